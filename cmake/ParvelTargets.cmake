@@ -1,0 +1,50 @@
+# Each subsystem folder is one static library made of every source in it,
+# so adding a file needs no edit of a shared list.
+#
+# parvel_library(NAME <target> [DIR <dir>] [QT <components...>] [DEPS <targets...>])
+function(parvel_library)
+  cmake_parse_arguments(ARG "" "NAME;DIR" "QT;DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  file(GLOB _sources CONFIGURE_DEPENDS
+       "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h" "${ARG_DIR}/*.qrc")
+  # A subsystem that has no sources yet is an interface target, so that
+  # its dependants link against it unchanged once it gets some.
+  set(_scope PUBLIC)
+  if(_sources)
+    add_library(${ARG_NAME} STATIC ${_sources})
+  else()
+    add_library(${ARG_NAME} INTERFACE)
+    set(_scope INTERFACE)
+  endif()
+  target_include_directories(${ARG_NAME} ${_scope} "${PROJECT_SOURCE_DIR}/src")
+  foreach(_qt IN LISTS ARG_QT)
+    target_link_libraries(${ARG_NAME} ${_scope} Qt6::${_qt})
+  endforeach()
+  if(ARG_DEPS)
+    target_link_libraries(${ARG_NAME} ${_scope} ${ARG_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest executable per subsystem, made of every source in its folder.
+#
+# parvel_test(NAME <target> [DIR <dir>] [DEPS <targets...>])
+function(parvel_test)
+  cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  file(GLOB _sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h" "${ARG_DIR}/*.qrc")
+  add_executable(${ARG_NAME} ${_sources})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_link_libraries(${ARG_NAME} PRIVATE testsupport GTest::gtest ${ARG_DEPS})
+  target_compile_definitions(${ARG_NAME} PRIVATE
+    PARVEL_BIN_DIR="${PARVEL_BIN_DIR}"
+    PARVEL_TEST_DATA_DIR="${ARG_DIR}/data"
+    PARVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${ARG_NAME}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+endfunction()

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace testenv {
+
+// Folder that holds this run's settings (XDG_CONFIG_HOME) and scratch files;
+// removed when the test program ends.
+QString scratchDir();
+
+// A fresh, empty folder below scratchDir().
+QString makeTempDir();
+
+// Folder of the built program and everything it loads beside it.
+// The paths are compile definitions of each test program.
+inline QString binDir()
+{
+#ifdef PARVEL_BIN_DIR
+    return QStringLiteral(PARVEL_BIN_DIR);
+#else
+    return QString();
+#endif
+}
+
+// Test fixture folder of the test program (tests/<subsystem>/data).
+inline QString dataDir()
+{
+#ifdef PARVEL_TEST_DATA_DIR
+    return QStringLiteral(PARVEL_TEST_DATA_DIR);
+#else
+    return QString();
+#endif
+}
+
+}  // namespace testenv
