@@ -31,7 +31,7 @@ int CompareVersionTexts(const QString &a, const QString &b)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 double LeadingNumber(const QString &text)
 {
@@ -106,12 +106,12 @@ bool PredatesClassifiable(const QString &savedByVersion)
 
 int OpenedStatusId(const QString &savedByVersion, const QString &libraryVersion)
 {
-    const double fileValue =
-        LeadingNumber(TextBeforeFirstDot(savedByVersion)) + LeadingNumber(TextAfterFirstDot(savedByVersion)) / 10.0;
+    const double fileValue = LeadingNumber(TextBeforeFirstDot(savedByVersion)) +
+                             LeadingNumber(TextAfterFirstDot(savedByVersion)) / 10.0;
     const QStringList fields = libraryVersion.split('.');
     const double libraryValue =
         LeadingNumber(fields.value(0)) + (fields.size() > 1 ? LeadingNumber(fields.at(1)) / 10.0 : 0.0);
     return libraryValue > fileValue ? 231 : 232;
 }
 
-}  // namespace filerules
+} // namespace filerules

@@ -40,4 +40,4 @@ bool PredatesClassifiable(const QString &savedByVersion);
 // count in tenths here.
 int OpenedStatusId(const QString &savedByVersion, const QString &libraryVersion);
 
-}  // namespace filerules
+} // namespace filerules

@@ -11,7 +11,7 @@ namespace projectfiles {
 namespace {
 constexpr const char *kProjectFormatTag = "PWF";
 constexpr const char *kOpenDialogTitle = "Open setup file";
-}  // namespace
+} // namespace
 
 ProjectFileCommands::ProjectFileCommands(ProjectFileServices services) : m_s(services) {}
 
@@ -22,7 +22,8 @@ bool ProjectFileCommands::QuerySave()
     if (!m_s.document.changed())
         return true;
     const int id = m_s.document.hasFile() ? 101 : 100;
-    const int answer = m_s.messages.show(id, messages::YesNoCancel | messages::Question, {m_s.document.fileName()});
+    const int answer =
+        m_s.messages.show(id, messages::YesNoCancel | messages::Question, {m_s.document.fileName()});
     if (answer == messages::Yes)
         return SaveProject(false);
     return answer == messages::No;
@@ -33,7 +34,8 @@ bool ProjectFileCommands::QuerySaveOnUnload(bool &cancel)
     if (!m_s.document.hasSetup() || !m_s.document.changed())
         return true;
     const int id = m_s.document.hasFile() ? 103 : 102;
-    const int answer = m_s.messages.show(id, messages::YesNoCancel | messages::Question, {m_s.document.fileName()});
+    const int answer =
+        m_s.messages.show(id, messages::YesNoCancel | messages::Question, {m_s.document.fileName()});
     if (answer == messages::Yes) {
         const bool saved = SaveProject(false);
         cancel = !saved;
@@ -53,7 +55,10 @@ void ProjectFileCommands::FileNew()
     startNewSetup();
 }
 
-void ProjectFileCommands::FileClose() { FileNew(); }
+void ProjectFileCommands::FileClose()
+{
+    FileNew();
+}
 
 void ProjectFileCommands::startNewSetup()
 {
@@ -188,8 +193,8 @@ void ProjectFileCommands::UpdateWindowCaption(const QString &fileName)
 void ProjectFileCommands::showNewerFileNotice(const QString &savedByVersion)
 {
     setBusy(false);
-    const QString text =
-        m_s.messages.text(199, {filerules::LibraryFileVersion(m_s.document.libraryVersion()), savedByVersion});
+    const QString text = m_s.messages.text(
+        199, {filerules::LibraryFileVersion(m_s.document.libraryVersion()), savedByVersion});
     m_s.dialogs.showVersionConflict(text);
 }
 
@@ -223,4 +228,4 @@ void ProjectFileCommands::setBusy(bool busy)
     m_s.window.setBusyCursor(busy);
 }
 
-}  // namespace projectfiles
+} // namespace projectfiles

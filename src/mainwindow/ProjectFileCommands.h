@@ -78,4 +78,4 @@ private:
     QString m_dialogFileName;
 };
 
-}  // namespace projectfiles
+} // namespace projectfiles

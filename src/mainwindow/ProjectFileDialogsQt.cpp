@@ -25,7 +25,7 @@ std::optional<QString> RunFileDialog(QWidget *parent, const FileDialogRequest &r
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
-}  // namespace
+} // namespace
 
 std::optional<QString> QtProjectFileDialogs::chooseFileToOpen(const FileDialogRequest &request)
 {
@@ -107,4 +107,4 @@ int ShowTextMessageBox(QWidget *parent, const QString &text, std::uint32_t style
     return choices.size() > 1 ? choices.back().code : messages::Ok;
 }
 
-}  // namespace projectfiles
+} // namespace projectfiles

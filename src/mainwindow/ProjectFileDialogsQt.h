@@ -25,4 +25,4 @@ private:
 // title; buttons, icon and default button from the message style bits.
 int ShowTextMessageBox(QWidget *parent, const QString &text, std::uint32_t style);
 
-}  // namespace projectfiles
+} // namespace projectfiles

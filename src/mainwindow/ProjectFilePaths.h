@@ -20,4 +20,4 @@ inline QString FolderOf(const QString &path)
     return slash < 0 ? QString() : path.left(slash);
 }
 
-}  // namespace projectfiles
+} // namespace projectfiles

@@ -18,9 +18,9 @@ namespace projectfiles {
 // What an attempt to load a project file tells, also when it failed.
 struct LoadAttempt {
     bool loaded = false;
-    QString reason;          // why the file did not load
-    QString formatTag;       // "PWF" when the file was of the project kind
-    QString savedByVersion;  // the library version that wrote the file
+    QString reason;         // why the file did not load
+    QString formatTag;      // "PWF" when the file was of the project kind
+    QString savedByVersion; // the library version that wrote the file
 };
 
 // The current project (the setup object the main window owns).
@@ -90,8 +90,8 @@ public:
 // What a project-file dialog is opened with.
 struct FileDialogRequest {
     QString title;
-    QString initialFolder;  // empty: the dialog's own choice
-    QString fileName;       // the name or path offered
+    QString initialFolder; // empty: the dialog's own choice
+    QString fileName;      // the name or path offered
     bool folderMustExist = true;
 };
 
@@ -143,4 +143,4 @@ public:
     virtual void setSaveLocation(const QString &folder) = 0;
 };
 
-}  // namespace projectfiles
+} // namespace projectfiles

@@ -19,13 +19,22 @@ QFileDevice::Permissions StoredPermissions(const QString &path)
     return QFile::permissions(path) &
            ~QFileDevice::Permissions(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
-}  // namespace
+} // namespace
 
-bool DiskFileSystem::exists(const QString &path) const { return QFileInfo::exists(path); }
+bool DiskFileSystem::exists(const QString &path) const
+{
+    return QFileInfo::exists(path);
+}
 
-bool DiskFileSystem::folderExists(const QString &folder) const { return QFileInfo(folder).isDir(); }
+bool DiskFileSystem::folderExists(const QString &folder) const
+{
+    return QFileInfo(folder).isDir();
+}
 
-bool DiskFileSystem::createFolder(const QString &folder) { return QDir().mkdir(folder); }
+bool DiskFileSystem::createFolder(const QString &folder)
+{
+    return QDir().mkdir(folder);
+}
 
 bool DiskFileSystem::isReadOnly(const QString &path) const
 {
@@ -77,7 +86,7 @@ bool FlagSet(const QSettings &settings, const char *name)
 {
     return settings.value(QLatin1String(name)).toString().trimmed().toInt() != 0;
 }
-}  // namespace
+} // namespace
 
 QString SettingsLocations::openLocation() const
 {
@@ -113,13 +122,19 @@ int LibraryMessages::show(int id, std::uint32_t style, const QStringList &args)
     return messages::ShowMessageArgs(id, style, args);
 }
 
-void LibraryMessages::status(int id, const QStringList &args) { messages::ShowStatusMessageArgs(id, args); }
+void LibraryMessages::status(int id, const QStringList &args)
+{
+    messages::ShowStatusMessageArgs(id, args);
+}
 
-QString LibraryMessages::text(int id, const QStringList &args) { return messages::GetMessageTextArgs(id, args); }
+QString LibraryMessages::text(int id, const QStringList &args)
+{
+    return messages::GetMessageTextArgs(id, args);
+}
 
 int LibraryMessages::showText(const QString &text, std::uint32_t style)
 {
     return m_textPresenter ? m_textPresenter(text, style) : messages::NoButton;
 }
 
-}  // namespace projectfiles
+} // namespace projectfiles

@@ -44,4 +44,4 @@ private:
     TextPresenter m_textPresenter;
 };
 
-}  // namespace projectfiles
+} // namespace projectfiles

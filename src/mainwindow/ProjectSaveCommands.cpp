@@ -13,7 +13,7 @@ QString SaveDialogTitle(bool saveAs)
 {
     return QStringLiteral("Save ") + QString::fromUtf8(program::kTitle) + (saveAs ? " File As" : " File");
 }
-}  // namespace
+} // namespace
 
 bool ProjectFileCommands::SaveProject(bool saveAs)
 {
@@ -73,7 +73,8 @@ bool ProjectFileCommands::SaveProjectFile()
             return false;
         }
         int answer = messages::Yes;
-        if (!m_s.window.shiftHeld() && !m_s.window.expertMode() && filerules::NeedsFormatQuestion(savedByVersion))
+        if (!m_s.window.shiftHeld() && !m_s.window.expertMode() &&
+            filerules::NeedsFormatQuestion(savedByVersion))
             answer = m_s.messages.show(106, messages::YesNoCancel | messages::Question, {savedByVersion});
         if (answer != messages::Yes) {
             if (madeWritable)
@@ -141,8 +142,8 @@ bool ProjectFileCommands::SaveProjectFileAs()
 
 // Asks before a read-only file is made writable. madeWritable tells whether
 // its permission was changed and must go back should the write not happen.
-ProjectFileCommands::WriteConsent ProjectFileCommands::confirmWritable(const QString &path, const QString &shownName,
-                                                                       bool &madeWritable)
+ProjectFileCommands::WriteConsent
+ProjectFileCommands::confirmWritable(const QString &path, const QString &shownName, bool &madeWritable)
 {
     madeWritable = false;
     if (!m_s.files.isReadOnly(path))
@@ -173,4 +174,4 @@ Status ProjectFileCommands::writeTo(const QString &path, bool madeWritable, cons
     return written;
 }
 
-}  // namespace projectfiles
+} // namespace projectfiles

@@ -14,7 +14,7 @@ QSettings programSettings()
     return QSettings(QString::fromUtf8(program::kSettingsOrganisation),
                      QString::fromUtf8(program::kSettingsApplication));
 }
-}  // namespace
+} // namespace
 
 QStringList SettingsRecentFileStore::read() const
 {
@@ -84,7 +84,10 @@ void RecentFileList::load()
     notify();
 }
 
-QString RecentFileList::Key(int number) { return QStringLiteral("file") + QString::number(number); }
+QString RecentFileList::Key(int number)
+{
+    return QStringLiteral("file") + QString::number(number);
+}
 
 int RecentFileList::NumberOfKey(const QString &key)
 {
@@ -102,7 +105,10 @@ QString RecentFileList::MenuCaption(int number, const QString &path)
     return '&' + QString::number(number) + ' ' + name;
 }
 
-void RecentFileList::store() { m_store.write(m_paths); }
+void RecentFileList::store()
+{
+    m_store.write(m_paths);
+}
 
 void RecentFileList::notify()
 {

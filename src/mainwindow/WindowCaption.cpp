@@ -15,6 +15,9 @@ QString CaptionFileName(const QString &fileName, bool readOnly)
     return readOnly ? fileName + kReadOnlyMark : fileName;
 }
 
-bool CloseEnabled(const QString &fileName) { return !fileName.trimmed().isEmpty(); }
+bool CloseEnabled(const QString &fileName)
+{
+    return !fileName.trimmed().isEmpty();
+}
 
-}  // namespace caption
+} // namespace caption

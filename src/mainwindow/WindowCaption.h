@@ -18,4 +18,4 @@ QString CaptionFileName(const QString &fileName, bool readOnly);
 // Close is offered exactly while a file is named.
 bool CloseEnabled(const QString &fileName);
 
-}  // namespace caption
+} // namespace caption

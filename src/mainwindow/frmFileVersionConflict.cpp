@@ -30,7 +30,8 @@ frmFileVersionConflict::frmFileVersionConflict(QWidget *parent, WebSiteOpener op
 {
     setObjectName(QStringLiteral("frmFileVersionConflict"));
     setWindowTitle(QStringLiteral("Parvel R2 - File Version Conflict"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     if (parent)
         setWindowIcon(parent->windowIcon());
     else
@@ -65,4 +66,7 @@ frmFileVersionConflict::frmFileVersionConflict(QWidget *parent, WebSiteOpener op
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmFileVersionConflict::Init(const QString &message) { lblMessage->setText(message); }
+void frmFileVersionConflict::Init(const QString &message)
+{
+    lblMessage->setText(message);
+}

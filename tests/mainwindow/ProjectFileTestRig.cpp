@@ -14,7 +14,8 @@
 
 namespace rig {
 
-void WriteProjectFile(const QString &path, const QString &savedByVersion, const QString &savedBy, bool corrupt)
+void WriteProjectFile(const QString &path, const QString &savedByVersion, const QString &savedBy,
+                      bool corrupt)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
@@ -39,7 +40,10 @@ QString ReadFile(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-QString FakeDocument::fileName() const { return projectfiles::FileNameOf(m_current.filePath); }
+QString FakeDocument::fileName() const
+{
+    return projectfiles::FileNameOf(m_current.filePath);
+}
 
 projectfiles::LoadAttempt FakeDocument::loadCandidate(const QString &path)
 {
@@ -247,10 +251,11 @@ void MemoryRecentStore::write(const QStringList &paths)
 }
 
 Rig::Rig()
-    : dir(testenv::makeTempDir()),
-      commands(projectfiles::ProjectFileServices{document, pages, window, dialogs, messages, files, locations, recent})
+    : dir(testenv::makeTempDir()), commands(projectfiles::ProjectFileServices{
+                                       document, pages, window, dialogs, messages, files, locations, recent})
 {
-    QSettings(QString::fromUtf8(program::kSettingsOrganisation), QString::fromUtf8(program::kSettingsApplication))
+    QSettings(QString::fromUtf8(program::kSettingsOrganisation),
+              QString::fromUtf8(program::kSettingsApplication))
         .clear();
     pages.commands = &commands;
     document.resetToDefault();
@@ -269,4 +274,4 @@ void Rig::openAsCurrent(const QString &file)
     document.adoptCandidate();
 }
 
-}  // namespace rig
+} // namespace rig

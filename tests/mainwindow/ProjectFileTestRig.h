@@ -34,7 +34,7 @@ struct Project {
     QString filePath;
     QString savedByVersion;
     QString savedBy;
-    int generation = 0;  // which default setup or load this is
+    int generation = 0; // which default setup or load this is
 };
 
 class FakeDocument final : public projectfiles::ProjectDocument {
@@ -137,7 +137,10 @@ struct Shown {
 class FakeMessages final : public projectfiles::ProjectMessages {
 public:
     int show(int id, std::uint32_t style, const QStringList &args) override;
-    void status(int id, const QStringList &args) override { shown.push_back({Shown::Status, id, args, {}, 0}); }
+    void status(int id, const QStringList &args) override
+    {
+        shown.push_back({Shown::Status, id, args, {}, 0});
+    }
     QString text(int id, const QStringList &args) override;
     int showText(const QString &text, std::uint32_t style) override;
 
@@ -164,9 +167,15 @@ class FailingFileSystem final : public projectfiles::ProjectFileSystem {
 public:
     bool exists(const QString &path) const override { return m_disk.exists(path); }
     bool folderExists(const QString &folder) const override { return m_disk.folderExists(folder); }
-    bool createFolder(const QString &folder) override { return !failCreateFolder && m_disk.createFolder(folder); }
+    bool createFolder(const QString &folder) override
+    {
+        return !failCreateFolder && m_disk.createFolder(folder);
+    }
     bool isReadOnly(const QString &path) const override { return m_disk.isReadOnly(path); }
-    bool setWritable(const QString &path, bool writable) override { return m_disk.setWritable(path, writable); }
+    bool setWritable(const QString &path, bool writable) override
+    {
+        return m_disk.setWritable(path, writable);
+    }
     bool touchFile(const QString &path) override { return !failTouch && m_disk.touchFile(path); }
 
     bool failCreateFolder = false;
@@ -206,4 +215,4 @@ struct Rig {
     void openAsCurrent(const QString &path);
 };
 
-}  // namespace rig
+} // namespace rig

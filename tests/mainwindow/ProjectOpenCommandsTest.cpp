@@ -17,7 +17,7 @@ bool Contains(const std::vector<std::string> &log, const std::string &entry)
 {
     return std::find(log.begin(), log.end(), entry) != log.end();
 }
-}  // namespace
+} // namespace
 
 TEST(QuerySave, AsksOnlyForAChangedProjectAndNotWithShift)
 {
@@ -60,14 +60,14 @@ TEST(QuerySave, AnswersDecideWhetherTheCommandGoesOn)
     EXPECT_FALSE(r.commands.QuerySave());
     EXPECT_EQ(r.document.writes, 0);
 
-    r.messages.answer(101, messages::Yes);  // saves in place
+    r.messages.answer(101, messages::Yes); // saves in place
     EXPECT_TRUE(r.commands.QuerySave());
     EXPECT_EQ(r.document.writes, 1);
     EXPECT_EQ(r.messages.statuses(), V{261});
 
     r.document.current().changed = true;
     r.document.failWrites = true;
-    r.messages.answer(101, messages::Yes);  // a save that fails stops the caller
+    r.messages.answer(101, messages::Yes); // a save that fails stops the caller
     EXPECT_FALSE(r.commands.QuerySave());
 }
 
@@ -107,7 +107,7 @@ TEST(QuerySaveOnUnload, SetsCancelForCancelAndForAnIncompleteSave)
             r.openAsCurrent(r.project("p.pwf3", "3.0"));
         r.document.current().changed = true;
         r.document.failWrites = c.failWrite;
-        r.window.shift = true;  // the window makes the Shift test, not this question
+        r.window.shift = true; // the window makes the Shift test, not this question
         r.messages.answer(c.box, c.answer);
         bool cancel = false;
         EXPECT_EQ(r.commands.QuerySaveOnUnload(cancel), c.result);
@@ -203,7 +203,7 @@ TEST(FileOpen, ForeignFileLeavesTheProjectWhole)
     Rig r;
     r.openAsCurrent(r.project("before.pwf3", "3.0"));
     r.document.current().changed = true;
-    r.window.shift = true;  // no save question
+    r.window.shift = true; // no save question
     const int before = r.document.current().generation;
     const QString file = r.path("notes.pwf3");
     rig::WriteForeignFile(file);
@@ -324,7 +324,7 @@ TEST(OpenProjectFile, NewerFileFollowsTheSameRuleOnBothRoads)
         Rig r;
         r.openAsCurrent(r.project("before.pwf3", "3.0"));
         r.document.current().changed = true;
-        r.messages.answer(101, messages::No);  // keep the edits unsaved
+        r.messages.answer(101, messages::No); // keep the edits unsaved
         const int before = r.document.current().generation;
         const QString file = r.project("newer.pwf3", "3.2");
         if (dialogRoad) {
@@ -361,13 +361,13 @@ TEST(OpenProjectFile, RecentEntryThatDoesNotOpenIsRemoved)
     const QString newer = r.project("newer.pwf3", "3.2");
     r.recent.add(r.path("gone.pwf3"));
     r.recent.add(newer);
-    r.recent.add(good);  // good, newer, gone
+    r.recent.add(good); // good, newer, gone
     r.commands.OpenRecentFile("file2");
     EXPECT_EQ(r.recent.paths(), (QStringList{good, r.path("gone.pwf3")}));
     r.commands.OpenRecentFile("FILE2");
     EXPECT_EQ(r.recent.paths(), QStringList{good});
     EXPECT_EQ(r.recent.caption(1), "&1 good.pwf3");
-    r.commands.OpenRecentFile("file5");  // empty entry: nothing happens
+    r.commands.OpenRecentFile("file5"); // empty entry: nothing happens
     EXPECT_EQ(r.document.loads, 2);
 }
 

@@ -17,13 +17,16 @@ using rig::Rig;
 using V = std::vector<int>;
 
 namespace {
-bool OwnerCanWrite(const QString &path) { return QFileInfo(path).permissions() & QFileDevice::WriteOwner; }
+bool OwnerCanWrite(const QString &path)
+{
+    return QFileInfo(path).permissions() & QFileDevice::WriteOwner;
+}
 void MakeReadOnly(const QString &path)
 {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 const QString kOriginal = "PWF 3.0\nsavedby=Ann\n";
-}  // namespace
+} // namespace
 
 TEST(SaveProject, NewProjectGoesThroughTheSaveDialog)
 {
@@ -72,7 +75,8 @@ TEST(SaveProject, MissingFolderOfANewProject)
         for (const auto &s : r.messages.shown)
             builtIn += s.kind == rig::Shown::BuiltIn;
         EXPECT_EQ(builtIn, c.builtInTexts);
-        EXPECT_EQ(r.messages.shown.front().text, "Folder " + folder + " does not ecists. Do you want to create it?");
+        EXPECT_EQ(r.messages.shown.front().text,
+                  "Folder " + folder + " does not ecists. Do you want to create it?");
         EXPECT_EQ(r.messages.shown.front().style, messages::YesNo | messages::Question);
         if (c.failCreate) {
             EXPECT_EQ(r.messages.shown[1].text, "Unable to create folder " + folder + "!");
@@ -112,7 +116,7 @@ TEST(SaveProject, OlderFileIsAnnouncedAndOldFormatAsked)
         r.window.expert = c.expert;
         r.messages.answer(196, c.answer196);
         r.messages.answer(106, c.answer106);
-        r.dialogs.saveAnswers.push_back(std::nullopt);  // Save As cancelled
+        r.dialogs.saveAnswers.push_back(std::nullopt); // Save As cancelled
 
         r.commands.SaveProject(false);
 
@@ -164,7 +168,8 @@ TEST(SaveProject, ReadOnlyCurrentFile)
 
         EXPECT_EQ(r.messages.boxes(), c.boxes);
         EXPECT_EQ(r.messages.lastBox(189)->args, QStringList{"ro.pwf3"});
-        EXPECT_EQ(r.messages.lastBox(189)->style, messages::YesNo | messages::Question | messages::DefaultButton2);
+        EXPECT_EQ(r.messages.lastBox(189)->style,
+                  messages::YesNo | messages::Question | messages::DefaultButton2);
         EXPECT_EQ(rig::ReadFile(file) != before, c.written);
         EXPECT_EQ(!OwnerCanWrite(file), c.stillReadOnly);
         EXPECT_EQ(r.dialogs.saveRequests.size(), c.answer189 == messages::No ? 1u : 0u);
@@ -181,7 +186,7 @@ TEST(SaveProject, SaveAsOntoAReadOnlyFile)
         r.messages.answer(189, answer);
         const bool saved = r.commands.SaveProject(true);
         EXPECT_EQ(saved, answer == messages::Yes);
-        EXPECT_EQ(r.messages.lastBox(189)->args, QStringList{target});  // the full path
+        EXPECT_EQ(r.messages.lastBox(189)->args, QStringList{target}); // the full path
         EXPECT_EQ(r.messages.statuses(), saved ? V{234} : V{260});
         EXPECT_EQ(rig::ReadFile(target) == kOriginal, !saved);
         EXPECT_EQ(OwnerCanWrite(target), saved);
@@ -235,7 +240,7 @@ TEST(SaveProject, FailedWriteKeepsThePreviousFileAsItWas)
 
         EXPECT_EQ(r.messages.statuses(), V{260});
         EXPECT_EQ(rig::ReadFile(file), kOriginal);
-        EXPECT_EQ(OwnerCanWrite(file), !c.readOnly);  // permission put back
+        EXPECT_EQ(OwnerCanWrite(file), !c.readOnly); // permission put back
         EXPECT_EQ(r.window.caption, "Parvel R3 - keep.pwf3");
         EXPECT_EQ(r.recent.path(1), r.path("other.pwf3"));
         EXPECT_EQ(r.document.writes, c.failTouch ? 0 : 1);
@@ -264,7 +269,7 @@ TEST(SaveProject, FileOfANewerVersionIsNeverOverwrittenInPlace)
 {
     Rig r;
     const QString file = r.project("newer.pwf3", "3.2");
-    r.openAsCurrent(file);  // as if some other road had put it here
+    r.openAsCurrent(file); // as if some other road had put it here
     r.document.current().changed = true;
     r.messages.answer(101, messages::Yes);
     r.dialogs.saveAnswers.push_back(std::nullopt);
@@ -279,7 +284,8 @@ TEST(SaveProject, RememberedSaveFolderFollowsTheSettingsRules)
     Rig r;
     const QString fixed = testenv::makeTempDir();
     r.locations.setSaveLocation(fixed);
-    QSettings(QString::fromUtf8(program::kSettingsOrganisation), QString::fromUtf8(program::kSettingsApplication))
+    QSettings(QString::fromUtf8(program::kSettingsOrganisation),
+              QString::fromUtf8(program::kSettingsApplication))
         .setValue("FileSaveLocationAlways", "1");
     r.dialogs.saveAnswers.push_back(r.path("x.pwf3"));
     EXPECT_TRUE(r.commands.SaveProject(true));

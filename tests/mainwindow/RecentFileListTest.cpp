@@ -32,7 +32,7 @@ QStringList Stored(const rig::MemoryRecentStore &store)
     return values;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RecentFileList, KeepsTheLastEightMostRecentFirst)
 {
@@ -55,18 +55,18 @@ TEST(RecentFileList, ReopenedFileMovesToTheTop)
     rig::MemoryRecentStore store;
     RecentFileList list(store);
     for (const QString &path : Files(1, 8))
-        list.add(path);  // entry n is f(9-n)
-    list.add("/p/f5.pwf3");  // was entry 4
+        list.add(path);     // entry n is f(9-n)
+    list.add("/p/f5.pwf3"); // was entry 4
     EXPECT_EQ(list.paths(), (QStringList{"/p/f5.pwf3", "/p/f8.pwf3", "/p/f7.pwf3", "/p/f6.pwf3", "/p/f4.pwf3",
                                          "/p/f3.pwf3", "/p/f2.pwf3", "/p/f1.pwf3"}));
 
     const int writes = store.writes;
-    list.add("/p/f5.pwf3");  // already entry 1: nothing moves, stored all the same
+    list.add("/p/f5.pwf3"); // already entry 1: nothing moves, stored all the same
     EXPECT_EQ(list.path(1), "/p/f5.pwf3");
     EXPECT_EQ(list.path(2), "/p/f8.pwf3");
     EXPECT_EQ(store.writes, writes + 1);
 
-    list.add("/p/F5.pwf3");  // letter case counts
+    list.add("/p/F5.pwf3"); // letter case counts
     EXPECT_EQ(list.path(1), "/p/F5.pwf3");
     EXPECT_EQ(list.path(2), "/p/f5.pwf3");
 }
@@ -76,14 +76,14 @@ TEST(RecentFileList, RemovedEntryLetsTheOthersMoveUpWithTheirNumbers)
     rig::MemoryRecentStore store;
     RecentFileList list(store);
     for (const QString &path : Files(1, 5))
-        list.add(path);  // f5 f4 f3 f2 f1
+        list.add(path); // f5 f4 f3 f2 f1
     list.remove("FILE3");
     EXPECT_EQ(list.paths(), (QStringList{"/p/f5.pwf3", "/p/f4.pwf3", "/p/f2.pwf3", "/p/f1.pwf3"}));
     EXPECT_EQ(Captions(list),
               (QStringList{"&1 f5.pwf3", "&2 f4.pwf3", "&3 f2.pwf3", "&4 f1.pwf3", "", "", "", ""}));
     EXPECT_EQ(Stored(store), list.paths());
 
-    list.remove("file7");  // not in use: nothing moves
+    list.remove("file7"); // not in use: nothing moves
     EXPECT_EQ(list.paths().size(), 4);
 }
 
@@ -131,7 +131,8 @@ TEST(RecentFileList, MenuCaptionAndKeys)
     struct Case {
         const char *key;
         int number;
-    } cases[] = {{"file1", 1}, {"FILE8", 8}, {" file3 ", 3}, {"file9", 0}, {"file0", 0}, {"", 0}, {"filex", 0}};
+    } cases[] = {{"file1", 1}, {"FILE8", 8}, {" file3 ", 3}, {"file9", 0},
+                 {"file0", 0}, {"", 0},      {"filex", 0}};
     for (const auto &c : cases)
         EXPECT_EQ(RecentFileList::NumberOfKey(c.key), c.number) << c.key;
 }
