@@ -2,6 +2,10 @@
 
 #include "common/ProgramInfo.h"
 
+#include "mainwindow/RecentFileMenu.h"
+
+#include <QAction>
+#include <QMenu>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -157,4 +161,34 @@ TEST(RecentFileList, SettingsStoreRewritesTheGroup)
     settings.sync();
     settings.beginGroup("FileList");
     EXPECT_TRUE(settings.childKeys().isEmpty());
+}
+
+TEST(RecentFileMenu, ShowsEntriesInUseAndHidesTheRest)
+{
+    rig::MemoryRecentStore store;
+    RecentFileList list(store);
+    QMenu menu;
+    QList<QAction *> entries;
+    for (int i = 1; i <= RecentFileList::kEntries; ++i)
+        entries << menu.addAction(QString("&%1").arg(i));
+    QAction *separator = menu.addSeparator();
+    list.changed = [&] { projectfiles::ShowRecentFiles(list, entries, separator); };
+
+    list.load();
+    EXPECT_FALSE(separator->isVisible());
+    EXPECT_FALSE(entries[0]->isVisible());
+
+    list.add("/p/a.pwf3");
+    list.add("/p/b.pwf3");
+    EXPECT_TRUE(separator->isVisible());
+    EXPECT_EQ(entries[0]->text(), "&1 b.pwf3");
+    EXPECT_EQ(entries[0]->data().toString(), "/p/b.pwf3");
+    EXPECT_EQ(entries[0]->statusTip(), "Open /p/b.pwf3");
+    EXPECT_TRUE(entries[1]->isVisible());
+    EXPECT_FALSE(entries[2]->isVisible());
+
+    list.remove("file1");
+    EXPECT_EQ(entries[0]->text(), "&1 a.pwf3");
+    EXPECT_FALSE(entries[1]->isVisible());
+    EXPECT_TRUE(entries[1]->data().toString().isEmpty());
 }
