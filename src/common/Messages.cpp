@@ -14,6 +14,10 @@ StatusTextSink g_statusSink;
 
 void setMessageBoxPresenter(MessageBoxPresenter presenter) { g_presenter = std::move(presenter); }
 void setStatusTextSink(StatusTextSink sink) { g_statusSink = std::move(sink); }
+int ShowMessageBoxText(const QString &text, std::uint32_t style)
+{
+    return g_presenter ? g_presenter(text, style) : NoButton;
+}
 
 bool LoadMessageLibrary(const QString &) { return false; }
 void FreeMessageLibrary() {}

@@ -30,6 +30,11 @@ enum Style : std::uint32_t {
 using MessageBoxPresenter = std::function<int(const QString &text, std::uint32_t style)>;
 void setMessageBoxPresenter(MessageBoxPresenter presenter);
 
+// Shows a text built into the program (not taken from the library), such as
+// the shared error report, through the installed presenter. Returns the
+// Button pressed; NoButton when no presenter is installed.
+int ShowMessageBoxText(const QString &text, std::uint32_t style);
+
 // Receives the text for the status-bar panel "TEXT" (and must stop the
 // panel's restore timer). Installed by the main window.
 using StatusTextSink = std::function<void(const QString &text)>;
