@@ -8,7 +8,7 @@ BeepHandler &handler()
     static BeepHandler instance;
     return instance;
 }
-}  // namespace
+} // namespace
 
 void setBeepHandler(BeepHandler newHandler)
 {
@@ -21,4 +21,4 @@ void Beep()
         handler()();
 }
 
-}  // namespace common
+} // namespace common

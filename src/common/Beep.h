@@ -14,4 +14,4 @@ void setBeepHandler(BeepHandler handler);
 
 void Beep();
 
-}  // namespace common
+} // namespace common

@@ -11,4 +11,4 @@ namespace common {
 // The MIME type of the named private format; empty for an empty name.
 QString RegisterClipFormat(const QString &name);
 
-}  // namespace common
+} // namespace common

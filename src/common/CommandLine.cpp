@@ -20,7 +20,7 @@ qsizetype valueStart(const QString &commandLine, const QString &keyword)
     return at < 0 ? -1 : at + blankKeyword.size();
 }
 
-}  // namespace
+} // namespace
 
 QString CommandLineFromArguments(const QStringList &arguments)
 {
@@ -43,4 +43,4 @@ QString CommandValue(const QString &commandLine, const QString &keyword)
     return start < 0 ? QString() : TrimBlanks(commandLine.mid(start));
 }
 
-}  // namespace common
+} // namespace common

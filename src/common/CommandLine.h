@@ -28,4 +28,4 @@ bool CommandHasKeyword(const QString &commandLine, const QString &keyword);
 // kept. Empty when the keyword is not found.
 QString CommandValue(const QString &commandLine, const QString &keyword);
 
-}  // namespace common
+} // namespace common

@@ -24,4 +24,4 @@ void ShowErrorReport(const QString &source, long long number, const QString &des
     }
 }
 
-}  // namespace common
+} // namespace common

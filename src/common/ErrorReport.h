@@ -12,8 +12,8 @@ inline constexpr const char *kErrorSource = "ParvelR3";
 
 // Error numbers of the shared helpers' own reports.
 enum ErrorNumber : int {
-    ErrorOverflow = 6,         // a value outside the range its target holds
-    ErrorSubscriptRange = 9,   // an index outside an array
+    ErrorOverflow = 6,       // a value outside the range its target holds
+    ErrorSubscriptRange = 9, // an index outside an array
 };
 
 // The report's text, lines separated by line breaks:
@@ -29,4 +29,4 @@ QString ErrorReportText(const QString &source, long long number, const QString &
 void ShowErrorReport(const QString &source, long long number, const QString &description,
                      const QString &procedure, const QString &module);
 
-}  // namespace common
+} // namespace common

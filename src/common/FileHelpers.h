@@ -30,4 +30,4 @@ bool FolderExists(const QString &path);
 // current folder); fails when the folder does not exist afterwards.
 Status MakePath(const QString &path);
 
-}  // namespace common
+} // namespace common

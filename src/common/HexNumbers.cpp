@@ -68,4 +68,4 @@ std::optional<std::uint8_t> LowByte(std::int32_t value)
     return static_cast<std::uint8_t>(value % 256);
 }
 
-}  // namespace common
+} // namespace common

@@ -37,4 +37,4 @@ constexpr bool IsWordValue(std::int64_t value)
     return value >= 0 && value <= 0xFFFF;
 }
 
-}  // namespace common
+} // namespace common

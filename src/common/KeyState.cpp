@@ -13,7 +13,7 @@ KeyStateSource &override_()
     static KeyStateSource instance;
     return instance;
 }
-}  // namespace
+} // namespace
 
 void setKeyStateSource(KeyStateSource newSource)
 {
@@ -41,4 +41,4 @@ bool KeysDownList(std::initializer_list<int> virtualKeys)
     return virtualKeys.size() > 0;
 }
 
-}  // namespace common
+} // namespace common

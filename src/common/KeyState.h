@@ -15,7 +15,7 @@ namespace vk {
 inline constexpr int Shift = 16;
 inline constexpr int Control = 17;
 inline constexpr int Alt = 18;
-}  // namespace vk
+} // namespace vk
 
 // Answers whether one key is held down.
 using KeyStateSource = std::function<bool(int virtualKey)>;
@@ -34,10 +34,9 @@ bool IsKeyDown(int virtualKey);
 // and the first one that is up ends the test with False.
 bool KeysDownList(std::initializer_list<int> virtualKeys);
 
-template <typename... More>
-bool KeysDown(int first, More... more)
+template <typename... More> bool KeysDown(int first, More... more)
 {
     return KeysDownList({first, static_cast<int>(more)...});
 }
 
-}  // namespace common
+} // namespace common

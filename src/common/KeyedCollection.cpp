@@ -32,7 +32,7 @@ int sign(double difference)
     return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
 }
 
-}  // namespace
+} // namespace
 
 qsizetype KeyedCollection::indexOfKey(const QString &key) const
 {
@@ -58,8 +58,8 @@ int CompareSortValues(const QVariant &a, const QVariant &b)
     const bool aNumber = isNumber(a);
     const bool bNumber = isNumber(b);
     if (aNumber && bNumber) {
-        if (a.typeId() == QMetaType::Double || a.typeId() == QMetaType::Float || b.typeId() == QMetaType::Double ||
-            b.typeId() == QMetaType::Float)
+        if (a.typeId() == QMetaType::Double || a.typeId() == QMetaType::Float ||
+            b.typeId() == QMetaType::Double || b.typeId() == QMetaType::Float)
             return sign(a.toDouble() - b.toDouble());
         const long long x = a.toLongLong();
         const long long y = b.toLongLong();
@@ -92,4 +92,4 @@ bool AddSorted(std::optional<KeyedCollection> &target, const QVariantMap &item, 
     return target->insert(position, item, key);
 }
 
-}  // namespace common
+} // namespace common

@@ -50,4 +50,4 @@ int CompareSortValues(const QVariant &a, const QVariant &b);
 bool AddSorted(std::optional<KeyedCollection> &target, const QVariantMap &item, const QString &sortField,
                const QString &key);
 
-}  // namespace common
+} // namespace common

@@ -24,7 +24,7 @@ int compareMagnitudes(const LeadingDecimal &a, const LeadingDecimal &b)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 double LeadingDecimal::toDouble() const
 {
@@ -33,7 +33,7 @@ double LeadingDecimal::toDouble() const
         text += QLatin1Char('.') + fraction;
     bool ok = false;
     double magnitude = text.toDouble(&ok);
-    if (!ok)  // too many digits for a double
+    if (!ok) // too many digits for a double
         magnitude = std::numeric_limits<double>::infinity();
     return negative ? -magnitude : magnitude;
 }
@@ -106,4 +106,4 @@ std::optional<std::int64_t> LeadingWholeNumber(QStringView text, std::int64_t mi
     return static_cast<std::int64_t>(rounded);
 }
 
-}  // namespace common
+} // namespace common

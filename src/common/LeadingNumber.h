@@ -17,8 +17,8 @@ namespace common {
 // exactly.
 struct LeadingDecimal {
     bool negative = false;
-    QString whole;     // without leading zeros; empty for 0
-    QString fraction;  // without trailing zeros; empty for none
+    QString whole;    // without leading zeros; empty for 0
+    QString fraction; // without trailing zeros; empty for none
 
     bool isZero() const { return whole.isEmpty() && fraction.isEmpty(); }
     double toDouble() const;
@@ -40,4 +40,4 @@ std::optional<std::int64_t> LeadingWholeNumber(QStringView text, std::int64_t mi
 // held to the 64-bit range; 0 for a value that is not a number.
 std::int64_t RoundToInt64(long double value);
 
-}  // namespace common
+} // namespace common

@@ -28,4 +28,4 @@ QString UserName()
     return name.left(254);
 }
 
-}  // namespace common
+} // namespace common

@@ -13,4 +13,4 @@ QString DecimalSeparator();
 // cannot be found.
 QString UserName();
 
-}  // namespace common
+} // namespace common

@@ -47,7 +47,7 @@ QString &installationFileOverride()
     return path;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QString> QueryRegValue(const QString &name)
 {
@@ -115,4 +115,4 @@ QString QueryInstallationValue(const QString &name)
     return variantText(installation.value(name)).value_or(QString());
 }
 
-}  // namespace registry
+} // namespace registry

@@ -35,7 +35,7 @@ inline constexpr const char *FileList = "FileList";
 // Read-only values of the installation.
 inline constexpr const char *RegOwner = "RegOwner";
 inline constexpr const char *RegCompany = "RegCompany";
-}  // namespace names
+} // namespace names
 
 // Number of recent files the store keeps.
 inline constexpr int kFileListSize = 8;
@@ -69,4 +69,4 @@ void setInstallationInfoFile(const QString &path);
 // value is missing or anything fails. Never creates the file.
 QString QueryInstallationValue(const QString &name);
 
-}  // namespace registry
+} // namespace registry

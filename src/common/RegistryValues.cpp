@@ -68,7 +68,7 @@ bool flagSet(const char *valueName)
     return common::LeadingNumber(textOf(valueName)) != 0.0;
 }
 
-}  // namespace
+} // namespace
 
 int GetProgramMode()
 {
@@ -236,4 +236,4 @@ QString GetCompanyName()
     return QueryInstallationValue(name(names::RegCompany));
 }
 
-}  // namespace registry
+} // namespace registry

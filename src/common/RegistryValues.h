@@ -90,4 +90,4 @@ void SetZoom(int percent);
 QString GetOwnerName();
 QString GetCompanyName();
 
-}  // namespace registry
+} // namespace registry

@@ -34,4 +34,4 @@ QUrl WebSiteAddress(const QString &storedValue)
     return BuiltInWebSite();
 }
 
-}  // namespace common
+} // namespace common

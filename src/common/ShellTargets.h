@@ -18,10 +18,11 @@ QUrl BuiltInWebSite();
 
 // The help file in the program's folder; a failure naming the missing file
 // when it is not there. Help is never looked for anywhere else.
-Result<QString> HelpFilePath(const QString &programFolder, const QString &fileName = QString::fromUtf8(kHelpContentsFile));
+Result<QString> HelpFilePath(const QString &programFolder,
+                             const QString &fileName = QString::fromUtf8(kHelpContentsFile));
 
 // The address the web-site command opens: the stored value when it is an
 // absolute http or https address, else the built-in one.
 QUrl WebSiteAddress(const QString &storedValue);
 
-}  // namespace common
+} // namespace common

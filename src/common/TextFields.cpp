@@ -107,4 +107,4 @@ QString StripAtNul(const QString &text, bool rightTrimOnly)
     return rightTrimOnly ? TrimRightBlanks(head) : TrimBlanks(head);
 }
 
-}  // namespace common
+} // namespace common

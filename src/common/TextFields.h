@@ -48,4 +48,4 @@ QString StripAtNul(const QString &text, bool rightTrimOnly);
 QString TrimBlanks(const QString &text);
 QString TrimRightBlanks(const QString &text);
 
-}  // namespace common
+} // namespace common

@@ -28,7 +28,7 @@ const QString &unitSetLiteral()
     return literal;
 }
 
-}  // namespace
+} // namespace
 
 QChar UnitCharacter(int code)
 {
@@ -82,4 +82,4 @@ QChar FilterUnitTextChar(QChar typed)
     return Windows1252ToChar(static_cast<std::uint8_t>(filtered));
 }
 
-}  // namespace common
+} // namespace common

@@ -34,4 +34,4 @@ void FilterUnitTextKey(int &keyCode);
 // (after a beep) when it is refused.
 QChar FilterUnitTextChar(QChar typed);
 
-}  // namespace common
+} // namespace common

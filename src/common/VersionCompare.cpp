@@ -26,7 +26,7 @@ long double roundedPart(const QString &field, long double factor)
     return static_cast<long double>(RoundToInt64(static_cast<long double>(LeadingNumber(field)) * factor));
 }
 
-}  // namespace
+} // namespace
 
 int CompareVersion(const QString &a, const QString &b)
 {
@@ -44,11 +44,11 @@ std::int64_t VersionToNumber(const QString &version)
     const int fields = CountFields(text, point);
     if (fields <= 1)
         return RoundToInt64(static_cast<long double>(LeadingNumber(text)) * 1000000.0L);
-    long double total = roundedPart(GetField(text, point, 1), 1000000.0L) +
-                        roundedPart(GetField(text, point, 2), 1000.0L);
+    long double total =
+        roundedPart(GetField(text, point, 1), 1000000.0L) + roundedPart(GetField(text, point, 2), 1000.0L);
     if (fields >= 3)
         total += static_cast<long double>(LeadingNumber(GetField(text, point, 3))) * 10.0L;
     return RoundToInt64(total);
 }
 
-}  // namespace common
+} // namespace common

@@ -23,4 +23,4 @@ int CompareVersion(const QString &a, const QString &b);
 // 0 for "N/A" and for an empty text. Held to the 64-bit range.
 std::int64_t VersionToNumber(const QString &version);
 
-}  // namespace common
+} // namespace common

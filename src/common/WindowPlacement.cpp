@@ -20,7 +20,7 @@ int placeOnAxis(int requested, int windowLength, int start, int length)
     return static_cast<int>(end - windowLength);
 }
 
-}  // namespace
+} // namespace
 
 QPoint PlaceWindow(QPoint requested, QSize frameSize, const QRect &workArea)
 {
@@ -40,4 +40,4 @@ double TwipsPerPixel(double dotsPerInch)
     return dotsPerInch > 0.0 ? 1440.0 / dotsPerInch : 15.0;
 }
 
-}  // namespace common
+} // namespace common

@@ -26,4 +26,4 @@ QRect WorkAreaTwips(const QRect &pixels, double twipsPerPixelX, double twipsPerP
 // Twips per pixel at a resolution in dots per inch (15 at 96 dpi).
 double TwipsPerPixel(double dotsPerInch);
 
-}  // namespace common
+} // namespace common

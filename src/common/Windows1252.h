@@ -27,4 +27,4 @@ QString FromWindows1252(const QByteArray &bytes);
 // counts as one character) becomes the replacement byte.
 QByteArray ToWindows1252(const QString &text, char replacement = '?');
 
-}  // namespace common
+} // namespace common

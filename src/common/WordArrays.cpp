@@ -13,7 +13,8 @@ const QString kModule = QStringLiteral("extra");
 void reportOverflow(const QString &procedure, std::int64_t word)
 {
     ShowErrorReport(QString::fromLatin1(kErrorSource), ErrorOverflow,
-                    QStringLiteral("Overflow (word value %1 outside 0 to 65535)").arg(word), procedure, kModule);
+                    QStringLiteral("Overflow (word value %1 outside 0 to 65535)").arg(word), procedure,
+                    kModule);
 }
 
 bool rangeInside(qsizetype size, qsizetype offset, qsizetype count)
@@ -21,7 +22,7 @@ bool rangeInside(qsizetype size, qsizetype offset, qsizetype count)
     return offset >= 0 && count >= 0 && offset <= size && count <= size - offset;
 }
 
-}  // namespace
+} // namespace
 
 bool LA2BA(const WordArray &words, QByteArray &bytes)
 {
@@ -42,7 +43,8 @@ bool BA2LA(const QByteArray &bytes, WordArray &words)
 {
     words = WordArray(bytes.size() / 2, 0);
     for (qsizetype i = 0; i < words.size(); ++i) {
-        words[i] = static_cast<std::uint8_t>(bytes.at(2 * i)) * 256 + static_cast<std::uint8_t>(bytes.at(2 * i + 1));
+        words[i] =
+            static_cast<std::uint8_t>(bytes.at(2 * i)) * 256 + static_cast<std::uint8_t>(bytes.at(2 * i + 1));
     }
     if (bytes.size() % 2 != 0) {
         ShowErrorReport(QString::fromLatin1(kErrorSource), ErrorSubscriptRange,
@@ -118,4 +120,4 @@ std::optional<WordArray> ExtractLongs(const WordArray &source, qsizetype offset,
     return source.mid(offset, count);
 }
 
-}  // namespace common
+} // namespace common

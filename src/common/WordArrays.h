@@ -56,4 +56,4 @@ bool CopyBytesAt(QByteArray &target, const QByteArray &source, qsizetype offset)
 std::optional<QByteArray> ExtractBytes(const QByteArray &source, qsizetype offset, qsizetype count);
 std::optional<WordArray> ExtractLongs(const WordArray &source, qsizetype offset, qsizetype count);
 
-}  // namespace common
+} // namespace common

@@ -27,7 +27,7 @@ DesktopShell *&installedShell()
     return shell;
 }
 
-}  // namespace
+} // namespace
 
 DesktopShell &desktopShell()
 {
@@ -77,4 +77,4 @@ QString BrowseForFolder(QWidget *owner, const QString &title, const QString &ini
     return QDir::fromNativeSeparators(picked);
 }
 
-}  // namespace commonui
+} // namespace commonui

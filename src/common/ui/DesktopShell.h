@@ -48,4 +48,4 @@ Status OpenDocument(const QString &path);
 // user cancels.
 QString BrowseForFolder(QWidget *owner, const QString &title, const QString &initialFolder);
 
-}  // namespace commonui
+} // namespace commonui

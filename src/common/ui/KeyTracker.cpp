@@ -16,7 +16,7 @@ bool isTrackedKey(int key)
     return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
 }
 
-}  // namespace
+} // namespace
 
 KeyTracker::KeyTracker(QObject *parent) : QObject(parent) {}
 
@@ -74,4 +74,4 @@ bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace commonui
+} // namespace commonui

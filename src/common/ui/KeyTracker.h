@@ -27,4 +27,4 @@ private:
     QSet<int> m_down;
 };
 
-}  // namespace commonui
+} // namespace commonui

@@ -18,7 +18,7 @@ bool itemDataEquals(const QVariant &data, std::int32_t value)
     return ok && number == value;
 }
 
-}  // namespace
+} // namespace
 
 int FindItemData(QComboBox *combo, std::int32_t value, bool select)
 {
@@ -84,4 +84,4 @@ void SizeComboDropDown(QComboBox *combo)
         combo->setMaxVisibleItems(qMax(1, combo->count()));
 }
 
-}  // namespace commonui
+} // namespace commonui

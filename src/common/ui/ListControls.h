@@ -35,4 +35,4 @@ QListWidgetItem *ListItemAt(QListWidget *list, QPoint globalPos);
 // Lets the combo box's drop-down list show every entry at once.
 void SizeComboDropDown(QComboBox *combo);
 
-}  // namespace commonui
+} // namespace commonui

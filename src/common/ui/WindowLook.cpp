@@ -15,7 +15,7 @@ const char *const kFlatHeaderSheet = "QHeaderView::section {"
                                      " border-bottom: 1px solid palette(mid);"
                                      " padding: 1px 4px;"
                                      "}";
-}  // namespace
+} // namespace
 
 void FlattenListViewHeader(QTreeView *list)
 {
@@ -47,4 +47,4 @@ void HideVerticalScrollBar(QAbstractScrollArea *area)
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-}  // namespace commonui
+} // namespace commonui

@@ -19,4 +19,4 @@ void SetStaticEdge(QFrame *frame);
 void ShowVerticalScrollBar(QAbstractScrollArea *area);
 void HideVerticalScrollBar(QAbstractScrollArea *area);
 
-}  // namespace commonui
+} // namespace commonui

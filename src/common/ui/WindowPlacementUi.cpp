@@ -17,7 +17,7 @@ QScreen *screenOf(const QWidget *near)
     return QGuiApplication::primaryScreen();
 }
 
-}  // namespace
+} // namespace
 
 QRect GetWorkArea(const QWidget *near)
 {
@@ -30,7 +30,8 @@ QRect GetWorkAreaTwips(const QWidget *near)
     const QScreen *screen = screenOf(near);
     if (!screen)
         return QRect();
-    return common::WorkAreaTwips(screen->availableGeometry(), common::TwipsPerPixel(screen->logicalDotsPerInchX()),
+    return common::WorkAreaTwips(screen->availableGeometry(),
+                                 common::TwipsPerPixel(screen->logicalDotsPerInchX()),
                                  common::TwipsPerPixel(screen->logicalDotsPerInchY()));
 }
 
@@ -44,4 +45,4 @@ void RestoreWindowPlacement(QWidget *window, QPoint saved)
     window->move(common::PlaceWindow(saved, window->frameGeometry().size(), area));
 }
 
-}  // namespace commonui
+} // namespace commonui

@@ -22,4 +22,4 @@ QRect GetWorkAreaTwips(const QWidget *near = nullptr);
 // inside the available area.
 void RestoreWindowPlacement(QWidget *window, QPoint saved);
 
-}  // namespace commonui
+} // namespace commonui

@@ -14,4 +14,4 @@ void InstallWindowServices()
     common::setBeepHandler([] { QApplication::beep(); });
 }
 
-}  // namespace commonui
+} // namespace commonui

@@ -7,4 +7,4 @@ namespace commonui {
 
 void InstallWindowServices();
 
-}  // namespace commonui
+} // namespace commonui
