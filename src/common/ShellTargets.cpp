@@ -18,10 +18,13 @@ QUrl BuiltInWebSite()
 
 Result<QString> HelpFilePath(const QString &programFolder, const QString &fileName)
 {
-    const QString path = QDir(programFolder).filePath(fileName);
-    if (programFolder.isEmpty() || !QFileInfo(path).isFile())
+    const QString folder = QDir::cleanPath(programFolder);
+    const QString path = QDir::cleanPath(QDir(folder).filePath(fileName));
+    // A name that leads out of the program's folder is not its help.
+    const bool inside = !programFolder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+    if (!inside || !QFileInfo(path).isFile())
         return Result<QString>::fail(QStringLiteral("The help file %1 was not found.").arg(path));
-    return Result<QString>::ok(QDir::cleanPath(path));
+    return Result<QString>::ok(path);
 }
 
 QUrl WebSiteAddress(const QString &storedValue)

@@ -5,6 +5,7 @@
 #include "common/ShellTargets.h"
 #include "common/ui/DesktopShell.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QUuid>
@@ -87,6 +88,12 @@ TEST(ShellTargets, HelpOnlyFromTheProgramsFolder)
     const Result<QString> found = common::HelpFilePath(folder, "manual.html");
     ASSERT_TRUE(found);
     EXPECT_EQ(found.value(), folder + "/manual.html");
+
+    // Names that lead out of the folder are refused even when the file exists.
+    const QString sub = folder + "/bin";
+    ASSERT_TRUE(QDir().mkpath(sub));
+    EXPECT_FALSE(common::HelpFilePath(sub, "../manual.html"));
+    EXPECT_FALSE(common::HelpFilePath(sub, folder + "/manual.html"));
 }
 
 TEST(DesktopShell, WebSiteOpensTheSettingOrTheBuiltInAddress)
