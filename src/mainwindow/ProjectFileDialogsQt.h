@@ -2,8 +2,6 @@
 
 #include "ProjectFileSeams.h"
 
-#include <cstdint>
-
 class QWidget;
 
 namespace projectfiles {
@@ -20,9 +18,5 @@ public:
 private:
     QWidget *m_parent;
 };
-
-// A message box for the program's built-in texts, titled with the program's
-// title; buttons, icon and default button from the message style bits.
-int ShowTextMessageBox(QWidget *parent, const QString &text, std::uint32_t style);
 
 } // namespace projectfiles

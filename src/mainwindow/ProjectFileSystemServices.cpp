@@ -1,12 +1,12 @@
 #include "ProjectFileSystemServices.h"
 
+#include "common/FileHelpers.h"
 #include "common/Messages.h"
-#include "common/ProgramInfo.h"
+#include "common/RegistryValues.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace projectfiles {
 
@@ -28,7 +28,7 @@ bool DiskFileSystem::exists(const QString &path) const
 
 bool DiskFileSystem::folderExists(const QString &folder) const
 {
-    return QFileInfo(folder).isDir();
+    return common::FolderExists(folder);
 }
 
 bool DiskFileSystem::createFolder(const QString &folder)
@@ -38,8 +38,7 @@ bool DiskFileSystem::createFolder(const QString &folder)
 
 bool DiskFileSystem::isReadOnly(const QString &path) const
 {
-    const QFileInfo info(path);
-    return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
+    return common::IsReadOnly(path);
 }
 
 bool DiskFileSystem::setWritable(const QString &path, bool writable)
@@ -54,68 +53,28 @@ bool DiskFileSystem::setWritable(const QString &path, bool writable)
 
 bool DiskFileSystem::touchFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return true;
-    if (!info.isFile())
-        return false;
-    const QFileDevice::Permissions before = StoredPermissions(path);
-    if (!QFile::setPermissions(path, before | QFileDevice::WriteOwner))
-        return false;
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadWrite | QIODevice::Append);
-    file.close();
-    const bool restored = QFile::setPermissions(path, before);
-    return opened && restored;
+    return common::TouchFile(path);
 }
-
-namespace {
-// Kept here until the shared settings accessors take these values over.
-QSettings ProgramSettings()
-{
-    return QSettings(QString::fromUtf8(program::kSettingsOrganisation),
-                     QString::fromUtf8(program::kSettingsApplication));
-}
-
-QString PresentFolder(const QString &folder)
-{
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
-}
-
-bool FlagSet(const QSettings &settings, const char *name)
-{
-    return settings.value(QLatin1String(name)).toString().trimmed().toInt() != 0;
-}
-} // namespace
 
 QString SettingsLocations::openLocation() const
 {
-    return PresentFolder(ProgramSettings().value(QStringLiteral("FileOpenLocation")).toString());
+    return registry::GetFileOpenLocation();
 }
 
 void SettingsLocations::setOpenLocation(const QString &folder)
 {
-    QSettings settings = ProgramSettings();
-    if (!FlagSet(settings, "FileOpenLocationAlways"))
-        settings.setValue(QStringLiteral("FileOpenLocation"), folder);
+    registry::SetFileOpenLocation(folder);
 }
 
 QString SettingsLocations::saveLocation() const
 {
-    QString folder = PresentFolder(ProgramSettings().value(QStringLiteral("FileSaveLocation")).toString());
-    if (folder.isEmpty())
-        folder = openLocation();
-    return PresentFolder(folder);
+    return registry::GetFileSaveLocation();
 }
 
 void SettingsLocations::setSaveLocation(const QString &folder)
 {
-    QSettings settings = ProgramSettings();
-    if (!FlagSet(settings, "FileSaveLocationAlways"))
-        settings.setValue(QStringLiteral("FileSaveLocation"), folder);
+    registry::SetFileSaveLocation(folder);
 }
-
-LibraryMessages::LibraryMessages(TextPresenter textPresenter) : m_textPresenter(std::move(textPresenter)) {}
 
 int LibraryMessages::show(int id, std::uint32_t style, const QStringList &args)
 {
@@ -134,7 +93,7 @@ QString LibraryMessages::text(int id, const QStringList &args)
 
 int LibraryMessages::showText(const QString &text, std::uint32_t style)
 {
-    return m_textPresenter ? m_textPresenter(text, style) : messages::NoButton;
+    return messages::ShowFixedMessage(text, style);
 }
 
 } // namespace projectfiles

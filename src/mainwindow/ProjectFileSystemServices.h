@@ -2,8 +2,6 @@
 
 #include "ProjectFileSeams.h"
 
-#include <functional>
-
 namespace projectfiles {
 
 // Files and folders on disk. Read-only means the owner has no write
@@ -28,20 +26,14 @@ public:
     void setSaveLocation(const QString &folder) override;
 };
 
-// Messages from the message texts library; the built-in texts go to a
-// presenter of their own (a message box titled with the program's title).
+// Messages from the message texts library and the program's built-in
+// texts, all shown through message access and its presenter.
 class LibraryMessages final : public ProjectMessages {
 public:
-    using TextPresenter = std::function<int(const QString &text, std::uint32_t style)>;
-    explicit LibraryMessages(TextPresenter textPresenter);
-
     int show(int id, std::uint32_t style, const QStringList &args) override;
     void status(int id, const QStringList &args) override;
     QString text(int id, const QStringList &args) override;
     int showText(const QString &text, std::uint32_t style) override;
-
-private:
-    TextPresenter m_textPresenter;
 };
 
 } // namespace projectfiles

@@ -2,39 +2,16 @@
 
 #include "ProjectFilePaths.h"
 
-#include "common/ProgramInfo.h"
-
-#include <QSettings>
-
-namespace {
-constexpr const char *kGroup = "FileList";
-
-QSettings programSettings()
-{
-    return QSettings(QString::fromUtf8(program::kSettingsOrganisation),
-                     QString::fromUtf8(program::kSettingsApplication));
-}
-} // namespace
+#include "common/RegistryStore.h"
 
 QStringList SettingsRecentFileStore::read() const
 {
-    QSettings settings = programSettings();
-    settings.beginGroup(kGroup);
-    QStringList values;
-    for (int i = 1; i <= RecentFileList::kEntries; ++i)
-        values << settings.value(QString::number(i)).toString();
-    return values;
+    return registry::GetFileListEntries();
 }
 
 void SettingsRecentFileStore::write(const QStringList &paths)
 {
-    QSettings settings = programSettings();
-    settings.remove(kGroup);
-    if (paths.isEmpty())
-        return;
-    settings.beginGroup(kGroup);
-    for (int i = 0; i < paths.size() && i < RecentFileList::kEntries; ++i)
-        settings.setValue(QString::number(i + 1), paths.at(i));
+    registry::SetFileListEntries(paths);
 }
 
 RecentFileList::RecentFileList(RecentFileStore &store) : m_store(store) {}

@@ -1,32 +1,16 @@
 #include "frmFileVersionConflict.h"
 
-#include "common/ProgramInfo.h"
+#include "common/ui/DesktopShell.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
-#include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-constexpr const char *kMakerWebSite = "https://www.skarvenor.com";
-}
-
-void OpenMakerWebSite()
-{
-    const QSettings settings(QString::fromUtf8(program::kSettingsOrganisation),
-                             QString::fromUtf8(program::kSettingsApplication));
-    QString address = settings.value(QStringLiteral("WebSite")).toString().trimmed();
-    if (address.isEmpty())
-        address = QString::fromUtf8(kMakerWebSite);
-    QDesktopServices::openUrl(QUrl::fromUserInput(address));
-}
-
 frmFileVersionConflict::frmFileVersionConflict(QWidget *parent, WebSiteOpener openWebSite)
-    : QDialog(parent), m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener(&OpenMakerWebSite))
+    : QDialog(parent),
+      m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] { commonui::OpenWebSite(); }))
 {
     setObjectName(QStringLiteral("frmFileVersionConflict"));
     setWindowTitle(QStringLiteral("Parvel R2 - File Version Conflict"));

@@ -14,6 +14,7 @@ class frmFileVersionConflict : public QDialog {
 public:
     using WebSiteOpener = std::function<void()>;
 
+    // openWebSite: what the web button does; the maker's site by default.
     explicit frmFileVersionConflict(QWidget *parent = nullptr, WebSiteOpener openWebSite = {});
 
     // The notice text.
@@ -27,7 +28,3 @@ public:
 private:
     WebSiteOpener m_openWebSite;
 };
-
-// Opens the maker's web page: the settings value "WebSite" when set, else
-// the built-in address.
-void OpenMakerWebSite();

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -73,34 +72,25 @@ TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
     EXPECT_EQ(dialogs.chooseFileToSave({"Save Parvel R3 File As", dir, dir + "/a.pwf3", true}), std::nullopt);
 }
 
-TEST(ProjectFileDialogs, BuiltInTextBoxFollowsTheStyleBits)
+TEST(LibraryMessages, BuiltInTextsGoThroughTheMessagePresenter)
 {
-    struct Case {
-        std::uint32_t style;
-        QMessageBox::StandardButton press;
-        QMessageBox::StandardButton expectedDefault;
-        QMessageBox::Icon icon;
-        int result;
-    } cases[] = {
-        {messages::YesNo | messages::Question, QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Question,
-         messages::Yes},
-        {messages::YesNo | messages::Question | messages::DefaultButton2, QMessageBox::No, QMessageBox::No,
-         QMessageBox::Question, messages::No},
-        {messages::OkOnly | messages::Exclamation, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning,
-         messages::Ok},
-    };
-    for (const auto &c : cases) {
-        WhenModal<QMessageBox>([c](QMessageBox *box) {
-            EXPECT_EQ(box->windowTitle(), "Parvel R3");
-            EXPECT_EQ(box->text(), "Folder /x does not ecists. Do you want to create it?");
-            EXPECT_EQ(box->icon(), c.icon);
-            EXPECT_EQ(box->defaultButton(), box->button(c.expectedDefault));
-            box->button(c.press)->click();
-        });
-        EXPECT_EQ(projectfiles::ShowTextMessageBox(
-                      nullptr, "Folder /x does not ecists. Do you want to create it?", c.style),
-                  c.result);
-    }
+    std::vector<std::pair<QString, std::uint32_t>> seen;
+    messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
+        seen.emplace_back(text, style);
+        return int(messages::No);
+    });
+    rig::Rig r;
+    projectfiles::LibraryMessages library;
+    projectfiles::ProjectFileCommands commands(projectfiles::ProjectFileServices{
+        r.document, r.pages, r.window, r.dialogs, library, r.files, r.locations, r.recent});
+    const QString folder = r.path("missing");
+    r.dialogs.saveAnswers.push_back(folder + "/new.pwf3");
+    // No to the folder question still tries the write, which cannot succeed.
+    EXPECT_FALSE(commands.SaveProject(false));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, "Folder " + folder + " does not ecists. Do you want to create it?");
+    EXPECT_EQ(seen[0].second, messages::YesNo | messages::Question);
+    messages::setMessageBoxPresenter({});
 }
 
 TEST(LibraryMessages, SaveQuestionIsAnsweredThroughTheMessagePresenter)
@@ -118,7 +108,7 @@ TEST(LibraryMessages, SaveQuestionIsAnsweredThroughTheMessagePresenter)
     });
 
     rig::Rig r;
-    projectfiles::LibraryMessages library([](const QString &, std::uint32_t) { return int(messages::Yes); });
+    projectfiles::LibraryMessages library;
     projectfiles::ProjectFileCommands commands(projectfiles::ProjectFileServices{
         r.document, r.pages, r.window, r.dialogs, library, r.files, r.locations, r.recent});
     r.pages.commands = &commands;
@@ -127,7 +117,6 @@ TEST(LibraryMessages, SaveQuestionIsAnsweredThroughTheMessagePresenter)
     EXPECT_TRUE(commands.OpenProjectFile(r.project("p.pwf3", "3.0")));
     EXPECT_EQ(styles, std::vector<std::uint32_t>{messages::YesNoCancel | messages::Question});
     EXPECT_EQ(statusCount, 2); // opening, opened
-    EXPECT_EQ(library.showText("x", messages::YesNo), messages::Yes);
 
     messages::setMessageBoxPresenter({});
     messages::setStatusTextSink({});
