@@ -122,7 +122,10 @@ void FakePages::setFillingControls(bool value)
 void FakePages::initApplication()
 {
     log.push_back("init");
-    m_document.resetToDefault();
+    if (onInit)
+        onInit();
+    else
+        m_document.resetToDefault();
     if (commands)
         commands->UpdateWindowCaption(QString());
 }

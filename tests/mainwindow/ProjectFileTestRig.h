@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,6 +82,8 @@ public:
     void updateClassifiableCheckbox(bool force) override;
 
     projectfiles::ProjectFileCommands *commands = nullptr;
+    // Replaces the fake document's reset when the rig runs on another document.
+    std::function<void()> onInit;
     bool filling = false;
     bool validPage = true;
     bool standbyFits = true;
@@ -193,9 +196,10 @@ public:
     int writes = 0;
 };
 
-// Everything wired together, in a fresh temporary folder.
+// Everything wired together, in a fresh temporary folder; the commands work
+// on the fake document unless another one is given.
 struct Rig {
-    Rig();
+    explicit Rig(projectfiles::ProjectDocument *otherDocument = nullptr);
     QString dir;
     FakeDocument document;
     FakePages pages{document};
