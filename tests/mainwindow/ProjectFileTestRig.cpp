@@ -253,9 +253,10 @@ void MemoryRecentStore::write(const QStringList &paths)
         values << QString();
 }
 
-Rig::Rig()
-    : dir(testenv::makeTempDir()), commands(projectfiles::ProjectFileServices{
-                                       document, pages, window, dialogs, messages, files, locations, recent})
+Rig::Rig(projectfiles::ProjectDocument *otherDocument)
+    : dir(testenv::makeTempDir()),
+      commands(projectfiles::ProjectFileServices{otherDocument ? *otherDocument : document, pages, window, dialogs,
+                                                 messages, files, locations, recent})
 {
     QSettings(QString::fromUtf8(program::kSettingsOrganisation),
               QString::fromUtf8(program::kSettingsApplication))
