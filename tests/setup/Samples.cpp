@@ -30,7 +30,10 @@ QString sampleText(const MemberDesc &m, quint32 seed)
         return QStringLiteral("Engine %1 header\r\nFirst line\r\n\r\nFourth is empty above\r\n ").arg(seed % 1000);
     if (m.inImage())
         return s.left(m.length);
-    return QStringLiteral("File only %1\r\nsecond line \t tab, \x01 control, 日本").arg(seed);
+    // Odd seeds also carry a control character (kept as hexadecimal in the file).
+    return QStringLiteral("File only %1\r\nsecond line \t tab, %2 日本 ")
+        .arg(seed)
+        .arg(seed % 2 ? QStringLiteral("\x01 control,") : QStringLiteral("<&> marks,"));
 }
 
 }  // namespace
