@@ -1,29 +1,36 @@
 #include "UnitText.h"
 
+#include "common/UnitCharset.h"
+#include "common/Windows1252.h"
+
 #include <array>
 
 namespace setup::unittext {
 
 namespace {
 
-// Characters of the bytes 0x80..0x9F. The five bytes the code page leaves
-// undefined keep their own code, as the platform's conversion does.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+// Codes at which the unit shows its own letters (code page 437) instead of
+// the Windows-1252 characters.
+bool isUnitLetterCode(int code)
+{
+    return (code >= 128 && code <= 157) || code == 159;
+}
 
+// The byte of a character, -1 when the unit cannot show it.
 int byteOf(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
-    for (std::size_t i = 0; i < kHigh.size(); ++i) {
-        if (kHigh[i] == u)
-            return int(0x80 + i);
+    static const auto unitLetters = [] {
+        std::array<QChar, 32> letters{};
+        for (int code = 128; code < 160; ++code)
+            letters[std::size_t(code - 128)] = isUnitLetterCode(code) ? common::UnitCharacter(code) : QChar();
+        return letters;
+    }();
+    for (std::size_t i = 0; i < unitLetters.size(); ++i) {
+        if (!unitLetters[i].isNull() && unitLetters[i] == c)
+            return int(128 + i);
     }
-    return -1;
+    const int code = common::CharToWindows1252(c);
+    return code < 0 || isUnitLetterCode(code) ? -1 : code;
 }
 
 }  // namespace
@@ -50,15 +57,8 @@ QByteArray encode(const QString &text)
 
 QString decode(const QByteArray &bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b == 0)
-            break;
-        out.append(b >= 0x80 && b <= 0x9F ? QChar(kHigh[b - 0x80]) : QChar(b));
-    }
-    return out;
+    const qsizetype nul = bytes.indexOf('\0');
+    return common::UnitTextToWindows(common::FromWindows1252(nul < 0 ? bytes : bytes.left(nul)));
 }
 
 }  // namespace setup::unittext

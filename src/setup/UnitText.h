@@ -1,8 +1,10 @@
 #pragma once
 
-// Texts in the setup image: one byte per character in the unit's 8-bit
-// code page (Windows-1252), NUL padded. Every byte maps to one character and
-// back, so a text read from an image is always written back the same.
+// Texts in the setup image: one byte per character, NUL padded, in the
+// unit's character set: Windows-1252, except that at the codes 128-157 and
+// 159 the unit shows its own letters (code page 437: "ä" is 132). A text is
+// written with the unit's codes for those letters, and only characters the
+// unit can show are written at all, so a text always reads back the same.
 
 #include <QByteArray>
 #include <QString>

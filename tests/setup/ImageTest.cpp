@@ -17,11 +17,11 @@ namespace {
 SetupImage receivedImage(const SetupImage &whole, const QString &fw)
 {
     SetupImage words = whole;
-    if (compareVersion(fw, "6.40") < 0)
+    if (common::CompareVersion(fw, "6.40") < 0)
         words.resize(kBaseWords);
-    else if (compareVersion(fw, "6.50") < 0)
+    else if (common::CompareVersion(fw, "6.50") < 0)
         words.resize(kFw640Words);
-    else if (compareVersion(fw, "6.53") < 0)
+    else if (common::CompareVersion(fw, "6.53") < 0)
         words.resize(kFw650Words);
     else
         std::fill(words.begin() + kFw650Words, words.begin() + kFw653ExtraWord, 0);
@@ -223,7 +223,7 @@ TEST(SetupImage, UnitBlocksHoldPasswordAndServiceRecords)
         EXPECT_EQ(byteAt(w, 3080 + i), password[i]) << i;
     const int record1 = 3584 + 44;
     EXPECT_EQ(byteAt(w, record1 + 1), 'C');
-    EXPECT_EQ(byteAt(w, record1 + 12), 0xC4); // the unit's code page
+    EXPECT_EQ(byteAt(w, record1 + 12), 0x8E); // the unit's own code for Ä
     EXPECT_EQ(byteAt(w, record1 + 39), 12);
     EXPECT_EQ(byteAt(w, record1 + 40) * 256 + byteAt(w, record1 + 41), 3456);
     EXPECT_EQ(byteAt(w, record1 + 42) * 256 + byteAt(w, record1 + 43), 1000);
@@ -303,16 +303,31 @@ TEST(SetupImage, DamagedImagesAreRefusedAndChangeNothing)
     }
 }
 
-TEST(FirmwareVersion, ComparesMajorThenMinorAsWholeNumbers)
+TEST(SetupImage, TextsUseTheUnitsCharacterSet)
 {
     struct Case {
-        const char *a, *b;
-        int result;
+        QChar ch;
+        int byte; // -1: the unit cannot show it
     };
     const Case cases[] = {
-        {"6.5", "6.40", -1}, {"6.05", "6.5", 0}, {"6.53", "6.52", 1}, {"2.10", "3.0", -1}, {" 6.39", "6.39", 0},
-        {"N/A", "6.39", -1}, {"N/A", "", 0},     {"3.50", "4", -1},   {"6.10", "6", 1},    {"6.40.1", "6.40", 1},
+        {u'A', 0x41}, {u'ä', 0x84}, {u'Ä', 0x8E}, {u'é', 0x82}, {u'£', 0x9C},
+        {u'ž', 0x9E}, {u'ß', 0xDF}, {u'€', -1},   {u'„', -1},   {QChar(0x3A9), -1},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(compareVersion(c.a, c.b), c.result) << c.a << " vs " << c.b;
+    for (const Case &c : cases) {
+        setup::Setup s;
+        const Status st = s.SwitchInputs().Item(1)->SetDescription(QString(c.ch));
+        ASSERT_EQ(st.isOk(), c.byte >= 0) << int(c.ch.unicode());
+        if (c.byte < 0)
+            continue;
+        const SetupImage w = s.EncodeImage();
+        int at = -1;
+        for (const Placement &p : layout().placements) {
+            if (p.group->id == Group::SwitchInput && QByteArray(p.member->name) == "Description")
+                at = p.offset;
+        }
+        EXPECT_EQ(byteAt(w, at), c.byte) << int(c.ch.unicode());
+        setup::Setup back;
+        ASSERT_TRUE(back.DecodeImage(w, "6.39"));
+        EXPECT_EQ(back.SwitchInputs().Item(1)->Description(), QString(c.ch));
+    }
 }

@@ -23,7 +23,7 @@ quint32 seedOf(const GroupDesc &g, int number, const MemberDesc &m, int index)
 QString sampleText(const MemberDesc &m, quint32 seed)
 {
     // Letters of the unit's code page beyond ASCII, and the seed, cut to fit.
-    QString s = QStringLiteral("Té€%1 ÄÖÜ xyz").arg(seed % 100000);
+    QString s = QStringLiteral("Té£%1 ÄÖÜ xyz").arg(seed % 100000);
     if (m.enc == Enc::Latin1)
         return (QString(QChar(0x1D)) + QStringLiteral("Q") + QChar(0xC5) + QString::number(seed % 1000)).left(m.length);
     if (m.enc == Enc::Lines)
