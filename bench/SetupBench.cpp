@@ -123,6 +123,6 @@ void BM_DecodeImage(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeImage)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -37,10 +37,9 @@ private:
     Group m_group;
 };
 
-}  // namespace detail
+} // namespace detail
 
-template <typename H>
-class Collection : public detail::CollectionBase {
+template <typename H> class Collection : public detail::CollectionBase {
 public:
     using CollectionBase::CollectionBase;
 
@@ -138,4 +137,4 @@ public:
     Result<SPNAlarm> Add(int number) { return added(number, {}); }
 };
 
-}  // namespace setup
+} // namespace setup

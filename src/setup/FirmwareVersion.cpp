@@ -16,4 +16,4 @@ int versionMajor(const QString &text)
     return int(common::VersionToNumber(text) / 1000000);
 }
 
-}  // namespace setup
+} // namespace setup

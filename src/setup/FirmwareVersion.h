@@ -13,4 +13,4 @@ bool isVersionText(const QString &text);
 // The leading whole number of the text before the first point (0 when none).
 int versionMajor(const QString &text);
 
-}  // namespace setup
+} // namespace setup

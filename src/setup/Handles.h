@@ -32,45 +32,51 @@ private:
     int m_number;
 };
 
-}  // namespace detail
+} // namespace detail
 
 #define PARVEL_GET(Name, KindV, Count) PARVEL_GET_##Count(Name, KindV)
-#define PARVEL_GET_1(Name, KindV)                                                                           \
-    Storage<Kind::KindV>::type Name() const { return rec().Name; }
-#define PARVEL_GET_N(Name, KindV)                                                                           \
-    Storage<Kind::KindV>::type Name(int index) const                                                        \
-    {                                                                                                       \
-        return (index >= 0 && std::size_t(index) < rec().Name.size()) ? rec().Name[std::size_t(index)]      \
-                                                                       : Storage<Kind::KindV>::type{};      \
+#define PARVEL_GET_1(Name, KindV)                                                                            \
+    Storage<Kind::KindV>::type Name() const                                                                  \
+    {                                                                                                        \
+        return rec().Name;                                                                                   \
+    }
+#define PARVEL_GET_N(Name, KindV)                                                                            \
+    Storage<Kind::KindV>::type Name(int index) const                                                         \
+    {                                                                                                        \
+        return (index >= 0 && std::size_t(index) < rec().Name.size()) ? rec().Name[std::size_t(index)]       \
+                                                                      : Storage<Kind::KindV>::type{};        \
     }
 #define PARVEL_GET_2 PARVEL_GET_N
 #define PARVEL_GET_4 PARVEL_GET_N
 #define PARVEL_SET_ReadOnly_1(Name, KindV)
 #define PARVEL_SET_ReadOnly_2(Name, KindV)
 #define PARVEL_SET_ReadOnly_4(Name, KindV)
-#define PARVEL_SET_ReadWrite_1(Name, KindV)                                                                 \
-    Status Set##Name(Storage<Kind::KindV>::arg value)                                                       \
-    {                                                                                                       \
-        return store(int(Members::Name), 0, detail::toValue(value));                                        \
+#define PARVEL_SET_ReadWrite_1(Name, KindV)                                                                  \
+    Status Set##Name(Storage<Kind::KindV>::arg value)                                                        \
+    {                                                                                                        \
+        return store(int(Members::Name), 0, detail::toValue(value));                                         \
     }
-#define PARVEL_SET_ReadWrite_N(Name, KindV)                                                                 \
-    Status Set##Name(int index, Storage<Kind::KindV>::arg value)                                            \
-    {                                                                                                       \
-        return store(int(Members::Name), index, detail::toValue(value));                                    \
+#define PARVEL_SET_ReadWrite_N(Name, KindV)                                                                  \
+    Status Set##Name(int index, Storage<Kind::KindV>::arg value)                                             \
+    {                                                                                                        \
+        return store(int(Members::Name), index, detail::toValue(value));                                     \
     }
 #define PARVEL_SET_ReadWrite_2 PARVEL_SET_ReadWrite_N
 #define PARVEL_SET_ReadWrite_4 PARVEL_SET_ReadWrite_N
-#define PARVEL_ACCESSORS(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc)                                  \
+#define PARVEL_ACCESSORS(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc)                                   \
     PARVEL_GET_##Count(Name, KindV) PARVEL_SET_##Acc##_##Count(Name, KindV)
 
-#define PARVEL_HANDLE_COMMON(Class, DataT, GroupV, MemberEnum)                                              \
-public:                                                                                                     \
-    using Members = MemberEnum;                                                                             \
-    Class(Setup *setup, int number) : HandleBase(setup, Group::GroupV, number) {}                           \
-                                                                                                            \
-private:                                                                                                    \
-    const DataT &rec() const { return *static_cast<const DataT *>(record()); }                              \
-                                                                                                            \
+#define PARVEL_HANDLE_COMMON(Class, DataT, GroupV, MemberEnum)                                               \
+public:                                                                                                      \
+    using Members = MemberEnum;                                                                              \
+    Class(Setup *setup, int number) : HandleBase(setup, Group::GroupV, number) {}                            \
+                                                                                                             \
+private:                                                                                                     \
+    const DataT &rec() const                                                                                 \
+    {                                                                                                        \
+        return *static_cast<const DataT *>(record());                                                        \
+    }                                                                                                        \
+                                                                                                             \
 public:
 
 class MainSettings : public detail::HandleBase {
@@ -161,4 +167,4 @@ class SPNAlarm : public detail::HandleBase {
 
 #undef PARVEL_HANDLE_COMMON
 
-}  // namespace setup
+} // namespace setup

@@ -93,7 +93,8 @@ void encodeValue(QByteArray &b, int at, const MemberDesc &m, const Value &v)
         const QStringList lines = std::get<QString>(v).split(QStringLiteral("\r\n"));
         b[at] = char(lines.size() - 1);
         for (int i = 0; i < 9; ++i)
-            putText(b, at + 1 + i * m.length, i < lines.size() ? unittext::encode(lines[i]) : QByteArray(), m.length);
+            putText(b, at + 1 + i * m.length, i < lines.size() ? unittext::encode(lines[i]) : QByteArray(),
+                    m.length);
         break;
     }
     case Enc::Signal: {
@@ -202,7 +203,7 @@ const GroupDesc &serviceGroup()
     return groupDesc(Group::Service);
 }
 
-}  // namespace
+} // namespace
 
 SetupImage encode(const SetupData &data, const QString &target)
 {
@@ -224,7 +225,8 @@ SetupImage encode(const SetupData &data, const QString &target)
             const int p = positionOfSlot(*pl.group, data, k);
             if (p < 0)
                 continue;
-            encodeValue(b, pl.offset + k * pl.stride, *pl.member, pl.member->get(pl.group->record(data, p), pl.index));
+            encodeValue(b, pl.offset + k * pl.stride, *pl.member,
+                        pl.member->get(pl.group->record(data, p), pl.index));
         }
     }
     // The unit's working next-service value: 0 switches an interval off.
@@ -237,7 +239,8 @@ SetupImage encode(const SetupData &data, const QString &target)
     }
     SetupImage words(kWholeImageWords);
     for (int w = 0; w < kWholeImageWords; ++w)
-        words[std::size_t(w)] = quint16((static_cast<unsigned char>(b[2 * w]) << 8) | static_cast<unsigned char>(b[2 * w + 1]));
+        words[std::size_t(w)] =
+            quint16((static_cast<unsigned char>(b[2 * w]) << 8) | static_cast<unsigned char>(b[2 * w + 1]));
     return words;
 }
 
@@ -266,11 +269,12 @@ Status decode(const SetupImage &words, const QString &firmware, SetupData &data)
             if (number == 0)
                 continue;
             if (number > g.capacity || !seen.insert(number).second)
-                return Status::fail(QStringLiteral("%1: slot %2 (byte %3) names entry %4, which is out of place.")
-                                        .arg(QLatin1String(g.collection))
-                                        .arg(k + 1)
-                                        .arg(r.start + k * r.stride)
-                                        .arg(number));
+                return Status::fail(
+                    QStringLiteral("%1: slot %2 (byte %3) names entry %4, which is out of place.")
+                        .arg(QLatin1String(g.collection))
+                        .arg(k + 1)
+                        .arg(r.start + k * r.stride)
+                        .arg(number));
             const int p = g.append(rebuilt, number);
             const int old = g.positionOf(data, number);
             if (old >= 0) {
@@ -320,10 +324,13 @@ Status decode(const SetupImage &words, const QString &firmware, SetupData &data)
         const qint64 hours = qint64(getUnsigned(b, at, 1)) * 10000 + qint64(getUnsigned(b, at + 1, 2));
         const QString why = checkValue(*next, Value(hours));
         if (!why.isEmpty())
-            return Status::fail(QStringLiteral("ServiceSettings.NextServiceAt(%1) (image byte %2): %3").arg(i).arg(at).arg(why));
+            return Status::fail(QStringLiteral("ServiceSettings.NextServiceAt(%1) (image byte %2): %3")
+                                    .arg(i)
+                                    .arg(at)
+                                    .arg(why));
         service.NextServiceAt[std::size_t(i)] = qint32(hours);
     }
     return Status::ok();
 }
 
-}  // namespace setup::image
+} // namespace setup::image

@@ -15,4 +15,4 @@ SetupImage encode(const SetupData &data, const QString &targetFirmware);
 // may be half-filled: decode into a copy.
 Status decode(const SetupImage &words, const QString &firmware, SetupData &data);
 
-}  // namespace setup::image
+} // namespace setup::image

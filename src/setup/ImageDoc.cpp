@@ -62,20 +62,25 @@ QString areaName(Area a)
 
 QString place(int byte)
 {
-    return QStringLiteral("%1 | %2 | %3").arg(byte / 2).arg(byte).arg(byte % 2 ? QStringLiteral("low") : QStringLiteral("high"));
+    return QStringLiteral("%1 | %2 | %3")
+        .arg(byte / 2)
+        .arg(byte)
+        .arg(byte % 2 ? QStringLiteral("low") : QStringLiteral("high"));
 }
 
-}  // namespace
+} // namespace
 
 QString layoutTable()
 {
     const Layout &l = layout();
     QString out;
-    out += QStringLiteral("### Regions\n\n| region | firmware | first byte | bytes per record | records | last byte |\n");
+    out += QStringLiteral(
+        "### Regions\n\n| region | firmware | first byte | bytes per record | records | last byte |\n");
     out += QStringLiteral("| --- | --- | --- | --- | --- | --- |\n");
     for (const Region &r : l.regions) {
         out += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |\n")
-                   .arg(QLatin1String(r.group->isCollection() ? r.group->collection : r.group->name), areaName(r.area))
+                   .arg(QLatin1String(r.group->isCollection() ? r.group->collection : r.group->name),
+                        areaName(r.area))
                    .arg(r.start)
                    .arg(r.stride)
                    .arg(r.records)
@@ -87,17 +92,20 @@ QString layoutTable()
     out += QStringLiteral("| member | type | stored as | firmware | word | byte | starts in |\n");
     out += QStringLiteral("| --- | --- | --- | --- | --- | --- | --- |\n");
     for (const Placement &p : l.placements) {
-        QString name = QStringLiteral("%1.%2").arg(QLatin1String(p.group->name), QLatin1String(p.member->name));
+        QString name =
+            QStringLiteral("%1.%2").arg(QLatin1String(p.group->name), QLatin1String(p.member->name));
         if (p.member->count > 1)
             name += QStringLiteral("(%1)").arg(p.index);
         out += QStringLiteral("| %1 | %2 | %3 | %4 | %5 |%6|\n")
                    .arg(name, QLatin1String(kindName(p.member->kind)), encName(*p.member), areaName(p.area),
                         place(p.offset).section(QStringLiteral(" | "), 0, 1),
-                        QStringLiteral(" ") + place(p.offset).section(QStringLiteral(" | "), 2) + QStringLiteral(" "));
+                        QStringLiteral(" ") + place(p.offset).section(QStringLiteral(" | "), 2) +
+                            QStringLiteral(" "));
     }
     for (int i = 0; i < 4; ++i) {
         const int byte = 3584 + 44 * i + kServiceNextByte;
-        out += QStringLiteral("| ServiceSettings.NextServiceAt(%1), unit's working value | Long | byte ten-thousands + word "
+        out += QStringLiteral("| ServiceSettings.NextServiceAt(%1), unit's working value | Long | byte "
+                              "ten-thousands + word "
                               "remainder; 0 while the interval is disabled | all (service record) | %2 |\n")
                    .arg(i)
                    .arg(place(byte));
@@ -105,4 +113,4 @@ QString layoutTable()
     return out;
 }
 
-}  // namespace setup::image
+} // namespace setup::image

@@ -8,4 +8,4 @@ namespace setup::image {
 // from the layout; docs/setup-image.md holds it and a test keeps the two equal.
 QString layoutTable();
 
-}  // namespace setup::image
+} // namespace setup::image

@@ -37,17 +37,28 @@ struct Span {
     int end;
 };
 const Span kFixedBlocks[] = {
-    {0, 6},                                                                          // handshake and control words
-    {kCounterBlockByte, kCounterBlockByte + kCounterBlockBytes},                     // counter block
-    {kServiceBlockByte, kServiceBlockByte + kServiceRecords * kServiceRecordBytes}, // service records
+    {0, 6},                                                      // handshake and control words
+    {kCounterBlockByte, kCounterBlockByte + kCounterBlockBytes}, // counter block
+    {kServiceBlockByte, kServiceBlockByte + kServiceRecords *kServiceRecordBytes}, // service records
 };
 
 // Regions are placed in this order, the largest first, so that they fit
 // between the fixed blocks.
 const Group kPlacementOrder[] = {
-    Group::AnalogInput, Group::SwitchInput,  Group::Info,    Group::General,       Group::Main,
-    Group::Standby,     Group::SpeedSensor,  Group::Battery, Group::Service,       Group::Fuel,
-    Group::AdditionalSwitchInput, Group::SpeedRelay, Group::RelayCardRelay, Group::TerminalCardRelay,
+    Group::AnalogInput,
+    Group::SwitchInput,
+    Group::Info,
+    Group::General,
+    Group::Main,
+    Group::Standby,
+    Group::SpeedSensor,
+    Group::Battery,
+    Group::Service,
+    Group::Fuel,
+    Group::AdditionalSwitchInput,
+    Group::SpeedRelay,
+    Group::RelayCardRelay,
+    Group::TerminalCardRelay,
     Group::SPNAlarm,
 };
 
@@ -109,11 +120,12 @@ Layout build()
             }
         }
     }
-    std::sort(out.regions.begin(), out.regions.end(), [](const Region &a, const Region &b) { return a.start < b.start; });
+    std::sort(out.regions.begin(), out.regions.end(),
+              [](const Region &a, const Region &b) { return a.start < b.start; });
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::pair<int, int> areaBounds(Area a)
 {
@@ -170,4 +182,4 @@ int wordsNeeded(const QString &firmware)
     return kBaseWords;
 }
 
-}  // namespace setup::image
+} // namespace setup::image

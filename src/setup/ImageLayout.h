@@ -16,9 +16,9 @@ namespace setup::image {
 struct Region {
     const GroupDesc *group;
     Area area;
-    int start;  // first byte
-    int stride; // bytes per record
-    int records;  // records
+    int start;   // first byte
+    int stride;  // bytes per record
+    int records; // records
 };
 
 // One member value at one place: the byte offset is that of slot 0; slot k
@@ -53,4 +53,4 @@ int wordsNeeded(const QString &firmware);
 // ten-thousands of hours, then the remainder as a word).
 inline constexpr int kServiceNextByte = 39;
 
-}  // namespace setup::image
+} // namespace setup::image

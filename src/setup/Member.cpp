@@ -51,12 +51,15 @@ QString checkLines(const QString &text, int width)
         return QStringLiteral("has %1 window lines, at most 8 fit").arg(lines.size() - 1);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].size() > width)
-            return QStringLiteral("line %1 has %2 characters, at most %3 fit").arg(i + 1).arg(lines[i].size()).arg(width);
+            return QStringLiteral("line %1 has %2 characters, at most %3 fit")
+                .arg(i + 1)
+                .arg(lines[i].size())
+                .arg(width);
     }
     return QString();
 }
 
-}  // namespace
+} // namespace
 
 qint64 minimumOf(const MemberDesc &m)
 {
@@ -229,4 +232,4 @@ QString checkValue(const MemberDesc &m, const Value &v)
     return QString();
 }
 
-}  // namespace setup
+} // namespace setup

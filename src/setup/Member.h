@@ -21,20 +21,20 @@ enum class Kind { Bool, Byte, Integer, Long, Single, Double, String, Date, Signa
 
 // How the member is stored in the setup image (and therefore its range).
 enum class Enc {
-    None,    // not in the image (project file only)
-    Bool8,   // one byte, 0 or 1
-    U8,      // one byte, 0..255
-    I16,     // one word, -32768..32767
-    U16,     // one word, 0..65535
-    I32,     // two words, high word first
-    Hours,   // two words, high word first; 0..2559999 (an hour count the
-             // unit's service records hold as ten-thousands and remainder)
-    F32,     // IEEE single, high word first
-    F64,     // IEEE double, high word first
-    Text,    // fixed number of bytes in the unit's code page, NUL padded
-    Latin1,  // fixed number of bytes taken unconverted (scrambled password)
-    Lines,   // information window: line count byte, then 9 lines of 38 bytes
-    Signal,  // 24-byte signal record
+    None,   // not in the image (project file only)
+    Bool8,  // one byte, 0 or 1
+    U8,     // one byte, 0..255
+    I16,    // one word, -32768..32767
+    U16,    // one word, 0..65535
+    I32,    // two words, high word first
+    Hours,  // two words, high word first; 0..2559999 (an hour count the
+            // unit's service records hold as ten-thousands and remainder)
+    F32,    // IEEE single, high word first
+    F64,    // IEEE double, high word first
+    Text,   // fixed number of bytes in the unit's code page, NUL padded
+    Latin1, // fixed number of bytes taken unconverted (scrambled password)
+    Lines,  // information window: line count byte, then 9 lines of 38 bytes
+    Signal, // 24-byte signal record
 };
 
 // The image areas; each is held by a range of firmware versions.
@@ -56,9 +56,9 @@ using Value = std::variant<bool, qint64, double, QString, QDateTime, SignalRecor
 struct MemberDesc {
     const char *name;
     Kind kind;
-    int count;       // 1, or the number of indexed values
+    int count; // 1, or the number of indexed values
     Enc enc;
-    int length;      // bytes of a text in the image; maximum characters
+    int length; // bytes of a text in the image; maximum characters
     Area area;
     int fixedOffset; // byte offset within the record's fixed block (CounterBlock, ServiceBlock)
     Access access;
@@ -87,8 +87,7 @@ Value blankValue(Kind k);
 
 namespace detail {
 
-template <typename T>
-Value toValue(const T &v)
+template <typename T> Value toValue(const T &v)
 {
     if constexpr (std::is_same_v<T, bool>)
         return Value(v);
@@ -100,8 +99,7 @@ Value toValue(const T &v)
         return Value(v);
 }
 
-template <typename T>
-void fromValue(T &out, const Value &v)
+template <typename T> void fromValue(T &out, const Value &v)
 {
     if constexpr (std::is_same_v<T, bool>)
         out = std::get<bool>(v);
@@ -113,27 +111,23 @@ void fromValue(T &out, const Value &v)
         out = std::get<T>(v);
 }
 
-template <typename T>
-Value getAt(const T &field, int)
+template <typename T> Value getAt(const T &field, int)
 {
     return toValue(field);
 }
-template <typename T, std::size_t N>
-Value getAt(const std::array<T, N> &field, int i)
+template <typename T, std::size_t N> Value getAt(const std::array<T, N> &field, int i)
 {
     return toValue(field[std::size_t(i)]);
 }
-template <typename T>
-void setAt(T &field, int, const Value &v)
+template <typename T> void setAt(T &field, int, const Value &v)
 {
     fromValue(field, v);
 }
-template <typename T, std::size_t N>
-void setAt(std::array<T, N> &field, int i, const Value &v)
+template <typename T, std::size_t N> void setAt(std::array<T, N> &field, int i, const Value &v)
 {
     fromValue(field[std::size_t(i)], v);
 }
 
-}  // namespace detail
+} // namespace detail
 
-}  // namespace setup
+} // namespace setup

@@ -7,16 +7,17 @@ namespace setup {
 namespace {
 
 #define PARVEL_DESC(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc)                                        \
-    MemberDesc{#Name,                                                                                        \
-               Kind::KindV,                                                                                  \
-               Count,                                                                                        \
-               Enc::EncV,                                                                                    \
-               Len,                                                                                          \
-               Area::AreaV,                                                                                  \
-               Fixed,                                                                                        \
-               Access::Acc,                                                                                  \
-               [](const void *r, int i) { return detail::getAt(static_cast<const PARVEL_RECORD *>(r)->Name, i); }, \
-               [](void *r, int i, const Value &v) { detail::setAt(static_cast<PARVEL_RECORD *>(r)->Name, i, v); }},
+    MemberDesc{                                                                                              \
+        #Name,                                                                                               \
+        Kind::KindV,                                                                                         \
+        Count,                                                                                               \
+        Enc::EncV,                                                                                           \
+        Len,                                                                                                 \
+        Area::AreaV,                                                                                         \
+        Fixed,                                                                                               \
+        Access::Acc,                                                                                         \
+        [](const void *r, int i) { return detail::getAt(static_cast<const PARVEL_RECORD *>(r)->Name, i); },  \
+        [](void *r, int i, const Value &v) { detail::setAt(static_cast<PARVEL_RECORD *>(r)->Name, i, v); }},
 
 #define PARVEL_RECORD GeneralData
 const MemberDesc kGeneral[] = {PARVEL_SETUP_GENERAL_FIELDS(PARVEL_DESC)};
@@ -63,8 +64,7 @@ const MemberDesc kSPNAlarm[] = {PARVEL_SPN_ALARM_FIELDS(PARVEL_DESC)};
 #undef PARVEL_DESC
 
 // Access to a settings object (one record, no number).
-template <auto Field>
-struct Single {
+template <auto Field> struct Single {
     static int count(const SetupData &) { return 1; }
     static const void *record(const SetupData &d, int) { return &(d.*Field); }
     static void *mutableRecord(SetupData &d, int) { return &(d.*Field); }
@@ -74,8 +74,7 @@ struct Single {
 };
 
 // Access to a collection's items.
-template <auto Field>
-struct Items {
+template <auto Field> struct Items {
     static int count(const SetupData &d) { return int((d.*Field).size()); }
     static const void *record(const SetupData &d, int p) { return &(d.*Field)[std::size_t(p)]; }
     static void *mutableRecord(SetupData &d, int p) { return &(d.*Field)[std::size_t(p)]; }
@@ -94,8 +93,8 @@ template <typename A>
 GroupDesc makeGroup(Group id, const char *name, const char *collection, int capacity, bool fixed,
                     std::span<const MemberDesc> members)
 {
-    return GroupDesc{id,           name,        collection, capacity,          fixed,       members,
-                     &A::count,    &A::record,  &A::mutableRecord, &A::numberAt, &A::append, &A::clearItems};
+    return GroupDesc{id,        name,       collection,        capacity,     fixed,      members,
+                     &A::count, &A::record, &A::mutableRecord, &A::numberAt, &A::append, &A::clearItems};
 }
 
 const std::vector<GroupDesc> &groups()
@@ -103,32 +102,36 @@ const std::vector<GroupDesc> &groups()
     static const std::vector<GroupDesc> all = {
         makeGroup<Single<&SetupData::general>>(Group::General, "Setup", nullptr, 1, false, kGeneral),
         makeGroup<Single<&SetupData::main>>(Group::Main, "MainSettings", nullptr, 1, false, kMain),
-        makeGroup<Single<&SetupData::standby>>(Group::Standby, "StandbySettings", nullptr, 1, false, kStandby),
-        makeGroup<Single<&SetupData::speedSensor>>(Group::SpeedSensor, "SpeedSensorSettings", nullptr, 1, false,
-                                                   kSpeedSensor),
-        makeGroup<Single<&SetupData::battery>>(Group::Battery, "BatterySettings", nullptr, 1, false, kBattery),
+        makeGroup<Single<&SetupData::standby>>(Group::Standby, "StandbySettings", nullptr, 1, false,
+                                               kStandby),
+        makeGroup<Single<&SetupData::speedSensor>>(Group::SpeedSensor, "SpeedSensorSettings", nullptr, 1,
+                                                   false, kSpeedSensor),
+        makeGroup<Single<&SetupData::battery>>(Group::Battery, "BatterySettings", nullptr, 1, false,
+                                               kBattery),
         makeGroup<Single<&SetupData::info>>(Group::Info, "InfoText", nullptr, 1, false, kInfo),
-        makeGroup<Single<&SetupData::service>>(Group::Service, "ServiceSettings", nullptr, 1, false, kService),
+        makeGroup<Single<&SetupData::service>>(Group::Service, "ServiceSettings", nullptr, 1, false,
+                                               kService),
         makeGroup<Single<&SetupData::fuel>>(Group::Fuel, "FuelConsumptionSettings", nullptr, 1, false, kFuel),
-        makeGroup<Items<&SetupData::switchInputs>>(Group::SwitchInput, "SwitchInput", "SwitchInputs", 12, true,
-                                                   kSwitchInput),
-        makeGroup<Items<&SetupData::analogInputs>>(Group::AnalogInput, "AnalogInput", "AnalogInputs", 17, true,
-                                                   kAnalogInput),
-        makeGroup<Items<&SetupData::additionalSwitchInputs>>(Group::AdditionalSwitchInput, "AdditionalSwitchInput",
-                                                             "AdditionalSwitchInputs", 2, true,
-                                                             kAdditionalSwitchInput),
+        makeGroup<Items<&SetupData::switchInputs>>(Group::SwitchInput, "SwitchInput", "SwitchInputs", 12,
+                                                   true, kSwitchInput),
+        makeGroup<Items<&SetupData::analogInputs>>(Group::AnalogInput, "AnalogInput", "AnalogInputs", 17,
+                                                   true, kAnalogInput),
+        makeGroup<Items<&SetupData::additionalSwitchInputs>>(
+            Group::AdditionalSwitchInput, "AdditionalSwitchInput", "AdditionalSwitchInputs", 2, true,
+            kAdditionalSwitchInput),
         makeGroup<Items<&SetupData::speedRelays>>(Group::SpeedRelay, "SpeedRelay", "SpeedRelays", 4, false,
                                                   kSpeedRelay),
-        makeGroup<Items<&SetupData::relayCardRelays>>(Group::RelayCardRelay, "Relay", "RelayCardRelays", 14, true,
-                                                      kRelay),
-        makeGroup<Items<&SetupData::terminalCardRelays>>(Group::TerminalCardRelay, "Relay", "TerminalCardRelays",
-                                                         4, false, kRelay),
-        makeGroup<Items<&SetupData::spnAlarms>>(Group::SPNAlarm, "SPNAlarm", "SPNAlarms", 64, true, kSPNAlarm),
+        makeGroup<Items<&SetupData::relayCardRelays>>(Group::RelayCardRelay, "Relay", "RelayCardRelays", 14,
+                                                      true, kRelay),
+        makeGroup<Items<&SetupData::terminalCardRelays>>(Group::TerminalCardRelay, "Relay",
+                                                         "TerminalCardRelays", 4, false, kRelay),
+        makeGroup<Items<&SetupData::spnAlarms>>(Group::SPNAlarm, "SPNAlarm", "SPNAlarms", 64, true,
+                                                kSPNAlarm),
     };
     return all;
 }
 
-}  // namespace
+} // namespace
 
 int GroupDesc::positionOf(const SetupData &d, int number) const
 {
@@ -176,12 +179,13 @@ SetupData blankSetupData()
 
 QString memberLabel(const GroupDesc &g, int number, const MemberDesc &m, int index)
 {
-    QString label = g.isCollection() ? QStringLiteral("%1 %2 %3").arg(QLatin1String(g.name)).arg(number).arg(
-                                           QLatin1String(m.name))
-                                     : QStringLiteral("%1.%2").arg(QLatin1String(g.name), QLatin1String(m.name));
+    QString label =
+        g.isCollection()
+            ? QStringLiteral("%1 %2 %3").arg(QLatin1String(g.name)).arg(number).arg(QLatin1String(m.name))
+            : QStringLiteral("%1.%2").arg(QLatin1String(g.name), QLatin1String(m.name));
     if (m.count > 1)
         label += QStringLiteral("(%1)").arg(index);
     return label;
 }
 
-}  // namespace setup
+} // namespace setup

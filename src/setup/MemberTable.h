@@ -81,4 +81,4 @@ enum class SPNAlarmMember { PARVEL_SPN_ALARM_FIELDS(PARVEL_MEMBER_ENUM) };
 // "MainSettings.OperationMode", "AnalogInput 3 Limit(1)": how a reason names a member.
 QString memberLabel(const GroupDesc &g, int number, const MemberDesc &m, int index);
 
-}  // namespace setup
+} // namespace setup

@@ -131,7 +131,8 @@ struct Reader {
         if (QLatin1String(node.attribute("encoding").value()) == QLatin1String("hex")) {
             const QByteArray raw = QByteArray::fromHex(text.trimmed().toLatin1());
             if (raw.toHex() != text.trimmed().toLatin1().toLower())
-                return fail(node, QStringLiteral("%1 holds broken hexadecimal text").arg(QLatin1String(m.name)));
+                return fail(node,
+                            QStringLiteral("%1 holds broken hexadecimal text").arg(QLatin1String(m.name)));
             text = QString::fromUtf8(raw);
         }
         switch (m.kind) {
@@ -142,7 +143,8 @@ struct Reader {
             else if (t == QLatin1String("false") || t == QLatin1String("0"))
                 out = false;
             else
-                return fail(node, QStringLiteral("%1: \"%2\" is not true or false").arg(QLatin1String(m.name), t));
+                return fail(node,
+                            QStringLiteral("%1: \"%2\" is not true or false").arg(QLatin1String(m.name), t));
             return true;
         }
         case Kind::Byte:
@@ -150,7 +152,9 @@ struct Reader {
         case Kind::Long: {
             qint64 n = 0;
             if (!readWhole(text, n))
-                return fail(node, QStringLiteral("%1: \"%2\" is not a whole number").arg(QLatin1String(m.name), text));
+                return fail(
+                    node,
+                    QStringLiteral("%1: \"%2\" is not a whole number").arg(QLatin1String(m.name), text));
             out = n;
             return true;
         }
@@ -159,7 +163,8 @@ struct Reader {
             bool ok = false;
             const double d = text.trimmed().toDouble(&ok);
             if (!ok)
-                return fail(node, QStringLiteral("%1: \"%2\" is not a number").arg(QLatin1String(m.name), text));
+                return fail(node,
+                            QStringLiteral("%1: \"%2\" is not a number").arg(QLatin1String(m.name), text));
             out = m.kind == Kind::Single ? double(float(d)) : d;
             return true;
         }
@@ -173,7 +178,9 @@ struct Reader {
             }
             const QDateTime t = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
             if (!t.isValid())
-                return fail(node, QStringLiteral("%1: \"%2\" is not a date and time").arg(QLatin1String(m.name), text));
+                return fail(
+                    node,
+                    QStringLiteral("%1: \"%2\" is not a date and time").arg(QLatin1String(m.name), text));
             out = t.toLocalTime();
             return true;
         }
@@ -238,8 +245,11 @@ struct Reader {
             int index = 0;
             if (m->count > 1) {
                 qint64 i = -1;
-                if (!readWhole(QString::fromUtf8(node.attribute("index").value()), i) || i < 0 || i >= m->count)
-                    return fail(node, QStringLiteral("%1 needs an index 0..%2").arg(QLatin1String(m->name)).arg(m->count - 1));
+                if (!readWhole(QString::fromUtf8(node.attribute("index").value()), i) || i < 0 ||
+                    i >= m->count)
+                    return fail(node, QStringLiteral("%1 needs an index 0..%2")
+                                          .arg(QLatin1String(m->name))
+                                          .arg(m->count - 1));
                 index = int(i);
             }
             Value v;
@@ -270,9 +280,12 @@ struct Reader {
             qint64 number = 0;
             if (!readWhole(QString::fromUtf8(node.attribute("number").value()), number) || number < 1 ||
                 number > g.capacity)
-                return fail(node, QStringLiteral("%1 needs a number 1..%2").arg(QLatin1String(g.name)).arg(g.capacity));
+                return fail(
+                    node,
+                    QStringLiteral("%1 needs a number 1..%2").arg(QLatin1String(g.name)).arg(g.capacity));
             if (!seen.insert(int(number)).second)
-                return fail(node, QStringLiteral("%1 %2 appears twice").arg(QLatin1String(g.name)).arg(number));
+                return fail(node,
+                            QStringLiteral("%1 %2 appears twice").arg(QLatin1String(g.name)).arg(number));
             int position = g.positionOf(out, int(number));
             if (position < 0)
                 position = g.append(out, int(number));
@@ -295,10 +308,13 @@ const GroupDesc *groupOfElement(const QString &name)
 // Collects pugixml's output into a byte array.
 struct ByteWriter : pugi::xml_writer {
     QByteArray out;
-    void write(const void *data, size_t size) override { out.append(static_cast<const char *>(data), qsizetype(size)); }
+    void write(const void *data, size_t size) override
+    {
+        out.append(static_cast<const char *>(data), qsizetype(size));
+    }
 };
 
-}  // namespace
+} // namespace
 
 QByteArray write(const SetupData &data, const QString &fileVersion)
 {
@@ -345,14 +361,16 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
     }
     Reader reader{bytes, false, QString()};
     if (!root || result.formatTag != QLatin1String(kFormatTag)) {
-        result.status = Status::fail(parsed ? QStringLiteral("The file is not a project file.")
-                                            : QStringLiteral("The file is not a project file (%1 at line %2).")
-                                                  .arg(QString::fromUtf8(parsed.description()))
-                                                  .arg(reader.lineOf(parsed.offset)));
+        result.status =
+            Status::fail(parsed ? QStringLiteral("The file is not a project file.")
+                                : QStringLiteral("The file is not a project file (%1 at line %2).")
+                                      .arg(QString::fromUtf8(parsed.description()))
+                                      .arg(reader.lineOf(parsed.offset)));
         return result;
     }
     if (!isVersionText(result.version) || result.version == QLatin1String("N/A")) {
-        result.status = Status::fail(QStringLiteral("The project file names no valid version (\"%1\").").arg(result.version));
+        result.status = Status::fail(
+            QStringLiteral("The project file names no valid version (\"%1\").").arg(result.version));
         return result;
     }
     if (!parsed) {
@@ -363,7 +381,8 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
     }
     if (versionMajor(result.version) > versionMajor(readerVersion)) {
         result.status = Status::fail(
-            QStringLiteral("The project file was written by the newer version %1; this program reads files up to %2.x.")
+            QStringLiteral(
+                "The project file was written by the newer version %1; this program reads files up to %2.x.")
                 .arg(result.version)
                 .arg(versionMajor(readerVersion)));
         return result;
@@ -383,11 +402,12 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
         else
             ok = reader.readMembers(node, *g, 0, g->mutableRecord(out, 0));
         if (!ok) {
-            result.status = Status::fail(QStringLiteral("The project file is damaged, %1.").arg(reader.error));
+            result.status =
+                Status::fail(QStringLiteral("The project file is damaged, %1.").arg(reader.error));
             return result;
         }
     }
     return result;
 }
 
-}  // namespace setup::projectfile
+} // namespace setup::projectfile

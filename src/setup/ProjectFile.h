@@ -30,4 +30,4 @@ struct ReadResult {
 // with the elements it adds passed over.
 ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData &out);
 
-}  // namespace setup::projectfile
+} // namespace setup::projectfile

@@ -11,4 +11,4 @@ namespace setup::testing {
 // stops. An empty hook writes everything. For tests only.
 void setSaveInterruption(std::function<qint64(qint64 total)> hook);
 
-}  // namespace setup::testing
+} // namespace setup::testing

@@ -100,7 +100,7 @@
     X(Enabled, Bool, 4, Bool8, 0, Base, 0, ReadWrite)                                                        \
     X(Interval, Long, 4, U16, 0, ServiceBlock, 42, ReadWrite)                                                \
     X(Text, String, 4, Text, 38, ServiceBlock, 1, ReadWrite)                                                 \
-    X(NextServiceAt, Long, 4, Hours, 0, Base, 0, ReadWrite)                                                    \
+    X(NextServiceAt, Long, 4, Hours, 0, Base, 0, ReadWrite)                                                  \
     X(PreWarning, Bool, 4, Bool8, 0, Base, 0, ReadWrite)                                                     \
     X(UneditedFlag, Bool, 4, Bool8, 0, Base, 0, ReadWrite)                                                   \
     X(ResetCounter, Bool, 4, Bool8, 0, Base, 0, ReadWrite)                                                   \

@@ -68,7 +68,8 @@ Status CollectionBase::addItem(int number, const std::vector<std::pair<int, Valu
     const GroupDesc &g = groupDesc(m_group);
     const QString name = QLatin1String(g.collection);
     if (number < 1 || number > g.capacity)
-        return Status::fail(QStringLiteral("%1: number %2 lies outside 1..%3").arg(name).arg(number).arg(g.capacity));
+        return Status::fail(
+            QStringLiteral("%1: number %2 lies outside 1..%3").arg(name).arg(number).arg(g.capacity));
     SetupData &d = m_setup->mutableData();
     int position = g.positionOf(d, number);
     if (position < 0 && g.count(d) >= g.capacity)
@@ -96,7 +97,7 @@ Status CollectionBase::addItem(int number, const std::vector<std::pair<int, Valu
     return Status::ok();
 }
 
-}  // namespace detail
+} // namespace detail
 
 // ---- setup ----
 
@@ -112,7 +113,8 @@ Status Setup::setMember(Group group, int number, int member, int index, const Va
     if (position < 0)
         return Status::fail(QStringLiteral("%1 %2: no such item").arg(QLatin1String(g.name)).arg(number));
     if (index < 0 || index >= m.count)
-        return Status::fail(memberLabel(g, number, m, index) + QStringLiteral(": index outside 0..%1").arg(m.count - 1));
+        return Status::fail(memberLabel(g, number, m, index) +
+                            QStringLiteral(": index outside 0..%1").arg(m.count - 1));
     Value v = value;
     // A Single keeps what a single-precision number can hold; compare that.
     if (m.kind == Kind::Single && std::holds_alternative<double>(v))
@@ -144,7 +146,8 @@ Status Setup::SwapSPNAlarms(int first, int second)
     const int a = g.positionOf(m_data, first);
     const int b = g.positionOf(m_data, second);
     if (a < 0 || b < 0)
-        return Status::fail(QStringLiteral("SPNAlarms: no entries %1 and %2 to exchange").arg(first).arg(second));
+        return Status::fail(
+            QStringLiteral("SPNAlarms: no entries %1 and %2 to exchange").arg(first).arg(second));
     if (a == b)
         return Status::ok();
     std::swap(m_data.spnAlarms[std::size_t(a)], m_data.spnAlarms[std::size_t(b)]);
@@ -179,4 +182,4 @@ void Setup::RecordTransfer(const QString &firmware, bool transmitted, const QDat
     m_changed = true;
 }
 
-}  // namespace setup
+} // namespace setup

@@ -140,4 +140,4 @@ private:
     QString m_targetFirmware;
 };
 
-}  // namespace setup
+} // namespace setup

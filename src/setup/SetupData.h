@@ -16,64 +16,52 @@
 
 namespace setup {
 
-template <Kind K>
-struct Storage;
-template <>
-struct Storage<Kind::Bool> {
+template <Kind K> struct Storage;
+template <> struct Storage<Kind::Bool> {
     using type = bool;
     using arg = bool;
 };
-template <>
-struct Storage<Kind::Byte> {
+template <> struct Storage<Kind::Byte> {
     using type = quint8;
     using arg = qint64;
 };
-template <>
-struct Storage<Kind::Integer> {
+template <> struct Storage<Kind::Integer> {
     using type = qint16;
     using arg = qint64;
 };
-template <>
-struct Storage<Kind::Long> {
+template <> struct Storage<Kind::Long> {
     using type = qint32;
     using arg = qint64;
 };
-template <>
-struct Storage<Kind::Single> {
+template <> struct Storage<Kind::Single> {
     using type = float;
     using arg = double;
 };
-template <>
-struct Storage<Kind::Double> {
+template <> struct Storage<Kind::Double> {
     using type = double;
     using arg = double;
 };
-template <>
-struct Storage<Kind::String> {
+template <> struct Storage<Kind::String> {
     using type = QString;
     using arg = const QString &;
 };
-template <>
-struct Storage<Kind::Date> {
+template <> struct Storage<Kind::Date> {
     using type = QDateTime;
     using arg = const QDateTime &;
 };
-template <>
-struct Storage<Kind::Signal> {
+template <> struct Storage<Kind::Signal> {
     using type = SignalRecord;
     using arg = const SignalRecord &;
 };
 
-template <Kind K, int N>
-struct FieldOf {
+template <Kind K, int N> struct FieldOf {
     using type = std::array<typename Storage<K>::type, N>;
 };
-template <Kind K>
-struct FieldOf<K, 1> {
+template <Kind K> struct FieldOf<K, 1> {
     using type = typename Storage<K>::type;
 };
 
-#define PARVEL_DATA_FIELD(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc)                                 \
+#define PARVEL_DATA_FIELD(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc)                                  \
     typename FieldOf<Kind::KindV, Count>::type Name{};
 
 struct GeneralData {
@@ -147,4 +135,4 @@ struct SetupData {
     std::vector<RelayData> terminalCardRelays;
 };
 
-}  // namespace setup
+} // namespace setup

@@ -29,14 +29,14 @@ QString savingUser()
     return name;
 }
 
-}  // namespace
+} // namespace
 
 namespace testing {
 void setSaveInterruption(std::function<qint64(qint64)> hook)
 {
     interruption() = std::move(hook);
 }
-}  // namespace testing
+} // namespace testing
 
 Status Setup::takeLoaded(const QByteArray &bytes)
 {
@@ -124,4 +124,4 @@ Status Setup::SaveFile(const QString &path)
     return Status::ok();
 }
 
-}  // namespace setup
+} // namespace setup

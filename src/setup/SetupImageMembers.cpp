@@ -18,9 +18,10 @@ Status Setup::SetTargetFirmware(const QString &firmware)
                 inUse << QString::number(a.number);
         }
         if (!inUse.isEmpty())
-            return Status::fail(QStringLiteral("Firmware %1 has no room for SPN alarms (entries %2 are in use); "
-                                               "they need firmware 6.53 or later.")
-                                    .arg(fw, inUse.join(QStringLiteral(", "))));
+            return Status::fail(
+                QStringLiteral("Firmware %1 has no room for SPN alarms (entries %2 are in use); "
+                               "they need firmware 6.53 or later.")
+                    .arg(fw, inUse.join(QStringLiteral(", "))));
     }
     m_targetFirmware = fw;
     return Status::ok();
@@ -46,4 +47,4 @@ Status Setup::DecodeImage(const SetupImage &words, const QString &firmware)
     return Status::ok();
 }
 
-}  // namespace setup
+} // namespace setup

@@ -21,4 +21,4 @@ struct SignalRecord {
     bool operator==(const SignalRecord &) const = default;
 };
 
-}  // namespace setup
+} // namespace setup

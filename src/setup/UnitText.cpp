@@ -33,7 +33,7 @@ int byteOf(QChar c)
     return code < 0 || isUnitLetterCode(code) ? -1 : code;
 }
 
-}  // namespace
+} // namespace
 
 bool encodable(const QString &text)
 {
@@ -61,4 +61,4 @@ QString decode(const QByteArray &bytes)
     return common::UnitTextToWindows(common::FromWindows1252(nul < 0 ? bytes : bytes.left(nul)));
 }
 
-}  // namespace setup::unittext
+} // namespace setup::unittext

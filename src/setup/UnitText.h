@@ -20,4 +20,4 @@ QByteArray encode(const QString &text);
 // The text of the bytes up to the first NUL.
 QString decode(const QByteArray &bytes);
 
-}  // namespace setup::unittext
+} // namespace setup::unittext

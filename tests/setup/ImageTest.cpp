@@ -41,7 +41,7 @@ bool isLastTransfer(const MemberDesc &m)
 
 const char *const kFirmwares[] = {"N/A", "6.5", "6.39", "6.40", "6.49", "6.50", "6.52", "6.53", "7.0"};
 
-}  // namespace
+} // namespace
 
 TEST(SetupImageLayout, RegionsFitTheirAreasAndLeaveTheUnitsBlocksAlone)
 {
@@ -64,7 +64,8 @@ TEST(SetupImageLayout, RegionsFitTheirAreasAndLeaveTheUnitsBlocksAlone)
             for (int b = 0; b < imageWidth(*p.member); ++b) {
                 const int at = p.offset + k * p.stride + b;
                 ASSERT_LT(at, kWholeImageWords * 2);
-                EXPECT_EQ(owner[std::size_t(at)]++, 0) << p.group->name << "." << p.member->name << " byte " << at;
+                EXPECT_EQ(owner[std::size_t(at)]++, 0)
+                    << p.group->name << "." << p.member->name << " byte " << at;
             }
         }
     }
@@ -99,7 +100,8 @@ TEST(SetupImageLayout, DocumentationMatchesTheLayout)
     ASSERT_GE(from, 0);
     ASSERT_GT(to, from);
     const QString table = layoutTable();
-    if (text.mid(from + begin.size(), to - from - begin.size()) != table && qEnvironmentVariableIsSet("PARVEL_WRITE_DOCS")) {
+    if (text.mid(from + begin.size(), to - from - begin.size()) != table &&
+        qEnvironmentVariableIsSet("PARVEL_WRITE_DOCS")) {
         QFile out(doc.fileName());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write((text.left(from + begin.size()) + table + text.mid(to)).toUtf8());
@@ -125,20 +127,22 @@ TEST(SetupImage, EveryMemberSurvivesEncodeAndDecodeAtEveryFirmwareSize)
         EXPECT_TRUE(decoded.Changed());
         int held = 0;
         const SetupData fresh = blankSetupData();
-        samples::forEachMember(want, decoded.data(), [&](const GroupDesc &g, int n, const MemberDesc &m, int i,
-                                                         const Value &expected, const Value &got) {
-            if (isLastTransfer(m))
-                return;
-            const bool holds = m.inImage() && m.area != Area::Fw652 && firmwareHolds(fw, m.area);
-            // What the image does not hold keeps the fresh setup's value (blank
-            // for the items an image makes anew).
-            const int fp = g.isCollection() ? g.positionOf(fresh, n) : 0;
-            const Value kept = fp >= 0 ? m.get(g.record(fresh, fp), i) : blankValue(m.kind);
-            const Value wanted = holds ? expected : kept;
-            held += holds;
-            EXPECT_EQ(got, wanted) << fw << " " << memberLabel(g, n, m, i).toStdString() << ": "
-                                   << samples::show(got);
-        });
+        samples::forEachMember(
+            want, decoded.data(),
+            [&](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &expected,
+                const Value &got) {
+                if (isLastTransfer(m))
+                    return;
+                const bool holds = m.inImage() && m.area != Area::Fw652 && firmwareHolds(fw, m.area);
+                // What the image does not hold keeps the fresh setup's value (blank
+                // for the items an image makes anew).
+                const int fp = g.isCollection() ? g.positionOf(fresh, n) : 0;
+                const Value kept = fp >= 0 ? m.get(g.record(fresh, fp), i) : blankValue(m.kind);
+                const Value wanted = holds ? expected : kept;
+                held += holds;
+                EXPECT_EQ(got, wanted)
+                    << fw << " " << memberLabel(g, n, m, i).toStdString() << ": " << samples::show(got);
+            });
         EXPECT_GT(held, 600) << fw;
         // The collections without fixed entries come back in their order.
         EXPECT_EQ(decoded.SpeedRelays().NumberAt(0), want.speedRelays[0].number) << fw;
@@ -228,7 +232,8 @@ TEST(SetupImage, UnitBlocksHoldPasswordAndServiceRecords)
     EXPECT_EQ(byteAt(w, record1 + 40) * 256 + byteAt(w, record1 + 41), 3456);
     EXPECT_EQ(byteAt(w, record1 + 42) * 256 + byteAt(w, record1 + 43), 1000);
     const int record2 = 3584 + 88;
-    EXPECT_EQ(byteAt(w, record2 + 39) + byteAt(w, record2 + 40) + byteAt(w, record2 + 41), 0); // off in the unit
+    EXPECT_EQ(byteAt(w, record2 + 39) + byteAt(w, record2 + 40) + byteAt(w, record2 + 41),
+              0); // off in the unit
 
     // A receive takes the unit's running next-service value of an enabled
     // interval; a disabled one keeps the value the setup wrote.
@@ -282,9 +287,11 @@ TEST(SetupImage, DamagedImagesAreRefusedAndChangeNothing)
         {"short for 6.50", SetupImage(good.begin(), good.begin() + kFw650Words - 1), "6.50", "needs 2364"},
         {"short for 6.53", SetupImage(good.begin(), good.begin() + kFw650Words), "6.53", "needs 7242"},
         {"ten window lines", withByte(placeOf(Group::Info, "Text"), 10), "6.39", "InfoText.Text"},
-        {"speed relay slot with number 9", withByte(regionOf(Group::SpeedRelay).start, 9), "6.39", "SpeedRelays"},
-        {"two slots with one number", withByte(regionOf(Group::SpeedRelay).start + regionOf(Group::SpeedRelay).stride,
-                                               good[std::size_t(regionOf(Group::SpeedRelay).start / 2)] >> 8),
+        {"speed relay slot with number 9", withByte(regionOf(Group::SpeedRelay).start, 9), "6.39",
+         "SpeedRelays"},
+        {"two slots with one number",
+         withByte(regionOf(Group::SpeedRelay).start + regionOf(Group::SpeedRelay).stride,
+                  good[std::size_t(regionOf(Group::SpeedRelay).start / 2)] >> 8),
          "6.39", "SpeedRelays"},
         {"not a number", nan, "6.39", "SpeedSensorSettings.OverspeedShutdownDelay"},
         {"no firmware", good, "", "not a firmware"},
@@ -294,12 +301,15 @@ TEST(SetupImage, DamagedImagesAreRefusedAndChangeNothing)
         s.ClearChanged();
         const Status st = s.DecodeImage(c.words, c.fw);
         EXPECT_FALSE(st.isOk()) << c.what;
-        EXPECT_TRUE(st.error().contains(QLatin1String(c.reason))) << c.what << ": " << st.error().toStdString();
+        EXPECT_TRUE(st.error().contains(QLatin1String(c.reason)))
+            << c.what << ": " << st.error().toStdString();
         EXPECT_FALSE(s.Changed()) << c.what;
-        samples::forEachMember(want, s.data(), [&](const GroupDesc &g, int n, const MemberDesc &m, int i,
-                                                   const Value &expected, const Value &got) {
-            EXPECT_EQ(got, expected) << c.what << " " << memberLabel(g, n, m, i).toStdString();
-        });
+        samples::forEachMember(want, s.data(),
+                               [&](const GroupDesc &g, int n, const MemberDesc &m, int i,
+                                   const Value &expected, const Value &got) {
+                                   EXPECT_EQ(got, expected)
+                                       << c.what << " " << memberLabel(g, n, m, i).toStdString();
+                               });
     }
 }
 

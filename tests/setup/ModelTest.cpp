@@ -24,12 +24,13 @@ TEST(SetupModel, NewSetupIsBlankWithFixedEntries)
 
     // Every member of every item is blank.
     const SetupData blank = blankSetupData();
-    samples::forEachMember(s.data(), blank, [](const GroupDesc &g, int n, const MemberDesc &m, int i,
-                                              const Value &got, const Value &) {
-        if (g.id == Group::AdditionalSwitchInput && QLatin1String(m.name) == QLatin1String("Terminal"))
-            return;
-        EXPECT_EQ(got, blankValue(m.kind)) << memberLabel(g, n, m, i).toStdString();
-    });
+    samples::forEachMember(
+        s.data(), blank,
+        [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &got, const Value &) {
+            if (g.id == Group::AdditionalSwitchInput && QLatin1String(m.name) == QLatin1String("Terminal"))
+                return;
+            EXPECT_EQ(got, blankValue(m.kind)) << memberLabel(g, n, m, i).toStdString();
+        });
 }
 
 TEST(SetupModel, ItemsAreFoundByStarKeyNumberTextOrNumberAndEnumeratedInOrder)
@@ -115,11 +116,13 @@ TEST(SetupModel, RefusedValuesNameTheMemberAndChangeNothing)
         {"AnalogInput 4 Signal", analog.SetSignal(badSignal)},
         {"ServiceSettings.NextServiceAt(1)", service.SetNextServiceAt(1, 2560000)},
         {"ServiceSettings.Text(0)", service.SetText(0, QString(39, 'x'))},
-        {"SpeedSensorSettings.OverspeedShutdownDelay", s.SpeedSensorSettings().SetOverspeedShutdownDelay(1e39)},
+        {"SpeedSensorSettings.OverspeedShutdownDelay",
+         s.SpeedSensorSettings().SetOverspeedShutdownDelay(1e39)},
         {"SpeedSensorSettings.OverspeedShutdownDelay",
          s.SpeedSensorSettings().SetOverspeedShutdownDelay(std::nan(""))},
         {"InfoText.Text", s.InfoText().SetText(QString(39, 'h'))},
-        {"InfoText.Text", s.InfoText().SetText(QStringLiteral("h\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9"))},
+        {"InfoText.Text",
+         s.InfoText().SetText(QStringLiteral("h\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9"))},
         {"Setup.StopTimeOverride", s.SetStopTimeOverride(300)},
     };
     for (const Case &c : cases) {
@@ -127,10 +130,11 @@ TEST(SetupModel, RefusedValuesNameTheMemberAndChangeNothing)
         EXPECT_TRUE(c.status.error().startsWith(QLatin1String(c.member))) << c.status.error().toStdString();
     }
     EXPECT_FALSE(s.Changed());
-    samples::forEachMember(s.data(), blankSetupData(), [](const GroupDesc &g, int n, const MemberDesc &m, int i,
-                                                          const Value &got, const Value &blank) {
-        EXPECT_EQ(got, blank) << memberLabel(g, n, m, i).toStdString();
-    });
+    samples::forEachMember(
+        s.data(), blankSetupData(),
+        [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &got, const Value &blank) {
+            EXPECT_EQ(got, blank) << memberLabel(g, n, m, i).toStdString();
+        });
 
     // The edges of the ranges are taken.
     EXPECT_TRUE(main.SetLanguage(255));
@@ -138,7 +142,8 @@ TEST(SetupModel, RefusedValuesNameTheMemberAndChangeNothing)
     EXPECT_TRUE(main.SetHiddenWord4(65535));
     EXPECT_TRUE(service.SetNextServiceAt(3, 2559999));
     EXPECT_TRUE(analog.SetDescription(QString(30, u'é')));
-    EXPECT_TRUE(s.InfoText().SetText(QString(38, 'h') + QStringLiteral("\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8")));
+    EXPECT_TRUE(
+        s.InfoText().SetText(QString(38, 'h') + QStringLiteral("\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8")));
 }
 
 TEST(SetupModel, ChangedFollowsRealChangesOnly)
@@ -177,11 +182,13 @@ TEST(SetupModel, EveryMemberCanBeSetThroughTheInterface)
 {
     const SetupData want = samples::populatedData();
     const setup::Setup s = samples::setupFromData(want);
-    samples::forEachMember(want, s.data(), [](const GroupDesc &g, int n, const MemberDesc &m, int i,
-                                              const Value &expected, const Value &got) {
-        EXPECT_EQ(got, expected) << memberLabel(g, n, m, i).toStdString() << " " << samples::show(got);
-        EXPECT_NE(expected, blankValue(m.kind)) << memberLabel(g, n, m, i).toStdString() << " sample is blank";
-    });
+    samples::forEachMember(
+        want, s.data(),
+        [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &expected, const Value &got) {
+            EXPECT_EQ(got, expected) << memberLabel(g, n, m, i).toStdString() << " " << samples::show(got);
+            EXPECT_NE(expected, blankValue(m.kind))
+                << memberLabel(g, n, m, i).toStdString() << " sample is blank";
+        });
 }
 
 TEST(SetupModel, LastTransferIsRecorded)

@@ -32,11 +32,13 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 
 void expectSameData(const SetupData &want, const SetupData &got)
 {
-    samples::forEachMember(want, got, [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &expected,
-                                         const Value &actual) {
-        EXPECT_EQ(actual, expected) << memberLabel(g, n, m, i).toStdString() << ": " << samples::show(actual)
-                                    << " instead of " << samples::show(expected);
-    });
+    samples::forEachMember(want, got,
+                           [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &expected,
+                              const Value &actual) {
+                               EXPECT_EQ(actual, expected)
+                                   << memberLabel(g, n, m, i).toStdString() << ": " << samples::show(actual)
+                                   << " instead of " << samples::show(expected);
+                           });
     for (const GroupDesc &g : allGroups()) {
         ASSERT_EQ(g.count(got), g.count(want)) << g.name;
         for (int p = 0; p < g.count(want); ++p)
@@ -44,7 +46,7 @@ void expectSameData(const SetupData &want, const SetupData &got)
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(ProjectFile, EveryMemberSurvivesSaveAndLoad)
 {
@@ -150,7 +152,8 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
         {"blanks only", QByteArray("  \r\n "), "", "", "empty"},
         {"not XML", QByteArray("hello"), "", "", "not a project file"},
         {"binary", QByteArray("\x00\x01\xff\xfe\x89PNG", 8), "", "", "not a project file"},
-        {"another kind", QByteArray("<?xml version=\"1.0\"?><spns><spn/></spns>"), "spns", "", "not a project file"},
+        {"another kind", QByteArray("<?xml version=\"1.0\"?><spns><spn/></spns>"), "spns", "",
+         "not a project file"},
         {"truncated", good.left(good.size() / 2), "PWF", "3.0", "damaged at line"},
         {"cut after the root tag", good.left(good.indexOf("<Setup>")), "PWF", "3.0", "damaged"},
         {"value out of range", outOfRange, "PWF", "3.0", "MainSettings.Language"},
@@ -173,7 +176,8 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
         ASSERT_TRUE(writeAll(path, c.bytes));
         const Status st = s.LoadFile(path);
         EXPECT_FALSE(st.isOk()) << c.what;
-        EXPECT_TRUE(st.error().contains(QLatin1String(c.reason))) << c.what << ": " << st.error().toStdString();
+        EXPECT_TRUE(st.error().contains(QLatin1String(c.reason)))
+            << c.what << ": " << st.error().toStdString();
         EXPECT_EQ(s.FormatTag(), c.formatTag) << c.what;
         EXPECT_EQ(s.SavedByVersion(), c.savedBy) << c.what;
         EXPECT_EQ(s.FilePath(), QFileInfo(kept).absoluteFilePath()) << c.what;
@@ -201,7 +205,8 @@ TEST(ProjectFile, AFailedOrInterruptedSaveLeavesThePreviousFile)
     ASSERT_TRUE(s.MainSettings().SetProjectName("second version"));
 
     for (const qint64 written : {qint64(0), qint64(100), qint64(-1)}) {
-        setup::testing::setSaveInterruption([written](qint64 total) { return written < 0 ? total - 1 : written; });
+        setup::testing::setSaveInterruption(
+            [written](qint64 total) { return written < 0 ? total - 1 : written; });
         const Status st = s.SaveFile();
         setup::testing::setSaveInterruption({});
         EXPECT_FALSE(st.isOk()) << written;

@@ -25,9 +25,11 @@ QString sampleText(const MemberDesc &m, quint32 seed)
     // Letters of the unit's code page beyond ASCII, and the seed, cut to fit.
     QString s = QStringLiteral("Té£%1 ÄÖÜ xyz").arg(seed % 100000);
     if (m.enc == Enc::Latin1)
-        return (QString(QChar(0x1D)) + QStringLiteral("Q") + QChar(0xC5) + QString::number(seed % 1000)).left(m.length);
+        return (QString(QChar(0x1D)) + QStringLiteral("Q") + QChar(0xC5) + QString::number(seed % 1000))
+            .left(m.length);
     if (m.enc == Enc::Lines)
-        return QStringLiteral("Engine %1 header\r\nFirst line\r\n\r\nFourth is empty above\r\n ").arg(seed % 1000);
+        return QStringLiteral("Engine %1 header\r\nFirst line\r\n\r\nFourth is empty above\r\n ")
+            .arg(seed % 1000);
     if (m.inImage())
         return s.left(m.length);
     // Odd seeds also carry a control character (kept as hexadecimal in the file).
@@ -36,7 +38,7 @@ QString sampleText(const MemberDesc &m, quint32 seed)
         .arg(seed % 2 ? QStringLiteral("\x01 control,") : QStringLiteral("<&> marks,"));
 }
 
-}  // namespace
+} // namespace
 
 Value sampleValue(const GroupDesc &g, int number, const MemberDesc &m, int index)
 {
@@ -122,13 +124,15 @@ bool addItem(Setup &s, const SetupData &d, Group gid, int position)
         return bool(s.AnalogInputs().Add(n, textOf(d, gid, position, int(AnalogInputMember::Terminal))));
     case Group::AdditionalSwitchInput:
         return bool(s.AdditionalSwitchInputs().Add(
-            n, int(std::get<qint64>(memberOf(d, gid, position, int(AdditionalSwitchInputMember::Terminal))))));
+            n,
+            int(std::get<qint64>(memberOf(d, gid, position, int(AdditionalSwitchInputMember::Terminal))))));
     case Group::SpeedRelay:
         return bool(s.SpeedRelays().Add(n, textOf(d, gid, position, int(SpeedRelayMember::Name))));
     case Group::RelayCardRelay:
         return bool(s.RelayCardRelays().Add(n, QString(), textOf(d, gid, position, int(RelayMember::Name))));
     case Group::TerminalCardRelay:
-        return bool(s.TerminalCardRelays().Add(n, QString(), textOf(d, gid, position, int(RelayMember::Name))));
+        return bool(
+            s.TerminalCardRelays().Add(n, QString(), textOf(d, gid, position, int(RelayMember::Name))));
     case Group::SPNAlarm:
         return bool(s.SPNAlarms().Add(n));
     default:
@@ -136,7 +140,7 @@ bool addItem(Setup &s, const SetupData &d, Group gid, int position)
     }
 }
 
-}  // namespace
+} // namespace
 
 Setup setupFromData(const SetupData &d)
 {
@@ -200,4 +204,4 @@ std::string show(const Value &v)
         v);
 }
 
-}  // namespace samples
+} // namespace samples

@@ -23,11 +23,12 @@ setup::Setup setupFromData(const setup::SetupData &data);
 
 // Calls `visit` for every member value of every item of `expected` with the
 // value `actual` holds for it (blank when `actual` lacks the item).
-void forEachMember(const setup::SetupData &expected, const setup::SetupData &actual,
-                   const std::function<void(const setup::GroupDesc &, int number, const setup::MemberDesc &, int index,
-                                            const setup::Value &expected, const setup::Value &actual)> &visit);
+void forEachMember(
+    const setup::SetupData &expected, const setup::SetupData &actual,
+    const std::function<void(const setup::GroupDesc &, int number, const setup::MemberDesc &, int index,
+                             const setup::Value &expected, const setup::Value &actual)> &visit);
 
 // Readable text of a value for failure messages.
 std::string show(const setup::Value &v);
 
-}  // namespace samples
+} // namespace samples
