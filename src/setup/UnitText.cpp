@@ -16,21 +16,29 @@ bool isUnitLetterCode(int code)
     return (code >= 128 && code <= 157) || code == 159;
 }
 
-// The byte of a character, -1 when the unit cannot show it.
+// The byte of every character, -1 where the unit cannot show it: the
+// Windows-1252 codes outside the unit's letter codes, then the unit's letters.
+const std::array<qint16, 65536> &byteTable()
+{
+    static const auto table = [] {
+        std::array<qint16, 65536> t;
+        t.fill(-1);
+        for (int code = 0; code < 256; ++code) {
+            if (!isUnitLetterCode(code))
+                t[common::Windows1252ToChar(std::uint8_t(code)).unicode()] = qint16(code);
+        }
+        for (int code = 128; code < 160; ++code) {
+            if (isUnitLetterCode(code))
+                t[common::UnitCharacter(code).unicode()] = qint16(code);
+        }
+        return t;
+    }();
+    return table;
+}
+
 int byteOf(QChar c)
 {
-    static const auto unitLetters = [] {
-        std::array<QChar, 32> letters{};
-        for (int code = 128; code < 160; ++code)
-            letters[std::size_t(code - 128)] = isUnitLetterCode(code) ? common::UnitCharacter(code) : QChar();
-        return letters;
-    }();
-    for (std::size_t i = 0; i < unitLetters.size(); ++i) {
-        if (!unitLetters[i].isNull() && unitLetters[i] == c)
-            return int(128 + i);
-    }
-    const int code = common::CharToWindows1252(c);
-    return code < 0 || isUnitLetterCode(code) ? -1 : code;
+    return byteTable()[c.unicode()];
 }
 
 } // namespace
