@@ -178,8 +178,12 @@ int positionOfSlot(const GroupDesc &g, const SetupData &d, int k)
 {
     if (!g.isCollection())
         return 0;
-    if (g.fixedEntries)
+    if (g.fixedEntries) {
+        // Fixed entries stay in number order; look further only if they are not.
+        if (k < g.count(d) && g.numberAt(d, k) == k + 1)
+            return k;
         return g.positionOf(d, k + 1);
+    }
     return k < g.count(d) ? k : -1;
 }
 

@@ -1,6 +1,7 @@
 // Project files: round trip, versions, damaged files, atomic saves.
 #include "Samples.h"
 #include "TestEnvironment.h"
+#include "common/VersionCompare.h"
 #include "setup/SaveInterruption.h"
 
 #include <QDir>
@@ -89,6 +90,9 @@ TEST(ProjectFile, VersionFixturesLoadByTheOpenAndSaveRules)
         {"version-3.1.pwf3", "3.1", true},  // a newer minor version: its new elements are passed over
         {"version-4.0.pwf3", "4.0", false}, // a newer major version
     };
+    // The newer fixtures must stay newer than the version this program writes.
+    ASSERT_LT(common::CompareVersion(setup::Setup::FileVersion(), "3.1"), 0)
+        << "raise the versions of version-3.1.pwf3 and version-4.0.pwf3";
     for (const Case &c : cases) {
         setup::Setup s;
         const Status st = s.LoadFile(dataFile(c.file));
