@@ -28,6 +28,13 @@ inline constexpr int kServiceBlockByte = 3584; // 4 records of 44 bytes
 inline constexpr int kServiceRecordBytes = 44;
 inline constexpr int kServiceRecords = 4;
 
+// The image holds 0 in the counter block's words other than the password
+// (1536-1539 and 1544-1547, the engine-hours setting among them). Before a
+// transmit writes the counter block, this copies the unit's own words there
+// (the 12 words read at word 1536), so that the unit keeps its engine hours.
+// A block of the wrong size changes nothing and returns false.
+bool KeepUnitCounterBlock(SetupImage &image, const SetupImage &unitCounterBlock);
+
 } // namespace image
 
 } // namespace setup

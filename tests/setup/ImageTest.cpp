@@ -341,3 +341,26 @@ TEST(SetupImage, TextsUseTheUnitsCharacterSet)
         EXPECT_EQ(back.SwitchInputs().Item(1)->Description(), QString(c.ch));
     }
 }
+
+TEST(SetupImage, KeepUnitCounterBlockTakesTheUnitsWordsButNotThePassword)
+{
+    setup::Setup s;
+    ASSERT_TRUE(s.MainSettings().SetPassword("PW"));
+    SetupImage w = s.EncodeImage();
+    const SetupImage before = w;
+    SetupImage unit(12);
+    for (int i = 0; i < 12; ++i)
+        unit[std::size_t(i)] = quint16(0x1000 + i);
+    ASSERT_TRUE(KeepUnitCounterBlock(w, unit));
+    for (int i = 0; i < 12; ++i) {
+        const bool password = i >= 4 && i < 8;
+        EXPECT_EQ(w[std::size_t(1536 + i)], password ? before[std::size_t(1536 + i)] : unit[std::size_t(i)])
+            << i;
+    }
+    EXPECT_EQ(w[1546], 0x100A); // the engine-hours setting
+    EXPECT_EQ(w[1540], ('P' << 8) | 'W');
+
+    SetupImage shortImage(100);
+    EXPECT_FALSE(KeepUnitCounterBlock(shortImage, unit));
+    EXPECT_FALSE(KeepUnitCounterBlock(w, SetupImage(11)));
+}
