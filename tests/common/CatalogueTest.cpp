@@ -371,3 +371,29 @@ TEST_F(CatalogueTest, ACatalogueThatIsNotLoadedAnswersFallbacks)
     EXPECT_EQ(xml.GetStopTimeOverride(), QString());
     EXPECT_FALSE(xml.DecryptSettingsSection());
 }
+
+TEST_F(CatalogueTest, DeeplyNestedMarkupDoesNotExhaustTheStack)
+{
+    const int depth = 200000;
+    QByteArray deep;
+    for (int i = 0; i < depth; ++i)
+        deep += "<a>";
+    deep += "x";
+    for (int i = 0; i < depth; ++i)
+        deep += "</a>";
+    const QByteArray catalogue =
+        "<parvel><manufacturers><manufacturer id=\"1\"><description>" + deep +
+        "</description></manufacturer></manufacturers><j1939s>"
+        "<j1939 type=\"analog\" id=\"18FEEE00\" position=\"1\"><description>d</description>"
+        "<units>" +
+        deep + "</units></j1939></j1939s></parvel>";
+    ASSERT_TRUE(xml.InitFromData(catalogue));
+    EXPECT_EQ(xml.GetManufacturerFromID(1), "x");
+    ComboEntryList combo;
+    clsJData list;
+    xml.FillJCombo(combo, list, "analog");
+    ASSERT_EQ(combo.count(), 1);
+    const QString fragment = xml.GetJFieldsFromID(list.GetJData(0));
+    EXPECT_EQ(clsXML::GetNodeValue(fragment, "j1939/units"), "x");
+    ASSERT_TRUE(xml.InitFromData("<parvel/>"));
+}
