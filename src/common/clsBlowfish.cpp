@@ -1,6 +1,7 @@
 #include "clsBlowfish.h"
 
 #include "ProgramInfo.h"
+#include "Windows1252.h"
 
 #include <QSettings>
 
@@ -98,7 +99,7 @@ Status clsBlowfish::SetKey(const QString &key)
     m_lastKey = effective;
     m_released = false;
 
-    QByteArray bytes = effective.toLatin1();
+    QByteArray bytes = common::ToWindows1252(effective);
     qsizetype j = 0;
     for (std::uint32_t &p : m_p) {
         p ^= KeyWord(bytes, j);
@@ -204,7 +205,7 @@ Result<QString> clsBlowfish::DecryptString(const QString &cipherText, const QStr
         bytes.fill('\0');
         return Result<QString>::fail(QString::fromLatin1(kSizeError));
     }
-    const QString plain = QString::fromLatin1(bytes.constData() + 12, length);
+    const QString plain = common::FromWindows1252(QByteArray(bytes.constData() + 12, length));
     bytes.fill('\0');
     return Result<QString>::ok(plain);
 }

@@ -1,6 +1,6 @@
 #include "clsJData.h"
 
-#include "SignalKeyHex.h"
+#include "HexNumbers.h"
 
 Status clsJData::AddJDataHex(const QString &keyText, std::int32_t position)
 {
@@ -9,7 +9,7 @@ Status clsJData::AddJDataHex(const QString &keyText, std::int32_t position)
     const QString key = keyText.toUpper();
     if (m_PositionByKey.contains(key))
         return Status::fail(QStringLiteral("Signal key %1 is already recorded").arg(keyText));
-    m_ValueByPosition.insert(position, signalkey::FromHex(keyText));
+    m_ValueByPosition.insert(position, common::HexToNumber(keyText));
     m_PositionByKey.insert(key, position);
     return Status::ok();
 }
@@ -21,5 +21,5 @@ double clsJData::GetJData(std::int32_t position) const
 
 std::int32_t clsJData::GetJDataPosition(double value) const
 {
-    return m_PositionByKey.value(signalkey::ToHex(value, 10), -1);
+    return m_PositionByKey.value(common::NumberToHex(value, 10), -1);
 }

@@ -1,7 +1,7 @@
 #include "clsXML.h"
 
 #include "ProgramInfo.h"
-#include "SignalKeyHex.h"
+#include "HexNumbers.h"
 #include "clsBlowfish.h"
 #include "clsJData.h"
 
@@ -277,7 +277,7 @@ void clsXML::FillJCombo(ComboSink &combo, clsJData &list, const QString &type) c
             const std::optional<std::int32_t> byte = wholeNumber(QString::fromUtf8(position.value()));
             if (!byte || *byte < 0 || *byte > 255)
                 return;
-            const QString key = QString::fromUtf8(id.value()) + signalkey::ToHex(*byte, 2);
+            const QString key = QString::fromUtf8(id.value()) + common::NumberToHex(*byte, 2);
             if (!list.AddJDataHex(key, index))
                 return;
             combo.addItem(nodeText(description));
@@ -293,9 +293,9 @@ QString clsXML::GetJFieldsFromID(double key) const
     return guarded(QString(), [&] {
         if (!m_document)
             return QString();
-        const QString keyText = signalkey::ToHex(key, 10);
+        const QString keyText = common::NumberToHex(key, 10);
         const QString id = keyText.left(8);
-        const double position = signalkey::FromHex(keyText.right(2));
+        const double position = common::HexToNumber(keyText.right(2));
         const QString positionText = QString::number(static_cast<std::int64_t>(position) & 255);
         pugi::xpath_variable_set variables;
         variables.set("id", utf8(id).c_str());

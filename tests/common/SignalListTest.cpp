@@ -1,4 +1,4 @@
-#include "common/SignalKeyHex.h"
+#include "common/HexNumbers.h"
 #include "common/clsJData.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ TEST(SignalKeyHex, ToHexPadsButNeverCuts)
         {3.9, 1, "3"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(signalkey::ToHex(c.value, c.width), c.text) << c.value;
+        EXPECT_EQ(common::NumberToHex(c.value, c.width), c.text) << c.value;
 }
 
 TEST(SignalKeyHex, FromHexTakesUpperCaseDigitsOnly)
@@ -35,8 +35,8 @@ TEST(SignalKeyHex, FromHexTakesUpperCaseDigitsOnly)
         {" 0A ", 10}, {"1G", 0}, {"-1", 0},  {"18FEEE0001", double(0x18FEEE0001LL)},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(signalkey::FromHex(c.text), c.value) << c.text;
-    EXPECT_EQ(signalkey::FromHex(QString(300, QChar('F'))), -1.0);
+        EXPECT_EQ(common::HexToNumber(c.text), c.value) << c.text;
+    EXPECT_EQ(common::HexToNumber(QString(300, QChar('F'))), -1.0);
 }
 
 TEST(SignalList, MapsPositionsAndKeysBothWays)

@@ -1,5 +1,7 @@
 #include "SettingsEncipher.h"
 
+#include "common/Windows1252.h"
+
 #include <QRandomGenerator>
 
 namespace settingscipher {
@@ -31,7 +33,7 @@ void writeBigEndian(char *bytes, std::uint32_t value)
 
 QByteArray BuildFrame(const QString &plainText, std::uint32_t filler1, std::uint32_t filler2)
 {
-    const QByteArray data = plainText.toLatin1();
+    const QByteArray data = common::ToWindows1252(plainText);
     QByteArray frame;
     appendLittleEndian(frame, filler1);
     appendLittleEndian(frame, filler2);
