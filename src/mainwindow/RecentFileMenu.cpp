@@ -15,7 +15,6 @@ void ShowRecentFiles(const RecentFileList &list, const QList<QAction *> &entries
         const QString path = list.path(i + 1);
         entry->setData(path);
         entry->setText(path.isEmpty() ? QString() : list.caption(i + 1));
-        entry->setStatusTip(path.isEmpty() ? QString() : QStringLiteral("Open ") + path);
         entry->setVisible(!path.isEmpty());
     }
     if (separator)

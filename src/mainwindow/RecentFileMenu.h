@@ -8,9 +8,9 @@ class RecentFileList;
 namespace projectfiles {
 
 // Shows the recent-file list in the File menu's eight entry items (in number
-// order) and its separator: an entry in use is visible with its caption,
-// carries its path as data and "Open <path>" as status tip; the others are
-// hidden and empty.
+// order) and its separator: an entry in use is visible with its caption and
+// carries its path as data (the menu's help text "Open <path>" and the
+// recent-file command read it); the others are hidden and empty.
 void ShowRecentFiles(const RecentFileList &list, const QList<QAction *> &entries, QAction *separator);
 
 } // namespace projectfiles

@@ -183,7 +183,6 @@ TEST(RecentFileMenu, ShowsEntriesInUseAndHidesTheRest)
     EXPECT_TRUE(separator->isVisible());
     EXPECT_EQ(entries[0]->text(), "&1 b.pwf3");
     EXPECT_EQ(entries[0]->data().toString(), "/p/b.pwf3");
-    EXPECT_EQ(entries[0]->statusTip(), "Open /p/b.pwf3");
     EXPECT_TRUE(entries[1]->isVisible());
     EXPECT_FALSE(entries[2]->isVisible());
 
