@@ -1,13 +1,13 @@
 #include "MailProject.h"
 
+#include "HourglassPointer.h"
+
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTimer>
 
@@ -25,14 +25,6 @@ enum : int {
     kStatusSending = 257,
 };
 
-// Shows the hourglass pointer for its lifetime.
-class BusyPointer {
-public:
-    BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
 
 }  // namespace
 
@@ -132,7 +124,7 @@ bool ProjectMailer::MailProject()
     }
 
     {
-        BusyPointer busy;
+        HourglassPointer busy;
         m_hooks.showStatus(kStatusPreparing, {});
         // Saved even when unchanged, so that the mail carries what is shown.
         if (!m_hooks.saveProjectFile || !m_hooks.saveProjectFile()) {
@@ -141,7 +133,7 @@ bool ProjectMailer::MailProject()
         }
     }
 
-    BusyPointer busy;
+    HourglassPointer busy;
     m_hooks.showStatus(kStatusCreating, {});
     const MailProjectFile saved = m_hooks.projectFile ? m_hooks.projectFile() : MailProjectFile{};
     if (saved.filePath.isEmpty())
