@@ -55,7 +55,7 @@ int groupOf(const QString &name)
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 const SerialPortProbe &systemSerialPorts()
 {
@@ -110,4 +110,4 @@ void FillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &
     }
 }
 
-}  // namespace unitlink
+} // namespace unitlink

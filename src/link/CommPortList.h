@@ -18,8 +18,8 @@ inline constexpr int kMaxCommPort = 32;
 inline constexpr int kAlwaysListedCommPorts = 10;
 
 struct SerialPortEntry {
-    QString name;    // "ttyUSB0"
-    QString device;  // "/dev/ttyUSB0"
+    QString name;   // "ttyUSB0"
+    QString device; // "/dev/ttyUSB0"
 };
 
 // What the system offers; tests give a fake.
@@ -49,4 +49,4 @@ bool PortExists(int n, const SerialPortProbe &probe = systemSerialPorts());
 // ports 11 to 32 only when they can be opened or while Shift is held.
 void FillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &probe = systemSerialPorts());
 
-}  // namespace unitlink
+} // namespace unitlink

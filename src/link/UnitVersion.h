@@ -10,4 +10,4 @@ namespace unitlink {
 // caller for the exchange and shows no message.
 QString ReadUnitVersion(bool firmware);
 
-}  // namespace unitlink
+} // namespace unitlink

@@ -9,4 +9,4 @@ QString ReadUnitVersion(bool)
     return QStringLiteral("N/A");
 }
 
-}  // namespace unitlink
+} // namespace unitlink

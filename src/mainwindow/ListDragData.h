@@ -36,7 +36,8 @@ public:
     // The drag data of a drop, when this program started the drag in one of
     // `acceptedSources`; null otherwise. An input list passes itself, a relay
     // list both relay lists, because a row key is unique within one list only.
-    static const ListDragMimeData *fromDrop(const QMimeData *data, const QList<const QObject *> &acceptedSources);
+    static const ListDragMimeData *fromDrop(const QMimeData *data,
+                                            const QList<const QObject *> &acceptedSources);
 
 private:
     QPointer<QObject> m_sourceList;

@@ -65,7 +65,8 @@ ListDragAction DecideListDrop(const ListDrop &drop, const ListDropAsker &ask)
     if (drop.action == ListDragAction::None)
         return ListDragAction::None;
     if (const auto question = ReplaceQuestionFor(drop)) {
-        const int answer = ask ? ask(question->id, ReplaceQuestionStyle(), question->args) : messages::NoButton;
+        const int answer =
+            ask ? ask(question->id, ReplaceQuestionStyle(), question->args) : messages::NoButton;
         if (answer != messages::Yes)
             return ListDragAction::None;
     }

@@ -31,11 +31,11 @@ int RowNumberOfKey(const QString &rowKey);
 
 struct ListDrop {
     DragListKind kind = DragListKind::SwitchInputs;
-    QString sourceKey;  // the dragged row; empty when the drag carried no row
-    QString targetKey;  // the row under the pointer; empty over an empty area
+    QString sourceKey; // the dragged row; empty when the drag carried no row
+    QString targetKey; // the row under the pointer; empty over an empty area
     ListDragAction action = ListDragAction::None;
-    bool targetInUse = false;  // an active input, a relay entry in use
-    bool shiftHeld = false;    // Shift held at the moment of the question
+    bool targetInUse = false; // an active input, a relay entry in use
+    bool shiftHeld = false;   // Shift held at the moment of the question
     bool expertMode = false;
 };
 

@@ -25,8 +25,7 @@ enum : int {
     kStatusSending = 257,
 };
 
-
-}  // namespace
+} // namespace
 
 MailClientResult LaunchDesktopMailClient(const QString &program, const QStringList &arguments, int waitMs)
 {
@@ -74,11 +73,10 @@ MailClientResult LaunchDesktopMailClient(const QString &program, const QStringLi
         return {MailClientResult::Kind::Handed, QString()};
     if (crashed || exitCode != 0) {
         const QString reason = QString::fromLocal8Bit(errorText).trimmed();
-        return {MailClientResult::Kind::Failed,
-                QStringLiteral("%1 ended with code %2%3")
-                    .arg(program)
-                    .arg(exitCode)
-                    .arg(reason.isEmpty() ? QString() : ": " + reason)};
+        return {MailClientResult::Kind::Failed, QStringLiteral("%1 ended with code %2%3")
+                                                    .arg(program)
+                                                    .arg(exitCode)
+                                                    .arg(reason.isEmpty() ? QString() : ": " + reason)};
     }
     return {MailClientResult::Kind::Handed, QString()};
 }
@@ -90,7 +88,9 @@ ProjectMailer::ProjectMailer(Hooks hooks) : m_hooks(std::move(hooks))
             return messages::ShowMessageArgs(id, style, args);
         };
     if (!m_hooks.showStatus)
-        m_hooks.showStatus = [](int id, const QStringList &args) { messages::ShowStatusMessageArgs(id, args); };
+        m_hooks.showStatus = [](int id, const QStringList &args) {
+            messages::ShowStatusMessageArgs(id, args);
+        };
 }
 
 QString ProjectMailer::Subject()
@@ -107,8 +107,12 @@ QStringList ProjectMailer::ClientArguments(const QString &filePath)
 {
     // An absolute path never starts with "-", so the client cannot take the
     // file for one of its options.
-    return {QStringLiteral("--utf8"),   QStringLiteral("--subject"), Subject(),
-            QStringLiteral("--body"),   NoteText(),                  QStringLiteral("--attach"),
+    return {QStringLiteral("--utf8"),
+            QStringLiteral("--subject"),
+            Subject(),
+            QStringLiteral("--body"),
+            NoteText(),
+            QStringLiteral("--attach"),
             QFileInfo(filePath).absoluteFilePath()};
 }
 
@@ -117,7 +121,8 @@ bool ProjectMailer::MailProject()
     const MailProjectFile before = m_hooks.projectFile ? m_hooks.projectFile() : MailProjectFile{};
     const std::uint32_t question = messages::YesNo | messages::Question;
     if (before.hasFile) {
-        if (before.changed && m_hooks.showMessage(kAskSaveChangedProject, question, {before.fileName}) != messages::Yes)
+        if (before.changed &&
+            m_hooks.showMessage(kAskSaveChangedProject, question, {before.fileName}) != messages::Yes)
             return false;
     } else if (m_hooks.showMessage(kAskSaveNewProject, question, {}) != messages::Yes) {
         return false;

@@ -12,21 +12,22 @@
 
 // The current project's file state, as the main window knows it.
 struct MailProjectFile {
-    bool hasFile = false;  // the project has been saved to a file before
-    bool changed = false;  // changed since it was created, loaded or saved
-    QString fileName;      // file name without its folder
-    QString filePath;      // full path
+    bool hasFile = false; // the project has been saved to a file before
+    bool changed = false; // changed since it was created, loaded or saved
+    QString fileName;     // file name without its folder
+    QString filePath;     // full path
 };
 
 // What the mail client made of a request.
 struct MailClientResult {
     enum class Kind { Handed, Cancelled, Failed };
     Kind kind = Kind::Failed;
-    QString reason;  // why it failed, for the log; the user sees message 174
+    QString reason; // why it failed, for the log; the user sees message 174
 };
 
 // Runs the mail client program with its arguments (never through a shell).
-using MailClientLauncher = std::function<MailClientResult(const QString &program, const QStringList &arguments)>;
+using MailClientLauncher =
+    std::function<MailClientResult(const QString &program, const QStringList &arguments)>;
 
 // The real launcher: starts the program and waits for its answer with the
 // window kept painted. A client that is still running after `waitMs` has taken

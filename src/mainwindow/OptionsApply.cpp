@@ -19,7 +19,7 @@ bool isFolder(const QString &path)
     return QFileInfo(path).isDir();
 }
 
-}  // namespace
+} // namespace
 
 FolderOptions LoadFolderOptions(const OptionsSettings &settings)
 {
@@ -38,7 +38,8 @@ QString NormalisedSaveFolder(const QString &folder)
     return folder + '/';
 }
 
-OptionsApplier::OptionsApplier(OptionsSettings &settings, Asker ask) : m_settings(settings), m_ask(std::move(ask))
+OptionsApplier::OptionsApplier(OptionsSettings &settings, Asker ask)
+    : m_settings(settings), m_ask(std::move(ask))
 {
     if (!m_ask)
         m_ask = [](int id, std::uint32_t style, const QStringList &args) {

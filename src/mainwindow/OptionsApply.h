@@ -24,14 +24,14 @@ struct FolderOptions {
 FolderOptions LoadFolderOptions(const OptionsSettings &settings);
 
 struct OptionsChoice {
-    int mode = 0;  // 0 normal, 1 expert
+    int mode = 0; // 0 normal, 1 expert
     FolderOptions folders;
     // Only when the port page was shown and a port is selected.
     std::optional<int> commPort;
 };
 
 struct OptionsApplyResult {
-    bool stored = false;  // everything was stored; the dialog closes
+    bool stored = false; // everything was stored; the dialog closes
     // The save folder as it is to be stored (ending in "/"), shown back in
     // its box when the dialog stays open.
     QString saveFolder;

@@ -48,7 +48,7 @@ int insertMissingPort(QComboBox *combo, int port)
     return at;
 }
 
-}  // namespace
+} // namespace
 
 OptionsDialog::OptionsDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_hooks(std::move(hooks))
 {
@@ -62,7 +62,9 @@ OptionsDialog::OptionsDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_ho
             return QFileDialog::getExistingDirectory(parent, title, initial);
         };
     if (!m_hooks.shiftHeld)
-        m_hooks.shiftHeld = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); };
+        m_hooks.shiftHeld = [] {
+            return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+        };
     if (!m_hooks.serialPorts)
         m_hooks.serialPorts = &unitlink::systemSerialPorts();
 
@@ -158,8 +160,10 @@ void OptionsDialog::buildFilePage(QWidget *page)
         });
         connect(browseButton, &QPushButton::clicked, this, [this, text] { browse(text); });
     };
-    addRow(0, tr("Default File Open Folder"), "Open", m_openAlways, m_openRow, m_openFolder, m_openWarning, 0);
-    addRow(2, tr("Default File Save Folder"), "Save", m_saveAlways, m_saveRow, m_saveFolder, m_saveWarning, 1);
+    addRow(0, tr("Default File Open Folder"), "Open", m_openAlways, m_openRow, m_openFolder, m_openWarning,
+           0);
+    addRow(2, tr("Default File Save Folder"), "Save", m_saveAlways, m_saveRow, m_saveFolder, m_saveWarning,
+           1);
     layout->setRowStretch(4, 1);
 }
 

@@ -25,7 +25,8 @@ struct OptionsDialogHooks {
     // The settings store; the program's own when null.
     OptionsSettings *settings = nullptr;
     // The folder picker (owner, title, initial folder); "" when cancelled.
-    std::function<QString(QWidget *owner, const QString &title, const QString &initialFolder)> browseForFolder;
+    std::function<QString(QWidget *owner, const QString &title, const QString &initialFolder)>
+        browseForFolder;
     // Whether Shift is held now.
     std::function<bool()> shiftHeld;
     // The serial ports; the system's when null.

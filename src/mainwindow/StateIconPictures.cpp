@@ -155,7 +155,7 @@ void drawRelay(QPainter &p)
     p.drawLine(QPointF(9, 8), QPointF(16, 8));
 }
 
-}  // namespace
+} // namespace
 
 QImage drawBasePicture(const QString &key)
 {
@@ -205,4 +205,4 @@ QImage greyTwin(const QImage &picture)
     return grey.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-}  // namespace stateicons
+} // namespace stateicons

@@ -17,4 +17,4 @@ QImage drawBasePicture(const QString &key);
 // Every pixel keeps its transparency; red, green and blue become equal.
 QImage greyTwin(const QImage &picture);
 
-}  // namespace stateicons
+} // namespace stateicons

@@ -50,7 +50,8 @@ void buildSwitchIcons(StateIcons &icons)
     for (const char *base : {"NC", "NO", "NCX", "NOX"}) {
         const QString x = greySuffix(base);
         for (const char *action : kSwitchActions)
-            appendComposed(icons.digital, QString(base) + "_" + action, icons.digitalSource, base, action + x);
+            appendComposed(icons.digital, QString(base) + "_" + action, icons.digitalSource, base,
+                           action + x);
         for (const char *action : kSwitchActions) {
             const QString withAction = QString(base) + "_" + action;
             appendComposed(icons.digital, withAction + "_RUN", icons.digitalSource, withAction, "RUN" + x);
@@ -114,7 +115,7 @@ void buildRunDetectionIcons(StateIcons &icons)
             icons.additionalRunDetect.append(list->key(position), list->picture(position));
 }
 
-}  // namespace
+} // namespace
 
 StateIconBases StateIconBases::drawn()
 {
@@ -122,8 +123,8 @@ StateIconBases StateIconBases::drawn()
     StateIconBases bases;
     for (const char *key : {"NC", "NO", "ALARM", "SHUTDOWN", "WARNING", "RUN"})
         addWithTwin(bases.digital, key, drawBasePicture(key));
-    for (const char *key : {"ANALOG", "ALARM", "SHUTDOWN", "WARNING", "WARNING2", "RUN", "ABOVE", "BELOW",
-                            "2SETPOINTS"})
+    for (const char *key :
+         {"ANALOG", "ALARM", "SHUTDOWN", "WARNING", "WARNING2", "RUN", "ABOVE", "BELOW", "2SETPOINTS"})
         addWithTwin(bases.analog, key, drawBasePicture(key));
     const QImage relay = drawBasePicture("RELAY");
     bases.relay.append("EVENT", drawBasePicture("EVENT"));

@@ -31,12 +31,12 @@ struct StateIconBases {
 };
 
 struct StateIcons {
-    StateImageList digitalSource;        // bases plus the 12 switch intermediates
-    StateImageList analogSource;         // bases plus the 36 analog intermediates
-    StateImageList digital;              // 24 switch input icons
-    StateImageList analog;               // 52 analog input icons
-    StateImageList relay;                // 34 relay icons
-    StateImageList additionalRunDetect;  // 76: every switch icon, then every analog icon
+    StateImageList digitalSource;       // bases plus the 12 switch intermediates
+    StateImageList analogSource;        // bases plus the 36 analog intermediates
+    StateImageList digital;             // 24 switch input icons
+    StateImageList analog;              // 52 analog input icons
+    StateImageList relay;               // 34 relay icons
+    StateImageList additionalRunDetect; // 76: every switch icon, then every analog icon
 
     // Composes the target lists. A step whose pictures are missing is
     // skipped silently (every later position of that list moves up by one).

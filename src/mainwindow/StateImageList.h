@@ -41,5 +41,5 @@ private:
         QImage picture;
     };
     QList<Entry> m_entries;
-    QHash<QString, int> m_index;  // key -> 0-based index
+    QHash<QString, int> m_index; // key -> 0-based index
 };

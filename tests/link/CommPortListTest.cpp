@@ -52,7 +52,8 @@ TEST(CommPortList, BuiltInPortsComeFirstThenOtherDevicesThenAdapters)
     const struct {
         int n;
         bool exists;
-    } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {5, false}, {6, true}, {7, false}, {33, false}};
+    } cases[] = {{0, false}, {1, true}, {2, false}, {3, true},
+                 {5, false}, {6, true}, {7, false}, {33, false}};
     for (const auto &c : cases)
         EXPECT_EQ(unitlink::PortExists(c.n, fake), c.exists) << c.n;
 }
@@ -63,13 +64,14 @@ TEST(CommPortList, ComboListsTenPortsAlwaysAndHigherOnesWhenTheyOpenOrShiftIsHel
     fake.add("ttyS0", true);
     fake.add("ttyS1", false);
     for (int i = 0; i < 10; ++i)
-        fake.add(QString("ttyUSB%1").arg(i), i == 9 || i == 2);  // COM3..COM12; COM5 and COM12 open
+        fake.add(QString("ttyUSB%1").arg(i), i == 9 || i == 2); // COM3..COM12; COM5 and COM12 open
 
     QComboBox combo;
     combo.addItem("stale entry");
     unitlink::FillCommPortCombo(&combo, false, fake);
-    EXPECT_EQ(entries(combo), QStringList({"COM1=1", "COM2   *=2", "COM3   *=3", "COM4   *=4", "COM5=5", "COM6   *=6",
-                                           "COM7   *=7", "COM8   *=8", "COM9   *=9", "COM10   *=10", "COM12=12"}));
+    EXPECT_EQ(entries(combo),
+              QStringList({"COM1=1", "COM2   *=2", "COM3   *=3", "COM4   *=4", "COM5=5", "COM6   *=6",
+                           "COM7   *=7", "COM8   *=8", "COM9   *=9", "COM10   *=10", "COM12=12"}));
     EXPECT_EQ(combo.itemData(0, Qt::ToolTipRole).toString(), "/dev/ttyS0");
     EXPECT_FALSE(combo.itemData(10, Qt::ToolTipRole).toString().isEmpty());
 
@@ -94,4 +96,4 @@ TEST(CommPortList, SystemPortsNameExistingDevices)
     EXPECT_GE(combo.count(), unitlink::kAlwaysListedCommPorts);
 }
 
-}  // namespace
+} // namespace

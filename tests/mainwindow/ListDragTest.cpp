@@ -90,7 +90,7 @@ TEST(ListDropRules, DropAsksBeforeOverwritingARowInUse)
         const char *name;
         ListDrop drop;
         int answer;
-        int questionId;  // 0: no question
+        int questionId; // 0: no question
         QStringList args;
         A result;
     } cases[] = {
@@ -117,9 +117,24 @@ TEST(ListDropRules, DropAsksBeforeOverwritingARowInUse)
          302,
          {"Analog Input Channel", "1", "12"},
          A::Move},
-        {"copy onto relay in use", {K::Relays, "*7", "*14", A::Copy, true}, messages::Yes, 303, {"14", "7"}, A::Copy},
-        {"move onto relay in use, no", {K::Relays, "*7", "*14", A::Move, true}, messages::No, 304, {"14", "7"}, A::None},
-        {"box closed", {K::Relays, "*7", "*14", A::Move, true}, messages::NoButton, 304, {"14", "7"}, A::None},
+        {"copy onto relay in use",
+         {K::Relays, "*7", "*14", A::Copy, true},
+         messages::Yes,
+         303,
+         {"14", "7"},
+         A::Copy},
+        {"move onto relay in use, no",
+         {K::Relays, "*7", "*14", A::Move, true},
+         messages::No,
+         304,
+         {"14", "7"},
+         A::None},
+        {"box closed",
+         {K::Relays, "*7", "*14", A::Move, true},
+         messages::NoButton,
+         304,
+         {"14", "7"},
+         A::None},
         {"shift held", {K::SwitchInputs, "*1", "*2", A::Move, true, true}, messages::No, 0, {}, A::Move},
         {"expert mode", {K::Relays, "*1", "*2", A::Copy, true, false, true}, messages::No, 0, {}, A::Copy},
     };
@@ -137,7 +152,8 @@ TEST(ListDropRules, DropAsksBeforeOverwritingARowInUse)
         EXPECT_EQ(askedId, c.questionId) << c.name;
         EXPECT_EQ(askedArgs, c.args) << c.name;
         if (c.questionId) {
-            EXPECT_EQ(askedStyle, std::uint32_t(messages::YesNo | messages::Question | messages::DefaultButton2))
+            EXPECT_EQ(askedStyle,
+                      std::uint32_t(messages::YesNo | messages::Question | messages::DefaultButton2))
                 << c.name;
         }
     }
@@ -161,7 +177,8 @@ protected:
     int enter(DragScrollStrip &strip, const QMimeData &data)
     {
         const int before = list.verticalScrollBar()->value();
-        QDragEnterEvent event(QPoint(1, 1), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent event(QPoint(1, 1), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
         QCoreApplication::sendEvent(&strip, &event);
         return list.verticalScrollBar()->value() - before;
     }
@@ -206,4 +223,4 @@ TEST_F(ScrollStripTest, StripsIgnoreDragsFromOtherListsAndOtherPrograms)
     EXPECT_EQ(enter(strip, ListDragMimeData("*3", &terminalCardList)), 1);
 }
 
-}  // namespace
+} // namespace

@@ -79,14 +79,21 @@ TEST(MailProject, SavesTheProjectThenHandsItToTheMailClient)
          handed,
          true,
          {"message 132 36 ", "status 250", "save", "status 252", "status 257", client, "status 253"}},
-        {"changed project, user says no", changed, messages::No, true, handed, false, {"message 133 36 ship 4.pwf3"}},
+        {"changed project, user says no",
+         changed,
+         messages::No,
+         true,
+         handed,
+         false,
+         {"message 133 36 ship 4.pwf3"}},
         {"changed project mailed",
          changed,
          messages::Yes,
          true,
          handed,
          true,
-         {"message 133 36 ship 4.pwf3", "status 250", "save", "status 252", "status 257", client, "status 253"}},
+         {"message 133 36 ship 4.pwf3", "status 250", "save", "status 252", "status 257", client,
+          "status 253"}},
         {"unchanged project is saved again without asking",
          saved,
          messages::No,
@@ -125,7 +132,7 @@ TEST(MailProject, AttachesTheFileAsSavedUnderItsAbsolutePath)
 {
     FakeMailWorld world;
     world.file = {};
-    world.fileAfterSave = {true, false, "-new.pwf3", "-new.pwf3"};  // a name that looks like an option
+    world.fileAfterSave = {true, false, "-new.pwf3", "-new.pwf3"}; // a name that looks like an option
     EXPECT_TRUE(world.mailer().MailProject());
     const QString attached = world.log.filter("client ").value(0).section('|', -1);
     EXPECT_EQ(attached, QDir::current().absoluteFilePath("-new.pwf3"));
@@ -161,8 +168,9 @@ TEST(MailProject, LauncherReportsWhetherTheClientTookTheMail)
     EXPECT_EQ(QString::fromUtf8(written.readAll()), argument);
 
     // A client that stays in the foreground has taken the mail over.
-    EXPECT_EQ(LaunchDesktopMailClient("/bin/sh", {"-c", "sleep 0.5"}, 100).kind, MailClientResult::Kind::Handed);
+    EXPECT_EQ(LaunchDesktopMailClient("/bin/sh", {"-c", "sleep 0.5"}, 100).kind,
+              MailClientResult::Kind::Handed);
     QTest::qWait(700);
 }
 
-}  // namespace
+} // namespace

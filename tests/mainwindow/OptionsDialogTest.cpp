@@ -1,5 +1,5 @@
-#include "mainwindow/OptionsApply.h"
 #include "mainwindow/OptionsDialog.h"
+#include "mainwindow/OptionsApply.h"
 
 #include "common/Messages.h"
 #include "link/CommPortList.h"
@@ -34,7 +34,8 @@ public:
 
 class FakePorts final : public unitlink::SerialPortProbe {
 public:
-    QList<unitlink::SerialPortEntry> ports{{"ttyS0", "/dev/ttyS0"}, {"ttyS1", "/dev/ttyS1"}, {"ttyUSB0", "/dev/ttyUSB0"}};
+    QList<unitlink::SerialPortEntry> ports{
+        {"ttyS0", "/dev/ttyS0"}, {"ttyS1", "/dev/ttyS1"}, {"ttyUSB0", "/dev/ttyUSB0"}};
     QSet<QString> openable{"/dev/ttyS0", "/dev/ttyUSB0"};
     mutable int enumerations = 0;
     QList<unitlink::SerialPortEntry> availablePorts() const override
@@ -66,7 +67,7 @@ TEST(OptionsApply, StoresEverythingOrNothing)
     QFile plainFile(scratch + "/file");
     ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
     plainFile.close();
-    const QString uncreatable = scratch + "/file/sub";  // below a plain file
+    const QString uncreatable = scratch + "/file/sub"; // below a plain file
     const QString creatable = scratch + "/new/deeper";
 
     const QMap<QString, QString> before{{"Mode", "0"},
@@ -190,8 +191,7 @@ protected:
         return h;
     }
 
-    template <typename T>
-    T *child(OptionsDialog &dialog, const char *name)
+    template <typename T> T *child(OptionsDialog &dialog, const char *name)
     {
         T *found = dialog.findChild<T *>(name);
         EXPECT_NE(found, nullptr) << name;
@@ -354,4 +354,4 @@ TEST_F(OptionsDialogTest, FolderRowsWarnAboutMissingFoldersAndBrowse)
     EXPECT_EQ(child<QLineEdit>(dialog, "txtPWFDirSave")->text(), "") << "a cancelled picker changes nothing";
 }
 
-}  // namespace
+} // namespace

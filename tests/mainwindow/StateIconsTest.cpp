@@ -1,5 +1,5 @@
-#include "mainwindow/StateIconPictures.h"
 #include "mainwindow/StateIcons.h"
+#include "mainwindow/StateIconPictures.h"
 
 #include <QColor>
 
@@ -44,17 +44,18 @@ TEST(StateIcons, ListsHoldTheirImagesInTheFixedOrder)
                     analog << family + "_" + action + "_" + direction + run;
         }
     ASSERT_EQ(analog.size(), 52);
-    EXPECT_EQ(analog.at(36), "ANALOGX_WARNING_SHUTDOWN_BELOW");  // position 37, as the pages expect
+    EXPECT_EQ(analog.at(36), "ANALOGX_WARNING_SHUTDOWN_BELOW"); // position 37, as the pages expect
     EXPECT_EQ(icons.analog.keys(), analog);
 
-    EXPECT_EQ(icons.relay.keys(),
-              words("EVENT ALARM RELAY RELAYX NC_WARNING NC_ALARM NC_SHUTDOWN NO_WARNING NO_ALARM NO_SHUTDOWN "
-                    "NCX_WARNING NCX_ALARM NCX_SHUTDOWN NOX_WARNING NOX_ALARM NOX_SHUTDOWN "
-                    "ANALOG_WARNING_ABOVE ANALOG_WARNING_BELOW ANALOG_ALARM_ABOVE ANALOG_ALARM_BELOW "
-                    "ANALOG_SHUTDOWN_ABOVE ANALOG_SHUTDOWN_BELOW ANALOG_2SETPOINTS_ABOVE ANALOG_2SETPOINTS_BELOW "
-                    "ANALOGX_WARNING_ABOVE ANALOGX_WARNING_BELOW ANALOGX_ALARM_ABOVE ANALOGX_ALARM_BELOW "
-                    "ANALOGX_SHUTDOWN_ABOVE ANALOGX_SHUTDOWN_BELOW ANALOGX_2SETPOINTS_ABOVE "
-                    "ANALOGX_2SETPOINTS_BELOW ANALOGX ANALOG"));
+    EXPECT_EQ(
+        icons.relay.keys(),
+        words("EVENT ALARM RELAY RELAYX NC_WARNING NC_ALARM NC_SHUTDOWN NO_WARNING NO_ALARM NO_SHUTDOWN "
+              "NCX_WARNING NCX_ALARM NCX_SHUTDOWN NOX_WARNING NOX_ALARM NOX_SHUTDOWN "
+              "ANALOG_WARNING_ABOVE ANALOG_WARNING_BELOW ANALOG_ALARM_ABOVE ANALOG_ALARM_BELOW "
+              "ANALOG_SHUTDOWN_ABOVE ANALOG_SHUTDOWN_BELOW ANALOG_2SETPOINTS_ABOVE ANALOG_2SETPOINTS_BELOW "
+              "ANALOGX_WARNING_ABOVE ANALOGX_WARNING_BELOW ANALOGX_ALARM_ABOVE ANALOGX_ALARM_BELOW "
+              "ANALOGX_SHUTDOWN_ABOVE ANALOGX_SHUTDOWN_BELOW ANALOGX_2SETPOINTS_ABOVE "
+              "ANALOGX_2SETPOINTS_BELOW ANALOGX ANALOG"));
 
     EXPECT_EQ(icons.additionalRunDetect.keys(), icons.digital.keys() + icons.analog.keys());
     EXPECT_EQ(icons.additionalRunDetect.key(24 + 14), "ANALOG_RUN");
@@ -66,7 +67,8 @@ TEST(StateIcons, ListsHoldTheirImagesInTheFixedOrder)
                     "NO_ALARM NO_SHUTDOWN NO_WARNING NOX_ALARM NOX_SHUTDOWN NOX_WARNING"));
     EXPECT_EQ(icons.analogSource.count(), 18 + 36);
 
-    for (const StateImageList *list : {&icons.digital, &icons.analog, &icons.relay, &icons.additionalRunDetect})
+    for (const StateImageList *list :
+         {&icons.digital, &icons.analog, &icons.relay, &icons.additionalRunDetect})
         for (int position = 1; position <= list->count(); ++position)
             ASSERT_EQ(list->picture(position).size(), QSize(22, 16)) << list->key(position).toStdString();
 }
@@ -169,4 +171,4 @@ TEST(StateIcons, MissingBasePictureSkipsOnlyItsSteps)
     EXPECT_EQ(icons.additionalRunDetect.count(), 72);
 }
 
-}  // namespace
+} // namespace
