@@ -1,5 +1,7 @@
 #include "ListDragData.h"
 
+#include "ListDropRules.h"
+
 #include <QDrag>
 #include <QWidget>
 
@@ -46,6 +48,14 @@ const ListDragMimeData *ListDragMimeData::fromDrop(const QMimeData *data,
     if (!ours || !ours->hasFormat(ListDragFormat()) || !ours->m_sourceList)
         return nullptr;
     return acceptedSources.contains(ours->m_sourceList.data()) ? ours : nullptr;
+}
+
+Qt::DropAction ListDragOverAction(const QMimeData *data, const QList<const QObject *> &acceptedSources,
+                                  bool rowUnderPointer, Qt::KeyboardModifiers modifiers)
+{
+    if (!rowUnderPointer || !ListDragMimeData::fromDrop(data, acceptedSources))
+        return Qt::IgnoreAction;
+    return ToDropAction(DragActionFor(modifiers));
 }
 
 Qt::DropAction StartListDrag(QWidget *list, const QString &selectedRowKey)

@@ -43,6 +43,13 @@ private:
     QPointer<QObject> m_sourceList;
 };
 
+// The effect a list offers while something is dragged over it: none for a
+// drag that this program did not start in one of `acceptedSources` and over
+// an empty area of the list; otherwise move or copy by the keys held. A page
+// may still refuse a particular pair of rows.
+Qt::DropAction ListDragOverAction(const QMimeData *data, const QList<const QObject *> &acceptedSources,
+                                  bool rowUnderPointer, Qt::KeyboardModifiers modifiers);
+
 // Starts a drag of the selected row of `list`, offering copy and move.
 // Without a selected row (empty key) nothing is dragged. Returns the action
 // the drop target took (Qt::IgnoreAction when none).

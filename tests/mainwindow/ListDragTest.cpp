@@ -59,6 +59,13 @@ TEST(ListDragData, DropsAreTakenOnlyFromThisProgramsDragsOfAnAcceptedList)
 
     QWidget list;
     EXPECT_EQ(StartListDrag(&list, QString()), Qt::IgnoreAction) << "no selected row, nothing dragged";
+
+    // What a list offers while the row is over it.
+    EXPECT_EQ(ListDragOverAction(&ours, {&ownList}, true, Qt::NoModifier), Qt::MoveAction);
+    EXPECT_EQ(ListDragOverAction(&ours, {&ownList}, true, Qt::ControlModifier), Qt::CopyAction);
+    EXPECT_EQ(ListDragOverAction(&ours, {&ownList}, false, Qt::NoModifier), Qt::IgnoreAction);
+    EXPECT_EQ(ListDragOverAction(&foreign, {&ownList}, true, Qt::NoModifier), Qt::IgnoreAction);
+    EXPECT_EQ(ListDragOverAction(&ours, {&otherList}, true, Qt::NoModifier), Qt::IgnoreAction);
 }
 
 TEST(ListDropRules, KeysHeldChooseMoveOrCopy)
