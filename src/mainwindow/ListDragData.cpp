@@ -2,33 +2,26 @@
 
 #include "ListDropRules.h"
 
+#include "common/ClipFormat.h"
+#include "common/TextFields.h"
+#include "common/WordArrays.h"
+
 #include <QDrag>
 #include <QWidget>
 
 QString ListDragFormat()
 {
-    return QStringLiteral("application/x-parvel-ziradozevo");
+    return common::RegisterClipFormat(QStringLiteral("ZIRADOZEVO"));
 }
 
 QByteArray MakeListDragBytes(const QString &rowKey)
 {
-    // Row keys are "*" and digits; a character outside Latin-1 becomes "?"
-    // rather than a byte that reads back as a different key.
-    QByteArray bytes = rowKey.toLatin1();
-    bytes.append('\0');
-    bytes.append('\0');
-    return bytes;
+    return common::StringToBytes(rowKey + QChar(0) + QChar(0));
 }
 
 QString ReadListDragKey(const QByteArray &bytes)
 {
-    QString text = QString::fromLatin1(bytes);
-    const qsizetype nul = text.indexOf(QChar(0));
-    if (nul >= 0)
-        text.truncate(nul);
-    while (text.endsWith(' '))
-        text.chop(1);
-    return text;
+    return common::StripAtNul(common::BytesToString(bytes), true);
 }
 
 ListDragMimeData::ListDragMimeData(const QString &rowKey, QObject *sourceList) : m_sourceList(sourceList)

@@ -10,9 +10,10 @@ class QWidget;
 
 // The data a list row carries while it is dragged between rows of the switch
 // input, analog input and relay lists: the row's key followed by two NUL
-// bytes, one byte per character ("*12" travels as 2A 31 32 00 00).
+// bytes, one byte per character in the 8-bit code page ("*12" travels as
+// 2A 31 32 00 00).
 
-// The private format under which the bytes travel.
+// The private format "ZIRADOZEVO" under which the bytes travel.
 QString ListDragFormat();
 
 QByteArray MakeListDragBytes(const QString &rowKey);

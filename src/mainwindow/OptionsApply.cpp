@@ -1,9 +1,7 @@
 #include "OptionsApply.h"
 
+#include "common/FileHelpers.h"
 #include "common/Messages.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -16,7 +14,7 @@ QString flag(bool on)
 
 bool isFolder(const QString &path)
 {
-    return QFileInfo(path).isDir();
+    return common::FolderExists(path);
 }
 
 } // namespace
@@ -24,9 +22,9 @@ bool isFolder(const QString &path)
 FolderOptions LoadFolderOptions(const OptionsSettings &settings)
 {
     FolderOptions folders;
-    folders.openAlways = settings.number("FileOpenLocationAlways") != 0;
+    folders.openAlways = settings.flag("FileOpenLocationAlways");
     folders.openFolder = settings.text("FileOpenLocation").value_or(QString());
-    folders.saveAlways = settings.number("FileSaveLocationAlways") != 0;
+    folders.saveAlways = settings.flag("FileSaveLocationAlways");
     folders.saveFolder = settings.text("FileSaveLocation").value_or(QString());
     return folders;
 }
@@ -57,7 +55,7 @@ OptionsApplyResult OptionsApplier::apply(const OptionsChoice &choice)
     if (!saveFolder.isEmpty() && folders.saveAlways && !isFolder(saveFolder)) {
         if (m_ask(kAskCreateFolder, messages::YesNo | messages::Question, {saveFolder}) != messages::Yes)
             return {false, saveFolder};
-        QDir().mkpath(saveFolder);
+        common::MakePath(saveFolder);
         if (!isFolder(saveFolder)) {
             m_ask(kCannotCreateFolder, messages::OkOnly | messages::Exclamation, {saveFolder});
             return {false, saveFolder};
@@ -65,7 +63,7 @@ OptionsApplyResult OptionsApplier::apply(const OptionsChoice &choice)
     }
 
     if (choice.commPort)
-        m_settings.setText("CommPort", QString::number(*choice.commPort));
+        m_settings.setCommPort(*choice.commPort);
     m_settings.setText("FileOpenLocationAlways", flag(folders.openAlways));
     if (!folders.openFolder.isEmpty())
         m_settings.setText("FileOpenLocation", folders.openFolder);
@@ -78,8 +76,6 @@ OptionsApplyResult OptionsApplier::apply(const OptionsChoice &choice)
         if (folders.saveAlways)
             m_settings.setText("FileSaveLocation", saveFolder);
     }
-    m_settings.setText("Mode", QString::number(choice.mode));
-    // As with every settings write, a store that cannot be written is not reported.
-    m_settings.flush();
+    m_settings.setProgramMode(choice.mode);
     return {true, saveFolder};
 }

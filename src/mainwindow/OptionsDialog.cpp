@@ -2,16 +2,17 @@
 
 #include "HourglassPointer.h"
 
+#include "common/FileHelpers.h"
+#include "common/KeyState.h"
+#include "common/ui/DesktopShell.h"
+#include "common/ui/ListControls.h"
 #include "link/CommPortList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,12 +60,10 @@ OptionsDialog::OptionsDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_ho
     }
     if (!m_hooks.browseForFolder)
         m_hooks.browseForFolder = [](QWidget *parent, const QString &title, const QString &initial) {
-            return QFileDialog::getExistingDirectory(parent, title, initial);
+            return commonui::BrowseForFolder(parent, title, initial);
         };
     if (!m_hooks.shiftHeld)
-        m_hooks.shiftHeld = [] {
-            return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-        };
+        m_hooks.shiftHeld = [] { return common::KeysDown(common::vk::Shift); };
     if (!m_hooks.serialPorts)
         m_hooks.serialPorts = &unitlink::systemSerialPorts();
 
@@ -199,7 +198,7 @@ void OptionsDialog::buildCommPortPage(QWidget *page)
 void OptionsDialog::loadOptions()
 {
     const OptionsSettings &settings = *m_hooks.settings;
-    m_mode->setCurrentIndex(settings.number("Mode") != 0 ? 1 : 0);
+    m_mode->setCurrentIndex(settings.programMode() != 0 ? 1 : 0);
     const FolderOptions folders = LoadFolderOptions(settings);
     m_openAlways->setChecked(folders.openAlways);
     m_openFolder->setText(folders.openFolder);
@@ -229,7 +228,7 @@ void OptionsDialog::pageEntered(int index)
 void OptionsDialog::refreshFolderWarnings()
 {
     const auto refresh = [](QCheckBox *box, QLineEdit *text, QLabel *marker) {
-        const bool missing = box->isChecked() && !QFileInfo(text->text()).isDir();
+        const bool missing = box->isChecked() && !common::FolderExists(text->text());
         marker->setVisible(missing);
         QPalette palette = text->palette();
         palette.setColor(QPalette::Text, missing ? QColor(255, 0, 0) : QPalette().color(QPalette::Text));
@@ -245,8 +244,8 @@ void OptionsDialog::fillPortList()
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     unitlink::FillCommPortCombo(m_port, m_hooks.shiftHeld(), *m_hooks.serialPorts);
-    const int stored = m_hooks.settings->number("CommPort");
-    int index = m_port->findData(stored);
+    const int stored = m_hooks.settings->commPort();
+    int index = commonui::FindItemData(m_port, stored, false);
     // A configured port that is not listed now (an adapter unplugged) stays
     // chosen, marked as not available, rather than quietly becoming COM1.
     if (index < 0 && stored >= 1 && stored <= unitlink::kMaxCommPort)

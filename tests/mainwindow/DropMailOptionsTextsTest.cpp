@@ -72,9 +72,12 @@ TEST_F(DropMailOptionsTexts, FolderQuestionNamesTheFolder)
 {
     class Store final : public OptionsSettings {
     public:
+        int programMode() const override { return 0; }
+        void setProgramMode(int) override {}
+        int commPort() const override { return 0; }
+        void setCommPort(int) override {}
         std::optional<QString> text(const QString &) const override { return std::nullopt; }
         void setText(const QString &, const QString &) override {}
-        bool flush() override { return true; }
     } store;
     answer = messages::No;
     const QString folder = testenv::makeTempDir() + "/missing";

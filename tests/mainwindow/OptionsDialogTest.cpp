@@ -2,6 +2,8 @@
 #include "mainwindow/OptionsApply.h"
 
 #include "common/Messages.h"
+#include "common/RegistryStore.h"
+#include "common/RegistryValues.h"
 #include "link/CommPortList.h"
 
 #include "TestEnvironment.h"
@@ -21,15 +23,19 @@
 
 namespace {
 
+// Every value kept as the text the program's store would hold.
 class FakeSettings final : public OptionsSettings {
 public:
     QMap<QString, QString> values;
+    int programMode() const override { return values.value("Mode").toInt(); }
+    void setProgramMode(int mode) override { values.insert("Mode", QString::number(mode)); }
+    int commPort() const override { return values.value("CommPort").toInt(); }
+    void setCommPort(int port) override { values.insert("CommPort", QString::number(port)); }
     std::optional<QString> text(const QString &name) const override
     {
         return values.contains(name) ? std::optional(values.value(name)) : std::nullopt;
     }
     void setText(const QString &name, const QString &value) override { values.insert(name, value); }
-    bool flush() override { return true; }
 };
 
 class FakePorts final : public unitlink::SerialPortProbe {
@@ -162,14 +168,26 @@ TEST(OptionsApply, StoresEverythingOrNothing)
     EXPECT_FALSE(QFileInfo(scratch + "/declined").exists());
 }
 
-TEST(OptionsApply, StoredNumbersAreReadFromTheStartOfTheirText)
+TEST(OptionsApply, ProgramStoreReceivesTheOptions)
 {
-    const struct {
-        const char *text;
-        int number;
-    } cases[] = {{"3", 3}, {"  12", 12}, {"COM3", 0}, {"", 0}, {"1,5", 1}, {"-1", -1}, {"99999999999", 0}};
-    for (const auto &c : cases)
-        EXPECT_EQ(LeadingNumber(c.text), c.number) << c.text;
+    const QString open = testenv::makeTempDir();
+    const QString save = testenv::makeTempDir();
+    ProgramOptionsSettings store;
+    const OptionsApplyResult result =
+        OptionsApplier(store, {}).apply({1, {true, open, true, save}, std::optional<int>(4)});
+    ASSERT_TRUE(result.stored);
+    EXPECT_EQ(registry::GetProgramMode(), 1);
+    EXPECT_EQ(registry::GetCommPort(), 4);
+    EXPECT_TRUE(registry::GetFileOpenLocationAlways());
+    EXPECT_TRUE(registry::GetFileSaveLocationAlways());
+    EXPECT_EQ(registry::GetFileOpenLocation(), open);
+    EXPECT_EQ(registry::QueryRegValue("FileSaveLocation").value_or(""), save + "/");
+
+    const FolderOptions loaded = LoadFolderOptions(store);
+    EXPECT_TRUE(loaded.openAlways && loaded.saveAlways);
+    EXPECT_EQ(loaded.openFolder, open);
+    EXPECT_EQ(store.programMode(), 1);
+    EXPECT_EQ(store.commPort(), 4);
 }
 
 class OptionsDialogTest : public ::testing::Test {
