@@ -4,6 +4,7 @@
 
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "setup/Setup.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -26,6 +27,11 @@ enum : int {
 };
 
 } // namespace
+
+MailProjectFile MailProjectFileOf(const setup::Setup &setup)
+{
+    return {setup.HasFile(), setup.Changed(), setup.FileName(), setup.FilePath()};
+}
 
 MailClientResult LaunchDesktopMailClient(const QString &program, const QStringList &arguments, int waitMs)
 {

@@ -18,6 +18,13 @@ struct MailProjectFile {
     QString filePath;     // full path
 };
 
+namespace setup {
+class Setup;
+}
+
+// The file state of a setup object.
+MailProjectFile MailProjectFileOf(const setup::Setup &setup);
+
 // What the mail client made of a request.
 struct MailClientResult {
     enum class Kind { Handed, Cancelled, Failed };

@@ -1,6 +1,7 @@
 #include "mainwindow/MailProject.h"
 
 #include "common/Messages.h"
+#include "setup/Setup.h"
 
 #include "TestEnvironment.h"
 
@@ -144,6 +145,33 @@ TEST(MailProject, AttachesTheFileAsSavedUnderItsAbsolutePath)
     EXPECT_FALSE(broken.mailer().MailProject());
     EXPECT_TRUE(broken.log.filter("client ").isEmpty());
     EXPECT_TRUE(broken.log.contains("message 174 48 "));
+}
+
+// The command on a real setup object: a new project is saved to the file the
+// Save As dialog names and that file is attached.
+TEST(MailProject, MailsTheSetupsFileAfterSavingIt)
+{
+    setup::Setup project;
+    const QString path = QDir(testenv::makeTempDir()).filePath("ship 4.pwf3");
+    QStringList arguments;
+    ProjectMailer::Hooks hooks;
+    hooks.projectFile = [&] { return MailProjectFileOf(project); };
+    hooks.saveProjectFile = [&] { return project.SaveFile(path).isOk(); };
+    hooks.launchClient = [&](const QString &, const QStringList &args) {
+        arguments = args;
+        return MailClientResult{MailClientResult::Kind::Handed, {}};
+    };
+    hooks.showMessage = [](int, std::uint32_t, const QStringList &) { return int(messages::Yes); };
+    hooks.showStatus = [](int, const QStringList &) {};
+
+    EXPECT_FALSE(MailProjectFileOf(project).hasFile);
+    EXPECT_TRUE(ProjectMailer(hooks).MailProject());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(arguments.value(arguments.size() - 1), path);
+    const MailProjectFile saved = MailProjectFileOf(project);
+    EXPECT_TRUE(saved.hasFile);
+    EXPECT_FALSE(saved.changed);
+    EXPECT_EQ(saved.fileName, "ship 4.pwf3");
 }
 
 TEST(MailProject, LauncherReportsWhetherTheClientTookTheMail)
