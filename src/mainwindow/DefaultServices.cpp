@@ -1,0 +1,40 @@
+#include "MainWindowServices.h"
+
+#include "PendingServices.h"
+#include "QtMessageBox.h"
+#include "common/Messages.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QScreen>
+
+MainWindowServices DefaultServices()
+{
+    MainWindowServices s;
+    s.loadMessageLibrary = [] { return messages::LoadMessageLibrary(); };
+    s.freeMessageLibrary = [] { messages::FreeMessageLibrary(); };
+    s.messageExists = [](int id) { return messages::MessageExists(id); };
+    s.loadMessage = [](int id) { return messages::LoadMessage(id); };
+    s.showBuiltInMessage = [](const QString &text, std::uint32_t style) { return ShowMessageBox(text, style); };
+    // The catalogue reader is not part of this build yet: nothing to load.
+    s.loadCatalogue = [] { return true; };
+    s.keysDown = [](const QList<int> &keys) { return pending::KeysDown(keys); };
+    s.beep = [] { QApplication::beep(); };
+    s.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    s.workArea = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect();
+    };
+    s.processPendingEvents = [] { QCoreApplication::processEvents(); };
+    s.programMode = [] { return pending::GetProgramMode(); };
+    s.savedWindowPosition = [] { return pending::GetWindowPosSetting(); };
+    s.storeWindowPosition = [](QPoint p) { pending::SetWindowPosSetting(p); };
+    s.storeStartedFrom = [](const QString &path) { pending::SetStartedFrom(path); };
+    return s;
+}
+
+MainWindowHooks DefaultHooks()
+{
+    // Subsystems bind themselves here as they become part of the program.
+    return MainWindowHooks{};
+}

@@ -1,0 +1,317 @@
+// The main window's state, start-up and shut-down.
+#include "frmMain.h"
+
+#include "Page.h"
+#include "PendingServices.h"
+#include "PendingSetup.h"
+#include "StatusPanels.h"
+#include "TabBar.h"
+#include "common/Messages.h"
+#include "common/ProgramInfo.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+
+namespace {
+
+// The window's size before anything else happens (620 x 620 pixels).
+constexpr int kInitialSide = 620;
+constexpr int kMaxLanguageBlocks = 100;
+
+QString LibraryMissingText()
+{
+    const QString title = QString::fromLatin1(program::kTitle);
+    return QStringLiteral("Language component SKVLAN3 could not be loaded. ") + title +
+           QStringLiteral(" need this library to run. Please make sure it is located in the program's folder!") +
+           QStringLiteral("\r\n\r\n") + title + QStringLiteral(" will now exit.");
+}
+
+}  // namespace
+
+frmMain::frmMain(MainWindowServices services, MainWindowHooks hooks, QWidget *parent)
+    : QMainWindow(parent),
+      m_services(std::move(services)),
+      m_hooks(std::move(hooks)),
+      m_commands([this] { if (m_services.beep) m_services.beep(); },
+                 [] { messages::ShowStatusMessage(0); })
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(program::kTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
+}
+
+frmMain::~frmMain()
+{
+    if (m_built)
+        messages::setStatusTextSink({});
+    // Pages go before the widgets that hold their containers.
+    for (auto &page : m_pages)
+        page.reset();
+}
+
+Setup &frmMain::SetupObject()
+{
+    if (!m_setup)
+        m_setup = std::make_unique<Setup>();
+    return *m_setup;
+}
+
+StartupOutcome frmMain::Start(const QString &commandLine)
+{
+    return RunStartup(*this, commandLine);
+}
+
+void frmMain::RelaySelected(bool terminalCard)
+{
+    if (m_hooks.relaySelected)
+        m_hooks.relaySelected(*this, terminalCard);
+}
+
+void frmMain::NewFileListEntry(const QString &path)
+{
+    if (m_hooks.newFileListEntry)
+        m_hooks.newFileListEntry(*this, path);
+}
+
+void frmMain::SetDebugInfo(bool on)
+{
+    m_debugInfo = on;
+    if (!m_status)
+        return;
+    if (on)
+        m_status->AddStatusPanel(QStringLiteral("DEBUG"), QStringLiteral("Debug"), 30,
+                                 QStringLiteral("Parvel R3 debug mode"), QString(), true, false);
+    else
+        m_status->RemoveStatusPanel(QStringLiteral("DEBUG"));
+}
+
+// ---------------------------------------------------------------- start-up
+
+Status frmMain::BuildWindow()
+{
+    resize(kInitialSide, kInitialSide);
+    m_currentPage = pages::kNoPage;
+    BuildToolbar();  // builds the menu first
+    BuildTabBar();
+    BuildStatusPanels();
+    BuildPages();
+    BindCommands();
+    m_built = true;
+    return Status::ok();
+}
+
+bool frmMain::LoadLanguageComponent()
+{
+    bool ok = true;
+    if (!m_services.loadMessageLibrary || !m_services.loadMessageLibrary()) {
+        if (m_services.showBuiltInMessage)
+            m_services.showBuiltInMessage(LibraryMissingText(), messages::Critical | messages::OkOnly);
+        ok = false;
+    }
+    // Each display language of the unit heads a block of 1000 ids from 10000
+    // on; the list ends at the first block that is missing.
+    m_displayLanguages.clear();
+    if (ok && m_services.messageExists && m_services.loadMessage) {
+        for (int k = 0; k <= kMaxLanguageBlocks; ++k) {
+            const int id = 10000 + 1000 * k;
+            if (!m_services.messageExists(id))
+                break;
+            QString name = m_services.loadMessage(id);
+            const qsizetype nul = name.indexOf(QChar(0));
+            if (nul >= 0)
+                name.truncate(nul);
+            while (name.endsWith(QLatin1Char(' ')))
+                name.chop(1);
+            m_displayLanguages << name;
+        }
+    }
+    return ok;
+}
+
+Status frmMain::BuildStateIcons()
+{
+    if (m_hooks.buildStateIcons)
+        m_hooks.buildStateIcons(*this);
+    return Status::ok();
+}
+
+Status frmMain::RegisterDragFormat()
+{
+    if (m_hooks.registerDragFormat)
+        m_dragFormat = m_hooks.registerDragFormat();
+    return Status::ok();
+}
+
+Status frmMain::RestoreWindowSettings()
+{
+    if (m_services.storeStartedFrom)
+        m_services.storeStartedFrom(QCoreApplication::applicationFilePath());
+    if (m_services.savedWindowPosition)
+        PlaceWindow(m_services.savedWindowPosition());
+    if (m_hooks.loadFileList)
+        m_hooks.loadFileList(*this);
+    return Status::ok();
+}
+
+void frmMain::PlaceWindow(QPoint topLeft)
+{
+    if (!m_services.workArea)
+        return;
+    const QRect area = m_services.workArea();
+    if (area.isEmpty())
+        return;
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(pending::ClampWindowPosition(topLeft, outer, area));
+}
+
+bool frmMain::LoadDataDefinitions()
+{
+    m_catalogueLoaded = m_services.loadCatalogue && m_services.loadCatalogue();
+    if (!m_catalogueLoaded)
+        messages::ShowMessage(97, messages::Critical | messages::OkOnly);
+    return m_catalogueLoaded;
+}
+
+Status frmMain::CreateJ1939Lists()
+{
+    if (m_hooks.createJ1939Lists)
+        m_hooks.createJ1939Lists(*this);
+    return Status::ok();
+}
+
+int frmMain::ProgramModeSetting()
+{
+    return m_services.programMode ? m_services.programMode() : 0;
+}
+
+void frmMain::SetDebug(bool debugInfo, bool debugComm)
+{
+    m_debugComm = debugComm;
+    SetDebugInfo(debugInfo);
+}
+
+bool frmMain::RunAvailable(StartupOptions::Run run)
+{
+    const bool transmit = run == StartupOptions::Run::Transmit;
+    if (transmit ? bool(m_hooks.doFileTransmit) : bool(m_hooks.runReport))
+        return true;
+    // Built-in: the function's subsystem is not part of this build.
+    const QString what = transmit ? QStringLiteral("Transmitting a setup to the Control Unit")
+                                  : QStringLiteral("Printing a setup");
+    if (m_services.showBuiltInMessage)
+        m_services.showBuiltInMessage(what + QStringLiteral(" is not available in this version of ") +
+                                          QString::fromLatin1(program::kTitle) + QStringLiteral("."),
+                                      messages::Exclamation | messages::OkOnly);
+    return false;
+}
+
+bool frmMain::LoadFileForRun(const QString &path)
+{
+    return SetupObject().LoadFile(path);
+}
+
+void frmMain::ShowLoadFailed(const QString &path)
+{
+    messages::ShowMessage(104, messages::Exclamation | messages::OkOnly, path);
+}
+
+void frmMain::TransmitLoadedFile()
+{
+    if (m_hooks.doFileTransmit)
+        m_hooks.doFileTransmit(*this, false);
+}
+
+void frmMain::PrintLoadedFile() { PrintProject(true); }
+
+void frmMain::OpenProjectFile(const QString &path)
+{
+    if (m_hooks.openProjectFile)
+        m_hooks.openProjectFile(*this, path);
+}
+
+void frmMain::ShowMainPage() { SelectTab(QStringLiteral("MAIN")); }
+
+bool frmMain::Unload()
+{
+    if (m_unloaded)
+        return true;
+    if (!RunShutdown(*this))
+        return false;
+    m_unloaded = true;
+    return true;
+}
+
+void frmMain::ReportError(const QString &procedure, int step, const QString &reason)
+{
+    const QString text = QStringLiteral("An error occurred in %1 (Procedure %2 ; Module frmMain at position %3).")
+                             .arg(QString::fromLatin1(program::kTitle), procedure)
+                             .arg(step) +
+                         QStringLiteral("\n\nWindows reported the error to be:\n") + reason;
+    if (m_services.showBuiltInMessage)
+        m_services.showBuiltInMessage(text, messages::Critical | messages::OkOnly);
+}
+
+// ---------------------------------------------------------------- shut-down
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (Unload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void frmMain::ProcessPendingEvents()
+{
+    if (m_services.processPendingEvents)
+        m_services.processPendingEvents();
+}
+
+bool frmMain::ShiftHeld()
+{
+    return m_services.keysDown && m_services.keysDown({Qt::Key_Shift});
+}
+
+void frmMain::QuerySaveOnUnload(bool &cancel)
+{
+    // Without a setup (start-up ended early) there is nothing to save.
+    if (m_setup && m_hooks.querySaveOnUnload)
+        m_hooks.querySaveOnUnload(*this, cancel);
+}
+
+Status frmMain::ReleaseDataDefinitions()
+{
+    if (m_catalogueLoaded && m_hooks.releaseCatalogue)
+        m_hooks.releaseCatalogue(*this);
+    m_catalogueLoaded = false;
+    return Status::ok();
+}
+
+Status frmMain::UnloadRelayPicker()
+{
+    if (m_hooks.unloadRelayPicker)
+        m_hooks.unloadRelayPicker(*this);
+    return Status::ok();
+}
+
+Status frmMain::UnloadLogWindow()
+{
+    if (m_hooks.unloadLogWindow)
+        m_hooks.unloadLogWindow(*this);
+    return Status::ok();
+}
+
+Status frmMain::SaveWindowPosition()
+{
+    if (!isMinimized() && m_services.storeWindowPosition)
+        m_services.storeWindowPosition(pos());
+    return Status::ok();
+}
+
+Status frmMain::FreeMessageLibrary()
+{
+    if (m_services.freeMessageLibrary)
+        m_services.freeMessageLibrary();
+    return Status::ok();
+}
