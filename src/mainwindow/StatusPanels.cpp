@@ -21,16 +21,17 @@ public:
     const QString &Key() const { return m_key; }
 
 protected:
+    // The signals go out last: a click may remove or recreate this panel.
     void mouseReleaseEvent(QMouseEvent *event) override
     {
+        QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             emit m_bar->PanelClicked(m_key);
-        QLabel::mouseReleaseEvent(event);
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
-        emit m_bar->PanelDoubleClicked(m_key);
         QLabel::mouseDoubleClickEvent(event);
+        emit m_bar->PanelDoubleClicked(m_key);
     }
 
 private:
@@ -80,7 +81,10 @@ void StatusPanels::RemoveStatusPanel(const QString &key)
     if (Panel *panel = Find(key)) {
         m_panels.removeOne(panel);
         removeWidget(panel);
-        delete panel;
+        // The panel may be the one whose click is being handled.
+        panel->hide();
+        panel->setObjectName(QString());
+        panel->deleteLater();
     }
 }
 

@@ -230,7 +230,13 @@ void frmMain::OpenProjectFile(const QString &path)
         m_hooks.openProjectFile(*this, path);
 }
 
-void frmMain::ShowMainPage() { SelectTab(QStringLiteral("MAIN")); }
+void frmMain::ShowMainPage()
+{
+    SelectTab(QStringLiteral("MAIN"));
+    // The first look at the program names it and its version.
+    if (m_status && m_status->PanelText(QStringLiteral("TEXT")).isEmpty())
+        SetStatusText(QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + program::version());
+}
 
 bool frmMain::Unload()
 {

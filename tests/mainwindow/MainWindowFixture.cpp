@@ -1,0 +1,86 @@
+#include "MainWindowFixture.h"
+
+#include "common/Messages.h"
+#include "common/ProgramInfo.h"
+#include "mainwindow/StatusPanels.h"
+
+#include <QSettings>
+
+MainWindowServices QuietServices()
+{
+    MainWindowServices s = DefaultServices();
+    s.loadMessageLibrary = [] { return true; };
+    s.freeMessageLibrary = [] {};
+    s.storeWindowPosition = [](QPoint) {};
+    s.beep = [] {};
+    s.openUrl = [](const QUrl &) {};
+    return s;
+}
+
+void MainWindowTest::SetUp()
+{
+    QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
+    messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
+        messageBoxes.append({text, style});
+        return answer;
+    });
+    library = {{10000, QStringLiteral("English")}};
+    hooks.querySaveOnUnload = [this](frmMain &, bool &cancel) {
+        ++saveQuestions;
+        cancel = cancelSaveQuestion;
+    };
+}
+
+void MainWindowTest::TearDown()
+{
+    m_window.reset();
+    messages::setMessageBoxPresenter({});
+}
+
+frmMain &MainWindowTest::Window()
+{
+    if (m_window)
+        return *m_window;
+    MainWindowServices s = DefaultServices();
+    s.loadMessageLibrary = [this] { return libraryLoads; };
+    s.freeMessageLibrary = [] {};
+    s.messageExists = [this](int id) { return library.contains(id); };
+    s.loadMessage = [this](int id) { return library.value(id); };
+    s.showBuiltInMessage = [this](const QString &text, std::uint32_t style) {
+        builtInBoxes.append({text, style});
+        return answer;
+    };
+    s.loadCatalogue = [this] { return catalogueLoads; };
+    s.keysDown = [this](const QList<int> &keys) {
+        for (int k : keys)
+            if (!keysHeld.contains(k))
+                return false;
+        return true;
+    };
+    s.beep = [this] { ++beeps; };
+    s.openUrl = [this](const QUrl &url) { opened << url; };
+    s.workArea = [this] { return workArea; };
+    s.storeWindowPosition = [this](QPoint p) { storedPositions << p; };
+
+    MainWindowHooks h = hooks;
+    if (!h.createPage)
+        h.createPage = [this](int container, frmMain &) -> std::unique_ptr<Page> {
+            if (!fakePages.contains(container))
+                return nullptr;
+            auto page = std::make_unique<FakePage>();
+            fakePages[container] = page.get();
+            return page;
+        };
+    m_window = std::make_unique<frmMain>(std::move(s), std::move(h));
+    return *m_window;
+}
+
+StartupOutcome MainWindowTest::Start(const QString &commandLine)
+{
+    return Window().Start(commandLine);
+}
+
+QStringList MainWindowTest::PanelKeys() const
+{
+    return m_window->StatusBar()->Keys();
+}
