@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -43,6 +44,13 @@ StatusPanels::StatusPanels(QWidget *parent)
     : QStatusBar(parent), m_restoreTimer(new QTimer(this)), m_restoreMs(kRestoreMs)
 {
     setObjectName(QStringLiteral("staMain"));
+    // The panels live in one row of their own, so the status bar's
+    // temporary messages (which hide its widgets) never touch them.
+    auto *row = new QWidget(this);
+    m_layout = new QHBoxLayout(row);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(4);
+    addWidget(row, 1);
     m_restoreTimer->setInterval(kRestoreMs);
     m_restoreTimer->setSingleShot(true);
     connect(m_restoreTimer, &QTimer::timeout, this, &StatusPanels::Restore);
@@ -62,6 +70,7 @@ void StatusPanels::AddStatusPanel(const QString &key, const QString &text, int m
     if (StatusPanelExists(key))
         return;
     auto *panel = new Panel(key, this);
+    panel->setParent(m_layout->parentWidget());
     panel->setText(text);
     panel->setToolTip(tooltip);
     panel->setMinimumWidth(minimumWidth);
@@ -72,15 +81,14 @@ void StatusPanels::AddStatusPanel(const QString &key, const QString &text, int m
     if (Panel *before = beforeKey.isEmpty() ? nullptr : Find(beforeKey))
         index = m_panels.indexOf(before);
     m_panels.insert(index, panel);
-    insertWidget(int(index), panel, stretch ? 1 : 0);
-    panel->show();
+    m_layout->insertWidget(int(index), panel, stretch ? 1 : 0);
 }
 
 void StatusPanels::RemoveStatusPanel(const QString &key)
 {
     if (Panel *panel = Find(key)) {
         m_panels.removeOne(panel);
-        removeWidget(panel);
+        m_layout->removeWidget(panel);
         // The panel may be the one whose click is being handled.
         panel->hide();
         panel->setObjectName(QString());

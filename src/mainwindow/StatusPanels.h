@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
+class QHBoxLayout;
 class QTimer;
 
 // The main window's status bar: keyed panels that keep their order
@@ -58,6 +59,7 @@ private:
     void Restore();
 
     QList<Panel *> m_panels;
+    QHBoxLayout *m_layout;
     QTimer *m_restoreTimer;
     int m_restoreMs;
     QString m_restoreText;

@@ -13,6 +13,13 @@
 #include <QCoreApplication>
 #include <QIcon>
 
+// The pictures live in this static library; the linker keeps them only when
+// something calls their initialiser.
+static void InitMainWindowResources()
+{
+    Q_INIT_RESOURCE(mainwindow);
+}
+
 namespace {
 
 // The window's size before anything else happens (620 x 620 pixels).
@@ -36,6 +43,7 @@ frmMain::frmMain(MainWindowServices services, MainWindowHooks hooks, QWidget *pa
       m_commands([this] { if (m_services.beep) m_services.beep(); },
                  [] { messages::ShowStatusMessage(0); })
 {
+    InitMainWindowResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(program::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));

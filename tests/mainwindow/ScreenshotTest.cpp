@@ -12,6 +12,12 @@
 
 TEST_F(MainWindowTest, ScreenshotOfTheMainWindow)
 {
+    // Every toolbar command bound, so the pictures show in colour.
+    hooks.bindCommands = [](frmMain &, CommandDispatcher &commands) {
+        for (const char *key : {"FileNew", "FileOpen", "FileSave", "FilePrint", "CommunicationReceive",
+                                "CommunicationTransmit"})
+            commands.SetHandler(QString::fromLatin1(key), [](const QString &) {});
+    };
     ASSERT_TRUE(Start(QStringLiteral("-debug")).showWindow);
     Window().SetStatusPanel("MODE", "Auxiliary");
     Window().show();
