@@ -1,19 +1,25 @@
-#include "common/ProgramInfo.h"
-#include "mainwindow/PendingServices.h"
-#include "mainwindow/QtMessageBox.h"
-#include "mainwindow/frmMain.h"
-
 #include "common/Messages.h"
+#include "common/ProgramInfo.h"
+#include "common/ui/MessageBoxPresenter.h"
+#include "common/ui/MessageLibraryCheck.h"
+#include "mainwindow/PendingServices.h"
+#include "mainwindow/frmMain.h"
 
 #include <QApplication>
 #include <QTimer>
+
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(program::kSettingsApplication);
     QApplication::setOrganizationName(program::kSettingsOrganisation);
-    messages::setMessageBoxPresenter([](const QString &text, std::uint32_t style) { return ShowMessageBox(text, style); });
+    ui::installMessageBoxPresenter();
+    // Without its texts the program cannot speak to the user: it explains
+    // that with a built-in message and ends.
+    if (!ui::LoadMessageLibraryOrExplain())
+        return EXIT_FAILURE;
 
     frmMain window;
     const StartupOutcome outcome = window.Start(pending::JoinCommandLine(app.arguments().mid(1)));

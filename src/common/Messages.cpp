@@ -1,46 +1,325 @@
-// Placeholder until the message texts library is built: every id has no text.
+// Message access over the message texts library SKVLAN3, which the program
+// loads at start-up by its absolute path and frees at exit.
 #include "Messages.h"
 
 #include "ProgramInfo.h"
+#include "messages/SKVLAN3.h"
 
-#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QLocale>
+#include <QtGlobal>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+#ifndef PARVEL_MESSAGE_LIBRARY_FILE
+#define PARVEL_MESSAGE_LIBRARY_FILE "libSKVLAN3.so"
+#endif
 
 namespace messages {
 
 namespace {
+
+// Every fetch gets a fresh buffer of this many characters; a text of the
+// library may use all but the terminating NUL.
+constexpr int kBufferSize = 9096;
+// The program's texts are fetched with one character less, as the library's
+// contract promises no text reaches that far.
+constexpr int kTextLimit = kBufferSize - 1;
+
+struct MessageLibrary {
+    std::unique_ptr<QLibrary> library;
+    SKVLAN3_LoadStringFunction loadString = nullptr;
+};
+
+MessageLibrary &messageLibrary()
+{
+    static MessageLibrary instance;
+    return instance;
+}
+
 MessageBoxPresenter g_presenter;
 StatusTextSink g_statusSink;
+
+// Fetches the text of id into buffer; the count of characters copied,
+// 0 when no library is loaded or the id has no text.
+int fetch(std::int32_t id, std::u16string &buffer, int limit)
+{
+    const SKVLAN3_LoadStringFunction loadString = messageLibrary().loadString;
+    if (loadString == nullptr || id < 0)
+        return 0;
+    const int count = loadString(static_cast<unsigned int>(id), buffer.data(), limit);
+    return count > 0 ? count : 0;
+}
+
+// The buffer cut at its first NUL with trailing blanks removed; leading
+// blanks stay.
+QString cutAtNulRightTrimmed(const std::u16string &buffer)
+{
+    const std::size_t nul = buffer.find(u'\0');
+    if (nul == std::u16string::npos)
+        return QString::fromStdU16String(buffer);
+    std::size_t end = nul;
+    while (end > 0 && buffer[end - 1] == u' ')
+        --end;
+    return QString::fromStdU16String(buffer.substr(0, end));
+}
+
+// Rounds to the nearest whole number, ties to the even one; nullopt when
+// the result does not fit a 32-bit integer.
+std::optional<std::int32_t> roundToInt32(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // The default rounding mode rounds ties to the even number.
+    const double rounded = std::nearbyint(value);
+    if (rounded < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        rounded > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(rounded);
+}
+
+int present(const QString &text, std::uint32_t style)
+{
+    if (!g_presenter) {
+        qWarning("Message box without a presenter: %s", qUtf8Printable(text));
+        return NoButton;
+    }
+    return g_presenter(text, style);
+}
+
 }  // namespace
 
-void setMessageBoxPresenter(MessageBoxPresenter presenter) { g_presenter = std::move(presenter); }
-void setStatusTextSink(StatusTextSink sink) { g_statusSink = std::move(sink); }
+void setMessageBoxPresenter(MessageBoxPresenter presenter)
+{
+    g_presenter = std::move(presenter);
+}
+void setStatusTextSink(StatusTextSink sink)
+{
+    g_statusSink = std::move(sink);
+}
 
-bool LoadMessageLibrary(const QString &) { return false; }
-void FreeMessageLibrary() {}
-bool IsMessageLibraryLoaded() { return false; }
-QString MessageLibraryPath() { return program::folder() + "/libSKVLAN3.so"; }
+bool LoadMessageLibrary(const QString &absolutePath)
+{
+    FreeMessageLibrary();
+    const QString path = absolutePath.isEmpty() ? MessageLibraryPath() : absolutePath;
+    // A bare or relative name would let the system's library search pick
+    // whatever file of that name it finds first.
+    if (!QDir::isAbsolutePath(path))
+        return false;
+    auto library = std::make_unique<QLibrary>(path);
+    if (!library->load())
+        return false;
+    auto loadString = reinterpret_cast<SKVLAN3_LoadStringFunction>(library->resolve("SKVLAN3_LoadString"));
+    if (loadString == nullptr) {
+        library->unload();
+        return false;
+    }
+    messageLibrary().library = std::move(library);
+    messageLibrary().loadString = loadString;
+    return true;
+}
 
-QString ToMessageArg(const QString &value) { return value; }
-QString ToMessageArg(const char *value) { return QString::fromUtf8(value); }
-QString ToMessageArg(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
-QString ToMessageArg(double value) { return QString::number(value); }
-QString ToMessageArg(long long value) { return QString::number(value); }
+void FreeMessageLibrary()
+{
+    MessageLibrary &held = messageLibrary();
+    held.loadString = nullptr;
+    if (held.library) {
+        held.library->unload();
+        held.library.reset();
+    }
+}
 
-QString SubstituteArgs(QString text, const QStringList &) { return text; }
-bool MessageExists(std::int32_t) { return false; }
-QString LoadMessageArgs(std::int32_t, const QStringList &) { return QString(); }
-QString GetMessageTextArgs(int, const QStringList &) { return QString(); }
+bool IsMessageLibraryLoaded()
+{
+    return messageLibrary().loadString != nullptr;
+}
+
+QString MessageLibraryFileName()
+{
+    return QStringLiteral(PARVEL_MESSAGE_LIBRARY_FILE);
+}
+
+QString MessageLibraryPath()
+{
+    return program::folder() + QLatin1Char('/') + MessageLibraryFileName();
+}
+
+QString ToMessageArg(const QString &value)
+{
+    return value;
+}
+QString ToMessageArg(const char *value)
+{
+    return QString::fromUtf8(value);
+}
+QString ToMessageArg(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+QString ToMessageArg(long long value)
+{
+    return QString::number(value);
+}
+QString ToMessageArg(unsigned long long value)
+{
+    return QString::number(value);
+}
+
+QString ToMessageArg(double value)
+{
+    if (value == 0.0)
+        value = 0.0;  // no "-0"
+    const double magnitude = std::fabs(value);
+    // Plain digits for the values people type; an exponent only for the
+    // very large and the very small.
+    const bool scientific =
+        std::isfinite(value) && magnitude != 0.0 && (magnitude >= 1e15 || magnitude < 1e-5);
+    QString text = QString::number(value, scientific ? 'E' : 'f', QLocale::FloatingPointShortest);
+    text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return text;
+}
+
+QString SubstituteArgs(QString text, const QStringList &args)
+{
+    // Token k runs over the text as earlier tokens left it, so a value that
+    // holds "%2" gets the second argument; a value is never scanned again
+    // for its own token. "%1" also matches the start of "%10".
+    for (qsizetype k = 0; k < args.size(); ++k)
+        text.replace(QLatin1Char('%') + QString::number(k + 1), args.at(k), Qt::CaseSensitive);
+    return text;
+}
+
+bool MessageExists(std::int32_t id)
+{
+    if (!IsMessageLibraryLoaded())
+        return false;
+    std::u16string buffer(kBufferSize, u'\0');
+    return fetch(id, buffer, kBufferSize) != 0;
+}
+
+QString LoadMessageArgs(std::int32_t id, const QStringList &args)
+{
+    std::u16string buffer(kBufferSize, u'\0');
+    const int count = fetch(id, buffer, kTextLimit);
+    if (count == 0)
+        return QString();
+    return SubstituteArgs(cutAtNulRightTrimmed(buffer), args);
+}
+
+QString GetMessageTextArgs(int id, const QStringList &args)
+{
+    if (id == 0)
+        return QString();
+    return SubstituteArgs(LoadMessageArgs(id, QStringList()), args);
+}
+
 int ShowMessageArgs(int id, std::uint32_t style, const QStringList &args)
 {
     if (id == 0)
         return NoButton;
-    return g_presenter ? g_presenter(GetMessageTextArgs(id, args), style) : NoButton;
+    return present(GetMessageTextArgs(id, args), style);
 }
+
+int ShowFixedMessage(const QString &text, std::uint32_t style)
+{
+    return present(text, style);
+}
+
 void ShowStatusMessageArgs(int id, const QStringList &args)
 {
+    const QString text = id == 0 ? QString() : GetMessageTextArgs(id, args);
     if (g_statusSink)
-        g_statusSink(GetMessageTextArgs(id, args));
+        g_statusSink(text);
 }
-QString ThresholdIndexHex(std::int32_t) { return QStringLiteral("F"); }
+
+QString ThresholdIndexHex(std::int32_t value)
+{
+    constexpr std::int32_t kFirstThresholdId = 7000;
+    for (int i = 0; i <= 16; ++i) {
+        if (!MessageExists(kFirstThresholdId + i))
+            continue;
+        const std::optional<std::int32_t> threshold =
+            roundToInt32(LeadingNumber(LoadMessage(kFirstThresholdId + i)));
+        if (!threshold)
+            return QString();
+        if (*threshold >= value)
+            return QString::number(i, 16).toUpper();
+    }
+    return QStringLiteral("F");
+}
+
+QStringList DisplayLanguageNames()
+{
+    QStringList names;
+    for (int k = 0; k <= 100; ++k) {
+        const std::int32_t id = 10000 + 1000 * k;
+        if (!MessageExists(id))
+            break;
+        names << LoadMessage(id);
+    }
+    return names;
+}
+
+CodeText SplitCodeText(const QString &text)
+{
+    const qsizetype dash = text.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return {};
+    CodeText result;
+    result.caption = text.mid(dash + 1);
+    result.code = roundToInt32(LeadingNumber(text.left(dash))).value_or(0);
+    return result;
+}
+
+double LeadingNumber(const QString &text)
+{
+    std::string number;
+    bool digitsSeen = false;
+    bool pointSeen = false;
+    bool exponentSeen = false;
+    bool exponentDigitsSeen = false;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
+            continue;
+        if (c >= u'0' && c <= u'9') {
+            number += static_cast<char>(c);
+            (exponentSeen ? exponentDigitsSeen : digitsSeen) = true;
+        } else if ((c == u'+' || c == u'-') &&
+                   (number.empty() || (exponentSeen && !exponentDigitsSeen && (number.back() == 'e')))) {
+            number += static_cast<char>(c);
+        } else if (c == u'.' && !pointSeen && !exponentSeen) {
+            number += '.';
+            pointSeen = true;
+        } else if ((c == u'e' || c == u'E' || c == u'd' || c == u'D') && digitsSeen && !exponentSeen) {
+            number += 'e';
+            exponentSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (!digitsSeen)
+        return 0.0;
+    // An exponent without digits counts as none.
+    if (exponentSeen && !exponentDigitsSeen)
+        number.erase(number.find('e'));
+    if (number.front() == '+')
+        number.erase(0, 1);
+    double result = 0.0;
+    const std::from_chars_result parsed =
+        std::from_chars(number.data(), number.data() + number.size(), result);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        if (number.find("e-") != std::string::npos)
+            return 0.0;
+        return number.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
+    return result;
+}
 
 }  // namespace messages

@@ -24,6 +24,10 @@ enum Style : std::uint32_t {
     Critical = 16, Question = 32, Exclamation = 48, Information = 64,
     DefaultButton2 = 256, Foreground = 65536,
 };
+// Masks that pick the parts out of a style.
+inline constexpr std::uint32_t kButtonsMask = 0x0F;
+inline constexpr std::uint32_t kIconMask = 0xF0;
+inline constexpr std::uint32_t kDefaultButtonMask = 0xF00;
 
 // Shows a message box and returns the Button pressed. The program installs
 // one built on QMessageBox; tests install an answerer, so no test blocks.
@@ -37,11 +41,15 @@ void setStatusTextSink(StatusTextSink sink);
 
 // Loads the library from an absolute path (the program's own folder by
 // default); frees one held before. True when it loaded and resolved.
+// A relative path is refused: the library is never looked up on the
+// system's library search path.
 bool LoadMessageLibrary(const QString &absolutePath = QString());
 void FreeMessageLibrary();
 bool IsMessageLibraryLoaded();
 // Absolute path of the library file in the program's folder.
 QString MessageLibraryPath();
+// File name of the library on this platform ("libSKVLAN3.so" on Linux).
+QString MessageLibraryFileName();
 
 // Argument conversion: integers as decimal, floating point in the shortest
 // form with the user's decimal separator, Booleans as "True"/"False".
@@ -50,11 +58,15 @@ QString ToMessageArg(const char *value);
 QString ToMessageArg(bool value);
 QString ToMessageArg(double value);
 QString ToMessageArg(long long value);
+QString ToMessageArg(unsigned long long value);
 template <typename T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 QString ToMessageArg(T value)
 {
-    return ToMessageArg(static_cast<long long>(value));
+    if constexpr (std::is_signed_v<T>)
+        return ToMessageArg(static_cast<long long>(value));
+    else
+        return ToMessageArg(static_cast<unsigned long long>(value));
 }
 
 // "%1".."%n" substitution as every message routine does it.
@@ -66,6 +78,31 @@ QString GetMessageTextArgs(int id, const QStringList &args);
 int ShowMessageArgs(int id, std::uint32_t style, const QStringList &args);
 void ShowStatusMessageArgs(int id, const QStringList &args);
 QString ThresholdIndexHex(std::int32_t value);
+
+// Shows a text that is built into the program (not fetched from the
+// library) through the installed presenter; returns the Button pressed,
+// NoButton when no presenter is installed.
+int ShowFixedMessage(const QString &text, std::uint32_t style);
+
+// The display-language names the library holds: the texts of the ids
+// 10000, 11000, 12000 ... up to the first id without a text. The position
+// of a name is the language number a setup stores. Empty without a library.
+QStringList DisplayLanguageNames();
+
+// A code-table text such as "4-Warning and Alarm" split at its first "-":
+// the leading number before it (0 when there is none) and the caption after
+// it. A text without "-" gives code 0 and an empty caption.
+struct CodeText {
+    int code = 0;
+    QString caption;
+};
+CodeText SplitCodeText(const QString &text);
+
+// The leading number of a text, read the way the library's number texts are
+// meant: blanks, tabs and line feeds are passed over, then an optional sign,
+// digits, one decimal point and an exponent; reading stops at the first other
+// character. 0 when the text starts with no number.
+double LeadingNumber(const QString &text);
 
 template <typename... A>
 QString LoadMessage(std::int32_t id, const A &...args)

@@ -1,8 +1,8 @@
 #include "MainWindowServices.h"
 
 #include "PendingServices.h"
-#include "QtMessageBox.h"
 #include "common/Messages.h"
+#include "common/ui/MessageLibraryCheck.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,11 +11,14 @@
 MainWindowServices DefaultServices()
 {
     MainWindowServices s;
-    s.loadMessageLibrary = [] { return messages::LoadMessageLibrary(); };
+    // The program's main has usually loaded the library already.
+    s.loadMessageLibrary = [] { return messages::IsMessageLibraryLoaded() || messages::LoadMessageLibrary(); };
     s.freeMessageLibrary = [] { messages::FreeMessageLibrary(); };
-    s.messageExists = [](int id) { return messages::MessageExists(id); };
-    s.loadMessage = [](int id) { return messages::LoadMessage(id); };
-    s.showBuiltInMessage = [](const QString &text, std::uint32_t style) { return ShowMessageBox(text, style); };
+    s.displayLanguageNames = [] { return messages::DisplayLanguageNames(); };
+    s.missingLibraryText = [] { return ui::missingMessageLibraryText(); };
+    s.showBuiltInMessage = [](const QString &text, std::uint32_t style) {
+        return messages::ShowFixedMessage(text, style);
+    };
     // The catalogue reader is not part of this build yet: nothing to load.
     s.loadCatalogue = [] { return true; };
     s.keysDown = [](const QList<int> &keys) { return pending::KeysDown(keys); };

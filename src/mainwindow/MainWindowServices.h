@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <cstdint>
@@ -24,8 +25,10 @@ struct MainWindowServices {
     // Message texts library.
     std::function<bool()> loadMessageLibrary;
     std::function<void()> freeMessageLibrary;
-    std::function<bool(int id)> messageExists;
-    std::function<QString(int id)> loadMessage;
+    // The unit's display languages the library holds, in block order.
+    std::function<QStringList()> displayLanguageNames;
+    // The built-in text shown when the library cannot be loaded.
+    std::function<QString()> missingLibraryText;
     // A message box whose text is built into the program (used when the
     // library itself is missing); returns the button as messages::Button.
     std::function<int(const QString &text, std::uint32_t style)> showBuiltInMessage;

@@ -24,15 +24,6 @@ namespace {
 
 // The window's size before anything else happens (620 x 620 pixels).
 constexpr int kInitialSide = 620;
-constexpr int kMaxLanguageBlocks = 100;
-
-QString LibraryMissingText()
-{
-    const QString title = QString::fromLatin1(program::kTitle);
-    return QStringLiteral("Language component SKVLAN3 could not be loaded. ") + title +
-           QStringLiteral(" need this library to run. Please make sure it is located in the program's folder!") +
-           QStringLiteral("\r\n\r\n") + title + QStringLiteral(" will now exit.");
-}
 
 }  // namespace
 
@@ -113,27 +104,13 @@ bool frmMain::LoadLanguageComponent()
 {
     bool ok = true;
     if (!m_services.loadMessageLibrary || !m_services.loadMessageLibrary()) {
-        if (m_services.showBuiltInMessage)
-            m_services.showBuiltInMessage(LibraryMissingText(), messages::Critical | messages::OkOnly);
+        if (m_services.showBuiltInMessage && m_services.missingLibraryText)
+            m_services.showBuiltInMessage(m_services.missingLibraryText(), messages::Critical | messages::OkOnly);
         ok = false;
     }
-    // Each display language of the unit heads a block of 1000 ids from 10000
-    // on; the list ends at the first block that is missing.
-    m_displayLanguages.clear();
-    if (ok && m_services.messageExists && m_services.loadMessage) {
-        for (int k = 0; k <= kMaxLanguageBlocks; ++k) {
-            const int id = 10000 + 1000 * k;
-            if (!m_services.messageExists(id))
-                break;
-            QString name = m_services.loadMessage(id);
-            const qsizetype nul = name.indexOf(QChar(0));
-            if (nul >= 0)
-                name.truncate(nul);
-            while (name.endsWith(QLatin1Char(' ')))
-                name.chop(1);
-            m_displayLanguages << name;
-        }
-    }
+    // Without the library the list stays empty.
+    m_displayLanguages =
+        ok && m_services.displayLanguageNames ? m_services.displayLanguageNames() : QStringList();
     return ok;
 }
 

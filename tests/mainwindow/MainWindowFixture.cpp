@@ -24,7 +24,6 @@ void MainWindowTest::SetUp()
         messageBoxes.append({text, style});
         return answer;
     });
-    library = {{10000, QStringLiteral("English")}};
     hooks.querySaveOnUnload = [this](frmMain &, bool &cancel) {
         ++saveQuestions;
         cancel = cancelSaveQuestion;
@@ -44,8 +43,7 @@ frmMain &MainWindowTest::Window()
     MainWindowServices s = DefaultServices();
     s.loadMessageLibrary = [this] { return libraryLoads; };
     s.freeMessageLibrary = [] {};
-    s.messageExists = [this](int id) { return library.contains(id); };
-    s.loadMessage = [this](int id) { return library.value(id); };
+    s.displayLanguageNames = [this] { return languages; };
     s.showBuiltInMessage = [this](const QString &text, std::uint32_t style) {
         builtInBoxes.append({text, style});
         return answer;

@@ -68,7 +68,7 @@ protected:
     // Fakes.
     bool libraryLoads = true;
     bool catalogueLoads = true;
-    QMap<int, QString> library;
+    QStringList languages{QStringLiteral("English")};
     QList<ShownMessage> messageBoxes;  // through message access
     QList<ShownMessage> builtInBoxes;  // texts built into the program
     int answer = 1;                    // button every message box answers

@@ -5,6 +5,7 @@
 #include "common/ProgramInfo.h"
 #include "mainwindow/PendingSetup.h"
 #include "mainwindow/StatusPanels.h"
+#include "TestEnvironment.h"
 
 #include <QFile>
 #include <QSettings>
@@ -18,14 +19,19 @@ void StoreSetting(const char *name, const QString &value)
 
 }  // namespace
 
-TEST_F(MainWindowTest, LanguageListHoldsTheLibrarysLanguagesUpToTheFirstGap)
+TEST_F(MainWindowTest, LanguageListComesFromTheMessageLibrary)
 {
-    library = {{10000, QStringLiteral("English")},
-               {11000, QStringLiteral("Deutsch   ")},
-               {12000, QStringLiteral("Fran\u00e7ais") + QChar(0) + QStringLiteral("rest")},
-               {14000, QStringLiteral("after the gap")}};
-    ASSERT_TRUE(Start().showWindow);
-    EXPECT_EQ(Window().DisplayLanguages(), (QStringList{"English", "Deutsch", "Fran\u00e7ais"}));
+    const QString library = testenv::binDir() + QLatin1Char('/') + messages::MessageLibraryFileName();
+    if (!QFile::exists(library))
+        GTEST_SKIP() << "message library not built: " << library.toStdString();
+    ASSERT_TRUE(messages::LoadMessageLibrary(library));
+    frmMain window(QuietServices(), MainWindowHooks{});
+    ASSERT_TRUE(window.Start(QString()).showWindow);
+    const QStringList names = window.DisplayLanguages();
+    EXPECT_EQ(names.size(), 10) << names.join(", ").toStdString();
+    EXPECT_FALSE(names.value(0).isEmpty());
+    for (const QString &name : names)
+        EXPECT_EQ(name, name.trimmed());
 }
 
 TEST_F(MainWindowTest, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
@@ -36,6 +42,7 @@ TEST_F(MainWindowTest, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
     EXPECT_NE(out.exitCode, 0);
     ASSERT_EQ(builtInBoxes.size(), 1);
     EXPECT_TRUE(builtInBoxes[0].text.contains("SKVLAN3"));
+    EXPECT_TRUE(builtInBoxes[0].text.contains(program::folder()));
     EXPECT_EQ(builtInBoxes[0].style & 0x70u, std::uint32_t(messages::Critical));
     EXPECT_TRUE(Window().DisplayLanguages().isEmpty());
     EXPECT_FALSE(Window().HasSetup());

@@ -1,0 +1,146 @@
+#include "MessageBoxPresenter.h"
+
+#include "common/Messages.h"
+#include "common/ProgramInfo.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace ui {
+
+namespace {
+
+// The buttons of a style, in the order they stand in the box.
+QList<QMessageBox::StandardButton> buttonsOf(std::uint32_t style)
+{
+    switch (style & messages::kButtonsMask) {
+    case messages::OkCancel:
+        return {QMessageBox::Ok, QMessageBox::Cancel};
+    case messages::AbortRetryIgnore:
+        return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+    case messages::YesNoCancel:
+        return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case messages::YesNo:
+        return {QMessageBox::Yes, QMessageBox::No};
+    case messages::RetryCancel:
+        return {QMessageBox::Retry, QMessageBox::Cancel};
+    default:
+        return {QMessageBox::Ok};
+    }
+}
+
+QMessageBox::Icon iconOf(std::uint32_t style)
+{
+    switch (style & messages::kIconMask) {
+    case messages::Critical:
+        return QMessageBox::Critical;
+    case messages::Question:
+        return QMessageBox::Question;
+    case messages::Exclamation:
+        return QMessageBox::Warning;
+    case messages::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(QString::fromLatin1(program::kTitle));
+    // Texts carry file names and other user data: never read them as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setIcon(iconOf(style));
+
+    const QList<QMessageBox::StandardButton> buttons = buttonsOf(style);
+    for (const QMessageBox::StandardButton button : buttons)
+        box->addButton(button);
+    // 256 makes the second button the default, 512 the third; a button the
+    // box does not have leaves the first one the default.
+    const qsizetype defaultIndex = (style & messages::kDefaultButtonMask) >> 8;
+    box->setDefaultButton(buttons.value(defaultIndex < buttons.size() ? defaultIndex : 0));
+    if (buttons.contains(QMessageBox::Cancel))
+        box->setEscapeButton(QMessageBox::Cancel);
+    else if (buttons.size() == 1)
+        box->setEscapeButton(buttons.first());
+
+    return box;
+}
+
+int buttonCode(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return messages::Ok;
+    case QMessageBox::Cancel:
+        return messages::Cancel;
+    case QMessageBox::Abort:
+        return messages::Abort;
+    case QMessageBox::Retry:
+        return messages::Retry;
+    case QMessageBox::Ignore:
+        return messages::Ignore;
+    case QMessageBox::Yes:
+        return messages::Yes;
+    case QMessageBox::No:
+        return messages::No;
+    default:
+        return messages::NoButton;
+    }
+}
+
+int unattendedAnswer(std::uint32_t style)
+{
+    const QList<QMessageBox::StandardButton> buttons = buttonsOf(style);
+    if (buttons.contains(QMessageBox::Cancel))
+        return messages::Cancel;
+    if (buttons.contains(QMessageBox::No))
+        return messages::No;
+    return buttonCode(buttons.first());
+}
+
+bool isUnattendedPlatform()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
+{
+    if (isUnattendedPlatform()) {
+        const int answer = unattendedAnswer(style);
+        std::fprintf(stderr, "%s: %s [answered %d]\n", program::kTitle, qUtf8Printable(text), answer);
+        std::fflush(stderr);
+        return answer;
+    }
+    std::unique_ptr<QMessageBox> box = buildMessageBox(text, style, parent);
+    if (style & messages::Foreground) {
+        // Brought in front of other windows, as a question the user must see.
+        box->show();
+        box->raise();
+        box->activateWindow();
+    }
+    box->exec();
+    // A box closed without a button (Escape where the box has none) has no
+    // clicked button; the escape button stands for it where there is one.
+    QAbstractButton *clicked = box->clickedButton();
+    if (clicked == nullptr)
+        clicked = box->escapeButton();
+    return clicked ? buttonCode(box->standardButton(clicked)) : messages::NoButton;
+}
+
+void installMessageBoxPresenter()
+{
+    messages::setMessageBoxPresenter([](const QString &text, std::uint32_t style) {
+        return showMessageBox(text, style, QApplication::activeWindow());
+    });
+}
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+#include "MessageLibraryCheck.h"
+
+#include "common/Messages.h"
+#include "common/ProgramInfo.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+namespace ui {
+
+QString missingMessageLibraryText()
+{
+    // The library is only ever loaded from the program's own folder, so the
+    // text sends the user there rather than to the system's search path.
+    const QString title = QString::fromLatin1(program::kTitle);
+    return QStringLiteral("Language component %1 could not be loaded. %2 need this library to run. "
+                          "Please make sure this library is located in the program folder %3!\n\n"
+                          "%2 will now exit.")
+        .arg(messages::MessageLibraryFileName(), title, QDir::toNativeSeparators(program::folder()));
+}
+
+bool LoadMessageLibraryOrExplain()
+{
+    if (messages::LoadMessageLibrary())
+        return true;
+    const QString text = missingMessageLibraryText();
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    std::fflush(stderr);
+    messages::ShowFixedMessage(text, messages::OkOnly | messages::Critical);
+    return false;
+}
+
+}  // namespace ui
