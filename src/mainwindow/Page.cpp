@@ -4,10 +4,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-Status Page::SetDefaults(Setup &) { return Status::ok(); }
-Status Page::Show(Setup &) { return Status::ok(); }
+Status Page::SetDefaults(setup::Setup &) { return Status::ok(); }
+Status Page::Show(setup::Setup &) { return Status::ok(); }
 void Page::Clear() {}
-Status Page::Refresh(Setup &) { return Status::ok(); }
+Status Page::Refresh(setup::Setup &) { return Status::ok(); }
 bool Page::Validate() { return true; }
 
 PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_unique<QWidget>())

@@ -7,7 +7,9 @@
 #include <memory>
 
 class QWidget;
+namespace setup {
 class Setup;
+}
 class frmMain;
 
 // One tab page of the main window. The main window owns the setup; a page
@@ -33,10 +35,10 @@ public:
     // keeps it hidden and disabled while another page is on view.
     virtual QWidget *Widget() = 0;
 
-    virtual Status SetDefaults(Setup &setup);
-    virtual Status Show(Setup &setup);
+    virtual Status SetDefaults(setup::Setup &project);
+    virtual Status Show(setup::Setup &project);
     virtual void Clear();
-    virtual Status Refresh(Setup &setup);
+    virtual Status Refresh(setup::Setup &project);
     // True when the page may be left; a bad value has been reported to the
     // user by the page itself.
     virtual bool Validate();

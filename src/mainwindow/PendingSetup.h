@@ -4,7 +4,11 @@
 // being written; only the members the main window calls, with their contract.
 // Goes away when the library lands.
 
+#include "common/Result.h"
+
 #include <QString>
+
+namespace setup {
 
 class Setup {
 public:
@@ -14,8 +18,7 @@ public:
     QString FilePath() const { return m_filePath; }
     QString FileName() const { return m_filePath.section(QLatin1Char('/'), -1); }
     // Project files cannot be read until the library exists.
-    bool LoadFile(const QString &) { return false; }
-    QString Version() const { return QStringLiteral("3.0.0"); }
+    Status LoadFile(const QString &) { return Status::fail(QStringLiteral("no setup library")); }
 
     // For tests that need a changed project.
     void MarkChanged() { m_changed = true; }
@@ -24,3 +27,5 @@ private:
     bool m_changed = false;
     QString m_filePath;
 };
+
+}  // namespace setup

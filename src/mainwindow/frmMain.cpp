@@ -49,10 +49,10 @@ frmMain::~frmMain()
         page.reset();
 }
 
-Setup &frmMain::SetupObject()
+setup::Setup &frmMain::SetupObject()
 {
     if (!m_setup)
-        m_setup = std::make_unique<Setup>();
+        m_setup = std::make_unique<setup::Setup>();
     return *m_setup;
 }
 
@@ -193,7 +193,7 @@ bool frmMain::RunAvailable(StartupOptions::Run run)
 
 bool frmMain::LoadFileForRun(const QString &path)
 {
-    return SetupObject().LoadFile(path);
+    return SetupObject().LoadFile(path).isOk();
 }
 
 void frmMain::ShowLoadFailed(const QString &path)

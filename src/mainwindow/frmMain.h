@@ -16,7 +16,9 @@ class QAction;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
+namespace setup {
 class Setup;
+}
 class StatusPanels;
 class TabBar;
 
@@ -42,7 +44,7 @@ public:
     void NewFileListEntry(const QString &path);
 
     // --- State other parts of the program read and write ------------------
-    Setup &SetupObject();
+    setup::Setup &SetupObject();
     bool HasSetup() const { return m_setup != nullptr; }
     QString SetupPassword() const { return m_setupPassword; }
     void SetSetupPassword(const QString &password) { m_setupPassword = password; }
@@ -158,7 +160,7 @@ private:
     MainWindowHooks m_hooks;
     CommandDispatcher m_commands;
 
-    std::unique_ptr<Setup> m_setup;
+    std::unique_ptr<setup::Setup> m_setup;
     std::array<std::unique_ptr<Page>, pages::kPageCount> m_pages;
 
     QToolBar *m_toolbar = nullptr;

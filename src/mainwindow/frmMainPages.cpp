@@ -138,7 +138,7 @@ void frmMain::RemoveFuelTab()
 
 void frmMain::InitApplication()
 {
-    m_setup = std::make_unique<Setup>();
+    m_setup = std::make_unique<setup::Setup>();
     for (const PageStep &step : DefaultOrder()) {
         const Status status = m_pages[step.container]->SetDefaults(*m_setup);
         if (!status) {

@@ -22,12 +22,12 @@
 class FakePage : public Page {
 public:
     QWidget *Widget() override { return &widget; }
-    Status Show(Setup &) override
+    Status Show(setup::Setup &) override
     {
         ++shows;
         return failShow ? Status::fail(QStringLiteral("cannot show")) : Status::ok();
     }
-    Status Refresh(Setup &) override
+    Status Refresh(setup::Setup &) override
     {
         ++refreshes;
         return Status::ok();

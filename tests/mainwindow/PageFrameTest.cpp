@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestion)
 
     // A damaged project, changed since it was loaded.
     Window().SetupObject().MarkChanged();
-    ::Setup *damaged = &Window().SetupObject();
+    setup::Setup *damaged = &Window().SetupObject();
     // Only the damaged setup fails: the fresh default setup shows.
     analog->failShow = true;
     const int showsBefore = analog->shows;
