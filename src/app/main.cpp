@@ -26,8 +26,12 @@ int main(int argc, char **argv)
     if (!outcome.showWindow)
         return outcome.exitCode;
     window.show();
-    // Start-up measurements end the program as soon as the window is up.
+    // Start-up measurements end the program as soon as the window has been
+    // shown and painted once.
     if (qEnvironmentVariableIsSet("PARVEL_EXIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, [&window] { window.close(); });
+        QTimer::singleShot(0, &app, [&window] {
+            window.repaint();
+            window.close();
+        });
     return app.exec();
 }

@@ -31,8 +31,16 @@ MainWindowServices DefaultServices()
     s.processPendingEvents = [] { QCoreApplication::processEvents(); };
     s.programMode = [] { return pending::GetProgramMode(); };
     s.savedWindowPosition = [] { return pending::GetWindowPosSetting(); };
-    s.storeWindowPosition = [](QPoint p) { pending::SetWindowPosSetting(p); };
-    s.storeStartedFrom = [](const QString &path) { pending::SetStartedFrom(path); };
+    // Both values rarely change between runs; writing only a change spares
+    // the settings file a rewrite (and its flush to disk) at every start and end.
+    s.storeWindowPosition = [](QPoint p) {
+        if (pending::GetWindowPosSetting() != p)
+            pending::SetWindowPosSetting(p);
+    };
+    s.storeStartedFrom = [](const QString &path) {
+        if (pending::GetStartedFrom() != path)
+            pending::SetStartedFrom(path);
+    };
     return s;
 }
 

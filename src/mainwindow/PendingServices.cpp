@@ -93,6 +93,11 @@ void SetWindowPosSetting(QPoint position)
     Store().setValue(QStringLiteral("Pos"), QStringLiteral("%1,%2").arg(position.x()).arg(position.y()));
 }
 
+QString GetStartedFrom()
+{
+    return Store().value(QStringLiteral("StartedFrom")).toString();
+}
+
 void SetStartedFrom(const QString &programPath)
 {
     Store().setValue(QStringLiteral("StartedFrom"), programPath);

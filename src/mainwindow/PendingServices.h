@@ -34,6 +34,7 @@ int GetProgramMode();
 QPoint GetWindowPosSetting();
 void SetWindowPosSetting(QPoint position);
 void SetStartedFrom(const QString &programPath);
+QString GetStartedFrom();
 
 }  // namespace pending
 
