@@ -1,0 +1,133 @@
+#include "DebugTrace.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QLocale>
+#include <QThread>
+#include <QtEndian>
+
+namespace mTrace {
+
+namespace {
+
+// A viewer that stops reading must not make the program hoard lines.
+constexpr qint64 kMaxPendingBytes = 1 << 20;
+constexpr int kConnectTimeoutMs = 1000;
+
+bool itemText(const QVariant &item, QString &text)
+{
+    switch (item.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        text = locale.toString(item.toDouble(), 'g', 15);
+        return true;
+    }
+    default:
+        break;
+    }
+    if (!item.isValid() || !item.canConvert<QString>())
+        return false;
+    text = item.toString();
+    return true;
+}
+
+void appendItem(QString &line, const QVariant &item)
+{
+    QString text;
+    if (itemText(item, text)) {
+        line += text;
+        line += QLatin1Char('\t');
+    }
+}
+
+QString programName()
+{
+    if (!QCoreApplication::instance())
+        return QString();
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+} // namespace
+
+QString TraceItemsText(const QVariantList &items)
+{
+    QString line;
+    for (const QVariant &item : items) {
+        if (item.typeId() == QMetaType::QVariantList || item.typeId() == QMetaType::QStringList) {
+            for (const QVariant &element : item.toList())
+                appendItem(line, element);
+        } else {
+            appendItem(line, item);
+        }
+    }
+    return line;
+}
+
+QString TraceLineText(const QString &programName, std::uint32_t firstNumber, std::uint32_t secondNumber,
+                      const QDateTime &time, const QVariantList &items)
+{
+    const QString separator = QStringLiteral(": ");
+    return programName + separator + QString::number(firstNumber) + separator +
+           QString::number(secondNumber) + separator + time.toString(QStringLiteral("yyyyMMdd HHmmss")) +
+           separator + TraceItemsText(items);
+}
+
+TraceChannel::TraceChannel(QString serverName) : m_serverName(std::move(serverName)) {}
+
+TraceChannel::~TraceChannel() = default;
+
+bool TraceChannel::TraceWindowPresent()
+{
+    if (!m_searched) {
+        m_searched = true;
+        FindTraceWindow();
+    }
+    return m_socket != nullptr;
+}
+
+void TraceChannel::FindTraceWindow()
+{
+    ++m_searches;
+    m_socket.reset();
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(m_serverName, QIODevice::WriteOnly);
+    if (socket->state() == QLocalSocket::ConnectedState || socket->waitForConnected(kConnectTimeoutMs))
+        m_socket = std::move(socket);
+}
+
+void TraceChannel::SendTraceLine(const QVariantList &items)
+{
+    if (!m_socket || m_socket->state() != QLocalSocket::ConnectedState)
+        return;
+    if (m_socket->bytesToWrite() > kMaxPendingBytes)
+        return;
+    const auto threadId = static_cast<std::uint32_t>(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    const QByteArray line =
+        TraceLineText(programName(), static_cast<std::uint32_t>(QCoreApplication::applicationPid()), threadId,
+                      QDateTime::currentDateTime(), items)
+            .toLocal8Bit();
+    QByteArray record(8, '\0');
+    qToLittleEndian<quint32>(0, record.data());
+    qToLittleEndian<quint32>(static_cast<quint32>(line.size()), record.data() + 4);
+    record += line;
+    if (m_socket->write(record) != record.size())
+        return;
+    m_socket->waitForBytesWritten(kSendTimeoutMs);
+}
+
+void TraceChannel::Trace(const QVariantList &items)
+{
+    if (TraceWindowPresent())
+        SendTraceLine(items);
+}
+
+TraceChannel &Channel()
+{
+    static TraceChannel channel;
+    return channel;
+}
+
+} // namespace mTrace

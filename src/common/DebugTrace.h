@@ -1,0 +1,103 @@
+#pragma once
+
+// Developer's trace: while a trace viewer runs on the same machine, each trace
+// call sends it one time-stamped text line; without a viewer a call costs one
+// test of a flag and formats nothing.
+//
+// The viewer is a local socket server (QLocalServer) named kTraceWindowName.
+// It is looked for once per run, at the first trace call; a viewer started
+// later is not found until the program starts again. Each line travels as one
+// record: a 32-bit data tag 0, a 32-bit byte count and the line's bytes in the
+// local 8-bit encoding, both numbers low byte first, no terminating NUL.
+// The line is
+//   <program name>: <process id>: <thread id>: <yyyyMMdd HHmmss>: <item>\t<item>\t...
+// Trace failures are never reported and never change what the caller does.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+class QLocalSocket;
+
+namespace mTrace {
+
+// Name of the viewer's local socket server.
+inline constexpr const char *kTraceWindowName = "VEXTRACER_TRACEWIN";
+// Longest wait for the viewer to take one line.
+inline constexpr int kSendTimeoutMs = 5000;
+
+// The items part of a line: each item as text followed by a TAB; an item
+// that is a list contributes each of its elements that way. Items that
+// cannot be turned into text are passed over.
+QString TraceItemsText(const QVariantList &items);
+
+// A whole trace line.
+QString TraceLineText(const QString &programName, std::uint32_t firstNumber, std::uint32_t secondNumber,
+                      const QDateTime &time, const QVariantList &items);
+
+// The connection to one viewer, looked for once.
+class TraceChannel {
+public:
+    explicit TraceChannel(QString serverName = QString::fromLatin1(kTraceWindowName));
+    ~TraceChannel();
+    TraceChannel(const TraceChannel &) = delete;
+    TraceChannel &operator=(const TraceChannel &) = delete;
+
+    // On the first call looks for the viewer; afterwards only tells whether
+    // one was found.
+    bool TraceWindowPresent();
+    // Sends one line built from the items to the viewer found, waiting at most
+    // kSendTimeoutMs; does nothing when there is none or it has gone.
+    void SendTraceLine(const QVariantList &items);
+    // SendTraceLine when a viewer was found.
+    void Trace(const QVariantList &items);
+
+    // How often the viewer was looked for (0 or 1).
+    int SearchCount() const { return m_searches; }
+
+private:
+    void FindTraceWindow();
+
+    QString m_serverName;
+    bool m_searched = false;
+    int m_searches = 0;
+    std::unique_ptr<QLocalSocket> m_socket;
+};
+
+// The program's channel to the viewer named kTraceWindowName.
+TraceChannel &Channel();
+
+namespace detail {
+template <typename T> QVariant toItem(const T &item)
+{
+    if constexpr (std::is_same_v<T, QVariant>)
+        return item;
+    else if constexpr (std::is_same_v<T, QVariantList> || std::is_same_v<T, QStringList>)
+        return QVariant(item);
+    else if constexpr (std::is_same_v<T, bool>)
+        return QVariant(item);
+    else if constexpr (std::is_arithmetic_v<T>)
+        return QVariant::fromValue(item);
+    else if constexpr (std::is_convertible_v<T, QString>)
+        return QVariant(QString(item));
+    else
+        return QVariant::fromValue(item);
+}
+} // namespace detail
+
+// Traces the items (texts, numbers, lists) as one line.
+template <typename... A> void Trace(const A &...items)
+{
+    TraceChannel &channel = Channel();
+    if (!channel.TraceWindowPresent())
+        return;
+    channel.SendTraceLine(QVariantList{detail::toItem(items)...});
+}
+
+} // namespace mTrace

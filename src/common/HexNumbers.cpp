@@ -1,0 +1,71 @@
+#include "HexNumbers.h"
+
+#include "TextFields.h"
+
+#include <cmath>
+
+namespace common {
+
+double HexToNumber(const QString &text)
+{
+    const QString digits = TrimBlanks(text);
+    double result = 0.0;
+    double weight = 1.0;
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        const char16_t c = digits.at(i).unicode();
+        int digit = 0;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        else
+            return 0.0;
+        if (digit != 0)
+            result += digit * weight;
+        weight *= 16.0;
+    }
+    return std::isfinite(result) ? result : -1.0;
+}
+
+QString NumberToHex(double value, int minWidth)
+{
+    QString digits;
+    if (value == 0.0) {
+        digits = QStringLiteral("0");
+    } else if (value > 0.0 && value < 1e16) {
+        auto whole = static_cast<std::uint64_t>(std::trunc(value));
+        if (whole == 0)
+            digits = QStringLiteral("0");
+        while (whole > 0) {
+            digits.prepend(QLatin1Char("0123456789ABCDEF"[whole % 16]));
+            whole /= 16;
+        }
+    }
+    if (digits.size() < minWidth)
+        digits.prepend(QString(minWidth - digits.size(), QLatin1Char('0')));
+    return digits;
+}
+
+QString TwoDigitHex(std::int32_t value)
+{
+    QString digits = QString::number(static_cast<std::uint32_t>(value), 16).toUpper();
+    if (digits.size() == 1)
+        digits.prepend(QLatin1Char('0'));
+    return digits;
+}
+
+std::optional<std::uint8_t> HighByte(std::int32_t value)
+{
+    if (!IsWordValue(value))
+        return std::nullopt;
+    return static_cast<std::uint8_t>(value / 256);
+}
+
+std::optional<std::uint8_t> LowByte(std::int32_t value)
+{
+    if (!IsWordValue(value))
+        return std::nullopt;
+    return static_cast<std::uint8_t>(value % 256);
+}
+
+} // namespace common

@@ -1,0 +1,44 @@
+#include "KeyState.h"
+
+namespace common {
+
+namespace {
+KeyStateSource &source()
+{
+    static KeyStateSource instance;
+    return instance;
+}
+KeyStateSource &override_()
+{
+    static KeyStateSource instance;
+    return instance;
+}
+} // namespace
+
+void setKeyStateSource(KeyStateSource newSource)
+{
+    source() = std::move(newSource);
+}
+
+void setKeyStateOverride(KeyStateSource state)
+{
+    override_() = std::move(state);
+}
+
+bool IsKeyDown(int virtualKey)
+{
+    if (override_())
+        return override_()(virtualKey);
+    return source() ? source()(virtualKey) : false;
+}
+
+bool KeysDownList(std::initializer_list<int> virtualKeys)
+{
+    for (const int key : virtualKeys) {
+        if (!IsKeyDown(key))
+            return false;
+    }
+    return virtualKeys.size() > 0;
+}
+
+} // namespace common

@@ -1,0 +1,16 @@
+#pragma once
+
+// Facts about the user's environment that texts depend on.
+
+#include <QString>
+
+namespace common {
+
+// The text the user's locale puts between whole and fraction ("." or ",").
+QString DecimalSeparator();
+
+// The name of the user logged on (at most 254 characters); empty when it
+// cannot be found.
+QString UserName();
+
+} // namespace common

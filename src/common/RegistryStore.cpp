@@ -1,0 +1,118 @@
+#include "RegistryStore.h"
+
+#include "ProgramInfo.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QVariant>
+
+#include <memory>
+
+namespace registry {
+
+namespace {
+
+std::unique_ptr<QSettings> openStore()
+{
+    auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                             QString::fromUtf8(program::kSettingsOrganisation),
+                                             QString::fromUtf8(program::kSettingsApplication));
+    // Only the program's own file counts; an organisation-wide or
+    // system-wide file must not stand in for a missing value.
+    store->setFallbacksEnabled(false);
+    return store;
+}
+
+std::optional<QString> variantText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QStringList:
+        // A hand-edited "1200,900" without quotes reads as a list.
+        return value.toStringList().join(QLatin1Char(','));
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toString();
+    default:
+        return std::nullopt;
+    }
+}
+
+QString &installationFileOverride()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+std::optional<QString> QueryRegValue(const QString &name)
+{
+    const auto store = openStore();
+    return variantText(store->value(name));
+}
+
+void SetRegValue(const QString &name, const QString &text)
+{
+    openStore()->setValue(name, text);
+}
+
+void DeleteRegValue(const QString &name)
+{
+    openStore()->remove(name);
+}
+
+QStringList GetFileListEntries()
+{
+    const auto store = openStore();
+    store->beginGroup(QString::fromUtf8(names::FileList));
+    QStringList entries;
+    for (int i = 1; i <= kFileListSize; ++i)
+        entries << variantText(store->value(QString::number(i))).value_or(QString());
+    store->endGroup();
+    return entries;
+}
+
+void SetFileListEntries(const QStringList &paths)
+{
+    const auto store = openStore();
+    store->remove(QString::fromUtf8(names::FileList));
+    store->beginGroup(QString::fromUtf8(names::FileList));
+    for (int i = 0; i < paths.size() && i < kFileListSize; ++i) {
+        if (paths.at(i).isEmpty())
+            break;
+        store->setValue(QString::number(i + 1), paths.at(i));
+    }
+    store->endGroup();
+}
+
+QString installationInfoFile()
+{
+    if (!installationFileOverride().isEmpty())
+        return installationFileOverride();
+    const QSettings system(QSettings::NativeFormat, QSettings::SystemScope,
+                           QString::fromUtf8(program::kSettingsOrganisation),
+                           QString::fromUtf8(program::kSettingsApplication));
+    return system.fileName();
+}
+
+void setInstallationInfoFile(const QString &path)
+{
+    installationFileOverride() = path;
+}
+
+QString QueryInstallationValue(const QString &name)
+{
+    const QString path = installationInfoFile();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return QString();
+    const QSettings installation(path, QSettings::IniFormat);
+    if (installation.status() != QSettings::NoError)
+        return QString();
+    return variantText(installation.value(name)).value_or(QString());
+}
+
+} // namespace registry

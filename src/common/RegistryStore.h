@@ -1,0 +1,72 @@
+#pragma once
+
+// The per-user settings store of the program: QSettings of organisation
+// "Skarvenor" and application "Parvel R3" (on Linux an INI file below the
+// user's config folder). Every value is written as text; numbers are read
+// back as the number at the start of the text. Nothing is cached: every
+// call opens the store, reads or writes one value and closes it again.
+// Readers never create anything.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace registry {
+
+// Value names of the program's store.
+namespace names {
+inline constexpr const char *Mode = "Mode";
+inline constexpr const char *CommPort = "CommPort";
+inline constexpr const char *Pos = "Pos";
+inline constexpr const char *StartedFrom = "StartedFrom";
+inline constexpr const char *FileOpenLocation = "FileOpenLocation";
+inline constexpr const char *FileOpenLocationAlways = "FileOpenLocationAlways";
+inline constexpr const char *FileSaveLocation = "FileSaveLocation";
+inline constexpr const char *FileSaveLocationAlways = "FileSaveLocationAlways";
+inline constexpr const char *InfoTemplate = "InfoTemplate";
+inline constexpr const char *WebSite = "WebSite";
+inline constexpr const char *PrinterDevice = "PrinterDevice";
+inline constexpr const char *PrintState = "PrintState";
+inline constexpr const char *Print = "Print";
+inline constexpr const char *Zoom = "Zoom";
+// The group of the recent files, values "1" to "8".
+inline constexpr const char *FileList = "FileList";
+// Read-only values of the installation.
+inline constexpr const char *RegOwner = "RegOwner";
+inline constexpr const char *RegCompany = "RegCompany";
+} // namespace names
+
+// Number of recent files the store keeps.
+inline constexpr int kFileListSize = 8;
+
+// The value as text; empty when it is missing or not of a text or number
+// kind (for example raw bytes written by other software).
+std::optional<QString> QueryRegValue(const QString &name);
+
+// Writes the value as text.
+void SetRegValue(const QString &name, const QString &text);
+
+// Removes the value; a missing value is no failure.
+void DeleteRegValue(const QString &name);
+
+// The recent files as stored: kFileListSize entries, entry i holding the
+// value named i + 1 as read (untrimmed), an empty text where it is missing.
+QStringList GetFileListEntries();
+
+// Deletes the recent-file group and writes it anew: the values "1", "2" ...
+// in list order, stopping at the first empty path and after kFileListSize
+// values. An empty list leaves no group.
+void SetFileListEntries(const QStringList &paths);
+
+// The file of the installation's read-only values (owner and company): a
+// system-wide settings file, by default the system-scope settings file of
+// the program. Tests point it elsewhere; an empty path restores the default.
+QString installationInfoFile();
+void setInstallationInfoFile(const QString &path);
+
+// A value of the installation's file as text; empty when the file or the
+// value is missing or anything fails. Never creates the file.
+QString QueryInstallationValue(const QString &name);
+
+} // namespace registry

@@ -1,0 +1,85 @@
+#include "UnitCharset.h"
+
+#include "Beep.h"
+#include "Windows1252.h"
+
+namespace common {
+
+namespace {
+
+// Code page 437, codes 128..159.
+const QString &cp437High()
+{
+    static const QString table = QStringLiteral(
+        "\u00C7\u00FC\u00E9\u00E2\u00E4\u00E0\u00E5\u00E7\u00EA\u00EB\u00E8\u00EF\u00EE\u00EC\u00C4\u00C5"
+        "\u00C9\u00E6\u00C6\u00F4\u00F6\u00F2\u00FB\u00F9\u00FF\u00D6\u00DC\u00A2\u00A3\u00A5\u20A7\u0192");
+    return table;
+}
+
+// What the key filter searches: a blank, then the characters of the codes
+// 128..159 in code order with a blank in the place of 158.
+const QString &unitSetLiteral()
+{
+    static const QString literal = [] {
+        QString text = cp437High();
+        text[158 - 128] = QLatin1Char(' ');
+        return QLatin1Char(' ') + text;
+    }();
+    return literal;
+}
+
+} // namespace
+
+QChar UnitCharacter(int code)
+{
+    if (code < 128 || code > 159)
+        return QChar();
+    return cp437High().at(code - 128);
+}
+
+QString UnitTextToWindows(const QString &text)
+{
+    QString result = text;
+    for (QChar &ch : result) {
+        const int code = CharToWindows1252(ch);
+        if ((code >= 128 && code <= 157) || code == 159)
+            ch = UnitCharacter(code);
+    }
+    return result;
+}
+
+int UnitTextKey(int keyCode)
+{
+    if (keyCode == 8 || keyCode == 13 || (keyCode >= 32 && keyCode <= 126))
+        return keyCode;
+    if (keyCode < 0 || keyCode > 255)
+        return 0;
+    const QChar ch = Windows1252ToChar(static_cast<std::uint8_t>(keyCode));
+    if (ch == QChar(u'\u00F8'))
+        return CharToWindows1252(QChar(u'\u00F6'));
+    if (ch == QChar(u'\u00D8'))
+        return CharToWindows1252(QChar(u'\u00D6'));
+    if (keyCode >= 32 && unitSetLiteral().contains(ch.toUpper(), Qt::CaseInsensitive))
+        return keyCode;
+    return 0;
+}
+
+void FilterUnitTextKey(int &keyCode)
+{
+    keyCode = UnitTextKey(keyCode);
+    if (keyCode == 0)
+        Beep();
+}
+
+QChar FilterUnitTextChar(QChar typed)
+{
+    const int code = CharToWindows1252(typed);
+    const int filtered = code < 0 ? 0 : UnitTextKey(code);
+    if (filtered == 0) {
+        Beep();
+        return QChar();
+    }
+    return Windows1252ToChar(static_cast<std::uint8_t>(filtered));
+}
+
+} // namespace common

@@ -1,0 +1,211 @@
+#include "clsBlowfish.h"
+
+#include "ProgramInfo.h"
+#include "Windows1252.h"
+
+#include <QSettings>
+
+#ifndef PARVEL_SETTINGS_KEY
+#define PARVEL_SETTINGS_KEY ""
+#endif
+
+namespace {
+
+// Overwrites memory in a way the compiler may not drop as a dead store.
+template <typename T> void wipe(T &object)
+{
+    volatile unsigned char *bytes = reinterpret_cast<volatile unsigned char *>(&object);
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        bytes[i] = 0;
+}
+
+std::uint32_t readBigEndian(const char *bytes)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes);
+    return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) |
+           std::uint32_t(b[3]);
+}
+
+void writeBigEndian(char *bytes, std::uint32_t value)
+{
+    bytes[0] = char(value >> 24);
+    bytes[1] = char(value >> 16);
+    bytes[2] = char(value >> 8);
+    bytes[3] = char(value);
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+clsBlowfish::clsBlowfish() = default;
+
+clsBlowfish::~clsBlowfish()
+{
+    if (!m_released)
+        DeInitialize();
+}
+
+void clsBlowfish::DeInitialize()
+{
+    wipe(m_p);
+    wipe(m_s);
+    m_lastKey.fill(QLatin1Char('\0'));
+    m_lastKey.clear();
+    m_released = true;
+}
+
+QString clsBlowfish::BuiltInDefaultKey()
+{
+    return QStringLiteral(PARVEL_SETTINGS_KEY);
+}
+
+QString clsBlowfish::DefaultKey()
+{
+    QSettings settings(QString::fromLatin1(program::kSettingsOrganisation),
+                       QString::fromLatin1(program::kSettingsApplication));
+    const QString configured = settings.value(QString::fromLatin1(kKeySettingName)).toString();
+    return configured.isEmpty() ? BuiltInDefaultKey() : configured;
+}
+
+std::uint32_t clsBlowfish::KeyWord(const QByteArray &key, qsizetype start)
+{
+    std::uint32_t word = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto byte = static_cast<unsigned char>(key.at((start + i) % key.size()));
+        // The shift keeps the lowest byte, so each byte is OR-ed onto the ones before it.
+        word = (word << 8) | (word & 0xFFu) | byte;
+    }
+    return word;
+}
+
+Status clsBlowfish::SetKey(const QString &key)
+{
+    const QString effective = key.isEmpty() ? DefaultKey() : key;
+    if (effective.isEmpty())
+        return Status::fail(QStringLiteral("No key for the settings cipher"));
+    if (effective == m_lastKey)
+        return Status::ok();
+    m_lastKey = effective;
+    m_released = false;
+
+    QByteArray bytes = common::ToWindows1252(effective);
+    qsizetype j = 0;
+    for (std::uint32_t &p : m_p) {
+        p ^= KeyWord(bytes, j);
+        j = (j + 4) % bytes.size();
+    }
+    bytes.fill('\0');
+
+    std::uint32_t left = 0, right = 0;
+    for (std::size_t i = 0; i < m_p.size(); i += 2) {
+        EncipherBlock(left, right);
+        m_p[i] = left;
+        m_p[i + 1] = right;
+    }
+    for (auto &box : m_s) {
+        for (std::size_t e = 0; e < box.size(); e += 2) {
+            EncipherBlock(left, right);
+            box[e] = left;
+            box[e + 1] = right;
+        }
+    }
+    return Status::ok();
+}
+
+std::uint32_t clsBlowfish::F(std::uint32_t x) const
+{
+    return ((m_s[0][x >> 24] + m_s[1][(x >> 16) & 0xFF]) ^ m_s[2][(x >> 8) & 0xFF]) + m_s[3][x & 0xFF];
+}
+
+void clsBlowfish::EncipherBlock(std::uint32_t &left, std::uint32_t &right) const
+{
+    std::uint32_t l = left, r = right;
+    for (int round = 0; round < 8; ++round) {
+        l ^= m_p[2 * round];
+        r ^= F(l);
+        r ^= m_p[2 * round + 1];
+        l ^= F(r);
+    }
+    left = r ^ m_p[17];
+    right = l ^ m_p[16];
+}
+
+void clsBlowfish::DecipherBlock(std::uint32_t &left, std::uint32_t &right) const
+{
+    std::uint32_t l = right ^ m_p[16];
+    std::uint32_t r = left ^ m_p[17];
+    for (int round = 7; round >= 0; --round) {
+        l ^= F(r);
+        r ^= m_p[2 * round + 1];
+        r ^= F(l);
+        l ^= m_p[2 * round];
+    }
+    left = l;
+    right = r;
+}
+
+QByteArray clsBlowfish::HexToBytes(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve((text.size() + 1) / 2);
+    for (qsizetype i = 0; i < text.size(); i += 2) {
+        int value = 0;
+        for (qsizetype k = i; k < qMin(i + 2, text.size()); ++k) {
+            const int digit = hexDigit(text.at(k));
+            if (digit < 0)
+                break;
+            value = value * 16 + digit;
+        }
+        bytes.append(char(value));
+    }
+    return bytes;
+}
+
+Result<QString> clsBlowfish::DecryptString(const QString &cipherText, const QString &key)
+{
+    QByteArray bytes = HexToBytes(cipherText);
+    if (Status keyed = SetKey(key); !keyed)
+        return Result<QString>::fail(keyed.error());
+
+    const qsizetype n = bytes.size();
+    // A valid frame holds at least the filler and the length: 16 bytes.
+    if (n < 16 || n % 8 != 0)
+        return Result<QString>::fail(QString::fromLatin1(kSizeError));
+
+    std::uint32_t previousLeft = 0, previousRight = 0;
+    for (qsizetype offset = 0; offset < n; offset += 8) {
+        char *block = bytes.data() + offset;
+        std::uint32_t left = readBigEndian(block);
+        std::uint32_t right = readBigEndian(block + 4);
+        const std::uint32_t cipherLeft = left, cipherRight = right;
+        DecipherBlock(left, right);
+        writeBigEndian(block, left ^ previousLeft);
+        writeBigEndian(block + 4, right ^ previousRight);
+        previousLeft = cipherLeft;
+        previousRight = cipherRight;
+    }
+
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto length =
+        static_cast<std::int32_t>(std::uint32_t(b[8]) | (std::uint32_t(b[9]) << 8) |
+                                  (std::uint32_t(b[10]) << 16) | (std::uint32_t(b[11]) << 24));
+    const qint64 slack = qint64(n) - qint64(length);
+    if (length < 0 || slack < 12 || slack > 19) {
+        bytes.fill('\0');
+        return Result<QString>::fail(QString::fromLatin1(kSizeError));
+    }
+    const QString plain = common::FromWindows1252(QByteArray(bytes.constData() + 12, length));
+    bytes.fill('\0');
+    return Result<QString>::ok(plain);
+}

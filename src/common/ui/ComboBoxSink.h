@@ -1,0 +1,21 @@
+#pragma once
+
+// Lets the catalogue's list fills (ComboSink) fill a QComboBox; the busy
+// pointer shows while a fill runs.
+
+#include "common/ComboSink.h"
+
+class QComboBox;
+
+class ComboBoxSink : public ComboSink {
+public:
+    explicit ComboBoxSink(QComboBox &combo) : m_combo(combo) {}
+
+    void clear() override;
+    void addItem(const QString &text, const QVariant &data = QVariant()) override;
+    void beginBusy() override;
+    void endBusy() override;
+
+private:
+    QComboBox &m_combo;
+};

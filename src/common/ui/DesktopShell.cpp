@@ -1,0 +1,80 @@
+#include "DesktopShell.h"
+
+#include "common/ProgramInfo.h"
+#include "common/RegistryValues.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace commonui {
+
+namespace {
+
+class SystemShell final : public DesktopShell {
+public:
+    bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+    QString chooseFolder(QWidget *owner, const QString &title, const QString &initialFolder) override
+    {
+        return QFileDialog::getExistingDirectory(owner, title, initialFolder, QFileDialog::ShowDirsOnly);
+    }
+};
+
+DesktopShell *&installedShell()
+{
+    static DesktopShell *shell = nullptr;
+    return shell;
+}
+
+} // namespace
+
+DesktopShell &desktopShell()
+{
+    static SystemShell system;
+    return installedShell() ? *installedShell() : system;
+}
+
+void setDesktopShell(DesktopShell *shell)
+{
+    installedShell() = shell;
+}
+
+Status ShowHelp(const QString &fileName, const QString &anchor)
+{
+    const Result<QString> path = common::HelpFilePath(program::folder(), fileName);
+    if (!path)
+        return Status::fail(path.error());
+    QUrl url = QUrl::fromLocalFile(path.value());
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    if (!desktopShell().openUrl(url))
+        return Status::fail(QStringLiteral("The help file %1 could not be opened.").arg(path.value()));
+    return Status::ok();
+}
+
+bool OpenWebSite()
+{
+    return desktopShell().openUrl(common::WebSiteAddress(registry::GetWebSite()));
+}
+
+Status OpenDocument(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return Status::fail(QStringLiteral("The file %1 does not exist.").arg(path));
+    if (!desktopShell().openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
+        return Status::fail(QStringLiteral("No program could open %1.").arg(path));
+    return Status::ok();
+}
+
+QString BrowseForFolder(QWidget *owner, const QString &title, const QString &initialFolder)
+{
+    QString start = QDir::fromNativeSeparators(initialFolder);
+    if (start.size() > 1 && start.endsWith(QLatin1Char('/')))
+        start.chop(1);
+    const QString picked = desktopShell().chooseFolder(owner, title, start);
+    return QDir::fromNativeSeparators(picked);
+}
+
+} // namespace commonui

@@ -1,0 +1,87 @@
+#include "ListControls.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QListWidget>
+#include <QTreeWidget>
+
+namespace commonui {
+
+namespace {
+
+bool itemDataEquals(const QVariant &data, std::int32_t value)
+{
+    if (!data.isValid())
+        return false;
+    bool ok = false;
+    const qlonglong number = data.toLongLong(&ok);
+    return ok && number == value;
+}
+
+} // namespace
+
+int FindItemData(QComboBox *combo, std::int32_t value, bool select)
+{
+    if (!combo)
+        return -1;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (itemDataEquals(combo->itemData(i), value)) {
+            if (select)
+                combo->setCurrentIndex(i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+int FindItemData(QListWidget *list, std::int32_t value, bool select)
+{
+    if (!list)
+        return -1;
+    for (int i = 0; i < list->count(); ++i) {
+        if (itemDataEquals(list->item(i)->data(Qt::UserRole), value)) {
+            if (select)
+                list->setCurrentRow(i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+QTreeWidgetItem *ListItemAt(QTreeWidget *list, QPoint globalPos)
+{
+    if (!list)
+        return nullptr;
+    const QPoint local = list->viewport()->mapFromGlobal(globalPos);
+    if (!list->viewport()->rect().contains(local))
+        return nullptr;
+    return list->itemAt(local);
+}
+
+QListWidgetItem *ListItemAt(QListWidget *list, QPoint globalPos)
+{
+    if (!list)
+        return nullptr;
+    const QPoint local = list->viewport()->mapFromGlobal(globalPos);
+    if (!list->viewport()->rect().contains(local))
+        return nullptr;
+    return list->itemAt(local);
+}
+
+QTreeWidgetItem *ListItemUnderCursor(QTreeWidget *list)
+{
+    return ListItemAt(list, QCursor::pos());
+}
+
+QListWidgetItem *ListItemUnderCursor(QListWidget *list)
+{
+    return ListItemAt(list, QCursor::pos());
+}
+
+void SizeComboDropDown(QComboBox *combo)
+{
+    if (combo)
+        combo->setMaxVisibleItems(qMax(1, combo->count()));
+}
+
+} // namespace commonui

@@ -1,0 +1,50 @@
+#include "WindowLook.h"
+
+#include <QAbstractScrollArea>
+#include <QFrame>
+#include <QHeaderView>
+#include <QTreeView>
+
+namespace commonui {
+
+namespace {
+const char *const kFlatHeaderSheet = "QHeaderView::section {"
+                                     " background-color: palette(window);"
+                                     " border: none;"
+                                     " border-right: 1px solid palette(mid);"
+                                     " border-bottom: 1px solid palette(mid);"
+                                     " padding: 1px 4px;"
+                                     "}";
+} // namespace
+
+void FlattenListViewHeader(QTreeView *list)
+{
+    if (!list || !list->header())
+        return;
+    QHeaderView *header = list->header();
+    header->setHighlightSections(false);
+    header->setStyleSheet(QString::fromLatin1(kFlatHeaderSheet));
+}
+
+void SetStaticEdge(QFrame *frame)
+{
+    if (!frame)
+        return;
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Plain);
+    frame->setLineWidth(1);
+}
+
+void ShowVerticalScrollBar(QAbstractScrollArea *area)
+{
+    if (area)
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void HideVerticalScrollBar(QAbstractScrollArea *area)
+{
+    if (area)
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace commonui

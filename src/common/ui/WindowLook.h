@@ -1,0 +1,22 @@
+#pragma once
+
+// The quiet look the program gives its lists and text boxes.
+
+class QAbstractScrollArea;
+class QFrame;
+class QTreeView;
+
+namespace commonui {
+
+// Column headers without the push-button look. Calling it again leaves the
+// header flat.
+void FlattenListViewHeader(QTreeView *list);
+
+// A thin flat border instead of the sunken one.
+void SetStaticEdge(QFrame *frame);
+
+// Shows (always) or hides the vertical scroll bar of a text box or list.
+void ShowVerticalScrollBar(QAbstractScrollArea *area);
+void HideVerticalScrollBar(QAbstractScrollArea *area);
+
+} // namespace commonui

@@ -1,0 +1,25 @@
+#pragma once
+
+// The screen's available area and restoring a window's saved position
+// inside it (see common/WindowPlacement.h for the rule).
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace commonui {
+
+// The available area (the screen without panels and task bars) of the
+// screen that shows the widget, or of the primary screen; in pixels.
+// An empty rectangle when there is no screen.
+QRect GetWorkArea(const QWidget *near = nullptr);
+
+// The same area in twips (1/1440 inch), at the screen's resolution.
+QRect GetWorkAreaTwips(const QWidget *near = nullptr);
+
+// Moves the window's top-left corner to the saved position, kept wholly
+// inside the available area.
+void RestoreWindowPlacement(QWidget *window, QPoint saved);
+
+} // namespace commonui

@@ -1,0 +1,17 @@
+#include "WindowServices.h"
+
+#include "KeyTracker.h"
+
+#include "common/Beep.h"
+
+#include <QApplication>
+
+namespace commonui {
+
+void InstallWindowServices()
+{
+    KeyTracker::install();
+    common::setBeepHandler([] { QApplication::beep(); });
+}
+
+} // namespace commonui

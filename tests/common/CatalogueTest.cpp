@@ -1,0 +1,399 @@
+#include "TestEnvironment.h"
+#include "common/clsBlowfish.h"
+#include "common/clsJData.h"
+#include "common/clsXML.h"
+
+#include "SettingsEncipher.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return testenv::dataDir() + "/" + QString::fromLatin1(name);
+}
+
+// Records entries and checks that busy brackets come in pairs.
+class RecordingSink : public ComboEntryList {
+public:
+    void beginBusy() override { ++begun; }
+    void endBusy() override { ++ended; }
+    int begun = 0;
+    int ended = 0;
+};
+
+QList<ComboEntry> entries(std::initializer_list<std::pair<const char *, int>> list)
+{
+    QList<ComboEntry> result;
+    for (const auto &[text, data] : list)
+        result.append(ComboEntry{QString::fromUtf8(text), QVariant(data)});
+    return result;
+}
+
+class CatalogueTest : public ::testing::Test {
+protected:
+    void load(const char *name)
+    {
+        const Status loaded = xml.Init(fixture(name));
+        ASSERT_TRUE(loaded) << loaded.error().toStdString();
+    }
+    // Fragment of the first signal of a type whose description is `description`.
+    QString signalFragment(const QString &type, const QString &description)
+    {
+        ComboEntryList combo;
+        clsJData list;
+        xml.FillJCombo(combo, list, type);
+        const qsizetype index = combo.texts().indexOf(description);
+        return index < 0 ? QString() : xml.GetJFieldsFromID(list.GetJData(std::int32_t(index)));
+    }
+
+    clsXML xml;
+};
+
+} // namespace
+
+TEST_F(CatalogueTest, InitFailsCleanlyAndDropsThePreviousCatalogue)
+{
+    load("catalogue_plain.xml");
+    EXPECT_EQ(xml.GetSupportedFW(), "6.56");
+
+    const Status missing = xml.Init(fixture("no_such_catalogue.xml"));
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.error().contains("no_such_catalogue.xml"));
+    EXPECT_FALSE(xml.IsLoaded());
+    EXPECT_EQ(xml.GetSupportedFW(), "N/A");
+
+    const Status malformed = xml.Init(fixture("catalogue_malformed.xml"));
+    EXPECT_FALSE(malformed);
+    EXPECT_FALSE(malformed.error().isEmpty());
+
+    // The tests' program folder holds no catalogue.
+    EXPECT_FALSE(xml.Init(QString()));
+    EXPECT_TRUE(clsXML::DefaultPath().endsWith("/Parvelr3.xml"));
+
+    RecordingSink makers;
+    makers.addItem("stale");
+    xml.FillEngineManufacturerCombo(makers);
+    EXPECT_EQ(makers.count(), 0);
+    EXPECT_EQ(makers.begun, makers.ended);
+}
+
+TEST_F(CatalogueTest, OnlyWellFormedSingleRootDocumentsLoad)
+{
+    const struct {
+        const char *data;
+        bool loads;
+    } cases[] = {
+        {"<parvel/>", true},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<parvel></parvel>\n", true},
+        {"<?xml version=\"1.0\" "
+         "encoding=\"ISO-8859-1\"?><parvel><settings><fw>6\xB0</fw></settings></parvel>",
+         true},
+        {"", false},
+        {"   ", false},
+        {"just text", false},
+        {"<parvel>", false},
+        {"<parvel></parvle>", false},
+        {"<parvel/><parvel/>", false},
+        {"<parvel/>trailing text", false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(bool(xml.InitFromData(QByteArray(c.data))), c.loads) << c.data;
+        EXPECT_EQ(xml.IsLoaded(), c.loads) << c.data;
+    }
+    // The declared encoding is honoured.
+    ASSERT_TRUE(
+        xml.InitFromData("<?xml version=\"1.0\" "
+                         "encoding=\"ISO-8859-1\"?><parvel><settings><fw>6\xB0</fw></settings></parvel>"));
+    EXPECT_EQ(xml.GetSupportedFW(), QString::fromUtf8("6°"));
+}
+
+TEST_F(CatalogueTest, DoctypeEntitiesAreNeverExpanded)
+{
+    load("catalogue_entities.xml");
+    EXPECT_EQ(xml.GetManufacturerFromID(1), "&file;");
+    EXPECT_EQ(xml.GetManufacturerFromID(2), "&lol3;");
+    EXPECT_EQ(xml.GetManufacturerFromID(3), "A & B A");
+}
+
+TEST_F(CatalogueTest, EngineMakerListStopsAtAMakerWithoutDescription)
+{
+    load("catalogue_plain.xml");
+    RecordingSink combo;
+    combo.addItem("stale");
+    xml.FillEngineManufacturerCombo(combo);
+    EXPECT_EQ(combo.entries(), entries({{"Alpha Diesel", 0}, {"Bravo Motoren", 7}}));
+    EXPECT_EQ(combo.begun, 1);
+    EXPECT_EQ(combo.ended, 1);
+}
+
+TEST_F(CatalogueTest, MakerNameLookup)
+{
+    load("catalogue_plain.xml");
+    const struct {
+        std::int16_t id;
+        const char *name;
+    } cases[] = {
+        {0, "Alpha Diesel"},    {7, "Bravo Motoren"},
+        {9, "Charlie Engines"}, {8, "Unknown"}, // listed without a description
+        {42, "Unknown"},        {-1, "Unknown"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(xml.GetManufacturerFromID(c.id), c.name) << c.id;
+}
+
+TEST_F(CatalogueTest, SignalListsMapEveryEntryToItsKey)
+{
+    load("catalogue_plain.xml");
+    ComboEntryList analog;
+    clsJData analogList;
+    xml.FillJCombo(analog, analogList, "analog");
+    EXPECT_EQ(analog.texts(), QStringList({"Coolant Temperature (SPN 110)", "Far Byte Signal",
+                                           "Leading Zero Signal", "Unitless Signal"}));
+    for (const ComboEntry &entry : analog.entries())
+        EXPECT_FALSE(entry.data.isValid());
+
+    EXPECT_EQ(analogList.GetJData(0), double(0x18FEEE0001LL));
+    // Position 10 is keyed by the hexadecimal digits "0A" and searched as "10".
+    EXPECT_EQ(analogList.GetJData(1), double(0x18FF0A000ALL));
+    EXPECT_EQ(analogList.GetJDataPosition(double(0x18FF0A000ALL)), 1);
+    EXPECT_EQ(clsXML::GetAttributeValue(xml.GetJFieldsFromID(analogList.GetJData(1)), "position", ""), "10");
+    // "03" is listed, but the lookup searches "3".
+    EXPECT_EQ(analogList.GetJData(2), double(0x18FF030003LL));
+    EXPECT_EQ(xml.GetJFieldsFromID(analogList.GetJData(2)), QString());
+    EXPECT_FALSE(xml.GetJFieldsFromID(analogList.GetJData(3)).isEmpty());
+}
+
+TEST_F(CatalogueTest, SignalListOfAnUnknownTypeIsEmptyAndReplacesTheMap)
+{
+    load("catalogue_plain.xml");
+    const char *types[] = {"switch", "", "analog\"]|//j1939[@type=\"digital", "ANALOG"};
+    for (const char *type : types) {
+        ComboEntryList combo;
+        combo.addItem("stale");
+        clsJData list;
+        ASSERT_TRUE(list.AddJDataHex("0000000001", 0));
+        xml.FillJCombo(combo, list, QString::fromUtf8(type));
+        EXPECT_EQ(combo.count(), 0) << type;
+        EXPECT_EQ(list.Count(), 0) << type;
+    }
+}
+
+TEST_F(CatalogueTest, SignalLookupIgnoresTheTypeAndTakesTheFirstMatch)
+{
+    load("catalogue_plain.xml");
+    ComboEntryList digital;
+    clsJData digitalList;
+    xml.FillJCombo(digital, digitalList, "digital");
+    EXPECT_EQ(digital.texts(), QStringList({"Red Stop Lamp (SPN 623)", "Shadowed Digital Signal"}));
+    const QString fragment = xml.GetJFieldsFromID(digitalList.GetJData(1));
+    EXPECT_EQ(clsXML::GetAttributeValue(fragment, "type", ""), "analog");
+    EXPECT_EQ(clsXML::GetNodeValue(fragment, "j1939/description"), "Coolant Temperature (SPN 110)");
+
+    const QString lamp = xml.GetJFieldsFromID(digitalList.GetJData(0));
+    EXPECT_EQ(clsXML::GetNodeValue(lamp, "j1939/shr"), "4");
+    EXPECT_EQ(clsXML::GetNodeValue(lamp, "j1939/timeout"), "5");
+
+    EXPECT_EQ(xml.GetJFieldsFromID(double(0x1234567801LL)), QString());
+    EXPECT_EQ(xml.GetJFieldsFromID(-1.0), QString());
+}
+
+TEST_F(CatalogueTest, FragmentQueriesStartAtTheFragmentsRoot)
+{
+    load("catalogue_plain.xml");
+    const QString coolant = signalFragment("analog", "Coolant Temperature (SPN 110)");
+    ASSERT_FALSE(coolant.isEmpty());
+    EXPECT_TRUE(coolant.startsWith("<j1939 "));
+
+    const struct {
+        const char *path;
+        const char *value;
+    } nodes[] = {
+        {"j1939/units", "C"},
+        {"j1939/offset", "-40"},
+        {"j1939/max", "210"},
+        {"j1939/resolution", "1"},
+        {"j1939/timeout", "5"},
+        {"units", ""},
+        {"j1939/alternative/units", "F"},
+        {"j1939/missing", ""},
+        {"j1939/[", ""},
+        {"", ""},
+    };
+    for (const auto &n : nodes)
+        EXPECT_EQ(clsXML::GetNodeValue(coolant, n.path), n.value) << n.path;
+
+    const struct {
+        const char *attribute;
+        const char *path;
+        const char *value;
+    } attributes[] = {
+        {"id", "", "18FEEE00"}, {"position", "", "1"},     {"size", "j1939", "1"}, {"type", "", "analog"},
+        {"missing", "", ""},    {"id", "j1939/units", ""}, {"id", "nothing", ""},
+    };
+    for (const auto &a : attributes)
+        EXPECT_EQ(clsXML::GetAttributeValue(coolant, a.attribute, a.path), a.value)
+            << a.attribute << " " << a.path;
+
+    for (const QString &broken : {QString(), QString("<j1939>"), QString("no markup")}) {
+        EXPECT_EQ(clsXML::GetNodeValue(broken, "j1939/units"), QString());
+        EXPECT_EQ(clsXML::GetAttributeValue(broken, "id", ""), QString());
+        EXPECT_EQ(clsXML::GetAlternativeNode(broken, "F"), QString());
+    }
+}
+
+TEST_F(CatalogueTest, UnitsAndAlternatives)
+{
+    load("catalogue_plain.xml");
+    const QString coolant = signalFragment("analog", "Coolant Temperature (SPN 110)");
+
+    ComboEntryList units;
+    units.addItem("stale");
+    clsXML::UnitsToCombo(coolant, units);
+    EXPECT_EQ(units.texts(), QStringList({"C", "F", "K"}));
+
+    // Without units of its own, no unit is listed, alternatives included.
+    clsXML::UnitsToCombo(signalFragment("analog", "Unitless Signal"), units);
+    EXPECT_EQ(units.count(), 0);
+    units.addItem("stale");
+    clsXML::UnitsToCombo("<j1939>", units);
+    EXPECT_EQ(units.count(), 0);
+
+    const QString fahrenheit = clsXML::GetAlternativeNode(coolant, "F");
+    EXPECT_TRUE(fahrenheit.startsWith("<alternative>"));
+    EXPECT_EQ(clsXML::GetNodeValue(fahrenheit, "alternative/resolution"), "1.8");
+    EXPECT_EQ(clsXML::GetNodeValue(fahrenheit, "alternative/offset"), "-40");
+    EXPECT_EQ(clsXML::GetNodeValue(clsXML::GetAlternativeNode(coolant, "K"), "alternative/offset"), "233");
+    for (const char *other : {"f", "C", "F ", "", "F\"]|//units[\""})
+        EXPECT_EQ(clsXML::GetAlternativeNode(coolant, other), QString()) << other;
+}
+
+TEST_F(CatalogueTest, FuelConsumptionFormulas)
+{
+    load("catalogue_plain.xml");
+    RecordingSink combo;
+    xml.FillFuelConsumptionCombo(combo);
+    EXPECT_EQ(combo.entries(), entries({{"Off", 0}, {"Flow Meter", 3}, {"Fuel Rate", 5}}));
+    EXPECT_EQ(combo.begun, combo.ended);
+
+    EXPECT_EQ(xml.GetFuelConsumptionDescriptionFromType(0), "Not measured.");
+    EXPECT_EQ(xml.GetFuelConsumptionDescriptionFromType(5), "Read from the engine.");
+    EXPECT_EQ(xml.GetFuelConsumptionDescriptionFromType(3), QString()); // no message
+    EXPECT_EQ(xml.GetFuelConsumptionDescriptionFromType(4), QString());
+    EXPECT_EQ(xml.GetFuelConsumptionDescriptionNew(), "Estimated from speed and air pressure.");
+}
+
+TEST_F(CatalogueTest, SettingsComeFromThePlainOrTheEncipheredSection)
+{
+    const struct {
+        const char *file;
+        const char *firmware;
+        const char *stopTime;
+    } cases[] = {
+        {"catalogue_plain.xml", "6.56", "60"},
+        {"catalogue_enciphered.xml", "6.53", "120"},
+        // The plain section wins even without "fw".
+        {"catalogue_settings_without_fw.xml", "N/A", "45"},
+        {"catalogue_internal_not_xml.xml", "N/A", ""},
+        {"catalogue_no_settings.xml", "N/A", ""},
+    };
+    for (const auto &c : cases) {
+        load(c.file);
+        EXPECT_EQ(xml.GetSupportedFW(), c.firmware) << c.file;
+        EXPECT_EQ(xml.GetStopTimeOverride(), c.stopTime) << c.file;
+    }
+
+    load("catalogue_enciphered.xml");
+    const Result<QString> section = xml.DecryptSettingsSection();
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section.value(), "<settings><fw>6.53</fw><stoptimeoverride>120</stoptimeoverride></settings>");
+
+    load("catalogue_no_settings.xml");
+    EXPECT_FALSE(xml.DecryptSettingsSection());
+}
+
+TEST_F(CatalogueTest, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
+{
+    const Result<QString> otherKey =
+        settingscipher::EncryptString("<settings><fw>6.1</fw></settings>", "other key");
+    ASSERT_TRUE(otherKey);
+    const QString sections[] = {
+        "0123456789ABCDEF",           // one block only
+        "0123456789ABCDEF0123456789", // not whole blocks
+        "",
+        otherKey.value(),
+    };
+    for (const QString &section : sections) {
+        ASSERT_TRUE(xml.InitFromData(("<parvel><internal>" + section + "</internal></parvel>").toUtf8()));
+        EXPECT_EQ(xml.GetSupportedFW(), "N/A") << section.toStdString();
+        EXPECT_EQ(xml.GetStopTimeOverride(), QString()) << section.toStdString();
+        EXPECT_FALSE(xml.DecryptSettingsSection()) << section.toStdString();
+    }
+}
+
+TEST_F(CatalogueTest, TheSettingsKeyValueReplacesTheBuiltInKey)
+{
+    const QString key = "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF01TESTKY";
+    const Result<QString> section = settingscipher::EncryptString("<settings><fw>7.01</fw></settings>", key);
+    ASSERT_TRUE(section);
+    ASSERT_TRUE(xml.InitFromData(("<parvel><internal>" + section.value() + "</internal></parvel>").toUtf8()));
+    EXPECT_EQ(xml.GetSupportedFW(), "N/A");
+
+    QSettings settings("Skarvenor", "Parvel R3");
+    settings.setValue(clsBlowfish::kKeySettingName, key);
+    settings.sync();
+    EXPECT_EQ(xml.GetSupportedFW(), "7.01");
+    settings.remove(clsBlowfish::kKeySettingName);
+    settings.sync();
+    EXPECT_EQ(xml.GetSupportedFW(), "N/A");
+}
+
+TEST_F(CatalogueTest, ACatalogueThatIsNotLoadedAnswersFallbacks)
+{
+    ComboEntryList combo;
+    combo.addItem("stale");
+    clsJData list;
+    ASSERT_TRUE(list.AddJDataHex("0000000001", 0));
+    xml.FillJCombo(combo, list, "analog");
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(list.Count(), 0);
+    xml.FillFuelConsumptionCombo(combo);
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(xml.GetManufacturerFromID(0), "Unknown");
+    EXPECT_EQ(xml.GetJFieldsFromID(double(0x18FEEE0001LL)), QString());
+    EXPECT_EQ(xml.GetFuelConsumptionDescriptionFromType(0), QString());
+    EXPECT_EQ(xml.GetFuelConsumptionDescriptionNew(), QString());
+    EXPECT_EQ(xml.GetSupportedFW(), "N/A");
+    EXPECT_EQ(xml.GetStopTimeOverride(), QString());
+    EXPECT_FALSE(xml.DecryptSettingsSection());
+}
+
+TEST_F(CatalogueTest, DeeplyNestedMarkupDoesNotExhaustTheStack)
+{
+    const int depth = 200000;
+    QByteArray deep;
+    for (int i = 0; i < depth; ++i)
+        deep += "<a>";
+    deep += "x";
+    for (int i = 0; i < depth; ++i)
+        deep += "</a>";
+    const QByteArray catalogue =
+        "<parvel><manufacturers><manufacturer id=\"1\"><description>" + deep +
+        "</description></manufacturer></manufacturers><j1939s>"
+        "<j1939 type=\"analog\" id=\"18FEEE00\" position=\"1\"><description>d</description>"
+        "<units>" +
+        deep + "</units></j1939></j1939s></parvel>";
+    ASSERT_TRUE(xml.InitFromData(catalogue));
+    EXPECT_EQ(xml.GetManufacturerFromID(1), "x");
+    ComboEntryList combo;
+    clsJData list;
+    xml.FillJCombo(combo, list, "analog");
+    ASSERT_EQ(combo.count(), 1);
+    const QString fragment = xml.GetJFieldsFromID(list.GetJData(0));
+    EXPECT_EQ(clsXML::GetNodeValue(fragment, "j1939/units"), "x");
+    ASSERT_TRUE(xml.InitFromData("<parvel/>"));
+}

@@ -1,0 +1,143 @@
+#include "common/ui/ListControls.h"
+#include "common/ClipFormat.h"
+#include "common/LocaleInfo.h"
+#include "common/ui/WindowLook.h"
+#include "common/ui/WindowPlacementUi.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace commonui;
+
+TEST(FindItemData, FindsAndOptionallySelects)
+{
+    QComboBox combo;
+    const int data[] = {3, 0, 1, 2};
+    for (const int d : data)
+        combo.addItem(QStringLiteral("COM%1").arg(d), d);
+    combo.addItem("no data");
+    combo.setCurrentIndex(0);
+    QSignalSpy changed(&combo, &QComboBox::currentIndexChanged);
+
+    EXPECT_EQ(FindItemData(&combo, 1, false), 2);
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(FindItemData(&combo, 1, true), 2);
+    EXPECT_EQ(combo.currentIndex(), 2);
+    EXPECT_EQ(changed.count(), 1); // the control's own change signal runs
+
+    // No match: -1 and the selection stays; an entry without data is not 0.
+    EXPECT_EQ(FindItemData(&combo, 9, true), -1);
+    EXPECT_EQ(combo.currentIndex(), 2);
+    QComboBox noData;
+    noData.addItem("a");
+    EXPECT_EQ(FindItemData(&noData, 0, true), -1);
+    EXPECT_EQ(FindItemData(static_cast<QComboBox *>(nullptr), 0, true), -1);
+}
+
+TEST(FindItemData, ListBoxes)
+{
+    QListWidget list;
+    for (const int d : {7, 8, 8}) {
+        auto *item = new QListWidgetItem(QString::number(d), &list);
+        item->setData(Qt::UserRole, d);
+    }
+    EXPECT_EQ(FindItemData(&list, 8, true), 1); // the first match
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(FindItemData(&list, 6, true), -1);
+    EXPECT_EQ(list.currentRow(), 1);
+}
+
+TEST(ListItemUnderCursor, RowOnlyWhereThereIsOne)
+{
+    QTreeWidget list;
+    list.setColumnCount(2);
+    list.resize(300, 200);
+    auto *first = new QTreeWidgetItem(&list, {"1", "Input 1"});
+    auto *second = new QTreeWidgetItem(&list, {"2", "Input 2"});
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+
+    QWidget *viewport = list.viewport();
+    const QPoint onSecond = viewport->mapToGlobal(list.visualItemRect(second).center());
+    EXPECT_EQ(ListItemAt(&list, onSecond), second);
+    EXPECT_EQ(ListItemAt(&list, viewport->mapToGlobal(list.visualItemRect(first).center())), first);
+    // The empty area below the rows, and outside the list.
+    EXPECT_EQ(ListItemAt(&list, viewport->mapToGlobal(QPoint(10, viewport->height() - 2))), nullptr);
+    EXPECT_EQ(ListItemAt(&list, viewport->mapToGlobal(QPoint(-20, list.visualItemRect(first).center().y()))),
+              nullptr);
+
+    // The pointer is read at the moment of the call.
+    QCursor::setPos(onSecond);
+    ASSERT_EQ(QCursor::pos(), onSecond);
+    EXPECT_EQ(ListItemUnderCursor(&list), second);
+    QCursor::setPos(list.mapToGlobal(QPoint(list.width() + 50, 10)));
+    EXPECT_EQ(ListItemUnderCursor(&list), nullptr);
+}
+
+TEST(ListItemUnderCursor, ListBoxes)
+{
+    QListWidget list;
+    list.resize(200, 200);
+    auto *item = new QListWidgetItem("only", &list);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_EQ(ListItemAt(&list, list.viewport()->mapToGlobal(list.visualItemRect(item).center())), item);
+    EXPECT_EQ(ListItemAt(&list, list.viewport()->mapToGlobal(QPoint(5, 190))), nullptr);
+}
+
+TEST(WindowLook, HeaderStaysFlatWhenFlattenedTwice)
+{
+    QTreeWidget list;
+    FlattenListViewHeader(&list);
+    const QString once = list.header()->styleSheet();
+    EXPECT_FALSE(once.isEmpty());
+    FlattenListViewHeader(&list);
+    EXPECT_EQ(list.header()->styleSheet(), once);
+}
+
+TEST(ComboDropDown, ShowsEveryEntry)
+{
+    QComboBox combo;
+    for (int i = 0; i < 25; ++i)
+        combo.addItem(QString::number(i));
+    SizeComboDropDown(&combo);
+    EXPECT_GE(combo.maxVisibleItems(), 25);
+}
+
+TEST(WorkArea, RestoredWindowLiesOnTheScreen)
+{
+    const QRect area = GetWorkArea();
+    ASSERT_FALSE(area.isEmpty());
+    QWidget window;
+    window.resize(200, 150);
+    RestoreWindowPlacement(&window, QPoint(area.right() + 5000, area.top() - 300));
+    EXPECT_TRUE(area.contains(QRect(window.pos(), window.frameGeometry().size())));
+    EXPECT_FALSE(GetWorkAreaTwips().isEmpty());
+}
+
+TEST(ClipFormat, SameNameSameFormat)
+{
+    EXPECT_EQ(common::RegisterClipFormat("ParvelR3 list item"),
+              common::RegisterClipFormat("ParvelR3 list item"));
+    EXPECT_NE(common::RegisterClipFormat("a"), common::RegisterClipFormat("b"));
+    EXPECT_EQ(common::RegisterClipFormat(""), "");
+}
+
+TEST(LocaleInfo, DecimalSeparatorFollowsTheLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(common::DecimalSeparator(), ",");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(common::DecimalSeparator(), ".");
+    QLocale::setDefault(before);
+    EXPECT_FALSE(common::UserName().isEmpty());
+}

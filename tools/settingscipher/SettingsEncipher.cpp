@@ -1,0 +1,79 @@
+#include "SettingsEncipher.h"
+
+#include "common/Windows1252.h"
+
+#include <QRandomGenerator>
+
+namespace settingscipher {
+
+namespace {
+
+void appendLittleEndian(QByteArray &bytes, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xFF));
+}
+
+std::uint32_t readBigEndian(const char *bytes)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes);
+    return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) |
+           std::uint32_t(b[3]);
+}
+
+void writeBigEndian(char *bytes, std::uint32_t value)
+{
+    bytes[0] = char(value >> 24);
+    bytes[1] = char(value >> 16);
+    bytes[2] = char(value >> 8);
+    bytes[3] = char(value);
+}
+
+} // namespace
+
+QByteArray BuildFrame(const QString &plainText, std::uint32_t filler1, std::uint32_t filler2)
+{
+    const QByteArray data = common::ToWindows1252(plainText);
+    QByteArray frame;
+    appendLittleEndian(frame, filler1);
+    appendLittleEndian(frame, filler2);
+    appendLittleEndian(frame, std::uint32_t(data.size()));
+    frame += data;
+    while (frame.size() % 8 != 0)
+        frame.append('\0');
+    return frame;
+}
+
+QString EncipherFrame(const clsBlowfish &cipher, QByteArray frame)
+{
+    Q_ASSERT(frame.size() % 8 == 0);
+    std::uint32_t previousLeft = 0, previousRight = 0;
+    for (qsizetype offset = 0; offset + 8 <= frame.size(); offset += 8) {
+        char *block = frame.data() + offset;
+        std::uint32_t left = readBigEndian(block) ^ previousLeft;
+        std::uint32_t right = readBigEndian(block + 4) ^ previousRight;
+        cipher.EncipherBlock(left, right);
+        writeBigEndian(block, left);
+        writeBigEndian(block + 4, right);
+        previousLeft = left;
+        previousRight = right;
+    }
+    return QString::fromLatin1(frame.toHex().toUpper());
+}
+
+Result<QString> EncryptString(clsBlowfish &cipher, const QString &plainText, const QString &key,
+                              std::uint32_t filler1, std::uint32_t filler2)
+{
+    if (Status keyed = cipher.SetKey(key); !keyed)
+        return Result<QString>::fail(keyed.error());
+    return Result<QString>::ok(EncipherFrame(cipher, BuildFrame(plainText, filler1, filler2)));
+}
+
+Result<QString> EncryptString(const QString &plainText, const QString &key)
+{
+    clsBlowfish cipher;
+    QRandomGenerator *random = QRandomGenerator::global();
+    return EncryptString(cipher, plainText, key, random->bounded(0x7FFFFFFFu), random->bounded(0x7FFFFFFFu));
+}
+
+} // namespace settingscipher
