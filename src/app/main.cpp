@@ -1,8 +1,9 @@
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "common/ui/MessageBoxPresenter.h"
+#include "common/CommandLine.h"
 #include "common/ui/MessageLibraryCheck.h"
-#include "mainwindow/PendingServices.h"
+#include "common/ui/WindowServices.h"
 #include "mainwindow/frmMain.h"
 
 #include <QApplication>
@@ -16,13 +17,14 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(program::kSettingsApplication);
     QApplication::setOrganizationName(program::kSettingsOrganisation);
     ui::installMessageBoxPresenter();
+    commonui::InstallWindowServices();
     // Without its texts the program cannot speak to the user: it explains
     // that with a built-in message and ends.
     if (!ui::LoadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
     frmMain window;
-    const StartupOutcome outcome = window.Start(pending::JoinCommandLine(app.arguments().mid(1)));
+    const StartupOutcome outcome = window.Start(common::ProgramCommandLine());
     if (!outcome.showWindow)
         return outcome.exitCode;
     window.show();

@@ -1,12 +1,17 @@
 #include "MainWindowServices.h"
 
-#include "PendingServices.h"
+#include "common/Beep.h"
+#include "common/ErrorReport.h"
+#include "common/KeyState.h"
 #include "common/Messages.h"
+#include "common/RegistryStore.h"
+#include "common/RegistryValues.h"
+#include "common/clsXML.h"
+#include "common/ui/DesktopShell.h"
 #include "common/ui/MessageLibraryCheck.h"
+#include "common/ui/WindowPlacementUi.h"
 
-#include <QApplication>
-#include <QDesktopServices>
-#include <QScreen>
+#include <QCoreApplication>
 
 MainWindowServices DefaultServices()
 {
@@ -19,27 +24,34 @@ MainWindowServices DefaultServices()
     s.showBuiltInMessage = [](const QString &text, std::uint32_t style) {
         return messages::ShowFixedMessage(text, style);
     };
-    // The catalogue reader is not part of this build yet: nothing to load.
-    s.loadCatalogue = [] { return true; };
-    s.keysDown = [](const QList<int> &keys) { return pending::KeysDown(keys); };
-    s.beep = [] { QApplication::beep(); };
-    s.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    s.workArea = [] {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        return screen ? screen->availableGeometry() : QRect();
+    s.loadCatalogue = [](clsXML &catalogue) { return catalogue.Init(); };
+    s.keysDown = [](const QList<int> &keys) {
+        for (int key : keys)
+            if (!common::IsKeyDown(key))
+                return false;
+        return true;
     };
+    s.beep = [] { common::Beep(); };
+    s.showHelp = [](const QString &anchor) {
+        return commonui::ShowHelp(QString::fromUtf8(common::kHelpContentsFile), anchor);
+    };
+    s.openWebSite = [] { commonui::OpenWebSite(); };
+    s.workArea = [] { return commonui::GetWorkArea(); };
     s.processPendingEvents = [] { QCoreApplication::processEvents(); };
-    s.programMode = [] { return pending::GetProgramMode(); };
-    s.savedWindowPosition = [] { return pending::GetWindowPosSetting(); };
+    s.showErrorReport = [](const QString &procedure, const QString &module, const QString &description) {
+        common::ShowErrorReport(QString::fromLatin1(common::kErrorSource), 0, description, procedure, module);
+    };
+    s.programMode = [] { return registry::GetProgramMode(); };
+    s.savedWindowPosition = [] { return registry::GetWindowPosSetting(); };
     // Both values rarely change between runs; writing only a change spares
     // the settings file a rewrite (and its flush to disk) at every start and end.
     s.storeWindowPosition = [](QPoint p) {
-        if (pending::GetWindowPosSetting() != p)
-            pending::SetWindowPosSetting(p);
+        if (registry::GetWindowPosSetting() != p)
+            registry::SetWindowPosSetting(p.x(), p.y());
     };
     s.storeStartedFrom = [](const QString &path) {
-        if (pending::GetStartedFrom() != path)
-            pending::SetStartedFrom(path);
+        if (registry::QueryRegValue(QString::fromLatin1(registry::names::StartedFrom)).value_or(QString()) != path)
+            registry::SetStartedFrom(path);
     };
     return s;
 }

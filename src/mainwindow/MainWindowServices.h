@@ -19,7 +19,10 @@
 
 class CommandDispatcher;
 class Page;
+class clsXML;
 class frmMain;
+
+#include "common/Result.h"
 
 struct MainWindowServices {
     // Message texts library.
@@ -33,16 +36,23 @@ struct MainWindowServices {
     // library itself is missing); returns the button as messages::Button.
     std::function<int(const QString &text, std::uint32_t style)> showBuiltInMessage;
 
-    // Configuration catalogue: true when it loaded. On false the caller shows
-    // message 97.
-    std::function<bool()> loadCatalogue;
+    // Loads the configuration catalogue into the given reader. On a failure
+    // the caller shows message 97.
+    std::function<Status(clsXML &)> loadCatalogue;
 
     // Platform.
-    std::function<bool(const QList<int> &qtKeys)> keysDown;  // all held now
+    // True while every key is held (virtual-key codes: common::vk::Shift,
+    // common::vk::Control, 'A'..'Z').
+    std::function<bool(const QList<int> &virtualKeys)> keysDown;
     std::function<void()> beep;
-    std::function<void(const QUrl &)> openUrl;  // help pages and the web site
-    std::function<QRect()> workArea;            // desktop area without panels
+    // Opens the program's help at an anchor ("" = its contents).
+    std::function<Status(const QString &anchor)> showHelp;
+    std::function<void()> openWebSite;
+    std::function<QRect()> workArea;  // desktop area without panels
     std::function<void()> processPendingEvents;
+    // The shared error report: where an error happened and what it was.
+    std::function<void(const QString &procedure, const QString &module, const QString &description)>
+        showErrorReport;
 
     // Settings store.
     std::function<int()> programMode;  // "Mode": 0 normal, else expert
@@ -63,7 +73,6 @@ struct MainWindowHooks {
     // Start-up.
     std::function<void(frmMain &)> buildStateIcons;
     std::function<QString()> registerDragFormat;  // the drag format's name
-    std::function<void(frmMain &)> createJ1939Lists;
     std::function<void(frmMain &)> loadFileList;  // recent files into the File menu
 
     // Project files.
@@ -86,7 +95,6 @@ struct MainWindowHooks {
 
     // Shut-down.
     std::function<void(frmMain &, bool &cancel)> querySaveOnUnload;
-    std::function<void(frmMain &)> releaseCatalogue;
     std::function<void(frmMain &)> unloadRelayPicker;
     std::function<void(frmMain &)> unloadLogWindow;
 

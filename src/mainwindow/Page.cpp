@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+void Page::FillCatalogueLists(const clsXML &) {}
 Status Page::SetDefaults(setup::Setup &) { return Status::ok(); }
 Status Page::Show(setup::Setup &) { return Status::ok(); }
 void Page::Clear() {}

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QWidget;
+class clsXML;
 namespace setup {
 class Setup;
 }
@@ -18,6 +19,7 @@ class frmMain;
 // handlers return at once while it is raised.
 //
 // The main window calls, for every page:
+//   FillCatalogueLists once at start-up, after the catalogue has loaded;
 //   SetDefaults when it starts a new setup (start-up, File New and Close,
 //     before a setup is received), in a fixed page order;
 //   Show after that, and after a project has been opened or received;
@@ -35,6 +37,9 @@ public:
     // keeps it hidden and disabled while another page is on view.
     virtual QWidget *Widget() = 0;
 
+    // Fills the page's lists that come from the configuration catalogue
+    // (engine makers, fuel formulas); once, right after it has loaded.
+    virtual void FillCatalogueLists(const clsXML &catalogue);
     virtual Status SetDefaults(setup::Setup &project);
     virtual Status Show(setup::Setup &project);
     virtual void Clear();

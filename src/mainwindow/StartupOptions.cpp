@@ -1,11 +1,11 @@
 #include "StartupOptions.h"
 
-#include "PendingServices.h"
+#include "common/CommandLine.h"
 
 StartupOptions StartupOptions::FromCommandLine(const QString &commandLine)
 {
-    using pending::CommandHasKeyword;
-    using pending::CommandValue;
+    using common::CommandHasKeyword;
+    using common::CommandValue;
 
     StartupOptions options;
     if (commandLine.isEmpty())

@@ -2,12 +2,15 @@
 #include "frmMain.h"
 
 #include "Page.h"
-#include "PendingServices.h"
 #include "PendingSetup.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
 #include "common/Messages.h"
+#include "common/KeyState.h"
 #include "common/ProgramInfo.h"
+#include "common/WindowPlacement.h"
+#include "common/clsJData.h"
+#include "common/clsXML.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -42,6 +45,7 @@ frmMain::frmMain(MainWindowServices services, MainWindowHooks hooks, QWidget *pa
 
 frmMain::~frmMain()
 {
+    // The catalogue and the lists go with the window.
     if (m_built)
         messages::setStatusTextSink({});
     // Pages go before the widgets that hold their containers.
@@ -147,21 +151,28 @@ void frmMain::PlaceWindow(QPoint topLeft)
     if (area.isEmpty())
         return;
     const QSize outer = frameGeometry().size().expandedTo(size());
-    move(pending::ClampWindowPosition(topLeft, outer, area));
+    move(common::PlaceWindow(topLeft, outer, area));
 }
 
 bool frmMain::LoadDataDefinitions()
 {
-    m_catalogueLoaded = m_services.loadCatalogue && m_services.loadCatalogue();
-    if (!m_catalogueLoaded)
+    m_dataDefinitions = std::make_unique<clsXML>();
+    const Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*m_dataDefinitions)
+                                                   : Status::fail(QStringLiteral("no catalogue reader"));
+    if (!loaded) {
         messages::ShowMessage(97, messages::Critical | messages::OkOnly);
-    return m_catalogueLoaded;
+        return false;
+    }
+    // The engine-type and fuel-formula lists come from the catalogue.
+    for (auto &page : m_pages)
+        page->FillCatalogueLists(*m_dataDefinitions);
+    return true;
 }
 
 Status frmMain::CreateJ1939Lists()
 {
-    if (m_hooks.createJ1939Lists)
-        m_hooks.createJ1939Lists(*this);
+    m_analogJ1939List = std::make_unique<clsJData>();
+    m_switchJ1939List = std::make_unique<clsJData>();
     return Status::ok();
 }
 
@@ -235,12 +246,8 @@ bool frmMain::Unload()
 
 void frmMain::ReportError(const QString &procedure, int step, const QString &reason)
 {
-    const QString text = QStringLiteral("An error occurred in %1 (Procedure %2 ; Module frmMain at position %3).")
-                             .arg(QString::fromLatin1(program::kTitle), procedure)
-                             .arg(step) +
-                         QStringLiteral("\n\nWindows reported the error to be:\n") + reason;
-    if (m_services.showBuiltInMessage)
-        m_services.showBuiltInMessage(text, messages::Critical | messages::OkOnly);
+    if (m_services.showErrorReport)
+        m_services.showErrorReport(procedure, QStringLiteral("frmMain at position %1").arg(step), reason);
 }
 
 // ---------------------------------------------------------------- shut-down
@@ -261,7 +268,7 @@ void frmMain::ProcessPendingEvents()
 
 bool frmMain::ShiftHeld()
 {
-    return m_services.keysDown && m_services.keysDown({Qt::Key_Shift});
+    return m_services.keysDown && m_services.keysDown({common::vk::Shift});
 }
 
 void frmMain::QuerySaveOnUnload(bool &cancel)
@@ -273,9 +280,7 @@ void frmMain::QuerySaveOnUnload(bool &cancel)
 
 Status frmMain::ReleaseDataDefinitions()
 {
-    if (m_catalogueLoaded && m_hooks.releaseCatalogue)
-        m_hooks.releaseCatalogue(*this);
-    m_catalogueLoaded = false;
+    m_dataDefinitions.reset();
     return Status::ok();
 }
 

@@ -13,6 +13,8 @@
 
 class Page;
 class QAction;
+class clsJData;
+class clsXML;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
@@ -60,6 +62,11 @@ public:
     QString UnitFirmwareVersion() const { return m_unitFirmwareVersion; }
     void SetUnitFirmwareVersion(const QString &version) { m_unitFirmwareVersion = version; }
     QString DragFormat() const { return m_dragFormat; }
+    // The configuration catalogue and the two J1939 signal lists (analog and
+    // switch inputs); null before start-up made them.
+    clsXML *DataDefinitions() const { return m_dataDefinitions.get(); }
+    clsJData *AnalogJ1939List() const { return m_analogJ1939List.get(); }
+    clsJData *SwitchJ1939List() const { return m_switchJ1939List.get(); }
     // Display languages of the unit, by block number (0 = the first).
     QStringList DisplayLanguages() const { return m_displayLanguages; }
 
@@ -155,12 +162,16 @@ private:
     void OnStatusPanelClicked(const QString &key);
     void OnModePanelClicked();
     void UpdateWindowCaption(const QString &fileName);
+    void OpenHelp(const QString &anchor);
 
     MainWindowServices m_services;
     MainWindowHooks m_hooks;
     CommandDispatcher m_commands;
 
     std::unique_ptr<setup::Setup> m_setup;
+    std::unique_ptr<clsXML> m_dataDefinitions;
+    std::unique_ptr<clsJData> m_analogJ1939List;
+    std::unique_ptr<clsJData> m_switchJ1939List;
     std::array<std::unique_ptr<Page>, pages::kPageCount> m_pages;
 
     QToolBar *m_toolbar = nullptr;
@@ -183,7 +194,6 @@ private:
     bool m_tabBarBusy = false;
     bool m_built = false;
     bool m_unloaded = false;
-    bool m_catalogueLoaded = false;
     // Set while a new setup replaces one that could not be shown, so that a
     // second failure ends the recovery instead of starting it again.
     bool m_recoveringFromShowFailure = false;

@@ -2,6 +2,7 @@
 #include "CommandTable.h"
 #include "PendingSetup.h"
 #include "StatusPanels.h"
+#include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "frmMain.h"
@@ -10,14 +11,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QShortcut>
 #include <QToolBar>
-#include <QUrl>
 
-#ifndef PARVEL_WEBSITE
-#define PARVEL_WEBSITE "https://www.skarvenor.com/"
-#endif
 
 
 
@@ -114,16 +110,12 @@ void frmMain::BindCommands()
     m_commands.SetHandler(QStringLiteral("FileExit"), [this](const QString &) { close(); });
     m_commands.SetHandler(QStringLiteral("HelpContents"), [this](const QString &) { ShowHelpContents(); });
     m_commands.SetHandler(QStringLiteral("HelpWeb"), [this](const QString &) {
-        const QString stored = QSettings(program::kSettingsOrganisation, program::kSettingsApplication)
-                                   .value(QStringLiteral("WebSite"))
-                                   .toString()
-                                   .trimmed();
-        if (m_services.openUrl)
-            m_services.openUrl(QUrl(stored.isEmpty() ? QStringLiteral(PARVEL_WEBSITE) : stored));
+        if (m_services.openWebSite)
+            m_services.openWebSite();
     });
     if (m_hooks.runReport)
         m_commands.SetHandler(QStringLiteral("FilePrint"), [this](const QString &) {
-            PrintProject(m_services.keysDown && m_services.keysDown({Qt::Key_Shift}));
+            PrintProject(m_services.keysDown && m_services.keysDown({common::vk::Shift}));
         });
     if (m_hooks.showOptionsDialog)
         m_commands.SetHandler(QStringLiteral("SettingsOptions"), [this](const QString &) { ShowOptions(); });
@@ -184,7 +176,7 @@ void frmMain::OnMenuHighlighted(QAction *action)
 
 void frmMain::OnSettingsMenuOpening()
 {
-    const bool chord = m_services.keysDown && m_services.keysDown({Qt::Key_Control, Qt::Key_Shift});
+    const bool chord = m_services.keysDown && m_services.keysDown({common::vk::Control, common::vk::Shift});
     if (QAction *service = MenuItem(QStringLiteral("SettingsService")))
         service->setEnabled(chord || m_expertMode || m_debugInfo);
 }
@@ -226,16 +218,16 @@ void frmMain::ShowBackupSystemSettings()
 
 void frmMain::ShowHelpTopic()
 {
-    if (!m_services.openUrl)
-        return;
-    QUrl url = QUrl::fromLocalFile(program::folder() + QStringLiteral("/help/index.html"));
-    if (m_helpTopic > 0)
-        url.setFragment(QStringLiteral("topic-%1").arg(m_helpTopic));
-    m_services.openUrl(url);
+    OpenHelp(m_helpTopic > 0 ? QStringLiteral("topic-%1").arg(m_helpTopic) : QString());
 }
 
-void frmMain::ShowHelpContents()
+void frmMain::ShowHelpContents() { OpenHelp(QString()); }
+
+void frmMain::OpenHelp(const QString &anchor)
 {
-    if (m_services.openUrl)
-        m_services.openUrl(QUrl::fromLocalFile(program::folder() + QStringLiteral("/help/index.html")));
+    if (!m_services.showHelp)
+        return;
+    const Status shown = m_services.showHelp(anchor);
+    if (!shown && m_services.showBuiltInMessage)
+        m_services.showBuiltInMessage(shown.error(), messages::Exclamation | messages::OkOnly);
 }

@@ -2,6 +2,7 @@
 // functions behind a click on a panel.
 #include "PendingSetup.h"
 #include "StatusPanels.h"
+#include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "frmMain.h"
@@ -10,11 +11,11 @@ namespace {
 
 // Letters of the hidden functions of the operation-mode panel, each held
 // together with Shift and Ctrl while the panel is clicked.
-constexpr int kSecretSettingsKey = Qt::Key_S;
-constexpr int kDebugKey = Qt::Key_D;
-constexpr int kUnitServiceKey = Qt::Key_C;
-constexpr int kUnitServiceAllKey = Qt::Key_A;  // with the previous: both, no questions
-constexpr int kExpertKey = Qt::Key_G;
+constexpr int kSecretSettingsKey = 'S';
+constexpr int kDebugKey = 'D';
+constexpr int kUnitServiceKey = 'C';
+constexpr int kUnitServiceAllKey = 'A';  // with the previous: both, no questions
+constexpr int kExpertKey = 'G';
 
 }  // namespace
 
@@ -66,7 +67,7 @@ void frmMain::OnModePanelClicked()
     if (!m_services.keysDown)
         return;
     const auto chord = [this](int letter) {
-        return m_services.keysDown({Qt::Key_Shift, Qt::Key_Control, letter});
+        return m_services.keysDown({common::vk::Shift, common::vk::Control, letter});
     };
     if (chord(kSecretSettingsKey) && m_hooks.showSecretSettings)
         m_hooks.showSecretSettings(*this);

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "common/clsXML.h"
 #include "mainwindow/StatusPanels.h"
 
 #include <QSettings>
@@ -13,7 +14,13 @@ MainWindowServices QuietServices()
     s.freeMessageLibrary = [] {};
     s.storeWindowPosition = [](QPoint) {};
     s.beep = [] {};
-    s.openUrl = [](const QUrl &) {};
+    // The catalogue the program ships.
+    s.loadCatalogue = [](clsXML &catalogue) {
+        return catalogue.Init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
+    };
+    s.showHelp = [](const QString &) { return Status::ok(); };
+    s.openWebSite = [] {};
+    s.showErrorReport = [](const QString &, const QString &, const QString &) {};
     return s;
 }
 
@@ -48,7 +55,9 @@ frmMain &MainWindowTest::Window()
         builtInBoxes.append({text, style});
         return answer;
     };
-    s.loadCatalogue = [this] { return catalogueLoads; };
+    s.loadCatalogue = [this](clsXML &) {
+        return catalogueLoads ? Status::ok() : Status::fail(QStringLiteral("no catalogue"));
+    };
     s.keysDown = [this](const QList<int> &keys) {
         for (int k : keys)
             if (!keysHeld.contains(k))
@@ -56,7 +65,14 @@ frmMain &MainWindowTest::Window()
         return true;
     };
     s.beep = [this] { ++beeps; };
-    s.openUrl = [this](const QUrl &url) { opened << url; };
+    s.showHelp = [this](const QString &anchor) {
+        helpAnchors << anchor;
+        return Status::ok();
+    };
+    s.openWebSite = [this] { ++webSiteOpened; };
+    s.showErrorReport = [this](const QString &procedure, const QString &module, const QString &description) {
+        errorReports << procedure + QLatin1Char('|') + module + QLatin1Char('|') + description;
+    };
     s.workArea = [this] { return workArea; };
     s.storeWindowPosition = [this](QPoint p) { storedPositions << p; };
 

@@ -22,6 +22,11 @@
 class FakePage : public Page {
 public:
     QWidget *Widget() override { return &widget; }
+    void FillCatalogueLists(const clsXML &) override { ++catalogueFills; }
+    Status SetDefaults(setup::Setup &) override
+    {
+        return failDefaults ? Status::fail(QStringLiteral("no defaults")) : Status::ok();
+    }
     Status Show(setup::Setup &) override
     {
         ++shows;
@@ -41,13 +46,16 @@ public:
     QWidget widget;
     bool valid = true;
     bool failShow = false;
+    bool failDefaults = false;
+    int catalogueFills = 0;
     int shows = 0;
     int refreshes = 0;
     int validations = 0;
 };
 
-// The program's own services with the message library loaded and nothing
-// stored on shut-down; for windows that a test builds itself.
+// The program's own services with the message library loaded, the shipped
+// catalogue, and nothing stored, opened or sounded; for windows that a test
+// builds itself.
 MainWindowServices QuietServices();
 
 struct ShownMessage {
@@ -74,7 +82,9 @@ protected:
     int answer = 1;                    // button every message box answers
     QSet<int> keysHeld;
     int beeps = 0;
-    QList<QUrl> opened;
+    QStringList helpAnchors;  // help opened at these anchors
+    int webSiteOpened = 0;
+    QStringList errorReports;  // "procedure|module|description"
     QRect workArea{0, 0, 1024, 768};
     QList<QPoint> storedPositions;
     int saveQuestions = 0;

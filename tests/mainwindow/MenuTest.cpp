@@ -1,6 +1,7 @@
 // Menu, toolbar and the command dispatcher of the main window.
 #include "MainWindowFixture.h"
 
+#include "common/KeyState.h"
 #include "mainwindow/StatusPanels.h"
 
 #include <QAction>
@@ -112,14 +113,14 @@ TEST_F(MainWindowTest, BusyCommandRefusesASecondOneWithABeep)
     Window().MenuItem("CommunicationReceive")->trigger();
     EXPECT_EQ(ran, QStringList{"receive"});
     EXPECT_EQ(beeps, 2);
-    EXPECT_TRUE(opened.isEmpty()) << "the help command did not run";
+    EXPECT_TRUE(helpAnchors.isEmpty()) << "the help command did not run";
     EXPECT_TRUE(Window().isVisible()) << "the exit command did not run";
     EXPECT_FALSE(Window().CommandBusy());
 
     // Once the command is over the next one runs, with the status text cleared.
     Window().StatusBar()->ShowStatusText("Setup successfully loaded!");
     Window().MenuItem("HelpContents")->trigger();
-    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(helpAnchors.size(), 1);
     EXPECT_EQ(beeps, 2);
 }
 
@@ -163,7 +164,7 @@ TEST_F(MainWindowTest, ServiceSubmenuIsOfferedInExpertOrDebugModeOrWithCtrlShift
     for (const Case &c : cases) {
         keysHeld.clear();
         if (c.ctrlShift)
-            keysHeld = {Qt::Key_Control, Qt::Key_Shift};
+            keysHeld = {common::vk::Control, common::vk::Shift};
         Window().SetExpertMode(c.expert);
         Window().SetDebugInfo(c.debug);
         emit settings->aboutToShow();

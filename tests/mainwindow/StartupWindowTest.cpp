@@ -1,6 +1,7 @@
 // Start-up and shut-down of the main window with fake surroundings.
 #include "MainWindowFixture.h"
 
+#include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "mainwindow/PendingSetup.h"
@@ -60,6 +61,35 @@ TEST_F(MainWindowTest, MissingCatalogueShowsMessage97AndEnds)
     EXPECT_EQ(messageBoxes[0].style & 0x70u, std::uint32_t(messages::Critical));
     EXPECT_FALSE(Window().HasSetup()) << "no new setup after the catalogue failed";
     EXPECT_EQ(saveQuestions, 0);
+}
+
+TEST_F(MainWindowTest, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
+{
+    fakePages = {{pages::Main, nullptr}};
+    frmMain &window = Window();
+    ASSERT_TRUE(Start().showWindow);
+    ASSERT_NE(window.DataDefinitions(), nullptr);
+    EXPECT_NE(window.AnalogJ1939List(), nullptr);
+    EXPECT_NE(window.SwitchJ1939List(), nullptr);
+    EXPECT_NE(window.AnalogJ1939List(), window.SwitchJ1939List());
+    EXPECT_EQ(fakePages[pages::Main]->catalogueFills, 1);
+
+    keysHeld = {common::vk::Shift};
+    ASSERT_TRUE(window.close());
+    EXPECT_EQ(window.DataDefinitions(), nullptr) << "released on shut-down";
+}
+
+TEST_F(MainWindowTest, AFailingDefaultRoutineIsReportedWithItsStep)
+{
+    hooks.createPage = [](int container, frmMain &) -> std::unique_ptr<Page> {
+        if (container != pages::Analog)
+            return nullptr;
+        auto page = std::make_unique<FakePage>();
+        page->failDefaults = true;
+        return page;
+    };
+    ASSERT_TRUE(Start().showWindow);
+    EXPECT_EQ(errorReports, QStringList{"InitApplication|frmMain at position 3|no defaults"});
 }
 
 TEST_F(MainWindowTest, SavedPositionIsClampedIntoTheWorkArea)
@@ -203,7 +233,7 @@ TEST_F(MainWindowTest, ClosingAsksToSaveUnlessShiftIsHeldAndCancelKeepsTheWindow
     EXPECT_EQ(saveQuestions, 1);
     EXPECT_TRUE(storedPositions.isEmpty()) << "nothing of the shut-down ran";
 
-    keysHeld = {Qt::Key_Shift};
+    keysHeld = {common::vk::Shift};
     EXPECT_TRUE(Window().close());
     EXPECT_EQ(saveQuestions, 1);
     EXPECT_EQ(storedPositions.size(), 1);
@@ -213,14 +243,12 @@ TEST_F(MainWindowTest, HelpKeyOpensTheHelpAtThePageOnView)
 {
     ASSERT_TRUE(Start().showWindow);
     Window().ShowHelpTopic();
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].isLocalFile());
-    EXPECT_TRUE(opened[0].path().endsWith("/help/index.html"));
-    EXPECT_EQ(opened[0].fragment(), QStringLiteral("topic-26"));
-
     Window().SelectTab("ANALOG");
     Window().ShowHelpTopic();
-    EXPECT_EQ(opened.last().fragment(), QStringLiteral("topic-41"));
+    Window().RunCommand("HelpContents");
+    EXPECT_EQ(helpAnchors, (QStringList{"topic-26", "topic-41", ""}));
+    Window().RunCommand("HELPWEB");
+    EXPECT_EQ(webSiteOpened, 1);
 }
 
 TEST(ShippedHelp, HasATopicForEveryPageTopic)

@@ -1,6 +1,7 @@
 // The status bar's panels, texts and click functions.
 #include "MainWindowFixture.h"
 
+#include "common/KeyState.h"
 #include "common/Messages.h"
 #include "mainwindow/StatusPanels.h"
 
@@ -120,7 +121,7 @@ TEST_F(MainWindowTest, HiddenChordsOnTheModePanel)
     EXPECT_FALSE(Window().DebugInfo());
     EXPECT_FALSE(Window().ExpertMode());
 
-    keysHeld = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_D};
+    keysHeld = {common::vk::Shift, common::vk::Control, 'D'};
     ClickPanel(Window(), "MODE");
     EXPECT_TRUE(Window().DebugInfo());
     EXPECT_EQ(PanelKeys().last(), QStringLiteral("DEBUG"));
@@ -128,7 +129,7 @@ TEST_F(MainWindowTest, HiddenChordsOnTheModePanel)
     EXPECT_FALSE(Window().DebugInfo());
     EXPECT_FALSE(PanelKeys().contains("DEBUG"));
 
-    keysHeld = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_G};
+    keysHeld = {common::vk::Shift, common::vk::Control, 'G'};
     ClickPanel(Window(), "MODE");
     EXPECT_TRUE(Window().ExpertMode());
     EXPECT_EQ(Window().StatusBar()->PanelText("TEXT"), QStringLiteral("God Mode activated"));
@@ -138,7 +139,7 @@ TEST_F(MainWindowTest, HiddenChordsOnTheModePanel)
     EXPECT_EQ(Window().StatusBar()->PanelText("TEXT"), QStringLiteral("God Mode de-activated"));
 
     // Shift and Ctrl without the letter are no chord.
-    keysHeld = {Qt::Key_Shift, Qt::Key_Control};
+    keysHeld = {common::vk::Shift, common::vk::Control};
     ClickPanel(Window(), "MODE");
     EXPECT_FALSE(Window().ExpertMode());
     EXPECT_FALSE(Window().DebugInfo());
