@@ -254,6 +254,16 @@ void frmMain::ReportError(const QString &procedure, int step, const QString &rea
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // A command that waits for the unit or the user still uses the setup and
+    // the catalogue; closing under it would pull them away. Exit itself is a
+    // command and may close.
+    if (m_commands.Busy() && !m_exitRequested) {
+        if (m_services.beep)
+            m_services.beep();
+        event->ignore();
+        return;
+    }
+    m_exitRequested = false;
     if (Unload())
         event->accept();
     else

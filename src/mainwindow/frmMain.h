@@ -194,6 +194,7 @@ private:
     bool m_tabBarBusy = false;
     bool m_built = false;
     bool m_unloaded = false;
+    bool m_exitRequested = false;  // File Exit is closing the window
     // Set while a new setup replaces one that could not be shown, so that a
     // second failure ends the recovery instead of starting it again.
     bool m_recoveringFromShowFailure = false;

@@ -107,7 +107,11 @@ void frmMain::BuildToolbar()
 
 void frmMain::BindCommands()
 {
-    m_commands.SetHandler(QStringLiteral("FileExit"), [this](const QString &) { close(); });
+    m_commands.SetHandler(QStringLiteral("FileExit"), [this](const QString &) {
+        m_exitRequested = true;
+        close();
+        m_exitRequested = false;
+    });
     m_commands.SetHandler(QStringLiteral("HelpContents"), [this](const QString &) { ShowHelpContents(); });
     m_commands.SetHandler(QStringLiteral("HelpWeb"), [this](const QString &) {
         if (m_services.openWebSite)

@@ -129,8 +129,11 @@ void frmMain::RemoveFuelTab()
         return;
     const bool wasShown = m_currentPage == Fuel;
     m_tabBar->RemoveItem(key);
-    if (wasShown)
-        m_currentPage = kNoPage;  // the page went with its tab; nothing to validate
+    if (wasShown) {
+        // The page went with its tab; nothing is left to validate.
+        m_pages[Fuel]->Widget()->setEnabled(false);
+        m_currentPage = kNoPage;
+    }
     SelectTab(QStringLiteral("MAIN"));
 }
 

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -186,4 +188,39 @@ TEST_F(MainWindowTest, RecentFileThatDoesNotOpenIsRemoved)
     Window().MenuItem("file3")->trigger();
     EXPECT_EQ(openedPaths, QStringList{"/gone/old.pwf3"});
     EXPECT_EQ(removed, QStringList{"file3"});
+}
+
+TEST_F(MainWindowTest, WindowDoesNotCloseUnderARunningCommand)
+{
+    bool closed = true;
+    hooks.bindCommands = [&](frmMain &window, CommandDispatcher &commands) {
+        commands.SetHandler("CommunicationDownloadLog", [&](const QString &) { closed = window.close(); });
+    };
+    ASSERT_TRUE(Start().showWindow);
+    Window().show();
+    Window().RunCommand("CommunicationDownloadLog");
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(saveQuestions, 0);
+
+    Window().RunCommand("FileExit");
+    EXPECT_FALSE(Window().isVisible()) << "File Exit closes the window";
+    EXPECT_EQ(saveQuestions, 1);
+}
+
+TEST_F(MainWindowTest, HelpKeyAndShortcutsReachTheirCommands)
+{
+    int newCommands = 0;
+    hooks.bindCommands = [&](frmMain &, CommandDispatcher &commands) {
+        commands.SetHandler("FileNew", [&](const QString &) { ++newCommands; });
+    };
+    ASSERT_TRUE(Start().showWindow);
+    Window().show();
+    Window().activateWindow();
+    QApplication::setActiveWindow(&Window());
+    QTest::keyClick(&Window(), Qt::Key_F1);
+    EXPECT_EQ(helpAnchors, QStringList{"topic-26"});
+    QTest::keyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(newCommands, 1);
 }
