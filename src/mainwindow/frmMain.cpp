@@ -270,6 +270,15 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+bool frmMain::event(QEvent *event)
+{
+    // Status tips would show as the status bar's temporary message, which
+    // hides the panels; the menu help texts go into the "TEXT" panel instead.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void frmMain::ProcessPendingEvents()
 {
     if (m_services.processPendingEvents)

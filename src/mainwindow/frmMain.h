@@ -78,6 +78,9 @@ public:
     CommandDispatcher &Commands() { return m_commands; }
     bool CommandBusy() const { return m_commands.Busy(); }
     void RunCommand(const QString &key);
+    // Enables exactly the menu items and buttons whose command has a handler
+    // (call after handlers were added or removed).
+    void UpdateCommandStates();
     void PrintProject(bool quick);
     void ShowOptions();
     void ShowBackupSystemSettings();
@@ -115,6 +118,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // Start-up.
@@ -151,7 +155,6 @@ private:
     void BuildMenu();
     void BuildToolbar();
     void BindCommands();
-    void UpdateCommandStates();
     void OpenRecentFile(const QString &key);
     void OnMenuHighlighted(QAction *action);
     void OnSettingsMenuOpening();

@@ -68,6 +68,7 @@ void frmMain::BuildMenu()
             parents[item.level] = parents[item.level - 1]->addMenu(item.caption);
             action = parents[item.level]->menuAction();
             connect(parents[item.level], &QMenu::hovered, this, &frmMain::OnMenuHighlighted);
+            connect(parents[item.level], &QMenu::aboutToHide, this, [this] { SetStatusText(QString()); });
         } else if (item.IsSeparator()) {
             action = parents[item.level - 1]->addSeparator();
         } else {

@@ -6,6 +6,8 @@
 #include "mainwindow/StatusPanels.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QStatusTipEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -155,4 +157,15 @@ TEST_F(MainWindowTest, ClickOnTheDebugPanelEndsDebugModeAndADoubleClickBeeps)
     ClickPanel(Window(), "DEBUG");
     EXPECT_FALSE(Window().DebugInfo());
     EXPECT_FALSE(PanelKeys().contains("DEBUG"));
+}
+
+TEST_F(MainWindowTest, StatusTipsNeverHideThePanels)
+{
+    ASSERT_TRUE(Start().showWindow);
+    Window().show();
+    Window().StatusBar()->ShowStatusText("Opened a.pwf3");
+    QStatusTipEvent tip(QStringLiteral("Open /p/a.pwf3"));
+    QCoreApplication::sendEvent(&Window(), &tip);
+    EXPECT_TRUE(Window().StatusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(Window().StatusBar()->findChild<QLabel *>("panelTEXT")->isVisible());
 }
