@@ -1,7 +1,7 @@
+#include "common/CommandLine.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "common/ui/MessageBoxPresenter.h"
-#include "common/CommandLine.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
 #include "mainwindow/frmMain.h"

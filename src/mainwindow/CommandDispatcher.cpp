@@ -29,12 +29,12 @@ void CommandDispatcher::Run(const QString &key)
         m_clearStatusText();
     const auto handler = m_handlers.constFind(key.toUpper());
     if (handler == m_handlers.cend())
-        return;  // a menu title, a separator or a command not in this build
+        return; // a menu title, a separator or a command not in this build
     m_busy = true;
     struct Release {
         bool &flag;
         ~Release() { flag = false; }
     } release{m_busy};
-    const Handler run = *handler;  // a command may change the table
+    const Handler run = *handler; // a command may change the table
     run(key);
 }

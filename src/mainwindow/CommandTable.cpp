@@ -9,8 +9,8 @@ namespace {
 
 MenuItem Item(int level, const char *key, const char *caption, const char *shortcut = "", int icon = -1)
 {
-    return MenuItem{level, QString::fromLatin1(key), QString::fromLatin1(caption), QString::fromLatin1(shortcut),
-                    icon};
+    return MenuItem{level, QString::fromLatin1(key), QString::fromLatin1(caption),
+                    QString::fromLatin1(shortcut), icon};
 }
 
 MenuItem Separator(int level)
@@ -73,7 +73,7 @@ std::vector<MenuItem> BuildTree()
     return t;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<MenuItem> &MenuTree()
 {
@@ -114,18 +114,23 @@ QString HelpText(const QString &key, const QString &recentPath)
         {QStringLiteral("FILEPRINT"), QStringLiteral("Print setup")},
         {QStringLiteral("FILEEMAIL"), QStringLiteral("Send setup as an attachment in an e-mail")},
         {QStringLiteral("FILEEXIT"), QStringLiteral("Exit Parvel R3")},
-        {QStringLiteral("COMMUNICATIONRECEIVE"), QStringLiteral("Download setup fron Control Unit to Parvel R3")},
-        {QStringLiteral("COMMUNICATIONTRANSMIT"), QStringLiteral("Transmit setup fron Parvel R3 to Control Unit")},
+        {QStringLiteral("COMMUNICATIONRECEIVE"),
+         QStringLiteral("Download setup fron Control Unit to Parvel R3")},
+        {QStringLiteral("COMMUNICATIONTRANSMIT"),
+         QStringLiteral("Transmit setup fron Parvel R3 to Control Unit")},
         {QStringLiteral("COMMUNICATIONDOWNLOADLOG"), QStringLiteral("Download Log fron Control Unit")},
-        {QStringLiteral("COMMUNICATIONPASSWORD"), QStringLiteral("Download encrypted password fron Control Unit")},
+        {QStringLiteral("COMMUNICATIONPASSWORD"),
+         QStringLiteral("Download encrypted password fron Control Unit")},
         {QStringLiteral("SETTINGSBACKUP"), QStringLiteral("Display current Backup System Settings")},
         {QStringLiteral("SETTINGSSERVICEDELETELOG"), QStringLiteral("Delete Control Unit Log")},
         {QStringLiteral("SETTINGSSERVICECOUNTERSRESET"), QStringLiteral("Reset Control Unit counters")},
-        {QStringLiteral("SETTINGSSERVICECOUNTERSCONFIGURE"), QStringLiteral("Configure Control Unit counters")},
+        {QStringLiteral("SETTINGSSERVICECOUNTERSCONFIGURE"),
+         QStringLiteral("Configure Control Unit counters")},
         {QStringLiteral("SETTINGSOPTIONS"), QStringLiteral("Display Options dialog")},
         {QStringLiteral("HELPCONTENTS"), QStringLiteral("Main Parvel R3 help")},
         {QStringLiteral("HELPWEB"), QStringLiteral("Visit Parvel R3 on the Internet")},
-        {QStringLiteral("HELPCOMMTEST"), QStringLiteral("Test communication between Parvel R3 and Control Unit")},
+        {QStringLiteral("HELPCOMMTEST"),
+         QStringLiteral("Test communication between Parvel R3 and Control Unit")},
         {QStringLiteral("HELPABOUT"), QStringLiteral("Display information about Parvel R3")},
     };
     if (IsRecentFileKey(key))
@@ -136,13 +141,15 @@ QString HelpText(const QString &key, const QString &recentPath)
 QString IconPath(int index)
 {
     static const QHash<int, QString> names{
-        {1, QStringLiteral("options")},   {3, QStringLiteral("save")},      {4, QStringLiteral("print")},
-        {18, QStringLiteral("new")},      {20, QStringLiteral("web")},      {23, QStringLiteral("open")},
-        {24, QStringLiteral("email")},    {29, QStringLiteral("log")},      {36, QStringLiteral("counters")},
-        {38, QStringLiteral("receive")},  {40, QStringLiteral("transmit")}, {44, QStringLiteral("transmitfast")},
+        {1, QStringLiteral("options")},   {3, QStringLiteral("save")},
+        {4, QStringLiteral("print")},     {18, QStringLiteral("new")},
+        {20, QStringLiteral("web")},      {23, QStringLiteral("open")},
+        {24, QStringLiteral("email")},    {29, QStringLiteral("log")},
+        {36, QStringLiteral("counters")}, {38, QStringLiteral("receive")},
+        {40, QStringLiteral("transmit")}, {44, QStringLiteral("transmitfast")},
     };
     const QString name = names.value(index);
     return name.isEmpty() ? QString() : QStringLiteral(":/mainwindow/icons/%1.png").arg(name);
 }
 
-}  // namespace commands
+} // namespace commands

@@ -10,18 +10,18 @@
 namespace commands {
 
 struct MenuItem {
-    int level;             // 1 = menu-bar title, 2 = its item, 3 and 4 = submenus
-    QString key;           // empty for a separator (except "filesep")
-    QString caption;       // "-" for a separator
-    QString shortcut;      // e.g. "Ctrl+N"; empty for none
-    int icon;              // index into the shared image list; -1 = none
+    int level;        // 1 = menu-bar title, 2 = its item, 3 and 4 = submenus
+    QString key;      // empty for a separator (except "filesep")
+    QString caption;  // "-" for a separator
+    QString shortcut; // e.g. "Ctrl+N"; empty for none
+    int icon;         // index into the shared image list; -1 = none
     bool enabled = true;
     bool visible = true;
     bool IsSeparator() const { return caption == QLatin1String("-"); }
 };
 
 struct ToolButton {
-    QString key;  // empty for a separator
+    QString key; // empty for a separator
     QString tooltip;
     int icon;
 };
@@ -42,4 +42,4 @@ bool IsRecentFileKey(const QString &key);
 // index without a picture.
 QString IconPath(int index);
 
-}  // namespace commands
+} // namespace commands

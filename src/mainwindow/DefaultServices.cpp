@@ -17,7 +17,9 @@ MainWindowServices DefaultServices()
 {
     MainWindowServices s;
     // The program's main has usually loaded the library already.
-    s.loadMessageLibrary = [] { return messages::IsMessageLibraryLoaded() || messages::LoadMessageLibrary(); };
+    s.loadMessageLibrary = [] {
+        return messages::IsMessageLibraryLoaded() || messages::LoadMessageLibrary();
+    };
     s.freeMessageLibrary = [] { messages::FreeMessageLibrary(); };
     s.displayLanguageNames = [] { return messages::DisplayLanguageNames(); };
     s.missingLibraryText = [] { return ui::missingMessageLibraryText(); };
@@ -50,7 +52,8 @@ MainWindowServices DefaultServices()
             registry::SetWindowPosSetting(p.x(), p.y());
     };
     s.storeStartedFrom = [](const QString &path) {
-        if (registry::QueryRegValue(QString::fromLatin1(registry::names::StartedFrom)).value_or(QString()) != path)
+        if (registry::QueryRegValue(QString::fromLatin1(registry::names::StartedFrom)).value_or(QString()) !=
+            path)
             registry::SetStartedFrom(path);
     };
     return s;

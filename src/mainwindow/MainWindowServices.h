@@ -48,14 +48,14 @@ struct MainWindowServices {
     // Opens the program's help at an anchor ("" = its contents).
     std::function<Status(const QString &anchor)> showHelp;
     std::function<void()> openWebSite;
-    std::function<QRect()> workArea;  // desktop area without panels
+    std::function<QRect()> workArea; // desktop area without panels
     std::function<void()> processPendingEvents;
     // The shared error report: where an error happened and what it was.
     std::function<void(const QString &procedure, const QString &module, const QString &description)>
         showErrorReport;
 
     // Settings store.
-    std::function<int()> programMode;  // "Mode": 0 normal, else expert
+    std::function<int()> programMode; // "Mode": 0 normal, else expert
     std::function<QPoint()> savedWindowPosition;
     std::function<void(QPoint)> storeWindowPosition;
     std::function<void(const QString &programPath)> storeStartedFrom;
@@ -72,8 +72,8 @@ struct MainWindowHooks {
 
     // Start-up.
     std::function<void(frmMain &)> buildStateIcons;
-    std::function<QString()> registerDragFormat;  // the drag format's name
-    std::function<void(frmMain &)> loadFileList;  // recent files into the File menu
+    std::function<QString()> registerDragFormat; // the drag format's name
+    std::function<void(frmMain &)> loadFileList; // recent files into the File menu
 
     // Project files.
     std::function<bool(frmMain &, const QString &path)> openProjectFile;
@@ -83,15 +83,15 @@ struct MainWindowHooks {
 
     // Commands that the main window wraps.
     std::function<void(frmMain &, bool noDiagnose)> doFileTransmit;
-    std::function<void(frmMain &, bool quick)> runReport;  // builds and prints or previews
+    std::function<void(frmMain &, bool quick)> runReport; // builds and prints or previews
     std::function<void(frmMain &)> refreshRelayLists;
     std::function<void(frmMain &)> showOptionsDialog;
-    std::function<QString()> readUnitFirmwareVersion;  // "N/A" without a unit
+    std::function<QString()> readUnitFirmwareVersion; // "N/A" without a unit
     std::function<void(frmMain &)> showBackupSystemSettings;
     std::function<void(frmMain &, bool terminalCard)> relaySelected;
 
     // Pages.
-    std::function<QString(frmMain &)> operationModeText;  // for the "MODE" panel
+    std::function<QString(frmMain &)> operationModeText; // for the "MODE" panel
 
     // Shut-down.
     std::function<void(frmMain &, bool &cancel)> querySaveOnUnload;

@@ -5,11 +5,23 @@
 #include <QWidget>
 
 void Page::FillCatalogueLists(const clsXML &) {}
-Status Page::SetDefaults(setup::Setup &) { return Status::ok(); }
-Status Page::Show(setup::Setup &) { return Status::ok(); }
+Status Page::SetDefaults(setup::Setup &)
+{
+    return Status::ok();
+}
+Status Page::Show(setup::Setup &)
+{
+    return Status::ok();
+}
 void Page::Clear() {}
-Status Page::Refresh(setup::Setup &) { return Status::ok(); }
-bool Page::Validate() { return true; }
+Status Page::Refresh(setup::Setup &)
+{
+    return Status::ok();
+}
+bool Page::Validate()
+{
+    return true;
+}
 
 PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_unique<QWidget>())
 {
@@ -25,4 +37,7 @@ PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_uniq
 
 PlaceholderPage::~PlaceholderPage() = default;
 
-QWidget *PlaceholderPage::Widget() { return m_widget.get(); }
+QWidget *PlaceholderPage::Widget()
+{
+    return m_widget.get();
+}

@@ -34,7 +34,7 @@ int ContainerOfTab(int tabPosition)
 
 int TabOfContainer(int container)
 {
-    return ContainerOfTab(container);  // the swap is its own inverse
+    return ContainerOfTab(container); // the swap is its own inverse
 }
 
 int TabPositionOfKey(const QString &key)
@@ -49,15 +49,24 @@ int TabPositionOfKey(const QString &key)
 int HelpTopic(int container)
 {
     switch (container) {
-    case Main: return 26;
-    case Digital: return 30;
-    case Analog: return 41;
-    case Standby: return 52;
-    case SpeedSensor: return 59;
-    case Battery: return 69;
-    case Info: return 72;
-    case Relays: return 73;
-    default: return 0;
+    case Main:
+        return 26;
+    case Digital:
+        return 30;
+    case Analog:
+        return 41;
+    case Standby:
+        return 52;
+    case SpeedSensor:
+        return 59;
+    case Battery:
+        return 69;
+    case Info:
+        return 72;
+    case Relays:
+        return 73;
+    default:
+        return 0;
     }
 }
 
@@ -66,8 +75,20 @@ const std::array<PageStep, kPageCount> &DefaultOrder()
     // Prelube settings are part of standby operation, so that page follows
     // it with the same step; the relay page fills both relay cards.
     static const std::array<PageStep, kPageCount> order{{
-        {Main, 1}, {Digital, 2}, {Analog, 3}, {Standby, 4}, {Prelube, 4}, {SpeedSensor, 5}, {Info, 6},
-        {Battery, 7}, {Relays, 8}, {SpeedRelays, 10}, {Additional, 11}, {Fuel, 12}, {Service, 13}, {Spn, 14},
+        {Main, 1},
+        {Digital, 2},
+        {Analog, 3},
+        {Standby, 4},
+        {Prelube, 4},
+        {SpeedSensor, 5},
+        {Info, 6},
+        {Battery, 7},
+        {Relays, 8},
+        {SpeedRelays, 10},
+        {Additional, 11},
+        {Fuel, 12},
+        {Service, 13},
+        {Spn, 14},
     }};
     return order;
 }
@@ -77,10 +98,22 @@ const std::array<PageStep, kPageCount> &ShowOrder()
     // The additional switch inputs depend on the switch and analog inputs
     // already shown, so they come last.
     static const std::array<PageStep, kPageCount> order{{
-        {Main, 2}, {Digital, 3}, {Analog, 4}, {Standby, 5}, {Prelube, 5}, {SpeedSensor, 6}, {Info, 7},
-        {Battery, 8}, {Relays, 9}, {SpeedRelays, 11}, {Service, 12}, {Fuel, 13}, {Spn, 14}, {Additional, 15},
+        {Main, 2},
+        {Digital, 3},
+        {Analog, 4},
+        {Standby, 5},
+        {Prelube, 5},
+        {SpeedSensor, 6},
+        {Info, 7},
+        {Battery, 8},
+        {Relays, 9},
+        {SpeedRelays, 11},
+        {Service, 12},
+        {Fuel, 13},
+        {Spn, 14},
+        {Additional, 15},
     }};
     return order;
 }
 
-}  // namespace pages
+} // namespace pages

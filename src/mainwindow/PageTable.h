@@ -31,7 +31,7 @@ enum Container : int {
 
 struct TabItem {
     const char *key;
-    const char *caption;  // "&" marks the access key
+    const char *caption; // "&" marks the access key
 };
 
 // Tab items by tab position. "FUEL" (position 13) is only in the bar while
@@ -41,7 +41,7 @@ const std::array<TabItem, kPageCount> &TabItems();
 // Container shown for a tab position and back (positions 12 and 13 swap).
 int ContainerOfTab(int tabPosition);
 int TabOfContainer(int container);
-int TabPositionOfKey(const QString &key);  // -1 when unknown
+int TabPositionOfKey(const QString &key); // -1 when unknown
 
 // Help topic that the help key opens while the page is on view; 0 when the
 // page leaves the topic of the page before it.
@@ -58,4 +58,4 @@ struct PageStep {
 const std::array<PageStep, kPageCount> &DefaultOrder();
 const std::array<PageStep, kPageCount> &ShowOrder();
 
-}  // namespace pages
+} // namespace pages

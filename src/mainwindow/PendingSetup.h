@@ -28,4 +28,4 @@ private:
     QString m_filePath;
 };
 
-}  // namespace setup
+} // namespace setup

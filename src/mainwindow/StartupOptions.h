@@ -7,15 +7,15 @@
 // option's value is the rest of the command line, later options included.
 struct StartupOptions {
     enum class Run {
-        Interactive,  // show the main window
-        Transmit,     // "-t file": load, transmit, end
-        Print,        // "-p file": load, print without dialog, end
+        Interactive, // show the main window
+        Transmit,    // "-t file": load, transmit, end
+        Print,       // "-p file": load, print without dialog, end
     };
 
     Run run = Run::Interactive;
-    QString runFile;      // value of "-t" or "-p"
-    QString openFile;     // value of "-f"; empty when not given
-    bool expert = false;  // "-q"
+    QString runFile;     // value of "-t" or "-p"
+    QString openFile;    // value of "-f"; empty when not given
+    bool expert = false; // "-q"
     bool debugInfo = false;
     bool debugComm = false;
 

@@ -30,7 +30,7 @@ StartupOutcome RunFromCommandLine(StartupSteps &steps, const StartupOptions &opt
     return EndAfterRun(steps);
 }
 
-}  // namespace
+} // namespace
 
 StartupOutcome RunStartup(StartupSteps &steps, const QString &commandLine)
 {

@@ -39,7 +39,7 @@ public:
     // False = no catalogue; message 97 has been shown.
     virtual bool LoadDataDefinitions() = 0;
     virtual Status CreateJ1939Lists() = 0;
-    virtual void InitApplication() = 0;  // reports its own failures
+    virtual void InitApplication() = 0; // reports its own failures
 
     // Command line.
     virtual void SetExpertMode(bool on) = 0;
@@ -49,7 +49,7 @@ public:
     // Whether "-t" / "-p" can run in this build; when not, the user is told.
     virtual bool RunAvailable(StartupOptions::Run run) = 0;
     virtual bool LoadFileForRun(const QString &path) = 0;
-    virtual void ShowLoadFailed(const QString &path) = 0;  // message 104
+    virtual void ShowLoadFailed(const QString &path) = 0; // message 104
     virtual void TransmitLoadedFile() = 0;
     virtual void PrintLoadedFile() = 0;
     virtual void OpenProjectFile(const QString &path) = 0;
@@ -61,7 +61,7 @@ public:
 };
 
 struct StartupOutcome {
-    bool showWindow = false;  // false = the program ends now
+    bool showWindow = false; // false = the program ends now
     int exitCode = 0;
 };
 

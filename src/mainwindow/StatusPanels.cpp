@@ -65,7 +65,8 @@ StatusPanels::Panel *StatusPanels::Find(const QString &key) const
 }
 
 void StatusPanels::AddStatusPanel(const QString &key, const QString &text, int minimumWidth,
-                                  const QString &tooltip, const QString &beforeKey, bool fitToText, bool stretch)
+                                  const QString &tooltip, const QString &beforeKey, bool fitToText,
+                                  bool stretch)
 {
     if (StatusPanelExists(key))
         return;
@@ -96,7 +97,10 @@ void StatusPanels::RemoveStatusPanel(const QString &key)
     }
 }
 
-bool StatusPanels::StatusPanelExists(const QString &key) const { return Find(key) != nullptr; }
+bool StatusPanels::StatusPanelExists(const QString &key) const
+{
+    return Find(key) != nullptr;
+}
 
 QStringList StatusPanels::Keys() const
 {
@@ -158,7 +162,10 @@ void StatusPanels::SetRestoreInterval(int milliseconds)
     m_restoreTimer->setInterval(milliseconds);
 }
 
-void StatusPanels::SetStatusText(const QString &text) { SetPanelText(QStringLiteral("TEXT"), text); }
+void StatusPanels::SetStatusText(const QString &text)
+{
+    SetPanelText(QStringLiteral("TEXT"), text);
+}
 
 void StatusPanels::ShowNotice(const QString &notice)
 {

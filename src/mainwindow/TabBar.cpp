@@ -8,7 +8,8 @@ namespace {
 const char *kKeyProperty = "tabKey";
 }
 
-TabBar::TabBar(QWidget *parent) : QWidget(parent), m_group(new QButtonGroup(this)), m_layout(new QVBoxLayout(this))
+TabBar::TabBar(QWidget *parent)
+    : QWidget(parent), m_group(new QButtonGroup(this)), m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("barMain"));
     m_group->setExclusive(true);
@@ -59,7 +60,10 @@ bool TabBar::HasItem(const QString &key) const
     return false;
 }
 
-int TabBar::Count() const { return int(m_items.size()); }
+int TabBar::Count() const
+{
+    return int(m_items.size());
+}
 
 QString TabBar::KeyAt(int number) const
 {
@@ -72,7 +76,10 @@ int TabBar::SelectedNumber() const
     return int(m_items.indexOf(m_group->checkedButton())) + 1;
 }
 
-QString TabBar::SelectedKey() const { return KeyAt(SelectedNumber()); }
+QString TabBar::SelectedKey() const
+{
+    return KeyAt(SelectedNumber());
+}
 
 void TabBar::SelectKey(const QString &key)
 {

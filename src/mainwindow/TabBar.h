@@ -14,11 +14,11 @@ class TabBar : public QWidget {
 public:
     explicit TabBar(QWidget *parent = nullptr);
 
-    void AddItem(const QString &key, const QString &caption);  // appended
-    void RemoveItem(const QString &key);                       // missing: nothing
+    void AddItem(const QString &key, const QString &caption); // appended
+    void RemoveItem(const QString &key);                      // missing: nothing
     bool HasItem(const QString &key) const;
     int Count() const;
-    QString KeyAt(int number) const;  // 1-based
+    QString KeyAt(int number) const; // 1-based
     // Number of the selected item, 1 = the first; 0 when none.
     int SelectedNumber() const;
     QString SelectedKey() const;

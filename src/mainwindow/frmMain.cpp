@@ -5,8 +5,8 @@
 #include "PendingSetup.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
-#include "common/Messages.h"
 #include "common/KeyState.h"
+#include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "common/WindowPlacement.h"
 #include "common/clsJData.h"
@@ -28,14 +28,16 @@ namespace {
 // The window's size before anything else happens (620 x 620 pixels).
 constexpr int kInitialSide = 620;
 
-}  // namespace
+} // namespace
 
 frmMain::frmMain(MainWindowServices services, MainWindowHooks hooks, QWidget *parent)
-    : QMainWindow(parent),
-      m_services(std::move(services)),
-      m_hooks(std::move(hooks)),
-      m_commands([this] { if (m_services.beep) m_services.beep(); },
-                 [] { messages::ShowStatusMessage(0); })
+    : QMainWindow(parent), m_services(std::move(services)), m_hooks(std::move(hooks)),
+      m_commands(
+          [this] {
+              if (m_services.beep)
+                  m_services.beep();
+          },
+          [] { messages::ShowStatusMessage(0); })
 {
     InitMainWindowResources();
     setObjectName(QStringLiteral("frmMain"));
@@ -95,7 +97,7 @@ Status frmMain::BuildWindow()
 {
     resize(kInitialSide, kInitialSide);
     m_currentPage = pages::kNoPage;
-    BuildToolbar();  // builds the menu first
+    BuildToolbar(); // builds the menu first
     BuildTabBar();
     BuildStatusPanels();
     BuildPages();
@@ -109,7 +111,8 @@ bool frmMain::LoadLanguageComponent()
     bool ok = true;
     if (!m_services.loadMessageLibrary || !m_services.loadMessageLibrary()) {
         if (m_services.showBuiltInMessage && m_services.missingLibraryText)
-            m_services.showBuiltInMessage(m_services.missingLibraryText(), messages::Critical | messages::OkOnly);
+            m_services.showBuiltInMessage(m_services.missingLibraryText(),
+                                          messages::Critical | messages::OkOnly);
         ok = false;
     }
     // Without the library the list stays empty.
@@ -218,7 +221,10 @@ void frmMain::TransmitLoadedFile()
         m_hooks.doFileTransmit(*this, false);
 }
 
-void frmMain::PrintLoadedFile() { PrintProject(true); }
+void frmMain::PrintLoadedFile()
+{
+    PrintProject(true);
+}
 
 void frmMain::OpenProjectFile(const QString &path)
 {

@@ -113,7 +113,7 @@ public:
     void SetStatusText(const QString &text);
 
     // --- Help -------------------------------------------------------------
-    void ShowHelpTopic();  // the help key: the page on view
+    void ShowHelpTopic(); // the help key: the page on view
     void ShowHelpContents();
 
 protected:
@@ -197,7 +197,7 @@ private:
     bool m_tabBarBusy = false;
     bool m_built = false;
     bool m_unloaded = false;
-    bool m_exitRequested = false;  // File Exit is closing the window
+    bool m_exitRequested = false; // File Exit is closing the window
     // Set while a new setup replaces one that could not be shown, so that a
     // second failure ends the recovery instead of starting it again.
     bool m_recoveringFromShowFailure = false;

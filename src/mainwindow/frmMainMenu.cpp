@@ -14,9 +14,6 @@
 #include <QShortcut>
 #include <QToolBar>
 
-
-
-
 namespace {
 
 // Keeps the hourglass pointer up while a command works.
@@ -31,9 +28,12 @@ QIcon IconOf(int index)
     return path.isEmpty() ? QIcon() : QIcon(path);
 }
 
-}  // namespace
+} // namespace
 
-QMenuBar *frmMain::MainMenu() const { return menuBar(); }
+QMenuBar *frmMain::MainMenu() const
+{
+    return menuBar();
+}
 
 QAction *frmMain::MenuItem(const QString &key) const
 {
@@ -226,7 +226,10 @@ void frmMain::ShowHelpTopic()
     OpenHelp(m_helpTopic > 0 ? QStringLiteral("topic-%1").arg(m_helpTopic) : QString());
 }
 
-void frmMain::ShowHelpContents() { OpenHelp(QString()); }
+void frmMain::ShowHelpContents()
+{
+    OpenHelp(QString());
+}
 
 void frmMain::OpenHelp(const QString &anchor)
 {

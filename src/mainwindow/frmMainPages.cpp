@@ -150,7 +150,7 @@ void frmMain::InitApplication()
         }
     }
     if (!RefreshAllTabs())
-        return;  // a new setup has been started in its place, or recovery ended
+        return; // a new setup has been started in its place, or recovery ended
     m_setup->ClearChanged();
     UpdateWindowCaption(QString());
     SetStatusPanel(QStringLiteral("MODE"),
@@ -187,8 +187,8 @@ bool frmMain::RefreshAllTabs()
     }
 
     messages::ShowStatusMessage(258);
-    messages::ShowMessage(105, messages::Critical | messages::Foreground, QStringLiteral("Error"), status.error(),
-                          step);
+    messages::ShowMessage(105, messages::Critical | messages::Foreground, QStringLiteral("Error"),
+                          status.error(), step);
     // The setup that could not be shown is dropped without a save question;
     // offering to save it would write the damaged data. When a fresh default
     // setup cannot be shown either, recovery ends here instead of looping.
@@ -213,7 +213,7 @@ void frmMain::UpdateWindowCaption(const QString &fileName)
     if (m_hooks.updateWindowCaption)
         m_hooks.updateWindowCaption(*this, fileName);
     else
-        setWindowTitle(fileName.isEmpty() ? QString::fromLatin1(program::kTitle)
-                                          : QString::fromLatin1(program::kTitle) + QStringLiteral(" - ") +
-                                                fileName);
+        setWindowTitle(fileName.isEmpty()
+                           ? QString::fromLatin1(program::kTitle)
+                           : QString::fromLatin1(program::kTitle) + QStringLiteral(" - ") + fileName);
 }

@@ -14,22 +14,24 @@ namespace {
 constexpr int kSecretSettingsKey = 'S';
 constexpr int kDebugKey = 'D';
 constexpr int kUnitServiceKey = 'C';
-constexpr int kUnitServiceAllKey = 'A';  // with the previous: both, no questions
+constexpr int kUnitServiceAllKey = 'A'; // with the previous: both, no questions
 constexpr int kExpertKey = 'G';
 
-}  // namespace
+} // namespace
 
 void frmMain::BuildStatusPanels()
 {
     m_status = new StatusPanels(this);
     setStatusBar(m_status);
     const QString version = program::version();
-    m_status->AddStatusPanel(QStringLiteral("TEXT"), QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + version,
-                             60, QString(), QString(), false, true);
+    m_status->AddStatusPanel(QStringLiteral("TEXT"),
+                             QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + version, 60, QString(),
+                             QString(), false, true);
     m_status->AddStatusPanel(QStringLiteral("USER"), QString(), 70, QString(), QString(), true, false);
-    m_status->AddStatusPanel(QStringLiteral("CLASSIFIABLE"), QString(), 70, QString(), QString(), true, false);
-    m_status->AddStatusPanel(QStringLiteral("MODE"), QString(), 66, QStringLiteral("Operation mode"), QString(),
-                             true, false);
+    m_status->AddStatusPanel(QStringLiteral("CLASSIFIABLE"), QString(), 70, QString(), QString(), true,
+                             false);
+    m_status->AddStatusPanel(QStringLiteral("MODE"), QString(), 66, QStringLiteral("Operation mode"),
+                             QString(), true, false);
     connect(m_status, &StatusPanels::PanelClicked, this, &frmMain::OnStatusPanelClicked);
     connect(m_status, &StatusPanels::PanelDoubleClicked, this, [this] {
         if (m_services.beep)
@@ -78,6 +80,7 @@ void frmMain::OnModePanelClicked()
     if (chord(kExpertKey)) {
         m_expertMode = !m_expertMode;
         // Not a timed notice: it stays until the next status text.
-        SetStatusText(m_expertMode ? QStringLiteral("God Mode activated") : QStringLiteral("God Mode de-activated"));
+        SetStatusText(m_expertMode ? QStringLiteral("God Mode activated")
+                                   : QStringLiteral("God Mode de-activated"));
     }
 }

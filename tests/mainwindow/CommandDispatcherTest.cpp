@@ -14,7 +14,7 @@ struct Recorder {
     CommandDispatcher dispatcher{[this] { ++beeps; }, [this] { ++statusClears; }};
 };
 
-}  // namespace
+} // namespace
 
 TEST(CommandDispatcher, KeysCompareUpperCased)
 {
@@ -22,7 +22,7 @@ TEST(CommandDispatcher, KeysCompareUpperCased)
     r.dispatcher.SetHandler("FileNew", [&](const QString &key) { r.ran << key; });
     r.dispatcher.Run("FILENEW");
     r.dispatcher.Run("filenew");
-    EXPECT_EQ(r.ran, (QStringList{"FILENEW", "filenew"}));  // the key as given reaches the command
+    EXPECT_EQ(r.ran, (QStringList{"FILENEW", "filenew"})); // the key as given reaches the command
     EXPECT_EQ(r.statusClears, 2);
 }
 
@@ -41,7 +41,7 @@ TEST(CommandDispatcher, RefusesASecondCommandWhileOneRuns)
     r.dispatcher.SetHandler("CommunicationTransmit", [&](const QString &) {
         r.ran << "transmit";
         EXPECT_TRUE(r.dispatcher.Busy());
-        r.dispatcher.Run("FileNew");  // a click that arrives while the transmit waits
+        r.dispatcher.Run("FileNew"); // a click that arrives while the transmit waits
         r.ran << "transmit done";
     });
     r.dispatcher.SetHandler("FileNew", [&](const QString &) { r.ran << "new"; });

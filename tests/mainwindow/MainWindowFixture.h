@@ -77,19 +77,19 @@ protected:
     bool libraryLoads = true;
     bool catalogueLoads = true;
     QStringList languages{QStringLiteral("English")};
-    QList<ShownMessage> messageBoxes;  // through message access
-    QList<ShownMessage> builtInBoxes;  // texts built into the program
-    int answer = 1;                    // button every message box answers
+    QList<ShownMessage> messageBoxes; // through message access
+    QList<ShownMessage> builtInBoxes; // texts built into the program
+    int answer = 1;                   // button every message box answers
     QSet<int> keysHeld;
     int beeps = 0;
-    QStringList helpAnchors;  // help opened at these anchors
+    QStringList helpAnchors; // help opened at these anchors
     int webSiteOpened = 0;
-    QStringList errorReports;  // "procedure|module|description"
+    QStringList errorReports; // "procedure|module|description"
     QRect workArea{0, 0, 1024, 768};
     QList<QPoint> storedPositions;
     int saveQuestions = 0;
     bool cancelSaveQuestion = false;
-    QMap<int, FakePage *> fakePages;  // containers that get a FakePage
+    QMap<int, FakePage *> fakePages; // containers that get a FakePage
     MainWindowHooks hooks;
 
 private:

@@ -5,9 +5,9 @@
 #include "mainwindow/StatusPanels.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QApplication>
 #include <QTest>
 #include <QToolBar>
 
@@ -19,7 +19,7 @@ QMenu *TopMenu(frmMain &window, const char *key)
     return title ? title->menu() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(MainWindowTest, MenuItemsCarryKeysCaptionsShortcutsAndPictures)
 {
@@ -78,7 +78,8 @@ TEST_F(MainWindowTest, ToolbarSharesTheMenusActions)
     EXPECT_EQ(keys, (QStringList{"FileNew", "FileOpen", "FileSave", "FilePrint", "|", "CommunicationReceive",
                                  "CommunicationTransmit"}));
     EXPECT_EQ(Window().MenuItem("FileOpen")->toolTip(), QStringLiteral("Open file"));
-    EXPECT_EQ(Window().MenuItem("CommunicationReceive")->toolTip(), QStringLiteral("Receive Parvel R3 setup"));
+    EXPECT_EQ(Window().MenuItem("CommunicationReceive")->toolTip(),
+              QStringLiteral("Receive Parvel R3 setup"));
 }
 
 TEST_F(MainWindowTest, CommandsOutsideThisBuildAreDisabled)
@@ -105,7 +106,7 @@ TEST_F(MainWindowTest, BusyCommandRefusesASecondOneWithABeep)
         commands.SetHandler("CommunicationReceive", [&](const QString &) {
             ran << "receive";
             EXPECT_TRUE(window.CommandBusy());
-            window.MenuItem("HelpContents")->trigger();  // a click while the receive waits
+            window.MenuItem("HelpContents")->trigger(); // a click while the receive waits
             window.RunCommand("FILEEXIT");
         });
     };
@@ -160,7 +161,7 @@ TEST_F(MainWindowTest, ServiceSubmenuIsOfferedInExpertOrDebugModeOrWithCtrlShift
         bool ctrlShift, expert, debug, enabled;
     };
     const Case cases[] = {
-        {false, false, false, false}, {true, false, false, true}, {false, true, false, true},
+        {false, false, false, false}, {true, false, false, true},   {false, true, false, true},
         {false, false, true, true},   {false, false, false, false},
     };
     for (const Case &c : cases) {
@@ -183,7 +184,7 @@ TEST_F(MainWindowTest, RecentFileThatDoesNotOpenIsRemoved)
     };
     hooks.removeRecentFile = [&](frmMain &, const QString &key) { removed << key; };
     ASSERT_TRUE(Start().showWindow);
-    Window().MenuItem("file1")->trigger();  // no path: nothing happens
+    Window().MenuItem("file1")->trigger(); // no path: nothing happens
     Window().MenuItem("file3")->setData(QStringLiteral("/gone/old.pwf3"));
     Window().MenuItem("file3")->trigger();
     EXPECT_EQ(openedPaths, QStringList{"/gone/old.pwf3"});

@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestion)
     messageBoxes.clear();
     messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
         messageBoxes.append({text, style});
-        analog->failShow = false;  // the next setup is a sound one
+        analog->failShow = false; // the next setup is a sound one
         return 1;
     });
     EXPECT_FALSE(Window().RefreshAllTabs());
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, ASecondFailureWhileRecoveringEndsTheRecovery)
 {
     fakePages = {{pages::Analog, nullptr}};
     ASSERT_TRUE(Start().showWindow);
-    fakePages[pages::Analog]->failShow = true;  // even the default setup fails
+    fakePages[pages::Analog]->failShow = true; // even the default setup fails
     messageBoxes.clear();
     EXPECT_FALSE(Window().RefreshAllTabs());
     EXPECT_EQ(messageBoxes.size(), 2) << "one report for the setup, one for the new setup; no loop";

@@ -23,7 +23,8 @@ TEST(PageTable, TabKeysAndAccessKeys)
         const QString caption = QString::fromLatin1(item.caption);
         const qsizetype amp = caption.indexOf('&');
         ASSERT_GE(amp, 0) << item.key;
-        EXPECT_TRUE(accessKeys.insert(caption.at(amp + 1).toLower()).second) << "access key used twice: " << item.key;
+        EXPECT_TRUE(accessKeys.insert(caption.at(amp + 1).toLower()).second)
+            << "access key used twice: " << item.key;
     }
     EXPECT_EQ(TabPositionOfKey("MAIN"), 0);
     EXPECT_EQ(TabPositionOfKey("main"), 0);

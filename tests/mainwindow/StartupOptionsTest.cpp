@@ -51,4 +51,4 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"-p y.pwf3 -t x.pwf3", Run::Transmit, "x.pwf3", "", false, false, false},
         OptionsCase{"-debug -f a.pwf3 -p y.pwf3", Run::Print, "y.pwf3", "", false, false, false}));
 
-}  // namespace
+} // namespace

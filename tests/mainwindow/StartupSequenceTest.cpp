@@ -18,7 +18,7 @@ public:
     bool cancelSave = false;
     int programMode = 0;
     bool expert = false;
-    QString failStep;  // name of a Status step that fails
+    QString failStep; // name of a Status step that fails
 
     Status Step(const QString &name)
     {
@@ -27,19 +27,43 @@ public:
     }
 
     Status BuildWindow() override { return Step("BuildWindow"); }
-    bool LoadLanguageComponent() override { log << "Language"; return languageOk; }
+    bool LoadLanguageComponent() override
+    {
+        log << "Language";
+        return languageOk;
+    }
     Status BuildStateIcons() override { return Step("StateIcons"); }
     Status RegisterDragFormat() override { return Step("DragFormat"); }
     Status RestoreWindowSettings() override { return Step("WindowSettings"); }
-    bool LoadDataDefinitions() override { log << "Catalogue"; return catalogueOk; }
+    bool LoadDataDefinitions() override
+    {
+        log << "Catalogue";
+        return catalogueOk;
+    }
     Status CreateJ1939Lists() override { return Step("J1939Lists"); }
     void InitApplication() override { log << "InitApplication"; }
-    void SetExpertMode(bool on) override { expert = on; log << QStringLiteral("Expert=%1").arg(on); }
+    void SetExpertMode(bool on) override
+    {
+        expert = on;
+        log << QStringLiteral("Expert=%1").arg(on);
+    }
     bool ExpertMode() const override { return expert; }
-    int ProgramModeSetting() override { log << "ReadMode"; return programMode; }
+    int ProgramModeSetting() override
+    {
+        log << "ReadMode";
+        return programMode;
+    }
     void SetDebug(bool info, bool comm) override { log << QStringLiteral("Debug=%1,%2").arg(info).arg(comm); }
-    bool RunAvailable(StartupOptions::Run) override { log << "RunAvailable"; return runAvailable; }
-    bool LoadFileForRun(const QString &path) override { log << "Load " + path; return loadOk; }
+    bool RunAvailable(StartupOptions::Run) override
+    {
+        log << "RunAvailable";
+        return runAvailable;
+    }
+    bool LoadFileForRun(const QString &path) override
+    {
+        log << "Load " + path;
+        return loadOk;
+    }
     void ShowLoadFailed(const QString &path) override { log << "Message104 " + path; }
     void TransmitLoadedFile() override { log << "Transmit"; }
     void PrintLoadedFile() override { log << "Print"; }
@@ -69,10 +93,10 @@ public:
     Status FreeMessageLibrary() override { return Step("FreeLibrary"); }
 };
 
-const QStringList kShutdown{"Events", "SaveQuestion", "ReleaseCatalogue", "UnloadPicker",
-                            "UnloadLog",  "SavePosition", "FreeLibrary"};
+const QStringList kShutdown{"Events",    "SaveQuestion", "ReleaseCatalogue", "UnloadPicker",
+                            "UnloadLog", "SavePosition", "FreeLibrary"};
 
-}  // namespace
+} // namespace
 
 TEST(StartupSequence, StepsRunInOrderAndExpertModeComesFromTheSetting)
 {
@@ -91,8 +115,7 @@ TEST(StartupSequence, CommandLineOptionsBeforeTheMainPage)
     s.programMode = 1;
     RunStartup(s, "-q -debugcomm -f /p/a.pwf3");
     const qsizetype init = s.log.indexOf("InitApplication");
-    EXPECT_EQ(s.log.mid(init + 1),
-              (QStringList{"Expert=1", "Open /p/a.pwf3", "Debug=1,1", "ShowMain"}))
+    EXPECT_EQ(s.log.mid(init + 1), (QStringList{"Expert=1", "Open /p/a.pwf3", "Debug=1,1", "ShowMain"}))
         << "with -q the Mode setting is not read";
 }
 

@@ -1,12 +1,12 @@
 // Start-up and shut-down of the main window with fake surroundings.
 #include "MainWindowFixture.h"
 
+#include "TestEnvironment.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "mainwindow/PendingSetup.h"
 #include "mainwindow/StatusPanels.h"
-#include "TestEnvironment.h"
 
 #include <QFile>
 #include <QSettings>
@@ -18,7 +18,7 @@ void StoreSetting(const char *name, const QString &value)
     QSettings(program::kSettingsOrganisation, program::kSettingsApplication).setValue(name, value);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(MainWindowTest, LanguageListComesFromTheMessageLibrary)
 {
@@ -100,12 +100,12 @@ TEST_F(MainWindowTest, SavedPositionIsClampedIntoTheWorkArea)
         QPoint expected;
     };
     const Case cases[] = {
-        {"", QRect(0, 0, 1024, 768), QPoint(0, 0)},                  // first start
-        {"", QRect(100, 40, 1024, 768), QPoint(100, 40)},            // panel on the left and top
-        {"200,100", QRect(0, 0, 1024, 768), QPoint(200, 100)},       // fits: kept
-        {"5000,5000", QRect(0, 0, 1024, 768), QPoint(404, 148)},     // a monitor that is gone
+        {"", QRect(0, 0, 1024, 768), QPoint(0, 0)},              // first start
+        {"", QRect(100, 40, 1024, 768), QPoint(100, 40)},        // panel on the left and top
+        {"200,100", QRect(0, 0, 1024, 768), QPoint(200, 100)},   // fits: kept
+        {"5000,5000", QRect(0, 0, 1024, 768), QPoint(404, 148)}, // a monitor that is gone
         {"-3000,-10", QRect(0, 0, 1024, 768), QPoint(0, 0)},
-        {"300,300", QRect(0, 0, 500, 400), QPoint(0, 0)},            // area smaller than the window
+        {"300,300", QRect(0, 0, 500, 400), QPoint(0, 0)}, // area smaller than the window
         {"garbage", QRect(0, 0, 1024, 768), QPoint(0, 0)},
     };
     for (const Case &c : cases) {
@@ -129,26 +129,19 @@ TEST_F(MainWindowTest, ExpertModeFromCommandLineOrSetting)
 {
     struct Case {
         const char *commandLine;
-        const char *mode;  // stored "Mode"; nullptr = missing
+        const char *mode; // stored "Mode"; nullptr = missing
         bool expert;
     };
     const Case cases[] = {
-        {"", nullptr, false},
-        {"", "0", false},
-        {"", "1", true},
-        {"", "7 extra", true},
-        {"", "expert", false},
-        {"-q", "0", true},
-        {"-debug", "1", true},
+        {"", nullptr, false},  {"", "0", false},  {"", "1", true},       {"", "7 extra", true},
+        {"", "expert", false}, {"-q", "0", true}, {"-debug", "1", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.commandLine) + " / " + (c.mode ? c.mode : "missing"));
         QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
         if (c.mode)
             StoreSetting("Mode", QString::fromLatin1(c.mode));
-        frmMain window(
-            QuietServices(),
-            MainWindowHooks{});
+        frmMain window(QuietServices(), MainWindowHooks{});
         ASSERT_TRUE(window.Start(QString::fromLatin1(c.commandLine)).showWindow);
         EXPECT_EQ(window.ExpertMode(), c.expert);
     }
@@ -161,11 +154,10 @@ TEST_F(MainWindowTest, DebugOptionsAddTheDebugPanel)
         bool debugInfo;
         bool debugComm;
     };
-    for (const Case &c : {Case{"", false, false}, Case{"-debug", true, false}, Case{"-q -debugcomm", true, true}}) {
+    for (const Case &c :
+         {Case{"", false, false}, Case{"-debug", true, false}, Case{"-q -debugcomm", true, true}}) {
         SCOPED_TRACE(c.commandLine);
-        frmMain window(
-            QuietServices(),
-            MainWindowHooks{});
+        frmMain window(QuietServices(), MainWindowHooks{});
         ASSERT_TRUE(window.Start(QString::fromLatin1(c.commandLine)).showWindow);
         EXPECT_EQ(window.DebugInfo(), c.debugInfo);
         EXPECT_EQ(window.DebugComm(), c.debugComm);

@@ -7,10 +7,10 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QStatusTipEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -23,7 +23,7 @@ void ClickPanel(frmMain &window, const char *key)
     QTest::mouseClick(panel, Qt::LeftButton);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(MainWindowTest, RecreatedPanelsKeepTheirPlace)
 {
@@ -80,7 +80,8 @@ TEST_F(MainWindowTest, ClickOnTheStatusTextCopiesItAndTheTextComesBack)
     // A text written straight into the panel does not stop the restore.
     ClickPanel(Window(), "TEXT");
     bar->SetStatusText("God Mode activated");
-    QTRY_COMPARE_WITH_TIMEOUT(bar->PanelText("TEXT"), QStringLiteral("Transmitting setup to Control Unit..."), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->PanelText("TEXT"), QStringLiteral("Transmitting setup to Control Unit..."),
+                              2000);
 }
 
 TEST_F(MainWindowTest, NoticeStaysFiveSecondsByDefault)

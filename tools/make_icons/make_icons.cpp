@@ -68,16 +68,25 @@ void Unit(QPainter &p)
 const std::vector<std::pair<const char *, Draw>> &Pictures()
 {
     static const std::vector<std::pair<const char *, Draw>> pictures{
-        {"new", [](QPainter &p) { Page(p); p.setPen(QPen(QColor(240, 180, 0), 1.4));
-                                  p.drawLine(QPointF(11, 9), QPointF(15, 9)); p.drawLine(QPointF(13, 7), QPointF(13, 11)); }},
-        {"open", [](QPainter &p) {
+        {"new",
+         [](QPainter &p) {
+             Page(p);
+             p.setPen(QPen(QColor(240, 180, 0), 1.4));
+             p.drawLine(QPointF(11, 9), QPointF(15, 9));
+             p.drawLine(QPointF(13, 7), QPointF(13, 11));
+         }},
+        {"open",
+         [](QPainter &p) {
              p.setBrush(QColor(230, 180, 60));
              p.drawRect(QRectF(1.5, 4.5, 12, 9.5));
              p.drawRect(QRectF(1.5, 3, 5, 1.5));
              p.setBrush(QColor(250, 215, 110));
-             QPolygonF front; front << QPointF(3.5, 7.5) << QPointF(15, 7.5) << QPointF(13.5, 14) << QPointF(1.5, 14);
-             p.drawPolygon(front); }},
-        {"save", [](QPainter &p) {
+             QPolygonF front;
+             front << QPointF(3.5, 7.5) << QPointF(15, 7.5) << QPointF(13.5, 14) << QPointF(1.5, 14);
+             p.drawPolygon(front);
+         }},
+        {"save",
+         [](QPainter &p) {
              p.setBrush(QColor(60, 100, 180));
              p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1, 1);
              p.setBrush(Qt::white);
@@ -85,8 +94,10 @@ const std::vector<std::pair<const char *, Draw>> &Pictures()
              p.setBrush(QColor(200, 205, 215));
              p.drawRect(QRectF(4, 9.5, 8, 5));
              p.setBrush(QColor(60, 100, 180));
-             p.drawRect(QRectF(9, 2.5, 1.5, 3)); }},
-        {"print", [](QPainter &p) {
+             p.drawRect(QRectF(9, 2.5, 1.5, 3));
+         }},
+        {"print",
+         [](QPainter &p) {
              p.setBrush(Qt::white);
              p.drawRect(QRectF(4, 1.5, 8, 5));
              p.setBrush(QColor(170, 175, 185));
@@ -94,14 +105,19 @@ const std::vector<std::pair<const char *, Draw>> &Pictures()
              p.setBrush(Qt::white);
              p.drawRect(QRectF(4, 10, 8, 4.5));
              Lines(p, 12, 13);
-             p.setBrush(QColor(80, 200, 90)); p.setPen(Qt::NoPen);
-             p.drawEllipse(QPointF(12.5, 8), 0.8, 0.8); }},
-        {"email", [](QPainter &p) {
+             p.setBrush(QColor(80, 200, 90));
+             p.setPen(Qt::NoPen);
+             p.drawEllipse(QPointF(12.5, 8), 0.8, 0.8);
+         }},
+        {"email",
+         [](QPainter &p) {
              p.setBrush(QColor(250, 245, 225));
              p.drawRect(QRectF(1.5, 3.5, 13, 9));
              p.drawLine(QPointF(1.5, 3.5), QPointF(8, 9));
-             p.drawLine(QPointF(14.5, 3.5), QPointF(8, 9)); }},
-        {"web", [](QPainter &p) {
+             p.drawLine(QPointF(14.5, 3.5), QPointF(8, 9));
+         }},
+        {"web",
+         [](QPainter &p) {
              p.setBrush(QColor(80, 150, 220));
              p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
              p.setBrush(Qt::NoBrush);
@@ -109,33 +125,60 @@ const std::vector<std::pair<const char *, Draw>> &Pictures()
              p.drawEllipse(QPointF(8, 8), 3, 6.5);
              p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
              p.drawLine(QPointF(2.5, 5), QPointF(13.5, 5));
-             p.drawLine(QPointF(2.5, 11), QPointF(13.5, 11)); }},
-        {"options", [](QPainter &p) {
+             p.drawLine(QPointF(2.5, 11), QPointF(13.5, 11));
+         }},
+        {"options",
+         [](QPainter &p) {
              p.setBrush(QColor(150, 155, 165));
              QPainterPath gear;
              for (int i = 0; i < 8; ++i) {
-                 p.save(); p.translate(8, 8); p.rotate(i * 45);
-                 p.drawRect(QRectF(-1.3, -7, 2.6, 3)); p.restore();
+                 p.save();
+                 p.translate(8, 8);
+                 p.rotate(i * 45);
+                 p.drawRect(QRectF(-1.3, -7, 2.6, 3));
+                 p.restore();
              }
              p.drawEllipse(QPointF(8, 8), 5, 5);
              p.setBrush(Qt::white);
-             p.drawEllipse(QPointF(8, 8), 2, 2); }},
-        {"log", [](QPainter &p) { Page(p, QColor(255, 252, 235)); Lines(p, 6, 12); Arrow(p, {12, 8}, {12, 13}, QColor(40, 150, 60)); }},
-        {"counters", [](QPainter &p) {
+             p.drawEllipse(QPointF(8, 8), 2, 2);
+         }},
+        {"log",
+         [](QPainter &p) {
+             Page(p, QColor(255, 252, 235));
+             Lines(p, 6, 12);
+             Arrow(p, {12, 8}, {12, 13}, QColor(40, 150, 60));
+         }},
+        {"counters",
+         [](QPainter &p) {
              p.setBrush(QColor(40, 45, 55));
              p.drawRoundedRect(QRectF(1.5, 4, 13, 8), 1, 1);
              p.setPen(QPen(QColor(120, 240, 140), 1.2));
              for (int i = 0; i < 4; ++i)
-                 p.drawLine(QPointF(3.5 + i * 3, 6), QPointF(3.5 + i * 3, 10)); }},
-        {"receive", [](QPainter &p) { Unit(p); Arrow(p, {9.5, 3}, {14, 8.5}, QColor(40, 150, 60)); }},
-        {"transmit", [](QPainter &p) { Unit(p); Arrow(p, {14, 8.5}, {9.5, 3}, QColor(220, 110, 20)); }},
-        {"transmitfast", [](QPainter &p) {
-             Unit(p); Arrow(p, {14, 8.5}, {9.5, 3}, QColor(220, 110, 20));
-             p.setBrush(QColor(250, 210, 0)); p.setPen(QPen(QColor(150, 110, 0), 0.6));
-             QPolygonF bolt; bolt << QPointF(13, 10) << QPointF(11, 13) << QPointF(12.5, 13) << QPointF(11.5, 15.5)
-                                 << QPointF(15, 12) << QPointF(13.5, 12) << QPointF(15, 10);
-             p.drawPolygon(bolt); }},
-        {"app", [](QPainter &p) {
+                 p.drawLine(QPointF(3.5 + i * 3, 6), QPointF(3.5 + i * 3, 10));
+         }},
+        {"receive",
+         [](QPainter &p) {
+             Unit(p);
+             Arrow(p, {9.5, 3}, {14, 8.5}, QColor(40, 150, 60));
+         }},
+        {"transmit",
+         [](QPainter &p) {
+             Unit(p);
+             Arrow(p, {14, 8.5}, {9.5, 3}, QColor(220, 110, 20));
+         }},
+        {"transmitfast",
+         [](QPainter &p) {
+             Unit(p);
+             Arrow(p, {14, 8.5}, {9.5, 3}, QColor(220, 110, 20));
+             p.setBrush(QColor(250, 210, 0));
+             p.setPen(QPen(QColor(150, 110, 0), 0.6));
+             QPolygonF bolt;
+             bolt << QPointF(13, 10) << QPointF(11, 13) << QPointF(12.5, 13) << QPointF(11.5, 15.5)
+                  << QPointF(15, 12) << QPointF(13.5, 12) << QPointF(15, 10);
+             p.drawPolygon(bolt);
+         }},
+        {"app",
+         [](QPainter &p) {
              p.setBrush(QColor(55, 65, 80));
              p.drawRoundedRect(QRectF(1, 1.5, 14, 13), 2, 2);
              p.setBrush(QColor(150, 220, 160));
@@ -146,7 +189,8 @@ const std::vector<std::pair<const char *, Draw>> &Pictures()
              p.setBrush(QColor(240, 190, 40));
              p.drawEllipse(QPointF(8, 11.5), 1.2, 1.2);
              p.setBrush(QColor(80, 200, 90));
-             p.drawEllipse(QPointF(11.5, 11.5), 1.2, 1.2); }},
+             p.drawEllipse(QPointF(11.5, 11.5), 1.2, 1.2);
+         }},
     };
     return pictures;
 }
@@ -165,7 +209,7 @@ bool Render(const QString &folder, const char *name, const Draw &draw, int size)
     return image.save(QStringLiteral("%1/%2%3.png").arg(folder, QLatin1String(name), suffix));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
