@@ -1,0 +1,235 @@
+#include "Member.h"
+
+#include "UnitText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace setup {
+
+namespace {
+
+qint64 kindMinimum(Kind k)
+{
+    switch (k) {
+    case Kind::Byte:
+        return 0;
+    case Kind::Integer:
+        return std::numeric_limits<qint16>::min();
+    case Kind::Long:
+        return std::numeric_limits<qint32>::min();
+    default:
+        return 0;
+    }
+}
+
+qint64 kindMaximum(Kind k)
+{
+    switch (k) {
+    case Kind::Byte:
+        return 255;
+    case Kind::Integer:
+        return std::numeric_limits<qint16>::max();
+    case Kind::Long:
+        return std::numeric_limits<qint32>::max();
+    default:
+        return 0;
+    }
+}
+
+bool isImageText(Enc e)
+{
+    return e == Enc::Text || e == Enc::Latin1 || e == Enc::Lines;
+}
+
+// The information window: a header line and at most 8 window lines, each at
+// most `width` characters, joined by CR LF.
+QString checkLines(const QString &text, int width)
+{
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (lines.size() > 9)
+        return QStringLiteral("has %1 window lines, at most 8 fit").arg(lines.size() - 1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > width)
+            return QStringLiteral("line %1 has %2 characters, at most %3 fit")
+                .arg(i + 1)
+                .arg(lines[i].size())
+                .arg(width);
+    }
+    return QString();
+}
+
+} // namespace
+
+qint64 minimumOf(const MemberDesc &m)
+{
+    switch (m.enc) {
+    case Enc::U8:
+    case Enc::U16:
+    case Enc::Bool8:
+    case Enc::Hours:
+        return 0;
+    case Enc::I16:
+        return std::max<qint64>(kindMinimum(m.kind), std::numeric_limits<qint16>::min());
+    default:
+        return kindMinimum(m.kind);
+    }
+}
+
+qint64 maximumOf(const MemberDesc &m)
+{
+    switch (m.enc) {
+    case Enc::U8:
+        return std::min<qint64>(kindMaximum(m.kind), 255);
+    case Enc::U16:
+        return std::min<qint64>(kindMaximum(m.kind), 65535);
+    case Enc::I16:
+        return std::min<qint64>(kindMaximum(m.kind), std::numeric_limits<qint16>::max());
+    case Enc::Hours:
+        return 2559999;
+    default:
+        return kindMaximum(m.kind);
+    }
+}
+
+int imageWidth(const MemberDesc &m)
+{
+    switch (m.enc) {
+    case Enc::None:
+        return 0;
+    case Enc::Bool8:
+    case Enc::U8:
+        return 1;
+    case Enc::I16:
+    case Enc::U16:
+        return 2;
+    case Enc::I32:
+    case Enc::Hours:
+    case Enc::F32:
+        return 4;
+    case Enc::F64:
+        return 8;
+    case Enc::Text:
+    case Enc::Latin1:
+        return m.length;
+    case Enc::Lines:
+        return 1 + 9 * m.length;
+    case Enc::Signal:
+        return 24;
+    }
+    return 0;
+}
+
+const char *kindName(Kind k)
+{
+    switch (k) {
+    case Kind::Bool:
+        return "Boolean";
+    case Kind::Byte:
+        return "Byte";
+    case Kind::Integer:
+        return "Integer";
+    case Kind::Long:
+        return "Long";
+    case Kind::Single:
+        return "Single";
+    case Kind::Double:
+        return "Double";
+    case Kind::String:
+        return "String";
+    case Kind::Date:
+        return "Date";
+    case Kind::Signal:
+        return "SignalRecord";
+    }
+    return "";
+}
+
+Value blankValue(Kind k)
+{
+    switch (k) {
+    case Kind::Bool:
+        return Value(false);
+    case Kind::Byte:
+    case Kind::Integer:
+    case Kind::Long:
+        return Value(qint64(0));
+    case Kind::Single:
+    case Kind::Double:
+        return Value(0.0);
+    case Kind::String:
+        return Value(QString());
+    case Kind::Date:
+        return Value(QDateTime());
+    case Kind::Signal:
+        return Value(SignalRecord{});
+    }
+    return Value(false);
+}
+
+QString checkValue(const MemberDesc &m, const Value &v)
+{
+    switch (m.kind) {
+    case Kind::Bool:
+        return std::holds_alternative<bool>(v) ? QString() : QStringLiteral("needs True or False");
+    case Kind::Byte:
+    case Kind::Integer:
+    case Kind::Long: {
+        if (!std::holds_alternative<qint64>(v))
+            return QStringLiteral("needs a whole number");
+        const qint64 n = std::get<qint64>(v);
+        if (n < minimumOf(m) || n > maximumOf(m))
+            return QStringLiteral("%1 lies outside %2..%3").arg(n).arg(minimumOf(m)).arg(maximumOf(m));
+        return QString();
+    }
+    case Kind::Single:
+    case Kind::Double: {
+        if (!std::holds_alternative<double>(v))
+            return QStringLiteral("needs a number");
+        const double d = std::get<double>(v);
+        const bool fits = std::isfinite(d) && (m.kind == Kind::Double || std::isfinite(float(d)));
+        return fits ? QString() : QStringLiteral("%1 is not a number it can hold").arg(d);
+    }
+    case Kind::String: {
+        if (!std::holds_alternative<QString>(v))
+            return QStringLiteral("needs a text");
+        const QString &s = std::get<QString>(v);
+        if (s.contains(QChar(0)))
+            return QStringLiteral("holds a NUL character");
+        if (!s.isValidUtf16())
+            return QStringLiteral("holds a broken character");
+        if (!m.inImage() || !isImageText(m.enc))
+            return QString();
+        if (m.enc == Enc::Latin1) {
+            for (QChar c : s) {
+                if (c.unicode() > 0xFF)
+                    return QStringLiteral("holds a character outside 0..255");
+            }
+        } else if (!unittext::encodable(s)) {
+            return QStringLiteral("holds a character the unit cannot show");
+        }
+        if (m.enc == Enc::Lines)
+            return checkLines(s, m.length);
+        if (s.size() > m.length)
+            return QStringLiteral("has %1 characters, at most %2 fit").arg(s.size()).arg(m.length);
+        return QString();
+    }
+    case Kind::Date: {
+        if (!std::holds_alternative<QDateTime>(v))
+            return QStringLiteral("needs a date and time");
+        const QDateTime &t = std::get<QDateTime>(v);
+        return t.isNull() || t.isValid() ? QString() : QStringLiteral("is not a valid date and time");
+    }
+    case Kind::Signal: {
+        if (!std::holds_alternative<SignalRecord>(v))
+            return QStringLiteral("needs a signal record");
+        const SignalRecord &r = std::get<SignalRecord>(v);
+        if (!std::isfinite(r.Resolution) || !std::isfinite(r.Offset))
+            return QStringLiteral("Resolution and Offset must be numbers");
+        return QString();
+    }
+    }
+    return QString();
+}
+
+} // namespace setup

@@ -1,0 +1,203 @@
+// The setup model: blank defaults, collections and keys, member ranges, change tracking.
+#include "Samples.h"
+
+#include <gtest/gtest.h>
+
+using namespace setup;
+
+TEST(SetupModel, NewSetupIsBlankWithFixedEntries)
+{
+    setup::Setup s;
+    EXPECT_FALSE(s.Changed());
+    EXPECT_FALSE(s.HasFile());
+    EXPECT_EQ(s.SwitchInputs().Count(), 12);
+    EXPECT_EQ(s.AnalogInputs().Count(), 17);
+    EXPECT_EQ(s.AdditionalSwitchInputs().Count(), 2);
+    EXPECT_EQ(s.RelayCardRelays().Count(), 14);
+    EXPECT_EQ(s.SPNAlarms().Count(), 64);
+    EXPECT_EQ(s.SpeedRelays().Count(), 0);
+    EXPECT_EQ(s.TerminalCardRelays().Count(), 0);
+    EXPECT_EQ(s.AdditionalSwitchInputs().Item(2)->Terminal(), 62);
+    EXPECT_EQ(s.MainSettings().OperationMode(), 0);
+    EXPECT_EQ(s.InfoText().Text(), QString());
+    EXPECT_EQ(s.ServiceSettings().Count(), 4);
+
+    // Every member of every item is blank.
+    const SetupData blank = blankSetupData();
+    samples::forEachMember(
+        s.data(), blank,
+        [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &got, const Value &) {
+            if (g.id == Group::AdditionalSwitchInput && QLatin1String(m.name) == QLatin1String("Terminal"))
+                return;
+            EXPECT_EQ(got, blankValue(m.kind)) << memberLabel(g, n, m, i).toStdString();
+        });
+}
+
+TEST(SetupModel, ItemsAreFoundByStarKeyNumberTextOrNumberAndEnumeratedInOrder)
+{
+    setup::Setup s;
+    ASSERT_TRUE(s.AnalogInputs().Item("*7")->SetDescription("Lube oil"));
+    EXPECT_EQ(s.AnalogInputs().Item("7")->Description(), "Lube oil");
+    EXPECT_EQ(s.AnalogInputs().Item(7)->Description(), "Lube oil");
+    EXPECT_EQ(s.AnalogInputs().Item(7)->Channel(), 7);
+    for (const QString key : {"*0", "*18", "", "*", "x7", "*7x", "*+7", "0"})
+        EXPECT_FALSE(s.AnalogInputs().Item(key).has_value()) << key.toStdString();
+
+    int expected = 1;
+    for (const SwitchInput in : s.SwitchInputs())
+        EXPECT_EQ(in.Channel(), expected++);
+    EXPECT_EQ(expected, 13);
+
+    // A collection without fixed entries keeps the order of its Adds.
+    ASSERT_TRUE(s.TerminalCardRelays().Add(2, "", "K9"));
+    ASSERT_TRUE(s.TerminalCardRelays().Add(1, "", "K7"));
+    QStringList names;
+    for (const Relay r : s.TerminalCardRelays())
+        names << r.Name();
+    EXPECT_EQ(names, QStringList({"K9", "K7"}));
+}
+
+TEST(SetupModel, AddReturnsTheNewItemAndMakesAnExistingOneAnew)
+{
+    setup::Setup s;
+    ASSERT_TRUE(s.SwitchInputs().Item(3)->SetDelay(9));
+    auto added = s.SwitchInputs().Add(3, "9");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added.value().Terminal(), "9");
+    EXPECT_EQ(added.value().Delay(), 0);
+    EXPECT_EQ(s.SwitchInputs().Count(), 12);
+
+    auto relay = s.SpeedRelays().Add(1, "Speed Relay 1");
+    ASSERT_TRUE(relay);
+    ASSERT_TRUE(relay.value().SetFunctionCode(74));
+    EXPECT_EQ(s.SpeedRelays().Item("*1")->FunctionCode(), 74);
+    EXPECT_TRUE(s.Changed());
+
+    struct Refused {
+        const char *what;
+        bool ok;
+    };
+    const Refused refused[] = {
+        {"number 0", bool(s.SwitchInputs().Add(0, "x"))},
+        {"number past the capacity", bool(s.SwitchInputs().Add(13, "x"))},
+        {"speed relay 5", bool(s.SpeedRelays().Add(5, "x"))},
+        {"name too long for the unit", bool(s.TerminalCardRelays().Add(1, "", "K123456789"))},
+    };
+    for (const Refused &r : refused)
+        EXPECT_FALSE(r.ok) << r.what;
+    EXPECT_FALSE(s.TerminalCardRelays().Item(1).has_value());
+}
+
+TEST(SetupModel, RefusedValuesNameTheMemberAndChangeNothing)
+{
+    setup::Setup s;
+    auto main = s.MainSettings();
+    auto analog = *s.AnalogInputs().Item(4);
+    auto service = s.ServiceSettings();
+    struct Case {
+        const char *member;
+        Status status;
+    };
+    SignalRecord badSignal;
+    badSignal.Resolution = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"MainSettings.Language", main.SetLanguage(256)},
+        {"MainSettings.Language", main.SetLanguage(-1)},
+        {"MainSettings.OwnMID", main.SetOwnMID(40000)},
+        {"MainSettings.HiddenWord1", main.SetHiddenWord1(65536)},
+        {"MainSettings.OperationMode", main.SetOperationMode(-3)},
+        {"MainSettings.Password", main.SetPassword("123456789")},
+        {"MainSettings.Password", main.SetPassword(QString(QChar(0x3A9)))},
+        {"MainSettings.ProjectName", main.SetProjectName(QString("a") + QChar(0) + "b")},
+        {"AnalogInput 4 Description", analog.SetDescription(QString(31, 'x'))},
+        {"AnalogInput 4 Description", analog.SetDescription(QStringLiteral("Ω sensor"))},
+        {"AnalogInput 4 Limit(2)", analog.SetLimit(2, 5)},
+        {"AnalogInput 4 Limit(-1)", analog.SetLimit(-1, 5)},
+        {"AnalogInput 4 Signal", analog.SetSignal(badSignal)},
+        {"ServiceSettings.NextServiceAt(1)", service.SetNextServiceAt(1, 2560000)},
+        {"ServiceSettings.Text(0)", service.SetText(0, QString(39, 'x'))},
+        {"SpeedSensorSettings.OverspeedShutdownDelay",
+         s.SpeedSensorSettings().SetOverspeedShutdownDelay(1e39)},
+        {"SpeedSensorSettings.OverspeedShutdownDelay",
+         s.SpeedSensorSettings().SetOverspeedShutdownDelay(std::nan(""))},
+        {"InfoText.Text", s.InfoText().SetText(QString(39, 'h'))},
+        {"InfoText.Text",
+         s.InfoText().SetText(QStringLiteral("h\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9"))},
+        {"Setup.StopTimeOverride", s.SetStopTimeOverride(300)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_FALSE(c.status.isOk()) << c.member;
+        EXPECT_TRUE(c.status.error().startsWith(QLatin1String(c.member))) << c.status.error().toStdString();
+    }
+    EXPECT_FALSE(s.Changed());
+    samples::forEachMember(
+        s.data(), blankSetupData(),
+        [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &got, const Value &blank) {
+            EXPECT_EQ(got, blank) << memberLabel(g, n, m, i).toStdString();
+        });
+
+    // The edges of the ranges are taken.
+    EXPECT_TRUE(main.SetLanguage(255));
+    EXPECT_TRUE(main.SetOwnMID(-32768));
+    EXPECT_TRUE(main.SetHiddenWord4(65535));
+    EXPECT_TRUE(service.SetNextServiceAt(3, 2559999));
+    EXPECT_TRUE(analog.SetDescription(QString(30, u'é')));
+    EXPECT_TRUE(
+        s.InfoText().SetText(QString(38, 'h') + QStringLiteral("\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8")));
+}
+
+TEST(SetupModel, ChangedFollowsRealChangesOnly)
+{
+    setup::Setup s;
+    ASSERT_TRUE(s.MainSettings().SetOperationMode(0)); // the value it holds
+    EXPECT_FALSE(s.Changed());
+    ASSERT_TRUE(s.BatterySettings().SetLowBatteryVoltage(25.5));
+    EXPECT_TRUE(s.Changed());
+    s.ClearChanged();
+    ASSERT_TRUE(s.BatterySettings().SetLowBatteryVoltage(25.5)); // a Single compares as stored
+    ASSERT_TRUE(s.SpeedSensorSettings().SetOverspeedShutdownDelay(0.1));
+    s.ClearChanged();
+    ASSERT_TRUE(s.SpeedSensorSettings().SetOverspeedShutdownDelay(0.1));
+    EXPECT_FALSE(s.Changed());
+    EXPECT_FLOAT_EQ(s.SpeedSensorSettings().OverspeedShutdownDelay(), 0.1f);
+}
+
+TEST(SetupModel, SwapSPNAlarmsExchangesContentsButNotNumbers)
+{
+    setup::Setup s;
+    ASSERT_TRUE(s.SPNAlarms().Item(3)->SetSPN(190));
+    ASSERT_TRUE(s.SPNAlarms().Item(3)->SetText("Overspeed"));
+    ASSERT_TRUE(s.SPNAlarms().Item(60)->SetSPN(100));
+    ASSERT_TRUE(s.SwapSPNAlarms(3, 60));
+    EXPECT_EQ(s.SPNAlarms().Item(3)->SPN(), 100);
+    EXPECT_EQ(s.SPNAlarms().Item(60)->SPN(), 190);
+    EXPECT_EQ(s.SPNAlarms().Item(60)->Text(), "Overspeed");
+    EXPECT_EQ(s.SPNAlarms().Item(60)->Number(), 60);
+    EXPECT_EQ(s.SPNAlarms().NumberAt(2), 3);
+    EXPECT_FALSE(s.SwapSPNAlarms(0, 3));
+    EXPECT_FALSE(s.SwapSPNAlarms(3, 65));
+}
+
+TEST(SetupModel, EveryMemberCanBeSetThroughTheInterface)
+{
+    const SetupData want = samples::populatedData();
+    const setup::Setup s = samples::setupFromData(want);
+    samples::forEachMember(
+        want, s.data(),
+        [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &expected, const Value &got) {
+            EXPECT_EQ(got, expected) << memberLabel(g, n, m, i).toStdString() << " " << samples::show(got);
+            EXPECT_NE(expected, blankValue(m.kind))
+                << memberLabel(g, n, m, i).toStdString() << " sample is blank";
+        });
+}
+
+TEST(SetupModel, LastTransferIsRecorded)
+{
+    setup::Setup s;
+    const QDateTime when(QDate(2025, 1, 2), QTime(3, 4, 5));
+    s.RecordTransfer("6.52", true, when);
+    EXPECT_EQ(s.MainSettings().LastFirmwareVersion(), "6.52");
+    EXPECT_TRUE(s.MainSettings().LastTransferReceived()); // True: transmitted to the unit
+    EXPECT_EQ(s.MainSettings().LastTransferTime(), when);
+    EXPECT_TRUE(s.Changed());
+}

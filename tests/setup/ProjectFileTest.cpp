@@ -1,0 +1,239 @@
+// Project files: round trip, versions, damaged files, atomic saves.
+#include "Samples.h"
+#include "TestEnvironment.h"
+#include "common/VersionCompare.h"
+#include "setup/SaveInterruption.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace setup;
+
+namespace {
+
+QString dataFile(const QString &name)
+{
+    return testenv::dataDir() + QLatin1Char('/') + name;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+void expectSameData(const SetupData &want, const SetupData &got)
+{
+    samples::forEachMember(want, got,
+                           [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &expected,
+                              const Value &actual) {
+                               EXPECT_EQ(actual, expected)
+                                   << memberLabel(g, n, m, i).toStdString() << ": " << samples::show(actual)
+                                   << " instead of " << samples::show(expected);
+                           });
+    for (const GroupDesc &g : allGroups()) {
+        ASSERT_EQ(g.count(got), g.count(want)) << g.name;
+        for (int p = 0; p < g.count(want); ++p)
+            EXPECT_EQ(g.numberAt(got, p), g.numberAt(want, p)) << g.name << " order";
+    }
+}
+
+} // namespace
+
+TEST(ProjectFile, EveryMemberSurvivesSaveAndLoad)
+{
+    const SetupData want = samples::populatedData();
+    setup::Setup s = samples::setupFromData(want);
+    qputenv("USER", "engineer");
+    const QString path = testenv::makeTempDir() + "/every member.pwf3";
+    ASSERT_TRUE(s.SaveFile(path));
+    EXPECT_FALSE(s.Changed());
+    EXPECT_EQ(s.FilePath(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(s.FileName(), "every member.pwf3");
+    EXPECT_EQ(s.MainSettings().SavedBy(), "engineer");
+
+    setup::Setup loaded;
+    ASSERT_TRUE(loaded.LoadFile(path)) << loaded.LoadFile(path).error().toStdString();
+    EXPECT_TRUE(loaded.HasFile());
+    EXPECT_FALSE(loaded.Changed());
+    EXPECT_EQ(loaded.FormatTag(), "PWF");
+    EXPECT_EQ(loaded.SavedByVersion(), setup::Setup::FileVersion());
+    SetupData savedWant = want;
+    savedWant.main.SavedBy = "engineer";
+    expectSameData(savedWant, loaded.data());
+
+    // The document is UTF-8 XML with the format tag and version at its root.
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    EXPECT_TRUE(bytes.contains("<PWF version=\"" + setup::Setup::FileVersion().toUtf8() + "\">"));
+}
+
+TEST(ProjectFile, VersionFixturesLoadByTheOpenAndSaveRules)
+{
+    struct Case {
+        const char *file;
+        const char *savedBy;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"version-1.5.pwf3", "1.5", true},  // written before 2.0
+        {"version-2.5.pwf3", "2.5", true},  // written before 2.9
+        {"version-3.1.pwf3", "3.1", true},  // a newer minor version: its new elements are passed over
+        {"version-4.0.pwf3", "4.0", false}, // a newer major version
+    };
+    // The newer fixtures must stay newer than the version this program writes.
+    ASSERT_LT(common::CompareVersion(setup::Setup::FileVersion(), "3.1"), 0)
+        << "raise the versions of version-3.1.pwf3 and version-4.0.pwf3";
+    for (const Case &c : cases) {
+        setup::Setup s;
+        const Status st = s.LoadFile(dataFile(c.file));
+        EXPECT_EQ(st.isOk(), c.loads) << c.file << " " << st.error().toStdString();
+        EXPECT_EQ(s.FormatTag(), "PWF") << c.file;
+        EXPECT_EQ(s.SavedByVersion(), c.savedBy) << c.file;
+        if (!c.loads) {
+            EXPECT_TRUE(st.error().contains("4.0")) << st.error().toStdString();
+            EXPECT_FALSE(s.HasFile());
+            continue;
+        }
+        // The fixtures hold a few members; the rest stay blank.
+        EXPECT_EQ(s.MainSettings().OperationMode(), 2) << c.file;
+        EXPECT_EQ(s.MainSettings().ProjectName(), "Harbour tug") << c.file;
+        EXPECT_EQ(s.AnalogInputs().Item(3)->Description(), "Lube oil") << c.file;
+        EXPECT_EQ(s.AnalogInputs().Item(3)->SensorMax(), 1000) << c.file;
+        EXPECT_EQ(s.SwitchInputs().Item(1)->Terminal(), "7") << c.file;
+        EXPECT_EQ(s.AnalogInputs().Item(4)->Description(), "") << c.file;
+    }
+}
+
+TEST(ProjectFile, CurrentFixtureHoldsEveryMember)
+{
+    // Written by this version from the sample values: files of this version
+    // keep loading as long as this passes.
+    const QString path = dataFile("version-current.pwf3");
+    if (qEnvironmentVariableIsSet("PARVEL_WRITE_FIXTURES")) {
+        ASSERT_TRUE(writeAll(path, samples::setupFromData(samples::populatedData()).SaveBytes()));
+    }
+    setup::Setup s;
+    ASSERT_TRUE(s.LoadFile(path)) << s.LoadFile(path).error().toStdString();
+    EXPECT_EQ(s.SavedByVersion(), "3.0");
+    expectSameData(samples::populatedData(), s.data());
+}
+
+TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
+{
+    const QByteArray good = samples::setupFromData(samples::populatedData()).SaveBytes();
+    QByteArray outOfRange = good;
+    outOfRange.replace(QByteArray("<Language>"), QByteArray("<Language>3000"));
+    QByteArray duplicate = good;
+    duplicate.replace(QByteArray("<SpeedRelay number=\"3\">"), QByteArray("<SpeedRelay number=\"4\">"));
+    QByteArray unknown = good;
+    unknown.replace(QByteArray("<Language>"), QByteArray("<Colour>red</Colour><Language>"));
+    QByteArray noVersion = good;
+    noVersion.replace(QByteArray("<PWF version=\"3.0\">"), QByteArray("<PWF>"));
+    QByteArray badNumber = good;
+    badNumber.replace(QByteArray("<AnalogInput number=\"5\">"), QByteArray("<AnalogInput number=\"18\">"));
+    QByteArray badSignal = good;
+    badSignal.replace(QByteArray("Resolution=\"0.125\""), QByteArray("Resolution=\"x\""));
+
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        const char *formatTag;
+        const char *savedBy;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), "", "", "empty"},
+        {"blanks only", QByteArray("  \r\n "), "", "", "empty"},
+        {"not XML", QByteArray("hello"), "", "", "not a project file"},
+        {"binary", QByteArray("\x00\x01\xff\xfe\x89PNG", 8), "", "", "not a project file"},
+        {"another kind", QByteArray("<?xml version=\"1.0\"?><spns><spn/></spns>"), "spns", "",
+         "not a project file"},
+        {"truncated", good.left(good.size() / 2), "PWF", "3.0", "damaged at line"},
+        {"cut after the root tag", good.left(good.indexOf("<Setup>")), "PWF", "3.0", "damaged"},
+        {"value out of range", outOfRange, "PWF", "3.0", "MainSettings.Language"},
+        {"duplicate item", duplicate, "PWF", "3.0", "SpeedRelay 4 appears twice"},
+        {"unknown element of this version", unknown, "PWF", "3.0", "Colour"},
+        {"no version", noVersion, "PWF", "", "no valid version"},
+        {"item number out of range", badNumber, "PWF", "3.0", "AnalogInput needs a number"},
+        {"signal field", badSignal, "PWF", "3.0", "Resolution"},
+        {"newer major version", readAll(dataFile("version-4.0.pwf3")), "PWF", "4.0", "newer version 4.0"},
+    };
+    const SetupData before = samples::populatedData();
+    for (const Case &c : cases) {
+        setup::Setup s = samples::setupFromData(before);
+        const QString kept = testenv::makeTempDir() + "/kept.pwf3";
+        ASSERT_TRUE(s.SaveFile(kept));
+        ASSERT_TRUE(s.MainSettings().SetProjectName("edited, unsaved"));
+        SetupData current = s.data();
+
+        const QString path = testenv::makeTempDir() + "/bad.pwf3";
+        ASSERT_TRUE(writeAll(path, c.bytes));
+        const Status st = s.LoadFile(path);
+        EXPECT_FALSE(st.isOk()) << c.what;
+        EXPECT_TRUE(st.error().contains(QLatin1String(c.reason)))
+            << c.what << ": " << st.error().toStdString();
+        EXPECT_EQ(s.FormatTag(), c.formatTag) << c.what;
+        EXPECT_EQ(s.SavedByVersion(), c.savedBy) << c.what;
+        EXPECT_EQ(s.FilePath(), QFileInfo(kept).absoluteFilePath()) << c.what;
+        EXPECT_TRUE(s.Changed()) << c.what;
+        expectSameData(current, s.data());
+
+        // The same from bytes.
+        EXPECT_FALSE(s.LoadBytes(c.bytes).isOk()) << c.what;
+        expectSameData(current, s.data());
+    }
+
+    setup::Setup s;
+    const Status missing = s.LoadFile(testenv::makeTempDir() + "/no such file.pwf3");
+    EXPECT_FALSE(missing.isOk());
+    EXPECT_TRUE(missing.error().contains("no such file.pwf3")) << missing.error().toStdString();
+}
+
+TEST(ProjectFile, AFailedOrInterruptedSaveLeavesThePreviousFile)
+{
+    const QString dir = testenv::makeTempDir();
+    const QString path = dir + "/project.pwf3";
+    setup::Setup s = samples::setupFromData(samples::populatedData());
+    ASSERT_TRUE(s.SaveFile(path));
+    const QByteArray previous = readAll(path);
+    ASSERT_TRUE(s.MainSettings().SetProjectName("second version"));
+
+    for (const qint64 written : {qint64(0), qint64(100), qint64(-1)}) {
+        setup::testing::setSaveInterruption(
+            [written](qint64 total) { return written < 0 ? total - 1 : written; });
+        const Status st = s.SaveFile();
+        setup::testing::setSaveInterruption({});
+        EXPECT_FALSE(st.isOk()) << written;
+        EXPECT_TRUE(st.error().contains("interrupted")) << st.error().toStdString();
+        EXPECT_TRUE(s.Changed());
+        EXPECT_EQ(readAll(path), previous);
+        setup::Setup reloaded;
+        EXPECT_TRUE(reloaded.LoadFile(path));
+        EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"project.pwf3"});
+    }
+
+    // A folder that does not exist: the reason names the file, the setup keeps its own.
+    const Status noFolder = s.SaveFile(dir + "/missing/project.pwf3");
+    EXPECT_FALSE(noFolder.isOk());
+    EXPECT_TRUE(noFolder.error().contains("missing/project.pwf3")) << noFolder.error().toStdString();
+    EXPECT_EQ(s.FilePath(), QFileInfo(path).absoluteFilePath());
+
+    // A setup without a file needs a path.
+    setup::Setup fresh;
+    EXPECT_FALSE(fresh.SaveFile().isOk());
+
+    ASSERT_TRUE(s.SaveFile());
+    setup::Setup reloaded;
+    ASSERT_TRUE(reloaded.LoadFile(path));
+    EXPECT_EQ(reloaded.MainSettings().ProjectName(), "second version");
+}
