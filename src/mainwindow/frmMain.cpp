@@ -2,7 +2,6 @@
 #include "frmMain.h"
 
 #include "Page.h"
-#include "PendingSetup.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
 #include "common/KeyState.h"
@@ -11,6 +10,7 @@
 #include "common/WindowPlacement.h"
 #include "common/clsJData.h"
 #include "common/clsXML.h"
+#include "setup/Setup.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

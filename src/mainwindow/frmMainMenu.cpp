@@ -1,11 +1,11 @@
 // The main window's menu, toolbar, command dispatch and help.
 #include "CommandTable.h"
-#include "PendingSetup.h"
 #include "StatusPanels.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "frmMain.h"
+#include "setup/Setup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The main window's page frame: tab bar, page containers, new setup and the
 // refresh of all pages.
 #include "Page.h"
-#include "PendingSetup.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "frmMain.h"
+#include "setup/Setup.h"
 
 #include <QHBoxLayout>
 #include <QStackedWidget>

@@ -1,11 +1,11 @@
 // The main window's status bar: its panels, the status texts and the
 // functions behind a click on a panel.
-#include "PendingSetup.h"
 #include "StatusPanels.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "frmMain.h"
+#include "setup/Setup.h"
 
 namespace {
 

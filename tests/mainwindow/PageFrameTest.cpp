@@ -3,9 +3,9 @@
 #include "MainWindowFixture.h"
 
 #include "common/Messages.h"
-#include "mainwindow/PendingSetup.h"
 #include "mainwindow/StatusPanels.h"
 #include "mainwindow/TabBar.h"
+#include "setup/Setup.h"
 
 #include <QAbstractButton>
 #include <QStackedWidget>
@@ -89,7 +89,8 @@ TEST_F(MainWindowTest, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestion)
     FakePage *analog = fakePages[pages::Analog];
 
     // A damaged project, changed since it was loaded.
-    Window().SetupObject().MarkChanged();
+    ASSERT_TRUE(Window().SetupObject().MainSettings().SetOperationMode(2));
+    ASSERT_TRUE(Window().SetupObject().Changed());
     setup::Setup *damaged = &Window().SetupObject();
     // Only the damaged setup fails: the fresh default setup shows.
     analog->failShow = true;
@@ -134,7 +135,8 @@ TEST_F(MainWindowTest, NewSetupGetsEveryPagesDefaultsAndClearsCaptionAndUser)
     ASSERT_TRUE(Start().showWindow);
     Window().setWindowTitle("Parvel R3 - old.pwf3");
     Window().SetStatusPanel("USER", "someone");
-    Window().SetupObject().MarkChanged();
+    ASSERT_TRUE(Window().SetupObject().MainSettings().SetOperationMode(2));
+    ASSERT_TRUE(Window().SetupObject().Changed());
     Window().StartNewSetup();
     EXPECT_FALSE(Window().SetupObject().Changed());
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("Parvel R3"));

@@ -5,8 +5,8 @@
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "mainwindow/PendingSetup.h"
 #include "mainwindow/StatusPanels.h"
+#include "setup/Setup.h"
 
 #include <QFile>
 #include <QSettings>
@@ -250,4 +250,46 @@ TEST(ShippedHelp, HasATopicForEveryPageTopic)
     const QString html = QString::fromUtf8(file.readAll());
     for (int topic : {26, 30, 41, 52, 59, 69, 72, 73})
         EXPECT_TRUE(html.contains(QStringLiteral("id=\"topic-%1\"").arg(topic))) << topic;
+}
+
+TEST_F(MainWindowTest, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd)
+{
+    const QString project = QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3");
+    ASSERT_TRUE(QFile::exists(project));
+    QStringList runs;
+    hooks.doFileTransmit = [&](frmMain &window, bool noDiagnose) {
+        runs << QStringLiteral("transmit %1 %2").arg(noDiagnose).arg(window.SetupObject().FilePath());
+    };
+    hooks.runReport = [&](frmMain &window, bool quick) {
+        runs << QStringLiteral("print %1 %2").arg(quick).arg(window.SetupObject().FilePath());
+    };
+    struct Case {
+        QString commandLine;
+        QString run;
+    };
+    const Case cases[] = {
+        {"-t " + project, "transmit 0 " + project},
+        {"-q -p " + project, "print 1 " + project},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.commandLine.toStdString());
+        runs.clear();
+        frmMain window(QuietServices(), hooks);
+        const StartupOutcome out = window.Start(c.commandLine);
+        EXPECT_FALSE(out.showWindow);
+        EXPECT_EQ(runs, QStringList{c.run});
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, TransmitOfAFileThatDoesNotLoadShowsMessage104)
+{
+    int transmits = 0;
+    hooks.doFileTransmit = [&](frmMain &, bool) { ++transmits; };
+    const QString missing = testenv::makeTempDir() + "/missing.pwf3";
+    EXPECT_FALSE(Start("-t " + missing).showWindow);
+    EXPECT_EQ(transmits, 0);
+    ASSERT_EQ(messageBoxes.size(), 1);
+    EXPECT_EQ(messageBoxes[0].text, messages::GetMessageText(104, missing));
+    EXPECT_EQ(messageBoxes[0].style & messages::kIconMask, std::uint32_t(messages::Exclamation));
 }
