@@ -1,5 +1,7 @@
 #include "MainWindowServices.h"
 
+#include "Page.h"
+#include "ProgramPages.h"
 #include "common/Beep.h"
 #include "common/ErrorReport.h"
 #include "common/KeyState.h"
@@ -62,5 +64,8 @@ MainWindowServices DefaultServices()
 MainWindowHooks DefaultHooks()
 {
     // Subsystems bind themselves here as they become part of the program.
-    return MainWindowHooks{};
+    MainWindowHooks h;
+    h.createPage = &CreateProgramPage;
+    h.bindCommands = &BindProgramCommands;
+    return h;
 }
