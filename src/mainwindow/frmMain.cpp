@@ -47,7 +47,6 @@ frmMain::frmMain(MainWindowServices services, MainWindowHooks hooks, QWidget *pa
 
 frmMain::~frmMain()
 {
-    // The catalogue and the lists go with the window.
     if (m_built)
         messages::setStatusTextSink({});
     // Pages go before the widgets that hold their containers.
