@@ -63,6 +63,10 @@ setup::Setup &frmMain::SetupObject()
 
 StartupOutcome frmMain::Start(const QString &commandLine)
 {
+    // The window starts once; a second call changes nothing.
+    if (m_started)
+        return {!m_unloaded, 0};
+    m_started = true;
     return RunStartup(*this, commandLine);
 }
 

@@ -195,6 +195,7 @@ private:
     bool m_emergency = false;
     bool m_fillingControls = false;
     bool m_tabBarBusy = false;
+    bool m_started = false;
     bool m_built = false;
     bool m_unloaded = false;
     bool m_exitRequested = false; // File Exit is closing the window

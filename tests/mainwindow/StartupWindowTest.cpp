@@ -171,6 +171,9 @@ TEST_F(MainWindowTest, DebugOptionsAddTheDebugPanel)
 TEST_F(MainWindowTest, StartShowsTheMainPageWithANewSetup)
 {
     ASSERT_TRUE(Start().showWindow);
+    const QStringList keys = PanelKeys();
+    EXPECT_TRUE(Start(QStringLiteral("-debug")).showWindow) << "a second start changes nothing";
+    EXPECT_EQ(PanelKeys(), keys);
     EXPECT_TRUE(Window().HasSetup());
     EXPECT_FALSE(Window().SetupObject().Changed());
     EXPECT_EQ(Window().CurrentPage(), 0);
