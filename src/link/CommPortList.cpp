@@ -1,0 +1,113 @@
+#include "CommPortList.h"
+
+#include <QComboBox>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+#include <utility>
+
+namespace unitlink {
+
+namespace {
+
+class SystemSerialPorts final : public SerialPortProbe {
+public:
+    QList<SerialPortEntry> availablePorts() const override
+    {
+        QList<SerialPortEntry> ports;
+        for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+            ports.append({info.portName(), info.systemLocation()});
+        return ports;
+    }
+
+    bool canOpen(const QString &device) const override
+    {
+        // Opening also takes the port's lock, so a port that another
+        // program holds counts as not available.
+        QSerialPort port;
+        port.setPortName(device);
+        const bool opened = port.open(QIODevice::ReadWrite);
+        if (opened)
+            port.close();
+        return opened;
+    }
+};
+
+// "ttyS10" sorts after "ttyS2": the trailing number compares as a number.
+bool naturalLess(const QString &a, const QString &b)
+{
+    const auto split = [](const QString &name) {
+        qsizetype digits = name.size();
+        while (digits > 0 && name.at(digits - 1).isDigit())
+            --digits;
+        return std::pair(name.left(digits), name.mid(digits).toULongLong());
+    };
+    return split(a) < split(b);
+}
+
+int groupOf(const QString &name)
+{
+    if (name.startsWith("ttyS"))
+        return 0;
+    if (name.startsWith("ttyUSB") || name.startsWith("ttyACM"))
+        return 2;
+    return 1;
+}
+
+} // namespace
+
+const SerialPortProbe &systemSerialPorts()
+{
+    static const SystemSerialPorts probe;
+    return probe;
+}
+
+QList<SerialPortEntry> NumberedSerialPorts(const SerialPortProbe &probe)
+{
+    QList<SerialPortEntry> ports = probe.availablePorts();
+    std::stable_sort(ports.begin(), ports.end(), [](const SerialPortEntry &a, const SerialPortEntry &b) {
+        const int ga = groupOf(a.name);
+        const int gb = groupOf(b.name);
+        if (ga != gb)
+            return ga < gb;
+        return naturalLess(a.name, b.name);
+    });
+    return ports;
+}
+
+QString SerialPortDevice(int n, const SerialPortProbe &probe)
+{
+    if (n < 1 || n > kMaxCommPort)
+        return QString();
+    const QList<SerialPortEntry> ports = NumberedSerialPorts(probe);
+    return n <= ports.size() ? ports.at(n - 1).device : QString();
+}
+
+bool PortExists(int n, const SerialPortProbe &probe)
+{
+    const QString device = SerialPortDevice(n, probe);
+    return !device.isEmpty() && probe.canOpen(device);
+}
+
+void FillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &probe)
+{
+    if (!combo)
+        return;
+    combo->clear();
+    const QList<SerialPortEntry> ports = NumberedSerialPorts(probe);
+    for (int n = 1; n <= kMaxCommPort; ++n) {
+        const QString device = n <= ports.size() ? ports.at(n - 1).device : QString();
+        const bool opens = !device.isEmpty() && probe.canOpen(device);
+        if (n > kAlwaysListedCommPorts && !opens && !shiftHeld)
+            continue;
+        QString text = QStringLiteral("COM%1").arg(n);
+        if (!opens)
+            text += QStringLiteral("   *");
+        combo->addItem(text, n);
+        if (!device.isEmpty())
+            combo->setItemData(combo->count() - 1, device, Qt::ToolTipRole);
+    }
+}
+
+} // namespace unitlink

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QComboBox;
+
+// The serial ports of this computer under the names the program shows and
+// stores: "COM" followed by a number n from 1 to 32, n being the value of
+// the "CommPort" setting. COMn is the n-th port in a fixed order: the
+// built-in ports (ttyS*) first, then other serial devices, then USB adapters
+// (ttyUSB*, ttyACM*), each group in natural name order. Built-in ports thus
+// keep their numbers when an adapter is plugged in or out.
+namespace unitlink {
+
+inline constexpr int kMaxCommPort = 32;
+// Ports up to this number are always listed, even when they cannot be opened.
+inline constexpr int kAlwaysListedCommPorts = 10;
+
+struct SerialPortEntry {
+    QString name;   // "ttyUSB0"
+    QString device; // "/dev/ttyUSB0"
+};
+
+// What the system offers; tests give a fake.
+class SerialPortProbe {
+public:
+    virtual ~SerialPortProbe() = default;
+    virtual QList<SerialPortEntry> availablePorts() const = 0;
+    // True when the device can be opened now (and closes it again at once).
+    virtual bool canOpen(const QString &device) const = 0;
+};
+
+// The probe of the running system.
+const SerialPortProbe &systemSerialPorts();
+
+// The available ports in COM numbering order: entry i is COM(i + 1).
+QList<SerialPortEntry> NumberedSerialPorts(const SerialPortProbe &probe = systemSerialPorts());
+
+// The device behind COMn; empty when no port has that number.
+QString SerialPortDevice(int n, const SerialPortProbe &probe = systemSerialPorts());
+
+// True when COMn exists and can be opened.
+bool PortExists(int n, const SerialPortProbe &probe = systemSerialPorts());
+
+// Clears the combo and lists COM1..COM32 in ascending order, each with its
+// number as item data and its device as tool tip. A port that cannot be
+// opened gets three blanks and "*" appended. Ports 1 to 10 are always listed,
+// ports 11 to 32 only when they can be opened or while Shift is held.
+void FillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &probe = systemSerialPorts());
+
+} // namespace unitlink

@@ -1,0 +1,12 @@
+// Placeholder until the serial link to the unit exists: no unit is ever
+// read, so every version is "N/A". Replaced by the link's own implementation.
+#include "UnitVersion.h"
+
+namespace unitlink {
+
+QString ReadUnitVersion(bool)
+{
+    return QStringLiteral("N/A");
+}
+
+} // namespace unitlink

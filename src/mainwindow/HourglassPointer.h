@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QCursor>
+#include <QGuiApplication>
+
+// Shows the hourglass (wait) pointer for its lifetime.
+class HourglassPointer {
+public:
+    HourglassPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~HourglassPointer() { QGuiApplication::restoreOverrideCursor(); }
+    HourglassPointer(const HourglassPointer &) = delete;
+    HourglassPointer &operator=(const HourglassPointer &) = delete;
+};

@@ -1,0 +1,99 @@
+#include "link/CommPortList.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeSerialPorts final : public unitlink::SerialPortProbe {
+public:
+    QList<unitlink::SerialPortEntry> ports;
+    QSet<QString> openable;
+
+    void add(const QString &name, bool opens)
+    {
+        ports.append({name, "/dev/" + name});
+        if (opens)
+            openable.insert("/dev/" + name);
+    }
+    QList<unitlink::SerialPortEntry> availablePorts() const override { return ports; }
+    bool canOpen(const QString &device) const override { return openable.contains(device); }
+};
+
+QStringList entries(const QComboBox &combo)
+{
+    QStringList result;
+    for (int i = 0; i < combo.count(); ++i)
+        result << combo.itemText(i) + "=" + combo.itemData(i).toString();
+    return result;
+}
+
+TEST(CommPortList, BuiltInPortsComeFirstThenOtherDevicesThenAdapters)
+{
+    FakeSerialPorts fake;
+    fake.add("ttyUSB1", true);
+    fake.add("ttyS10", false);
+    fake.add("ttyACM0", true);
+    fake.add("ttyS2", true);
+    fake.add("ttyAMA0", true);
+    fake.add("ttyUSB0", false);
+
+    QStringList order;
+    for (const auto &port : unitlink::NumberedSerialPorts(fake))
+        order << port.name;
+    EXPECT_EQ(order.join(' ').toStdString(), "ttyS2 ttyS10 ttyAMA0 ttyACM0 ttyUSB0 ttyUSB1");
+
+    EXPECT_EQ(unitlink::SerialPortDevice(1, fake).toStdString(), "/dev/ttyS2");
+    EXPECT_EQ(unitlink::SerialPortDevice(6, fake).toStdString(), "/dev/ttyUSB1");
+    EXPECT_TRUE(unitlink::SerialPortDevice(7, fake).isEmpty());
+    const struct {
+        int n;
+        bool exists;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {3, true},
+                 {5, false}, {6, true}, {7, false}, {33, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(unitlink::PortExists(c.n, fake), c.exists) << c.n;
+}
+
+TEST(CommPortList, ComboListsTenPortsAlwaysAndHigherOnesWhenTheyOpenOrShiftIsHeld)
+{
+    FakeSerialPorts fake;
+    fake.add("ttyS0", true);
+    fake.add("ttyS1", false);
+    for (int i = 0; i < 10; ++i)
+        fake.add(QString("ttyUSB%1").arg(i), i == 9 || i == 2); // COM3..COM12; COM5 and COM12 open
+
+    QComboBox combo;
+    combo.addItem("stale entry");
+    unitlink::FillCommPortCombo(&combo, false, fake);
+    EXPECT_EQ(entries(combo),
+              QStringList({"COM1=1", "COM2   *=2", "COM3   *=3", "COM4   *=4", "COM5=5", "COM6   *=6",
+                           "COM7   *=7", "COM8   *=8", "COM9   *=9", "COM10   *=10", "COM12=12"}));
+    EXPECT_EQ(combo.itemData(0, Qt::ToolTipRole).toString(), "/dev/ttyS0");
+    EXPECT_FALSE(combo.itemData(10, Qt::ToolTipRole).toString().isEmpty());
+
+    unitlink::FillCommPortCombo(&combo, true, fake);
+    ASSERT_EQ(combo.count(), 32);
+    for (int i = 0; i < combo.count(); ++i)
+        EXPECT_EQ(combo.itemData(i).toInt(), i + 1) << "ascending, item data is the port number";
+    EXPECT_EQ(combo.itemText(10), "COM11   *");
+    EXPECT_EQ(combo.itemText(11), "COM12");
+    EXPECT_EQ(combo.itemText(31), "COM32   *");
+}
+
+TEST(CommPortList, SystemPortsNameExistingDevices)
+{
+    const auto ports = unitlink::NumberedSerialPorts();
+    for (const auto &port : ports)
+        EXPECT_TRUE(QFileInfo::exists(port.device)) << port.device.toStdString();
+    EXPECT_FALSE(unitlink::PortExists(0));
+    EXPECT_FALSE(unitlink::PortExists(unitlink::kMaxCommPort + 1));
+    QComboBox combo;
+    unitlink::FillCommPortCombo(&combo, false);
+    EXPECT_GE(combo.count(), unitlink::kAlwaysListedCommPorts);
+}
+
+} // namespace

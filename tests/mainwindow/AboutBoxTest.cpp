@@ -1,0 +1,95 @@
+#include "mainwindow/AboutBox.h"
+
+#include "common/ProgramInfo.h"
+#include "link/UnitVersion.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+    AboutBox::Hooks hooks()
+    {
+        return {[this](bool firmware) {
+            reads << (firmware ? "firmware" : "hardware");
+            return firmware ? QStringLiteral("6.48") : QStringLiteral("3");
+        }};
+    }
+    static QString text(AboutBox &box, const char *name)
+    {
+        auto *label = box.findChild<QLabel *>(name);
+        return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+    }
+    QStringList reads;
+};
+
+TEST_F(AboutBoxTest, ShowsTheVersionsAndReadsTheUnitOnceShown)
+{
+    AboutBox box(nullptr, "6.50", hooks());
+    box.setPwfVersion("3.2");
+    EXPECT_EQ(box.windowTitle(), "About Parvel R3");
+    EXPECT_EQ(text(box, "lblVersionEXE"), program::version());
+    EXPECT_EQ(text(box, "lblVersionPWF"), "3.2");
+    EXPECT_EQ(text(box, "lblFWSupport"), "6.50");
+    EXPECT_EQ(text(box, "lblVersionFW"), "...");
+    EXPECT_EQ(text(box, "lblVersionHW"), "...");
+    EXPECT_TRUE(reads.isEmpty()) << "the unit is read only once the box is on the screen";
+
+    box.show();
+    EXPECT_FALSE(box.unitRead());
+    EXPECT_FALSE(box.findChild<QPushButton *>("cmdOK")->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, 2000));
+    EXPECT_EQ(reads, QStringList({"firmware", "hardware"}));
+    EXPECT_EQ(text(box, "lblVersionFW"), "6.48");
+    EXPECT_EQ(text(box, "lblVersionHW"), "3");
+}
+
+TEST_F(AboutBoxTest, CannotBeClosedUntilTheUnitWasRead)
+{
+    AboutBox box(nullptr, "", hooks());
+    EXPECT_EQ(text(box, "lblFWSupport"), "N/A");
+    box.show();
+
+    QCloseEvent closeRequest;
+    QCoreApplication::sendEvent(&box, &closeRequest);
+    EXPECT_FALSE(closeRequest.isAccepted());
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_TRUE(box.isVisible());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, 2000));
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Rejected);
+}
+
+TEST_F(AboutBoxTest, EveryShowingReadsTheUnitAgain)
+{
+    AboutBox box(nullptr, "6.50", hooks());
+    for (int showing = 1; showing <= 2; ++showing) {
+        box.show();
+        EXPECT_EQ(text(box, "lblVersionFW"), "...");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, 2000));
+        box.findChild<QPushButton *>("cmdOK")->click();
+        EXPECT_FALSE(box.isVisible());
+    }
+    EXPECT_EQ(reads.size(), 4);
+}
+
+TEST_F(AboutBoxTest, WithoutAUnitBothUnitRowsShowNotAvailable)
+{
+    AboutBox box(nullptr, "6.50");
+    box.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, 2000));
+    EXPECT_EQ(text(box, "lblVersionFW"), "N/A");
+    EXPECT_EQ(text(box, "lblVersionHW"), "N/A");
+    EXPECT_EQ(unitlink::ReadUnitVersion(true), "N/A");
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// The questions and status texts of the list drops, the mail command and the
+// options dialog, as the user reads them from the real message library.
+#include "mainwindow/ListDropRules.h"
+#include "mainwindow/MailProject.h"
+#include "mainwindow/OptionsApply.h"
+
+#include "common/Messages.h"
+
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DropMailOptionsTexts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(messages::LoadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
+        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
+            shown << text;
+            return answer;
+        });
+        messages::setStatusTextSink([this](const QString &text) { status << text; });
+    }
+    void TearDown() override
+    {
+        messages::setMessageBoxPresenter({});
+        messages::setStatusTextSink({});
+        messages::FreeMessageLibrary();
+    }
+
+    int answer = messages::Yes;
+    QStringList shown;
+    QStringList status;
+};
+
+TEST_F(DropMailOptionsTexts, ReplaceQuestionsNameTheReplacedRowFirst)
+{
+    const auto ask = [](int id, std::uint32_t style, const QStringList &args) {
+        return messages::ShowMessageArgs(id, style, args);
+    };
+    DecideListDrop({DragListKind::AnalogInputs, "*3", "*5", ListDragAction::Copy, true}, ask);
+    DecideListDrop({DragListKind::Relays, "*7", "*14", ListDragAction::Move, true}, ask);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith("You are about to copy data into an active Analog Input Channel."));
+    EXPECT_TRUE(shown[0].endsWith("replace the content of Analog Input Channel 5 with the content of "
+                                  "Analog Input Channel 3?"))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].endsWith("replace the content of Relay Entry 14 with the content of Relay Entry 7?"))
+        << shown[1].toStdString();
+}
+
+TEST_F(DropMailOptionsTexts, MailShowsItsProgressInTheStatusBar)
+{
+    ProjectMailer::Hooks hooks;
+    hooks.projectFile = [] { return MailProjectFile{true, true, "ship.pwf3", "/jobs/ship.pwf3"}; };
+    hooks.saveProjectFile = [] { return true; };
+    hooks.launchClient = [](const QString &, const QStringList &) {
+        return MailClientResult{MailClientResult::Kind::Failed, "no client"};
+    };
+    EXPECT_FALSE(ProjectMailer(hooks).MailProject());
+    EXPECT_EQ(status, QStringList({"Preparing e-mail...", "Creating e-mail...", "Sending email...",
+                                   "E-mail not sent"}));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith("The file ship.pwf3 has been changed since it was last saved."))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].startsWith("Error sending e-mail!")) << shown[1].toStdString();
+}
+
+TEST_F(DropMailOptionsTexts, FolderQuestionNamesTheFolder)
+{
+    class Store final : public OptionsSettings {
+    public:
+        int programMode() const override { return 0; }
+        void setProgramMode(int) override {}
+        int commPort() const override { return 0; }
+        void setCommPort(int) override {}
+        std::optional<QString> text(const QString &) const override { return std::nullopt; }
+        void setText(const QString &, const QString &) override {}
+    } store;
+    answer = messages::No;
+    const QString folder = testenv::makeTempDir() + "/missing";
+    OptionsApplier(store, {}).apply({0, {false, "", true, folder}, std::nullopt});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], "The folder " + folder + "/ does not exist. Do you want to create it?");
+}
+
+} // namespace

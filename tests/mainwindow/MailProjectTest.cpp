@@ -1,0 +1,204 @@
+#include "mainwindow/MailProject.h"
+
+#include "common/Messages.h"
+#include "setup/Setup.h"
+
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A main window and mail client that write down what happens to them.
+struct FakeMailWorld {
+    MailProjectFile file;
+    MailProjectFile fileAfterSave;
+    bool saveSucceeds = true;
+    int answer = messages::Yes;
+    MailClientResult clientResult{MailClientResult::Kind::Handed, {}};
+    QStringList log;
+
+    ProjectMailer mailer()
+    {
+        ProjectMailer::Hooks hooks;
+        hooks.projectFile = [this]() { return log.contains("save") ? fileAfterSave : file; };
+        hooks.saveProjectFile = [this] {
+            log << "save";
+            return saveSucceeds;
+        };
+        hooks.launchClient = [this](const QString &program, const QStringList &args) {
+            log << "client " + program + " " + args.join('|');
+            return clientResult;
+        };
+        hooks.showMessage = [this](int id, std::uint32_t style, const QStringList &args) {
+            log << QString("message %1 %2 %3").arg(id).arg(style).arg(args.join('|'));
+            return answer;
+        };
+        hooks.showStatus = [this](int id, const QStringList &) { log << QString("status %1").arg(id); };
+        return ProjectMailer(hooks);
+    }
+};
+
+TEST(MailProject, SavesTheProjectThenHandsItToTheMailClient)
+{
+    const QString path = QDir::rootPath() + "jobs/ship 4.pwf3";
+    const QString client = "client xdg-email --utf8|--subject|Parvel R3 Project|--body|"
+                           "Parvel R3 Project file attached|--attach|" +
+                           path;
+    const MailProjectFile none{};
+    const MailProjectFile saved{true, false, "ship 4.pwf3", path};
+    const MailProjectFile changed{true, true, "ship 4.pwf3", path};
+    const auto handed = MailClientResult{MailClientResult::Kind::Handed, {}};
+    const auto failed = MailClientResult{MailClientResult::Kind::Failed, "no mail program"};
+    const auto cancelled = MailClientResult{MailClientResult::Kind::Cancelled, {}};
+
+    const struct {
+        const char *name;
+        MailProjectFile file;
+        int answer;
+        bool saveSucceeds;
+        MailClientResult client;
+        bool result;
+        QStringList log;
+    } cases[] = {
+        {"new project, user says no", none, messages::No, true, handed, false, {"message 132 36 "}},
+        {"new project, save as cancelled",
+         none,
+         messages::Yes,
+         false,
+         handed,
+         false,
+         {"message 132 36 ", "status 250", "save", "status 251"}},
+        {"new project saved and mailed",
+         none,
+         messages::Yes,
+         true,
+         handed,
+         true,
+         {"message 132 36 ", "status 250", "save", "status 252", "status 257", client, "status 253"}},
+        {"changed project, user says no",
+         changed,
+         messages::No,
+         true,
+         handed,
+         false,
+         {"message 133 36 ship 4.pwf3"}},
+        {"changed project mailed",
+         changed,
+         messages::Yes,
+         true,
+         handed,
+         true,
+         {"message 133 36 ship 4.pwf3", "status 250", "save", "status 252", "status 257", client,
+          "status 253"}},
+        {"unchanged project is saved again without asking",
+         saved,
+         messages::No,
+         true,
+         handed,
+         true,
+         {"status 250", "save", "status 252", "status 257", client, "status 253"}},
+        {"client fails",
+         saved,
+         messages::Yes,
+         true,
+         failed,
+         false,
+         {"status 250", "save", "status 252", "status 257", client, "status 254", "message 174 48 "}},
+        {"user cancels in the client",
+         saved,
+         messages::Yes,
+         true,
+         cancelled,
+         false,
+         {"status 250", "save", "status 252", "status 257", client, "status 254"}},
+    };
+    for (const auto &c : cases) {
+        FakeMailWorld world;
+        world.file = c.file;
+        world.fileAfterSave = saved;
+        world.answer = c.answer;
+        world.saveSucceeds = c.saveSucceeds;
+        world.clientResult = c.client;
+        EXPECT_EQ(world.mailer().MailProject(), c.result) << c.name;
+        EXPECT_EQ(world.log, c.log) << c.name;
+    }
+}
+
+TEST(MailProject, AttachesTheFileAsSavedUnderItsAbsolutePath)
+{
+    FakeMailWorld world;
+    world.file = {};
+    world.fileAfterSave = {true, false, "-new.pwf3", "-new.pwf3"}; // a name that looks like an option
+    EXPECT_TRUE(world.mailer().MailProject());
+    const QString attached = world.log.filter("client ").value(0).section('|', -1);
+    EXPECT_EQ(attached, QDir::current().absoluteFilePath("-new.pwf3"));
+
+    // A save that claims success but leaves no file is reported, not mailed.
+    FakeMailWorld broken;
+    broken.file = {true, false, "a.pwf3", "/a.pwf3"};
+    broken.fileAfterSave = {};
+    EXPECT_FALSE(broken.mailer().MailProject());
+    EXPECT_TRUE(broken.log.filter("client ").isEmpty());
+    EXPECT_TRUE(broken.log.contains("message 174 48 "));
+}
+
+// The command on a real setup object: a new project is saved to the file the
+// Save As dialog names and that file is attached.
+TEST(MailProject, MailsTheSetupsFileAfterSavingIt)
+{
+    setup::Setup project;
+    const QString path = QDir(testenv::makeTempDir()).filePath("ship 4.pwf3");
+    QStringList arguments;
+    ProjectMailer::Hooks hooks;
+    hooks.projectFile = [&] { return MailProjectFileOf(project); };
+    hooks.saveProjectFile = [&] { return project.SaveFile(path).isOk(); };
+    hooks.launchClient = [&](const QString &, const QStringList &args) {
+        arguments = args;
+        return MailClientResult{MailClientResult::Kind::Handed, {}};
+    };
+    hooks.showMessage = [](int, std::uint32_t, const QStringList &) { return int(messages::Yes); };
+    hooks.showStatus = [](int, const QStringList &) {};
+
+    EXPECT_FALSE(MailProjectFileOf(project).hasFile);
+    EXPECT_TRUE(ProjectMailer(hooks).MailProject());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(arguments.value(arguments.size() - 1), path);
+    const MailProjectFile saved = MailProjectFileOf(project);
+    EXPECT_TRUE(saved.hasFile);
+    EXPECT_FALSE(saved.changed);
+    EXPECT_EQ(saved.fileName, "ship 4.pwf3");
+}
+
+TEST(MailProject, LauncherReportsWhetherTheClientTookTheMail)
+{
+    EXPECT_EQ(LaunchDesktopMailClient("/bin/sh", {"-c", "exit 0"}).kind, MailClientResult::Kind::Handed);
+
+    const MailClientResult refused = LaunchDesktopMailClient("/bin/sh", {"-c", "echo no tool >&2; exit 3"});
+    EXPECT_EQ(refused.kind, MailClientResult::Kind::Failed);
+    EXPECT_TRUE(refused.reason.contains("code 3")) << refused.reason.toStdString();
+    EXPECT_TRUE(refused.reason.contains("no tool")) << refused.reason.toStdString();
+
+    EXPECT_EQ(LaunchDesktopMailClient("/nonexistent/mail-client", {}).kind, MailClientResult::Kind::Failed);
+
+    // Arguments reach the program as they are, never through a shell.
+    const QString out = QDir(testenv::makeTempDir()).filePath("arg.txt");
+    const QString argument = "ship 4 'x' \"y\" $(touch z);.pwf3";
+    const MailClientResult literal =
+        LaunchDesktopMailClient("/bin/sh", {"-c", "printf %s \"$1\" > \"$2\"", "sh", argument, out});
+    EXPECT_EQ(literal.kind, MailClientResult::Kind::Handed);
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), argument);
+
+    // A client that stays in the foreground has taken the mail over.
+    EXPECT_EQ(LaunchDesktopMailClient("/bin/sh", {"-c", "sleep 0.5"}, 100).kind,
+              MailClientResult::Kind::Handed);
+    QTest::qWait(700);
+}
+
+} // namespace

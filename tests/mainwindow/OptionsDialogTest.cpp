@@ -1,0 +1,375 @@
+#include "mainwindow/OptionsDialog.h"
+#include "mainwindow/OptionsApply.h"
+
+#include "common/Messages.h"
+#include "common/RegistryStore.h"
+#include "common/RegistryValues.h"
+#include "link/CommPortList.h"
+
+#include "TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every value kept as the text the program's store would hold.
+class FakeSettings final : public OptionsSettings {
+public:
+    QMap<QString, QString> values;
+    int programMode() const override { return values.value("Mode").toInt(); }
+    void setProgramMode(int mode) override { values.insert("Mode", QString::number(mode)); }
+    int commPort() const override { return values.value("CommPort").toInt(); }
+    void setCommPort(int port) override { values.insert("CommPort", QString::number(port)); }
+    std::optional<QString> text(const QString &name) const override
+    {
+        return values.contains(name) ? std::optional(values.value(name)) : std::nullopt;
+    }
+    void setText(const QString &name, const QString &value) override { values.insert(name, value); }
+};
+
+class FakePorts final : public unitlink::SerialPortProbe {
+public:
+    QList<unitlink::SerialPortEntry> ports{
+        {"ttyS0", "/dev/ttyS0"}, {"ttyS1", "/dev/ttyS1"}, {"ttyUSB0", "/dev/ttyUSB0"}};
+    QSet<QString> openable{"/dev/ttyS0", "/dev/ttyUSB0"};
+    mutable int enumerations = 0;
+    QList<unitlink::SerialPortEntry> availablePorts() const override
+    {
+        ++enumerations;
+        return ports;
+    }
+    bool canOpen(const QString &device) const override { return openable.contains(device); }
+};
+
+struct Question {
+    int id;
+    QStringList args;
+    bool operator==(const Question &) const = default;
+};
+
+QString describe(const QMap<QString, QString> &values)
+{
+    QStringList parts;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        parts << it.key() + "=" + it.value();
+    return parts.join("; ");
+}
+
+TEST(OptionsApply, StoresEverythingOrNothing)
+{
+    const QString existing = testenv::makeTempDir();
+    const QString scratch = testenv::makeTempDir();
+    QFile plainFile(scratch + "/file");
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    const QString uncreatable = scratch + "/file/sub"; // below a plain file
+    const QString creatable = scratch + "/new/deeper";
+
+    const QMap<QString, QString> before{{"Mode", "0"},
+                                        {"CommPort", "2"},
+                                        {"FileOpenLocation", "/old/open"},
+                                        {"FileOpenLocationAlways", "0"},
+                                        {"FileSaveLocation", "/old/save/"},
+                                        {"FileSaveLocationAlways", "0"}};
+    const auto with = [&](std::initializer_list<std::pair<QString, QString>> changes) {
+        QMap<QString, QString> values = before;
+        for (const auto &[name, value] : changes)
+            values.insert(name, value);
+        return values;
+    };
+
+    const struct {
+        const char *name;
+        OptionsChoice choice;
+        int answer;
+        bool stored;
+        QList<Question> questions;
+        QMap<QString, QString> after;
+    } cases[] = {
+        {"everything stored, save folder gets its separator",
+         {1, {true, "/typed/open", true, existing}, 5},
+         messages::Yes,
+         true,
+         {},
+         with({{"Mode", "1"},
+               {"CommPort", "5"},
+               {"FileOpenLocation", "/typed/open"},
+               {"FileOpenLocationAlways", "1"},
+               {"FileSaveLocation", existing + "/"},
+               {"FileSaveLocationAlways", "1"}})},
+        {"port page not shown keeps the port",
+         {0, {false, "", false, ""}, std::nullopt},
+         messages::Yes,
+         true,
+         {},
+         with({{"FileSaveLocation", ""}, {"FileSaveLocationAlways", "0"}})},
+        {"emptied save box clears both save values",
+         {0, {false, "/old/open", true, ""}, std::nullopt},
+         messages::Yes,
+         true,
+         {},
+         with({{"FileSaveLocation", ""}, {"FileSaveLocationAlways", "0"}})},
+        {"unchecked save box stores only its state",
+         {0, {false, "", false, "/missing/typed"}, std::nullopt},
+         messages::Yes,
+         true,
+         {},
+         before},
+        {"missing save folder created on yes",
+         {1, {false, "", true, creatable}, 3},
+         messages::Yes,
+         true,
+         {{95, {creatable + "/"}}},
+         with({{"Mode", "1"},
+               {"CommPort", "3"},
+               {"FileSaveLocation", creatable + "/"},
+               {"FileSaveLocationAlways", "1"}})},
+        {"no to creating stores nothing",
+         {1, {true, "/typed/open", true, scratch + "/declined"}, 7},
+         messages::No,
+         false,
+         {{95, {scratch + "/declined/"}}},
+         before},
+        {"folder that cannot be created stores nothing",
+         {1, {true, "/typed/open", true, uncreatable}, 7},
+         messages::Yes,
+         false,
+         {{95, {uncreatable + "/"}}, {96, {uncreatable + "/"}}},
+         before},
+    };
+    for (const auto &c : cases) {
+        FakeSettings settings;
+        settings.values = before;
+        QList<Question> asked;
+        OptionsApplier applier(settings, [&](int id, std::uint32_t, const QStringList &args) {
+            asked.append({id, args});
+            return c.answer;
+        });
+        const OptionsApplyResult result = applier.apply(c.choice);
+        EXPECT_EQ(result.stored, c.stored) << c.name;
+        EXPECT_TRUE(asked == c.questions) << c.name;
+        EXPECT_EQ(describe(settings.values).toStdString(), describe(c.after).toStdString()) << c.name;
+        if (!c.stored) {
+            EXPECT_TRUE(result.saveFolder.endsWith('/')) << c.name;
+        }
+    }
+    EXPECT_TRUE(QFileInfo(creatable).isDir());
+    EXPECT_FALSE(QFileInfo(scratch + "/declined").exists());
+}
+
+TEST(OptionsApply, ProgramStoreReceivesTheOptions)
+{
+    const QString open = testenv::makeTempDir();
+    const QString save = testenv::makeTempDir();
+    ProgramOptionsSettings store;
+    const OptionsApplyResult result =
+        OptionsApplier(store, {}).apply({1, {true, open, true, save}, std::optional<int>(4)});
+    ASSERT_TRUE(result.stored);
+    EXPECT_EQ(registry::GetProgramMode(), 1);
+    EXPECT_EQ(registry::GetCommPort(), 4);
+    EXPECT_TRUE(registry::GetFileOpenLocationAlways());
+    EXPECT_TRUE(registry::GetFileSaveLocationAlways());
+    EXPECT_EQ(registry::GetFileOpenLocation(), open);
+    EXPECT_EQ(registry::QueryRegValue("FileSaveLocation").value_or(""), save + "/");
+
+    const FolderOptions loaded = LoadFolderOptions(store);
+    EXPECT_TRUE(loaded.openAlways && loaded.saveAlways);
+    EXPECT_EQ(loaded.openFolder, open);
+    EXPECT_EQ(store.programMode(), 1);
+    EXPECT_EQ(store.commPort(), 4);
+}
+
+class OptionsDialogTest : public ::testing::Test {
+protected:
+    OptionsDialog::Hooks hooks()
+    {
+        OptionsDialog::Hooks h;
+        h.settings = &settings;
+        h.serialPorts = &ports;
+        h.shiftHeld = [this] { return shift; };
+        h.browseForFolder = [this](QWidget *, const QString &title, const QString &initial) {
+            browsed << title + "|" + initial;
+            return browseAnswer;
+        };
+        h.showMessage = [this](int id, std::uint32_t, const QStringList &args) {
+            asked.append({id, args});
+            return answer;
+        };
+        return h;
+    }
+
+    template <typename T> T *child(OptionsDialog &dialog, const char *name)
+    {
+        T *found = dialog.findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    FakeSettings settings;
+    FakePorts ports;
+    bool shift = false;
+    QString browseAnswer;
+    QStringList browsed;
+    int answer = messages::Yes;
+    QList<Question> asked;
+};
+
+TEST_F(OptionsDialogTest, ShowsTheStoredOptions)
+{
+    const QString open = testenv::makeTempDir();
+    settings.values = {{"Mode", "1"},
+                       {"FileOpenLocationAlways", "1"},
+                       {"FileOpenLocation", open},
+                       {"FileSaveLocation", "/not/there/"}};
+    OptionsDialog dialog(nullptr, hooks());
+    EXPECT_EQ(child<QComboBox>(dialog, "cmbPWFMode")->currentIndex(), 1);
+    EXPECT_TRUE(child<QCheckBox>(dialog, "chkPWFDirOpen")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(dialog, "txtPWFDirOpen")->text(), open);
+    EXPECT_FALSE(child<QCheckBox>(dialog, "chkPWFDirSave")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(dialog, "txtPWFDirSave")->text(), "/not/there/");
+    EXPECT_TRUE(child<QWidget>(dialog, "conPWFDirOpen")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(dialog, "conPWFDirSave")->isEnabled());
+    EXPECT_EQ(child<QTabWidget>(dialog, "tabOptions")->currentIndex(), 0);
+    EXPECT_EQ(ports.enumerations, 0) << "the port list waits for its page";
+}
+
+TEST_F(OptionsDialogTest, PortIsStoredOnlyAfterItsPageWasShown)
+{
+    settings.values = {{"CommPort", "2"}};
+    {
+        OptionsDialog dialog(nullptr, hooks());
+        child<QComboBox>(dialog, "cmbPWFMode")->setCurrentIndex(1);
+        child<QPushButton>(dialog, "cmdOK")->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(settings.values.value("CommPort"), "2");
+        EXPECT_EQ(settings.values.value("Mode"), "1");
+    }
+    settings.values.remove("CommPort");
+    {
+        OptionsDialog dialog(nullptr, hooks());
+        child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(OptionsDialog::CommPortPage);
+        EXPECT_TRUE(dialog.commPortPageShown());
+        EXPECT_EQ(child<QComboBox>(dialog, "cmbCommPort")->currentText(), "COM1");
+        child<QPushButton>(dialog, "cmdOK")->click();
+        EXPECT_EQ(settings.values.value("CommPort"), "1");
+    }
+}
+
+TEST_F(OptionsDialogTest, PortPageMarksAPortThatCannotBeOpened)
+{
+    settings.values = {{"CommPort", "2"}};
+    OptionsDialog dialog(nullptr, hooks());
+    auto *tabs = child<QTabWidget>(dialog, "tabOptions");
+    auto *combo = child<QComboBox>(dialog, "cmbCommPort");
+    auto *error = child<QLabel>(dialog, "lblCommError");
+    tabs->setCurrentIndex(OptionsDialog::CommPortPage);
+    EXPECT_EQ(combo->currentText(), "COM2   *");
+    EXPECT_FALSE(error->isHidden());
+    EXPECT_EQ(error->text(), "Commport COM2 does not appear to be available on your computer");
+    EXPECT_TRUE(child<QWidget>(dialog, "picCommMessage")->isHidden());
+    EXPECT_EQ(combo->count(), 10);
+
+    combo->setCurrentIndex(0);
+    EXPECT_TRUE(error->isHidden());
+
+    // Entering the page again keeps the list; with Shift held it is rebuilt
+    // and lists every port up to 32.
+    tabs->setCurrentIndex(OptionsDialog::PreferencesPage);
+    tabs->setCurrentIndex(OptionsDialog::CommPortPage);
+    EXPECT_EQ(ports.enumerations, 1);
+    shift = true;
+    tabs->setCurrentIndex(OptionsDialog::PreferencesPage);
+    tabs->setCurrentIndex(OptionsDialog::CommPortPage);
+    EXPECT_EQ(ports.enumerations, 2);
+    EXPECT_EQ(combo->count(), 32);
+    EXPECT_EQ(combo->currentText(), "COM2   *") << "the stored port is chosen again";
+}
+
+TEST_F(OptionsDialogTest, ConfiguredPortThatIsNoLongerListedStaysChosen)
+{
+    settings.values = {{"CommPort", "15"}};
+    OptionsDialog dialog(nullptr, hooks());
+    child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(OptionsDialog::CommPortPage);
+    auto *combo = child<QComboBox>(dialog, "cmbCommPort");
+    EXPECT_EQ(combo->currentText(), "COM15   *");
+    EXPECT_EQ(combo->currentIndex(), combo->count() - 1) << "kept in ascending order";
+    child<QPushButton>(dialog, "cmdOK")->click();
+    EXPECT_EQ(settings.values.value("CommPort"), "15");
+}
+
+TEST_F(OptionsDialogTest, DecliningToCreateTheSaveFolderKeepsTheDialogOpenAndStoresNothing)
+{
+    const QString missing = testenv::makeTempDir() + "/projects";
+    settings.values = {{"CommPort", "2"}, {"Mode", "0"}};
+    const auto before = settings.values;
+    answer = messages::No;
+    OptionsDialog dialog(nullptr, hooks());
+    dialog.show();
+    child<QComboBox>(dialog, "cmbPWFMode")->setCurrentIndex(1);
+    auto *tabs = child<QTabWidget>(dialog, "tabOptions");
+    tabs->setCurrentIndex(OptionsDialog::CommPortPage);
+    child<QComboBox>(dialog, "cmbCommPort")->setCurrentIndex(0);
+    tabs->setCurrentIndex(OptionsDialog::FilePage);
+    child<QCheckBox>(dialog, "chkPWFDirSave")->click();
+    auto *saveBox = child<QLineEdit>(dialog, "txtPWFDirSave");
+    saveBox->setText(missing);
+
+    child<QPushButton>(dialog, "cmdOK")->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(asked == QList<Question>({{95, {missing + "/"}}}));
+    EXPECT_EQ(describe(settings.values).toStdString(), describe(before).toStdString());
+    EXPECT_EQ(saveBox->text(), missing + "/");
+    EXPECT_EQ(saveBox->selectedText(), missing + "/");
+    EXPECT_EQ(tabs->currentIndex(), OptionsDialog::FilePage);
+
+    // Cancel stores nothing either.
+    child<QPushButton>(dialog, "cmdCancel")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(describe(settings.values).toStdString(), describe(before).toStdString());
+}
+
+TEST_F(OptionsDialogTest, FolderRowsWarnAboutMissingFoldersAndBrowse)
+{
+    const QString existing = testenv::makeTempDir();
+    settings.values = {{"FileOpenLocationAlways", "1"}, {"FileOpenLocation", "/no/such/folder"}};
+    OptionsDialog dialog(nullptr, hooks());
+    child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(OptionsDialog::FilePage);
+    auto *openBox = child<QLineEdit>(dialog, "txtPWFDirOpen");
+    auto *openCheck = child<QCheckBox>(dialog, "chkPWFDirOpen");
+    auto *openMarker = child<QLabel>(dialog, "picActionText0");
+    auto *saveMarker = child<QLabel>(dialog, "picActionText1");
+    EXPECT_FALSE(openMarker->isHidden());
+    EXPECT_EQ(openMarker->toolTip(), "Selected Folder does not exist");
+    EXPECT_EQ(openBox->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_TRUE(saveMarker->isHidden()) << "an unchecked row never warns";
+
+    openCheck->click();
+    EXPECT_TRUE(openMarker->isHidden());
+    EXPECT_NE(openBox->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_FALSE(child<QWidget>(dialog, "conPWFDirOpen")->isEnabled());
+
+    openCheck->click();
+    browseAnswer = existing;
+    child<QPushButton>(dialog, "cmdPWFDirOpen")->click();
+    EXPECT_EQ(browsed, QStringList({"PWF File Open Folder|/no/such/folder"}));
+    EXPECT_EQ(openBox->text(), existing);
+    EXPECT_TRUE(openMarker->isHidden());
+
+    browseAnswer.clear();
+    child<QPushButton>(dialog, "cmdPWFDirSave")->click();
+    EXPECT_EQ(child<QLineEdit>(dialog, "txtPWFDirSave")->text(), "") << "a cancelled picker changes nothing";
+}
+
+} // namespace
