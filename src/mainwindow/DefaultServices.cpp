@@ -1,7 +1,10 @@
 #include "MainWindowServices.h"
 
+#include "ListDragData.h"
+#include "OptionsDialog.h"
 #include "Page.h"
 #include "ProgramPages.h"
+#include "StateIcons.h"
 #include "common/Beep.h"
 #include "common/ErrorReport.h"
 #include "common/KeyState.h"
@@ -12,6 +15,7 @@
 #include "common/ui/DesktopShell.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowPlacementUi.h"
+#include "frmMain.h"
 
 #include <QCoreApplication>
 
@@ -67,5 +71,8 @@ MainWindowHooks DefaultHooks()
     MainWindowHooks h;
     h.createPage = &CreateProgramPage;
     h.bindCommands = &BindProgramCommands;
+    h.buildStateIcons = [](frmMain &) { stateIcons(); };
+    h.registerDragFormat = [] { return ListDragFormat(); };
+    h.showOptionsDialog = [](frmMain &window) { OptionsDialog::ShowOptions(&window); };
     return h;
 }

@@ -1,5 +1,6 @@
 // The main window's menu, toolbar, command dispatch and help.
 #include "CommandTable.h"
+#include "HourglassPointer.h"
 #include "StatusPanels.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
@@ -15,12 +16,6 @@
 #include <QToolBar>
 
 namespace {
-
-// Keeps the hourglass pointer up while a command works.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 QIcon IconOf(int index)
 {
@@ -190,7 +185,7 @@ void frmMain::PrintProject(bool quick)
 {
     if (!m_hooks.runReport || !ValidateCurrentPage())
         return;
-    BusyPointer busy;
+    HourglassPointer busy;
     messages::ShowStatusMessage(238);
     // The report prints the relay lists' display texts, so they must match
     // the setup first.
@@ -214,7 +209,7 @@ void frmMain::ShowBackupSystemSettings()
     if (!m_hooks.showBackupSystemSettings)
         return;
     {
-        BusyPointer busy;
+        HourglassPointer busy;
         m_unitFirmwareVersion =
             m_hooks.readUnitFirmwareVersion ? m_hooks.readUnitFirmwareVersion() : QStringLiteral("N/A");
     }

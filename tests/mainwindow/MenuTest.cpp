@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "common/KeyState.h"
+#include "mainwindow/ListDragData.h"
 #include "mainwindow/StatusPanels.h"
 
 #include <QAction>
@@ -224,4 +225,15 @@ TEST_F(MainWindowTest, HelpKeyAndShortcutsReachTheirCommands)
     EXPECT_EQ(helpAnchors, QStringList{"topic-26"});
     QTest::keyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(newCommands, 1);
+}
+
+TEST_F(MainWindowTest, ProgramBindsTheSubsystemsOfThisBuild)
+{
+    frmMain window(QuietServices(), DefaultHooks());
+    ASSERT_TRUE(window.Start(QString()).showWindow);
+    EXPECT_EQ(window.DragFormat(), ListDragFormat());
+    for (const char *key : {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit"})
+        EXPECT_TRUE(window.MenuItem(key)->isEnabled()) << key;
+    // Mailing saves the project first: it waits for the project-file commands.
+    EXPECT_FALSE(window.MenuItem("FileEMail")->isEnabled());
 }
