@@ -2,6 +2,17 @@
 # so adding a file needs no edit of a shared list.
 #
 # parvel_library(NAME <target> [DIR <dir>] [QT <components...>] [DEPS <targets...>])
+# Automoc with Ninja reruns when a list file of the target's folder changes,
+# but not when a re-glob adds a header with Q_OBJECT to the target. Reading a
+# generated list file that names the sources, rewritten only when the list
+# changes, makes the autogen step run again whenever the sources change.
+function(parvel_autogen_tracks_sources target sources)
+  set(_list "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake")
+  string(REPLACE ";" "\n# " _content "${sources}")
+  file(CONFIGURE OUTPUT "${_list}" CONTENT "# ${_content}\n" @ONLY)
+  include("${_list}")
+endfunction()
+
 function(parvel_library)
   cmake_parse_arguments(ARG "" "NAME;DIR" "QT;DEPS" ${ARGN})
   if(NOT ARG_DIR)
@@ -14,6 +25,7 @@ function(parvel_library)
   set(_scope PUBLIC)
   if(_sources)
     add_library(${ARG_NAME} STATIC ${_sources})
+    parvel_autogen_tracks_sources(${ARG_NAME} "${_sources}")
   else()
     add_library(${ARG_NAME} INTERFACE)
     set(_scope INTERFACE)
@@ -40,6 +52,7 @@ function(parvel_test)
     return()
   endif()
   add_executable(${ARG_NAME} ${_sources})
+  parvel_autogen_tracks_sources(${ARG_NAME} "${_sources}")
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_link_libraries(${ARG_NAME} PRIVATE testsupport GTest::gtest ${ARG_DEPS})
   target_compile_definitions(${ARG_NAME} PRIVATE

@@ -1,0 +1,43 @@
+#include "Page.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+void Page::FillCatalogueLists(const clsXML &) {}
+Status Page::SetDefaults(setup::Setup &)
+{
+    return Status::ok();
+}
+Status Page::Show(setup::Setup &)
+{
+    return Status::ok();
+}
+void Page::Clear() {}
+Status Page::Refresh(setup::Setup &)
+{
+    return Status::ok();
+}
+bool Page::Validate()
+{
+    return true;
+}
+
+PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_unique<QWidget>())
+{
+    auto *layout = new QVBoxLayout(m_widget.get());
+    auto *heading = new QLabel(title, m_widget.get());
+    QFont font = heading->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    heading->setFont(font);
+    layout->addWidget(heading);
+    layout->addStretch(1);
+}
+
+PlaceholderPage::~PlaceholderPage() = default;
+
+QWidget *PlaceholderPage::Widget()
+{
+    return m_widget.get();
+}

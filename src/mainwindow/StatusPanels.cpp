@@ -1,0 +1,199 @@
+#include "StatusPanels.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+constexpr int kRestoreMs = 5000;
+}
+
+class StatusPanels::Panel : public QLabel {
+public:
+    Panel(const QString &key, StatusPanels *bar) : QLabel(bar), m_key(key), m_bar(bar)
+    {
+        setObjectName(QStringLiteral("panel") + key);
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setTextFormat(Qt::PlainText);
+        setMargin(1);
+    }
+    const QString &Key() const { return m_key; }
+
+protected:
+    // The signals go out last: a click may remove or recreate this panel.
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            emit m_bar->PanelClicked(m_key);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        QLabel::mouseDoubleClickEvent(event);
+        emit m_bar->PanelDoubleClicked(m_key);
+    }
+
+private:
+    QString m_key;
+    StatusPanels *m_bar;
+};
+
+StatusPanels::StatusPanels(QWidget *parent)
+    : QStatusBar(parent), m_restoreTimer(new QTimer(this)), m_restoreMs(kRestoreMs)
+{
+    setObjectName(QStringLiteral("staMain"));
+    // The panels live in one row of their own, so the status bar's
+    // temporary messages (which hide its widgets) never touch them.
+    auto *row = new QWidget(this);
+    m_layout = new QHBoxLayout(row);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(4);
+    addWidget(row, 1);
+    m_restoreTimer->setInterval(kRestoreMs);
+    m_restoreTimer->setSingleShot(true);
+    connect(m_restoreTimer, &QTimer::timeout, this, &StatusPanels::Restore);
+}
+
+StatusPanels::Panel *StatusPanels::Find(const QString &key) const
+{
+    for (Panel *p : m_panels)
+        if (p->Key() == key)
+            return p;
+    return nullptr;
+}
+
+void StatusPanels::AddStatusPanel(const QString &key, const QString &text, int minimumWidth,
+                                  const QString &tooltip, const QString &beforeKey, bool fitToText,
+                                  bool stretch)
+{
+    if (StatusPanelExists(key))
+        return;
+    auto *panel = new Panel(key, this);
+    panel->setParent(m_layout->parentWidget());
+    panel->setText(text);
+    panel->setToolTip(tooltip);
+    panel->setMinimumWidth(minimumWidth);
+    panel->setSizePolicy(stretch ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Preferred);
+    if (!fitToText && !stretch)
+        panel->setFixedWidth(minimumWidth);
+    qsizetype index = m_panels.size();
+    if (Panel *before = beforeKey.isEmpty() ? nullptr : Find(beforeKey))
+        index = m_panels.indexOf(before);
+    m_panels.insert(index, panel);
+    m_layout->insertWidget(int(index), panel, stretch ? 1 : 0);
+}
+
+void StatusPanels::RemoveStatusPanel(const QString &key)
+{
+    if (Panel *panel = Find(key)) {
+        m_panels.removeOne(panel);
+        m_layout->removeWidget(panel);
+        // The panel may be the one whose click is being handled.
+        panel->hide();
+        panel->setObjectName(QString());
+        panel->deleteLater();
+    }
+}
+
+bool StatusPanels::StatusPanelExists(const QString &key) const
+{
+    return Find(key) != nullptr;
+}
+
+QStringList StatusPanels::Keys() const
+{
+    QStringList keys;
+    for (const Panel *p : m_panels)
+        keys << p->Key();
+    return keys;
+}
+
+QString StatusPanels::PanelText(const QString &key) const
+{
+    const Panel *p = Find(key);
+    return p ? p->text() : QString();
+}
+
+QString StatusPanels::PanelToolTip(const QString &key) const
+{
+    const Panel *p = Find(key);
+    return p ? p->toolTip() : QString();
+}
+
+void StatusPanels::SetPanelText(const QString &key, const QString &text)
+{
+    if (Panel *p = Find(key))
+        p->setText(text);
+}
+
+void StatusPanels::SetStatusPanel(const QString &key, const QString &text)
+{
+    // Each panel goes back directly before its right-hand neighbour, or to
+    // the right end when that neighbour is absent.
+    QString before;
+    int width = 70;
+    if (key == QLatin1String("USER")) {
+        before = StatusPanelExists(QStringLiteral("CLASSIFIABLE")) ? QStringLiteral("CLASSIFIABLE")
+                                                                   : QStringLiteral("MODE");
+    } else if (key == QLatin1String("CLASSIFIABLE")) {
+        before = QStringLiteral("MODE");
+    } else if (key == QLatin1String("MODE")) {
+        before = QStringLiteral("DEBUG");
+        width = 66;
+    } else {
+        return;
+    }
+    RemoveStatusPanel(key);
+    AddStatusPanel(key, text, width, QString(), before, true, false);
+}
+
+void StatusPanels::ShowStatusText(const QString &text)
+{
+    m_restoreTimer->stop();
+    m_restoreTimer->setInterval(m_restoreMs);
+    SetPanelText(QStringLiteral("TEXT"), text);
+}
+
+void StatusPanels::SetRestoreInterval(int milliseconds)
+{
+    m_restoreMs = milliseconds;
+    m_restoreTimer->setInterval(milliseconds);
+}
+
+void StatusPanels::SetStatusText(const QString &text)
+{
+    SetPanelText(QStringLiteral("TEXT"), text);
+}
+
+void StatusPanels::ShowNotice(const QString &notice)
+{
+    SetPanelText(QStringLiteral("TEXT"), notice);
+    m_restoreTimer->start();
+}
+
+void StatusPanels::CopyStatusText()
+{
+    const QString text = PanelText(QStringLiteral("TEXT"));
+    if (text.isEmpty())
+        return;
+    m_restoreText = text;
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(text);
+    ShowNotice(QStringLiteral("Status line copied to clipboard"));
+}
+
+void StatusPanels::CopyUserName()
+{
+    m_restoreText = PanelText(QStringLiteral("TEXT"));
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(PanelText(QStringLiteral("USER")).trimmed());
+    ShowNotice(QStringLiteral("Username copied to clipboard"));
+}
+
+void StatusPanels::Restore()
+{
+    SetPanelText(QStringLiteral("TEXT"), m_restoreText);
+    m_restoreTimer->stop();
+}

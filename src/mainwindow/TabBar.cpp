@@ -1,0 +1,101 @@
+#include "TabBar.h"
+
+#include <QButtonGroup>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const char *kKeyProperty = "tabKey";
+}
+
+TabBar::TabBar(QWidget *parent)
+    : QWidget(parent), m_group(new QButtonGroup(this)), m_layout(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("barMain"));
+    m_group->setExclusive(true);
+    m_layout->setContentsMargins(2, 2, 2, 2);
+    m_layout->setSpacing(1);
+    m_layout->addStretch(1);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Dark);
+    connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *) { emit Clicked(); });
+}
+
+void TabBar::AddItem(const QString &key, const QString &caption)
+{
+    if (HasItem(key))
+        return;
+    auto *button = new QToolButton(this);
+    button->setText(caption);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setMinimumHeight(30);
+    button->setProperty(kKeyProperty, key);
+    button->setObjectName(QStringLiteral("tab") + key);
+    m_group->addButton(button);
+    m_layout->insertWidget(m_layout->count() - 1, button);
+    m_items.append(button);
+}
+
+void TabBar::RemoveItem(const QString &key)
+{
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items[i]->property(kKeyProperty).toString() == key) {
+            QAbstractButton *button = m_items.takeAt(i);
+            m_group->removeButton(button);
+            delete button;
+            return;
+        }
+    }
+}
+
+bool TabBar::HasItem(const QString &key) const
+{
+    for (const QAbstractButton *b : m_items)
+        if (b->property(kKeyProperty).toString() == key)
+            return true;
+    return false;
+}
+
+int TabBar::Count() const
+{
+    return int(m_items.size());
+}
+
+QString TabBar::KeyAt(int number) const
+{
+    return number >= 1 && number <= m_items.size() ? m_items[number - 1]->property(kKeyProperty).toString()
+                                                   : QString();
+}
+
+int TabBar::SelectedNumber() const
+{
+    return int(m_items.indexOf(m_group->checkedButton())) + 1;
+}
+
+QString TabBar::SelectedKey() const
+{
+    return KeyAt(SelectedNumber());
+}
+
+void TabBar::SelectKey(const QString &key)
+{
+    for (QAbstractButton *b : m_items)
+        if (b->property(kKeyProperty).toString() == key)
+            return Select(b);
+}
+
+void TabBar::SelectNumber(int number)
+{
+    if (number >= 1 && number <= m_items.size())
+        Select(m_items[number - 1]);
+}
+
+void TabBar::Select(QAbstractButton *button)
+{
+    button->setChecked(true);
+    emit Clicked();
+}

@@ -1,0 +1,86 @@
+// The main window's status bar: its panels, the status texts and the
+// functions behind a click on a panel.
+#include "StatusPanels.h"
+#include "common/KeyState.h"
+#include "common/Messages.h"
+#include "common/ProgramInfo.h"
+#include "frmMain.h"
+#include "setup/Setup.h"
+
+namespace {
+
+// Letters of the hidden functions of the operation-mode panel, each held
+// together with Shift and Ctrl while the panel is clicked.
+constexpr int kSecretSettingsKey = 'S';
+constexpr int kDebugKey = 'D';
+constexpr int kUnitServiceKey = 'C';
+constexpr int kUnitServiceAllKey = 'A'; // with the previous: both, no questions
+constexpr int kExpertKey = 'G';
+
+} // namespace
+
+void frmMain::BuildStatusPanels()
+{
+    m_status = new StatusPanels(this);
+    setStatusBar(m_status);
+    const QString version = program::version();
+    m_status->AddStatusPanel(QStringLiteral("TEXT"),
+                             QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + version, 60, QString(),
+                             QString(), false, true);
+    m_status->AddStatusPanel(QStringLiteral("USER"), QString(), 70, QString(), QString(), true, false);
+    m_status->AddStatusPanel(QStringLiteral("CLASSIFIABLE"), QString(), 70, QString(), QString(), true,
+                             false);
+    m_status->AddStatusPanel(QStringLiteral("MODE"), QString(), 66, QStringLiteral("Operation mode"),
+                             QString(), true, false);
+    connect(m_status, &StatusPanels::PanelClicked, this, &frmMain::OnStatusPanelClicked);
+    connect(m_status, &StatusPanels::PanelDoubleClicked, this, [this] {
+        if (m_services.beep)
+            m_services.beep();
+    });
+    messages::setStatusTextSink([this](const QString &text) { m_status->ShowStatusText(text); });
+}
+
+void frmMain::SetStatusPanel(const QString &key, const QString &text)
+{
+    if (m_status)
+        m_status->SetStatusPanel(key, text);
+}
+
+void frmMain::SetStatusText(const QString &text)
+{
+    if (m_status)
+        m_status->SetStatusText(text);
+}
+
+void frmMain::OnStatusPanelClicked(const QString &key)
+{
+    if (key == QLatin1String("TEXT"))
+        m_status->CopyStatusText();
+    else if (key == QLatin1String("USER"))
+        m_status->CopyUserName();
+    else if (key == QLatin1String("MODE"))
+        OnModePanelClicked();
+    else if (key == QLatin1String("DEBUG"))
+        SetDebugInfo(false);
+}
+
+void frmMain::OnModePanelClicked()
+{
+    if (!m_services.keysDown)
+        return;
+    const auto chord = [this](int letter) {
+        return m_services.keysDown({common::vk::Shift, common::vk::Control, letter});
+    };
+    if (chord(kSecretSettingsKey) && m_hooks.showSecretSettings)
+        m_hooks.showSecretSettings(*this);
+    if (chord(kDebugKey))
+        SetDebugInfo(!m_debugInfo);
+    if (chord(kUnitServiceKey) && m_hooks.unitServiceShortcut)
+        m_hooks.unitServiceShortcut(*this, m_services.keysDown({kUnitServiceAllKey}));
+    if (chord(kExpertKey)) {
+        m_expertMode = !m_expertMode;
+        // Not a timed notice: it stays until the next status text.
+        SetStatusText(m_expertMode ? QStringLiteral("God Mode activated")
+                                   : QStringLiteral("God Mode de-activated"));
+    }
+}
