@@ -3,7 +3,7 @@
 // The small interfaces through which the project-file commands reach the
 // setup, the pages, the window, the file dialogs, the messages, the file
 // system and the remembered folders. The main window binds them to the real
-// pieces; tests bind them to fakes.
+// setup library, pages and windows; tests bind them to fakes.
 
 #include "common/Result.h"
 
