@@ -3,6 +3,7 @@
 #include "ListDragData.h"
 #include "OptionsDialog.h"
 #include "Page.h"
+#include "ProjectFileBinding.h"
 #include "ProgramPages.h"
 #include "StateIcons.h"
 #include "common/Beep.h"
@@ -74,5 +75,6 @@ MainWindowHooks DefaultHooks()
     h.buildStateIcons = [](frmMain &) { stateIcons(); };
     h.registerDragFormat = [] { return ListDragFormat(); };
     h.showOptionsDialog = [](frmMain &window) { OptionsDialog::ShowOptions(&window); };
+    projectfiles::InstallProjectFileHooks(h);
     return h;
 }

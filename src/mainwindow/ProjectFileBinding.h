@@ -1,0 +1,21 @@
+#pragma once
+
+class RecentFileList;
+class frmMain;
+struct MainWindowHooks;
+
+namespace projectfiles {
+
+class ProjectFileCommands;
+
+// Plugs the project-file commands into the main window: the File menu's New,
+// Open, Save, Save As and Close, the recent files, the caption and the save
+// question when the window closes. Hooks set before are kept and run first.
+void InstallProjectFileHooks(MainWindowHooks &hooks);
+
+// The project-file commands of a main window and its recent-file list,
+// created on first use and living as long as the window.
+ProjectFileCommands &ProjectFileCommandsOf(frmMain &window);
+RecentFileList &RecentFilesOf(frmMain &window);
+
+} // namespace projectfiles

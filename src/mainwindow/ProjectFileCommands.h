@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ProjectFileSeams.h"
+#include "RecentFileList.h"
+
+#include <QString>
+
+namespace projectfiles {
+
+// The filter of the project-file dialogs, as Qt takes it.
+inline constexpr const char *kProjectFileFilter = "Parvel R3 Files (*.pwf3);;All files (*)";
+
+// Everything the file commands reach.
+struct ProjectFileServices {
+    ProjectDocument &document;
+    ProjectPages &pages;
+    ProjectWindow &window;
+    ProjectFileDialogs &dialogs;
+    ProjectMessages &messages;
+    ProjectFileSystem &files;
+    ProjectLocations &locations;
+    RecentFileList &recentFiles;
+};
+
+// The commands that replace, open and save the project being edited, with
+// the questions, status texts and version rules around them.
+class ProjectFileCommands {
+public:
+    explicit ProjectFileCommands(ProjectFileServices services);
+
+    // Asks whether a changed project is to be saved before it is replaced.
+    // True: go on. Shift skips the question.
+    bool QuerySave();
+    // The same question when the main window closes; cancel is set when the
+    // user cancelled or the save did not complete. True: saved or not needed.
+    bool QuerySaveOnUnload(bool &cancel);
+
+    // A fresh default setup, after the save question.
+    void FileNew();
+    void FileClose();
+    // Chooses a project file in the open dialog and opens it.
+    void FileOpen();
+    // The open dialog; true and the path when a file was chosen.
+    bool ShowOpenDialog(QString &path);
+    // Opens a file by its path (recent files, command line "-f"). False: the
+    // file was not opened; true: opened, or the user stopped at the save question.
+    bool OpenProjectFile(const QString &path);
+    // The recent-file command of a menu key ("file1" to "file8"): opens the
+    // entry's file and removes the entry when it did not open.
+    void OpenRecentFile(const QString &key);
+
+    // Save (saveAs false) and Save As. True: the project was written.
+    bool SaveProject(bool saveAs);
+    // Writes to the current file, or asks for one when the project has none.
+    bool SaveProjectFile();
+    // Asks for a file name and writes there.
+    bool SaveProjectFileAs();
+
+    // Caption "Parvel R3 - fileName" (bare title for an empty name) and the
+    // Close command's state.
+    void UpdateWindowCaption(const QString &fileName);
+
+private:
+    void startNewSetup();
+    void showNewerFileNotice(const QString &savedByVersion);
+    void showOpenedStatus(const QString &path);
+    enum class WriteConsent { Granted, Declined, Failed };
+    WriteConsent confirmWritable(const QString &path, const QString &shownName, bool &madeWritable);
+    Status writeTo(const QString &path, bool madeWritable, const QString &restorePath);
+    void raiseFilling();
+    void lowerFilling();
+    void setBusy(bool busy);
+
+    ProjectFileServices m_s;
+    int m_fillingDepth = 0;
+    bool m_busy = false;
+    // The file name the shared dialog holds from its last use.
+    QString m_dialogFileName;
+};
+
+} // namespace projectfiles

@@ -1,0 +1,92 @@
+#include "SetupDocument.h"
+
+#include "setup/Setup.h"
+
+namespace projectfiles {
+
+SetupDocument::SetupDocument(CurrentSetup current) : m_current(std::move(current)) {}
+
+SetupDocument::~SetupDocument() = default;
+
+bool SetupDocument::hasSetup() const
+{
+    return m_current() != nullptr;
+}
+
+bool SetupDocument::changed() const
+{
+    const setup::Setup *s = m_current();
+    return s && s->Changed();
+}
+
+bool SetupDocument::hasFile() const
+{
+    const setup::Setup *s = m_current();
+    return s && s->HasFile();
+}
+
+QString SetupDocument::filePath() const
+{
+    const setup::Setup *s = m_current();
+    return s ? s->FilePath() : QString();
+}
+
+QString SetupDocument::fileName() const
+{
+    const setup::Setup *s = m_current();
+    return s ? s->FileName() : QString();
+}
+
+QString SetupDocument::savedByVersion() const
+{
+    const setup::Setup *s = m_current();
+    return s ? s->SavedByVersion() : QString();
+}
+
+QString SetupDocument::savedBy() const
+{
+    const setup::Setup *s = m_current();
+    return s ? s->MainSettings().SavedBy() : QString();
+}
+
+QString SetupDocument::libraryVersion() const
+{
+    return setup::Setup::Version();
+}
+
+LoadAttempt SetupDocument::loadCandidate(const QString &path)
+{
+    m_candidate = std::make_unique<setup::Setup>();
+    const Status loaded = m_candidate->LoadFile(path);
+    LoadAttempt attempt;
+    attempt.loaded = loaded.isOk();
+    attempt.reason = loaded.error();
+    attempt.formatTag = m_candidate->FormatTag();
+    attempt.savedByVersion = m_candidate->SavedByVersion();
+    if (!loaded)
+        m_candidate.reset();
+    return attempt;
+}
+
+void SetupDocument::adoptCandidate()
+{
+    setup::Setup *s = m_current();
+    if (m_candidate && s)
+        *s = std::move(*m_candidate);
+    m_candidate.reset();
+}
+
+void SetupDocument::discardCandidate()
+{
+    m_candidate.reset();
+}
+
+Status SetupDocument::saveFile(const QString &path)
+{
+    setup::Setup *s = m_current();
+    if (!s)
+        return Status::fail(QStringLiteral("There is no project to save."));
+    return s->SaveFile(path);
+}
+
+} // namespace projectfiles

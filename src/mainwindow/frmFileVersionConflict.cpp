@@ -1,0 +1,56 @@
+#include "frmFileVersionConflict.h"
+
+#include "common/ui/DesktopShell.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmFileVersionConflict::frmFileVersionConflict(QWidget *parent, WebSiteOpener openWebSite)
+    : QDialog(parent),
+      m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] { commonui::OpenWebSite(); }))
+{
+    setObjectName(QStringLiteral("frmFileVersionConflict"));
+    setWindowTitle(QStringLiteral("Parvel R2 - File Version Conflict"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+    else
+        setWindowIcon(QApplication::windowIcon());
+
+    lblMessage = new QLabel(QStringLiteral("Your copy of Parvel is too old to open this file!"), this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    lblMessage->setTextFormat(Qt::PlainText);
+    lblWeb = new QLabel(QStringLiteral("Please download the latest version from the Parvel website"), this);
+    lblWeb->setObjectName(QStringLiteral("lblWeb"));
+    cmdWeb = new QPushButton(QStringLiteral("Parvel Web"), this);
+    cmdWeb->setObjectName(QStringLiteral("cmdWeb"));
+    cmdCancel = new QPushButton(QStringLiteral("Close"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdWeb);
+    buttons->addWidget(cmdCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblMessage);
+    layout->addWidget(lblWeb);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdWeb, &QPushButton::clicked, this, [this] {
+        m_openWebSite();
+        accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmFileVersionConflict::Init(const QString &message)
+{
+    lblMessage->setText(message);
+}

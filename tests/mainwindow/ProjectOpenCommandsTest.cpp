@@ -1,0 +1,382 @@
+#include "ProjectFileTestRig.h"
+
+#include "TestEnvironment.h"
+
+#include "common/Messages.h"
+#include "mainwindow/ProjectFilePaths.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using rig::Rig;
+using V = std::vector<int>;
+
+namespace {
+bool Contains(const std::vector<std::string> &log, const std::string &entry)
+{
+    return std::find(log.begin(), log.end(), entry) != log.end();
+}
+} // namespace
+
+TEST(QuerySave, AsksOnlyForAChangedProjectAndNotWithShift)
+{
+    struct Case {
+        const char *name;
+        bool changed, hasFile, shift;
+        V boxes;
+    } cases[] = {
+        {"unchanged", false, true, false, {}},
+        {"changed without file", true, false, false, {100}},
+        {"changed with file", true, true, false, {101}},
+        {"shift held", true, true, true, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        if (c.hasFile)
+            r.openAsCurrent(r.project("p.pwf3", "3.0"));
+        r.document.current().changed = c.changed;
+        r.window.shift = c.shift;
+        r.messages.answer(100, messages::No);
+        r.messages.answer(101, messages::No);
+        EXPECT_TRUE(r.commands.QuerySave());
+        EXPECT_EQ(r.messages.boxes(), c.boxes);
+        if (c.hasFile && !c.boxes.empty()) {
+            EXPECT_EQ(r.messages.lastBox(101)->args, QStringList{"p.pwf3"});
+            EXPECT_EQ(r.messages.lastBox(101)->style, messages::YesNoCancel | messages::Question);
+        }
+    }
+}
+
+TEST(QuerySave, AnswersDecideWhetherTheCommandGoesOn)
+{
+    Rig r;
+    const QString file = r.project("p.pwf3", "3.0");
+    r.openAsCurrent(file);
+    r.document.current().changed = true;
+
+    r.messages.answer(101, messages::Cancel);
+    EXPECT_FALSE(r.commands.QuerySave());
+    EXPECT_EQ(r.document.writes, 0);
+
+    r.messages.answer(101, messages::Yes); // saves in place
+    EXPECT_TRUE(r.commands.QuerySave());
+    EXPECT_EQ(r.document.writes, 1);
+    EXPECT_EQ(r.messages.statuses(), V{261});
+
+    r.document.current().changed = true;
+    r.document.failWrites = true;
+    r.messages.answer(101, messages::Yes); // a save that fails stops the caller
+    EXPECT_FALSE(r.commands.QuerySave());
+}
+
+TEST(QuerySave, YesOnANewProjectThenCancelledDialogStopsNew)
+{
+    Rig r;
+    r.document.current().changed = true;
+    const int generation = r.document.current().generation;
+    r.messages.answer(100, messages::Yes);
+    r.dialogs.saveAnswers.push_back(std::nullopt);
+    r.commands.FileNew();
+    EXPECT_EQ(r.messages.statuses(), V{260});
+    EXPECT_EQ(r.document.current().generation, generation);
+    EXPECT_FALSE(Contains(r.pages.log, "init"));
+}
+
+TEST(QuerySaveOnUnload, SetsCancelForCancelAndForAnIncompleteSave)
+{
+    struct Case {
+        const char *name;
+        bool hasFile;
+        int answer;
+        bool failWrite;
+        bool result, cancel;
+        int box;
+    } cases[] = {
+        {"no", true, messages::No, false, true, false, 103},
+        {"cancel", true, messages::Cancel, false, false, true, 103},
+        {"yes saved", true, messages::Yes, false, true, false, 103},
+        {"yes failed", true, messages::Yes, true, false, true, 103},
+        {"no file", false, messages::No, false, true, false, 102},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        if (c.hasFile)
+            r.openAsCurrent(r.project("p.pwf3", "3.0"));
+        r.document.current().changed = true;
+        r.document.failWrites = c.failWrite;
+        r.window.shift = true; // the window makes the Shift test, not this question
+        r.messages.answer(c.box, c.answer);
+        bool cancel = false;
+        EXPECT_EQ(r.commands.QuerySaveOnUnload(cancel), c.result);
+        EXPECT_EQ(cancel, c.cancel);
+        EXPECT_EQ(r.messages.boxes(), V{c.box});
+    }
+
+    Rig unchanged;
+    bool cancel = false;
+    EXPECT_TRUE(unchanged.commands.QuerySaveOnUnload(cancel));
+    EXPECT_TRUE(unchanged.messages.shown.empty());
+}
+
+TEST(FileNewAndClose, StartADefaultSetupWithABareCaption)
+{
+    for (bool close : {false, true}) {
+        Rig r;
+        r.openAsCurrent(r.project("p.pwf3", "3.0"));
+        r.commands.UpdateWindowCaption("p.pwf3");
+        EXPECT_TRUE(r.window.closeEnabled);
+        close ? r.commands.FileClose() : r.commands.FileNew();
+        EXPECT_FALSE(r.document.hasFile());
+        EXPECT_EQ(r.window.caption, "Parvel R3");
+        EXPECT_FALSE(r.window.closeEnabled);
+        EXPECT_EQ(r.pages.log, (std::vector<std::string>{"filling+", "prepare", "init", "filling-"}));
+    }
+}
+
+TEST(FileOpen, VersionClassesOfTheDialogRoad)
+{
+    struct Case {
+        const char *name;
+        const char *version;
+        bool corrupt;
+        bool opened;
+        V statuses;
+        int conflicts;
+        bool newDefault;
+    } cases[] = {
+        {"current", "3.0", false, true, {230, 229, 232}, 0, false},
+        {"below 2.9", "2.4", false, true, {230, 229, 231}, 0, false},
+        {"below 2.0", "1.5", false, true, {230, 229, 231}, 0, false},
+        {"newer, loads", "3.2", false, false, {230, 233}, 1, false},
+        {"newer, does not load", "9.1", true, false, {230, 233}, 1, false},
+        {"damaged", "3.0", true, false, {230, 233}, 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        r.openAsCurrent(r.project("before.pwf3", "3.0"));
+        r.commands.UpdateWindowCaption("before.pwf3");
+        const int before = r.document.current().generation;
+        const QString file = r.path("p.pwf3");
+        rig::WriteProjectFile(file, c.version, "Bo", c.corrupt);
+        r.dialogs.openAnswers.push_back(file);
+
+        r.commands.FileOpen();
+
+        EXPECT_EQ(r.messages.statuses(), c.statuses);
+        EXPECT_EQ(r.dialogs.conflicts.size(), c.conflicts);
+        EXPECT_FALSE(r.window.busy);
+        EXPECT_FALSE(r.pages.filling);
+        // The check box is brought up to date while the pages are still filling.
+        EXPECT_EQ(r.pages.fillingAtCheckbox, std::optional<bool>(true));
+        if (c.opened) {
+            EXPECT_EQ(r.document.filePath(), file);
+            EXPECT_EQ(r.window.caption, "Parvel R3 - p.pwf3");
+            EXPECT_EQ(r.recent.path(1), file);
+            EXPECT_EQ(r.window.userPanel, "Bo");
+            EXPECT_EQ(r.messages.lastStatus(229)->args, (QStringList{"p.pwf3", c.version}));
+        } else {
+            EXPECT_TRUE(r.recent.paths().isEmpty());
+            if (c.newDefault) {
+                EXPECT_FALSE(r.document.hasFile());
+                EXPECT_EQ(r.window.caption, "Parvel R3");
+            } else {
+                // Refused: the project being edited is kept as it was.
+                EXPECT_EQ(r.document.current().generation, before);
+                EXPECT_EQ(r.window.caption, "Parvel R3 - before.pwf3");
+            }
+        }
+        if (c.conflicts) {
+            EXPECT_EQ(r.dialogs.conflicts.front(), "199:3.0|" + QString(c.version));
+        }
+        if (QString(c.version) == "2.4") {
+            EXPECT_EQ(r.messages.lastStatus(231)->args, (QStringList{"p.pwf3", "2.4"}));
+        }
+    }
+}
+
+TEST(FileOpen, ForeignFileLeavesTheProjectWhole)
+{
+    Rig r;
+    r.openAsCurrent(r.project("before.pwf3", "3.0"));
+    r.document.current().changed = true;
+    r.window.shift = true; // no save question
+    const int before = r.document.current().generation;
+    const QString file = r.path("notes.pwf3");
+    rig::WriteForeignFile(file);
+    r.dialogs.openAnswers.push_back(file);
+    r.commands.FileOpen();
+    EXPECT_EQ(r.messages.boxes(), V{94});
+    EXPECT_EQ(r.messages.lastBox(94)->args, QStringList{file});
+    EXPECT_EQ(r.messages.lastBox(94)->style, messages::OkOnly | messages::Exclamation);
+    EXPECT_EQ(r.document.current().generation, before);
+    EXPECT_TRUE(r.document.changed());
+}
+
+TEST(FileOpen, ReadOnlyFileOpensWithTheMarkInTheCaption)
+{
+    Rig r;
+    const QString file = r.project("ro.pwf3", "3.0");
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    r.dialogs.openAnswers.push_back(file);
+    r.commands.FileOpen();
+    EXPECT_EQ(r.window.caption, "Parvel R3 - ro.pwf3 (Read-Only)");
+    EXPECT_TRUE(r.window.closeEnabled);
+}
+
+TEST(FileOpen, DialogUsesAndUpdatesTheRememberedFolder)
+{
+    Rig r;
+    const QString file = r.project("p.pwf3", "3.0");
+    r.locations.setOpenLocation(r.dir);
+    r.dialogs.openAnswers.push_back(std::nullopt);
+    r.commands.FileOpen();
+    ASSERT_EQ(r.dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(r.dialogs.openRequests[0].initialFolder, r.dir);
+    EXPECT_EQ(r.dialogs.openRequests[0].title, "Open setup file");
+    EXPECT_TRUE(r.messages.shown.empty());
+    EXPECT_FALSE(r.pages.filling);
+    EXPECT_FALSE(Contains(r.pages.log, "eligibility"));
+
+    const QString other = testenv::makeTempDir() + "/q.pwf3";
+    rig::WriteProjectFile(other, "3.0");
+    r.dialogs.openAnswers.push_back(other);
+    r.commands.FileOpen();
+    EXPECT_EQ(r.locations.openLocation(), projectfiles::FolderOf(other));
+    // The shared dialog keeps the name it was given last.
+    r.dialogs.openAnswers.push_back(std::nullopt);
+    r.commands.FileOpen();
+    EXPECT_EQ(r.dialogs.openRequests.back().fileName, other);
+    (void)file;
+}
+
+TEST(FileOpen, FailedPageRefreshGivesNoRecentEntry)
+{
+    Rig r;
+    r.pages.refreshFails = true;
+    r.dialogs.openAnswers.push_back(r.project("p.pwf3", "3.0"));
+    r.commands.FileOpen();
+    EXPECT_TRUE(r.recent.paths().isEmpty());
+    EXPECT_EQ(r.messages.lastStatus(232), nullptr);
+    EXPECT_FALSE(r.document.hasFile());
+}
+
+TEST(OpenProjectFile, VersionClassesOfThePathRoad)
+{
+    struct Case {
+        const char *name;
+        const char *version;
+        bool corrupt, missing;
+        bool result;
+        V boxes, statuses;
+        int conflicts;
+        bool newDefault;
+        bool classifiableMark;
+    } cases[] = {
+        {"current", "3.0", false, false, true, {}, {230, 232}, 0, false, false},
+        {"below 2.9", "2.4", false, false, true, {}, {230, 231}, 0, false, true},
+        {"below 2.0", "1.5", false, false, true, {}, {230, 231}, 0, false, true},
+        {"newer, loads", "3.2", false, false, false, {}, {230, 233}, 1, false, false},
+        {"newer, does not load", "9.1", true, false, false, {}, {230, 233}, 1, false, false},
+        {"damaged", "3.0", true, false, false, {104}, {230, 233}, 0, true, false},
+        {"missing", "3.0", false, true, false, {104}, {230, 233}, 0, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        r.openAsCurrent(r.project("before.pwf3", "3.0"));
+        const int before = r.document.current().generation;
+        const QString file = r.path("p.pwf3");
+        if (!c.missing)
+            rig::WriteProjectFile(file, c.version, "Bo", c.corrupt);
+
+        EXPECT_EQ(r.commands.OpenProjectFile(file), c.result);
+
+        EXPECT_EQ(r.messages.boxes(), c.boxes);
+        EXPECT_EQ(r.messages.statuses(), c.statuses);
+        EXPECT_EQ(r.dialogs.conflicts.size(), c.conflicts);
+        EXPECT_EQ(Contains(r.pages.log, "mark0(filling)"), c.classifiableMark);
+        EXPECT_FALSE(r.pages.filling);
+        EXPECT_FALSE(r.window.busy);
+        // On this road the check box is applied after the pages are filled.
+        EXPECT_EQ(r.pages.fillingAtCheckbox, std::optional<bool>(false));
+        if (c.result) {
+            EXPECT_EQ(r.document.filePath(), file);
+            EXPECT_EQ(r.recent.path(1), file);
+            EXPECT_EQ(r.window.caption, "Parvel R3 - p.pwf3");
+            EXPECT_EQ(r.window.userPanel, "Bo");
+        } else if (c.newDefault) {
+            EXPECT_FALSE(r.document.hasFile());
+            EXPECT_EQ(r.messages.lastBox(104)->args, QStringList{file});
+        } else {
+            EXPECT_EQ(r.document.current().generation, before);
+        }
+    }
+}
+
+TEST(OpenProjectFile, NewerFileFollowsTheSameRuleOnBothRoads)
+{
+    for (bool dialogRoad : {false, true}) {
+        SCOPED_TRACE(dialogRoad ? "dialog" : "path");
+        Rig r;
+        r.openAsCurrent(r.project("before.pwf3", "3.0"));
+        r.document.current().changed = true;
+        r.messages.answer(101, messages::No); // keep the edits unsaved
+        const int before = r.document.current().generation;
+        const QString file = r.project("newer.pwf3", "3.2");
+        if (dialogRoad) {
+            r.dialogs.openAnswers.push_back(file);
+            r.commands.FileOpen();
+        } else {
+            EXPECT_FALSE(r.commands.OpenProjectFile(file));
+        }
+        // One save question only, the notice, and the edited project stays.
+        EXPECT_EQ(r.messages.boxes(), V{101});
+        EXPECT_EQ(r.dialogs.conflicts, QStringList{"199:3.0|3.2"});
+        EXPECT_EQ(r.document.current().generation, before);
+        EXPECT_TRUE(r.document.changed());
+        EXPECT_EQ(r.document.writes, 0);
+        EXPECT_TRUE(r.recent.paths().isEmpty());
+    }
+}
+
+TEST(OpenProjectFile, CancelAtTheSaveQuestionKeepsTheEntry)
+{
+    Rig r;
+    r.document.current().changed = true;
+    r.messages.answer(100, messages::Cancel);
+    r.recent.add(r.project("p.pwf3", "3.0"));
+    r.commands.OpenRecentFile("file1");
+    EXPECT_EQ(r.document.loads, 0);
+    EXPECT_EQ(r.recent.paths().size(), 1);
+}
+
+TEST(OpenProjectFile, RecentEntryThatDoesNotOpenIsRemoved)
+{
+    Rig r;
+    const QString good = r.project("good.pwf3", "3.0");
+    const QString newer = r.project("newer.pwf3", "3.2");
+    r.recent.add(r.path("gone.pwf3"));
+    r.recent.add(newer);
+    r.recent.add(good); // good, newer, gone
+    r.commands.OpenRecentFile("file2");
+    EXPECT_EQ(r.recent.paths(), (QStringList{good, r.path("gone.pwf3")}));
+    r.commands.OpenRecentFile("FILE2");
+    EXPECT_EQ(r.recent.paths(), QStringList{good});
+    EXPECT_EQ(r.recent.caption(1), "&1 good.pwf3");
+    r.commands.OpenRecentFile("file5"); // empty entry: nothing happens
+    EXPECT_EQ(r.document.loads, 2);
+}
+
+TEST(OpenProjectFile, FailedPageRefreshReportsNotOpened)
+{
+    Rig r;
+    r.pages.refreshFails = true;
+    EXPECT_FALSE(r.commands.OpenProjectFile(r.project("p.pwf3", "3.0")));
+    EXPECT_TRUE(r.recent.paths().isEmpty());
+    EXPECT_FALSE(r.document.hasFile());
+    EXPECT_EQ(r.window.caption, "Parvel R3");
+}
