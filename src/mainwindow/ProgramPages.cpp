@@ -1,6 +1,9 @@
 #include "ProgramPages.h"
 
 #include "AboutBox.h"
+#include "MailProject.h"
+#include "ProjectFileBinding.h"
+#include "ProjectFileCommands.h"
 #include "CommandDispatcher.h"
 #include "HourglassPointer.h"
 #include "Page.h"
@@ -30,5 +33,11 @@ void BindProgramCommands(frmMain &window, CommandDispatcher &commands)
         const clsXML *catalogue = window.DataDefinitions();
         AboutBox::ShowAbout(&window, pwfVersion,
                             catalogue ? catalogue->GetSupportedFW() : QStringLiteral("N/A"));
+    });
+    commands.SetHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
+        ProjectMailer::Hooks hooks;
+        hooks.projectFile = [&window] { return MailProjectFileOf(window.SetupObject()); };
+        hooks.saveProjectFile = [&window] { return projectfiles::ProjectFileCommandsOf(window).SaveProjectFile(); };
+        ProjectMailer(std::move(hooks)).MailProject();
     });
 }

@@ -232,8 +232,7 @@ TEST_F(MainWindowTest, ProgramBindsTheSubsystemsOfThisBuild)
     frmMain window(QuietServices(), DefaultHooks());
     ASSERT_TRUE(window.Start(QString()).showWindow);
     EXPECT_EQ(window.DragFormat(), ListDragFormat());
-    for (const char *key : {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit"})
+    for (const char *key :
+         {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit", "FileEMail", "FileSave"})
         EXPECT_TRUE(window.MenuItem(key)->isEnabled()) << key;
-    // Mailing saves the project first: it waits for the project-file commands.
-    EXPECT_FALSE(window.MenuItem("FileEMail")->isEnabled());
 }
