@@ -2,6 +2,7 @@
 
 #include "common/Windows1252.h"
 
+#include <QtEndian>
 #include <QRandomGenerator>
 
 namespace settingscipher {
@@ -16,17 +17,12 @@ void appendLittleEndian(QByteArray &bytes, std::uint32_t value)
 
 std::uint32_t readBigEndian(const char *bytes)
 {
-    const auto *b = reinterpret_cast<const unsigned char *>(bytes);
-    return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) |
-           std::uint32_t(b[3]);
+    return qFromBigEndian<quint32>(bytes);
 }
 
 void writeBigEndian(char *bytes, std::uint32_t value)
 {
-    bytes[0] = char(value >> 24);
-    bytes[1] = char(value >> 16);
-    bytes[2] = char(value >> 8);
-    bytes[3] = char(value);
+    qToBigEndian<quint32>(value, bytes);
 }
 
 } // namespace
