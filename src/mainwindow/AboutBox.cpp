@@ -1,6 +1,6 @@
 #include "AboutBox.h"
 
-#include "HourglassPointer.h"
+#include "common/ui/HourglassPointer.h"
 
 #include "common/ProgramInfo.h"
 #include "link/UnitVersion.h"

@@ -1,11 +1,11 @@
 #include "MainWindowServices.h"
 
-#include "ListDragData.h"
+#include "common/ui/ListDragData.h"
 #include "OptionsDialog.h"
 #include "Page.h"
 #include "ProjectFileBinding.h"
 #include "ProgramPages.h"
-#include "StateIcons.h"
+#include "common/ui/StateIcons.h"
 #include "common/Beep.h"
 #include "common/ErrorReport.h"
 #include "common/KeyState.h"

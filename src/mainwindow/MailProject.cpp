@@ -1,6 +1,6 @@
 #include "MailProject.h"
 
-#include "HourglassPointer.h"
+#include "common/ui/HourglassPointer.h"
 
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"

@@ -1,6 +1,6 @@
 #include "OptionsDialog.h"
 
-#include "HourglassPointer.h"
+#include "common/ui/HourglassPointer.h"
 
 #include "common/FileHelpers.h"
 #include "common/KeyState.h"

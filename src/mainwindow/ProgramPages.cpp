@@ -5,7 +5,7 @@
 #include "ProjectFileBinding.h"
 #include "ProjectFileCommands.h"
 #include "CommandDispatcher.h"
-#include "HourglassPointer.h"
+#include "common/ui/HourglassPointer.h"
 #include "Page.h"
 #include "PageTable.h"
 #include "common/clsXML.h"

@@ -1,6 +1,6 @@
 // The main window's menu, toolbar, command dispatch and help.
 #include "CommandTable.h"
-#include "HourglassPointer.h"
+#include "common/ui/HourglassPointer.h"
 #include "StatusPanels.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"

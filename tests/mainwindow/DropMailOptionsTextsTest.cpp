@@ -1,6 +1,6 @@
 // The questions and status texts of the list drops, the mail command and the
 // options dialog, as the user reads them from the real message library.
-#include "mainwindow/ListDropRules.h"
+#include "common/ui/ListDropRules.h"
 #include "mainwindow/MailProject.h"
 #include "mainwindow/OptionsApply.h"
 

@@ -1,6 +1,6 @@
-#include "mainwindow/DragScrollStrip.h"
-#include "mainwindow/ListDragData.h"
-#include "mainwindow/ListDropRules.h"
+#include "common/ui/DragScrollStrip.h"
+#include "common/ui/ListDragData.h"
+#include "common/ui/ListDropRules.h"
 
 #include "common/Messages.h"
 

@@ -2,7 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "common/KeyState.h"
-#include "mainwindow/ListDragData.h"
+#include "common/ui/ListDragData.h"
 #include "mainwindow/StatusPanels.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "mainwindow/StateIcons.h"
-#include "mainwindow/StateIconPictures.h"
+#include "common/ui/StateIcons.h"
+#include "common/ui/StateIconPictures.h"
 
 #include <QColor>
 
