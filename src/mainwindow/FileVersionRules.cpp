@@ -7,10 +7,7 @@
 
 namespace filerules {
 
-double LeadingNumber(const QString &text)
-{
-    return common::LeadingNumber(text);
-}
+using common::LeadingNumber;
 
 QString TextBeforeFirstDot(const QString &text)
 {

@@ -8,10 +8,6 @@
 // library's own version may carry a third number).
 namespace filerules {
 
-// The leading number of a text ("9" gives 9, "9.1" gives 9.1, "2.10" gives
-// 2.1), 0 when the text does not start with a number.
-double LeadingNumber(const QString &text);
-
 // The text before the first "." and after it; both empty for a text without ".".
 QString TextBeforeFirstDot(const QString &text);
 QString TextAfterFirstDot(const QString &text);

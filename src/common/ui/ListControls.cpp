@@ -48,7 +48,11 @@ int FindItemData(QListWidget *list, std::int32_t value, bool select)
     return -1;
 }
 
-QTreeWidgetItem *ListItemAt(QTreeWidget *list, QPoint globalPos)
+namespace {
+// The item under a screen position, only while the position lies inside the
+// list's visible area.
+template <typename List>
+auto itemAtGlobal(List *list, QPoint globalPos) -> decltype(list->itemAt(QPoint()))
 {
     if (!list)
         return nullptr;
@@ -57,15 +61,16 @@ QTreeWidgetItem *ListItemAt(QTreeWidget *list, QPoint globalPos)
         return nullptr;
     return list->itemAt(local);
 }
+} // namespace
+
+QTreeWidgetItem *ListItemAt(QTreeWidget *list, QPoint globalPos)
+{
+    return itemAtGlobal(list, globalPos);
+}
 
 QListWidgetItem *ListItemAt(QListWidget *list, QPoint globalPos)
 {
-    if (!list)
-        return nullptr;
-    const QPoint local = list->viewport()->mapFromGlobal(globalPos);
-    if (!list->viewport()->rect().contains(local))
-        return nullptr;
-    return list->itemAt(local);
+    return itemAtGlobal(list, globalPos);
 }
 
 QTreeWidgetItem *ListItemUnderCursor(QTreeWidget *list)
