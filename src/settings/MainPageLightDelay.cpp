@@ -1,0 +1,55 @@
+#include "MainPageLightDelay.h"
+
+namespace settings::lightdelay {
+
+namespace {
+
+constexpr int kNeverOffShown = 1;
+constexpr int kLastMinuteCode = 60;
+constexpr int kMinutesOffset = 1;
+constexpr int kHoursOffset = 60;
+constexpr int kMinutesMessage = 812;
+constexpr int kHoursMessage = 813;
+
+int offsetOf(Scale scale)
+{
+    return scale == Scale::Minutes ? kMinutesOffset : kHoursOffset;
+}
+
+} // namespace
+
+Range rangeOf(Scale scale)
+{
+    return scale == Scale::Minutes ? Range{1, 59} : Range{1, 194};
+}
+
+Shown show(int coded)
+{
+    if (coded <= 0)
+        return {false, Scale::Minutes, 0};
+    if (coded == kNeverOffShown)
+        return {true, Scale::Minutes, 0};
+    if (coded <= kLastMinuteCode)
+        return {true, Scale::Minutes, coded - kMinutesOffset};
+    return {true, Scale::Hours, coded - kHoursOffset};
+}
+
+std::optional<int> code(Scale scale, int number)
+{
+    if (number == 0)
+        return kNeverOffShown;
+    const Range range = rangeOf(scale);
+    if (number < range.minimum || number > range.maximum)
+        return std::nullopt;
+    return number + offsetOf(scale);
+}
+
+Refusal validate(Scale scale, std::optional<int> number)
+{
+    const Range range = rangeOf(scale);
+    if (number && *number >= range.minimum && *number <= range.maximum)
+        return {};
+    return {scale == Scale::Minutes ? kMinutesMessage : kHoursMessage, range};
+}
+
+} // namespace settings::lightdelay

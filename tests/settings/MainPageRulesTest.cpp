@@ -1,0 +1,149 @@
+// The display light coding, the last-known-status line and the unit
+// generation: the rules the Main page, the report and the transfers share.
+
+#include "settings/LastKnownStatus.h"
+#include "settings/MainPageDefaults.h"
+#include "settings/MainPageLightDelay.h"
+
+#include "setup/Setup.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace settings;
+using lightdelay::Scale;
+
+struct ShownCase {
+    const char *name;
+    int coded;
+    bool visible;
+    Scale scale;
+    int number;
+};
+
+void PrintTo(const ShownCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LightDelayShown : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(LightDelayShown, ShowsTheCodedDelay)
+{
+    const ShownCase &c = GetParam();
+    const lightdelay::Shown shown = lightdelay::show(c.coded);
+    EXPECT_EQ(shown.visible, c.visible);
+    if (!c.visible)
+        return;
+    EXPECT_EQ(shown.scale, c.scale);
+    EXPECT_EQ(shown.number, c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, LightDelayShown,
+                         ::testing::Values(ShownCase{"ZeroHidesTheControls", 0, false, Scale::Minutes, 0},
+                                           ShownCase{"OneIsZeroMinutes", 1, true, Scale::Minutes, 0},
+                                           ShownCase{"TwoIsOneMinute", 2, true, Scale::Minutes, 1},
+                                           ShownCase{"SixtyIsFiftyNineMinutes", 60, true, Scale::Minutes, 59},
+                                           ShownCase{"SixtyOneIsOneHour", 61, true, Scale::Hours, 1},
+                                           ShownCase{"DefaultIsThreeHours", 63, true, Scale::Hours, 3},
+                                           ShownCase{"HighestIs194Hours", 254, true, Scale::Hours, 194}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LightDelayCoding, NumbersCodeUnderTheirScaleAndOutOfRangeCodesNothing)
+{
+    EXPECT_EQ(lightdelay::code(Scale::Minutes, 0), 1) << "0 is never off";
+    EXPECT_EQ(lightdelay::code(Scale::Minutes, 1), 2);
+    EXPECT_EQ(lightdelay::code(Scale::Minutes, 59), 60);
+    EXPECT_EQ(lightdelay::code(Scale::Hours, 1), 61);
+    EXPECT_EQ(lightdelay::code(Scale::Hours, 194), 254);
+    // 60 minutes would read back as 1 hour, 195 hours as no valid code.
+    EXPECT_EQ(lightdelay::code(Scale::Minutes, 60), std::nullopt);
+    EXPECT_EQ(lightdelay::code(Scale::Hours, 195), std::nullopt);
+    EXPECT_EQ(lightdelay::code(Scale::Hours, -1), std::nullopt);
+}
+
+TEST(LightDelayCoding, EveryShownDelayCodesBackToItself)
+{
+    for (int coded = 2; coded <= 254; ++coded) {
+        const lightdelay::Shown shown = lightdelay::show(coded);
+        EXPECT_EQ(lightdelay::code(shown.scale, shown.number), coded) << coded;
+    }
+}
+
+TEST(LightDelayValidation, RefusesBlankZeroAndOutOfRangeWithTheScalesMessage)
+{
+    EXPECT_EQ(lightdelay::validate(Scale::Minutes, 30).messageId, 0);
+    EXPECT_EQ(lightdelay::validate(Scale::Hours, 194).messageId, 0);
+    const lightdelay::Refusal minutes = lightdelay::validate(Scale::Minutes, 60);
+    EXPECT_EQ(minutes.messageId, 812);
+    EXPECT_EQ(minutes.range.minimum, 1);
+    EXPECT_EQ(minutes.range.maximum, 59);
+    const lightdelay::Refusal hours = lightdelay::validate(Scale::Hours, 0);
+    EXPECT_EQ(hours.messageId, 813);
+    EXPECT_EQ(hours.range.maximum, 194);
+    EXPECT_EQ(lightdelay::validate(Scale::Minutes, std::nullopt).messageId, 812);
+}
+
+TEST(UnitGeneration, FollowsTheMajorVersion)
+{
+    EXPECT_EQ(unitGeneration("3.90"), 1);
+    EXPECT_EQ(unitGeneration("N/A"), 1);
+    EXPECT_EQ(unitGeneration("4.0"), 2);
+    EXPECT_EQ(unitGeneration("4.10"), 2);
+    EXPECT_EQ(unitGeneration("5.30"), 2);
+    EXPECT_EQ(unitGeneration("5.99"), 2);
+    EXPECT_EQ(unitGeneration("6"), 3);
+    EXPECT_EQ(unitGeneration("6.10"), 3);
+    EXPECT_EQ(unitGeneration("12.1"), 3);
+}
+
+class LastKnownStatusLine : public ::testing::Test {
+protected:
+    const QDateTime when{QDate(2026, 3, 4), QTime(10, 20)};
+    setup::Setup project;
+};
+
+TEST_F(LastKnownStatusLine, IsEmptyForASetupNeverTransferred)
+{
+    EXPECT_EQ(lastKnownStatusText(project), "");
+    project.MainSettings().SetLastFirmwareVersion(QString::fromLatin1("  \0 6.52", 8));
+    EXPECT_EQ(lastKnownStatusText(project), "") << "only blanks before the NUL";
+}
+
+TEST_F(LastKnownStatusLine, NamesDirectionGenerationAndVersion)
+{
+    project.RecordTransfer(" 6.52 ", false, when);
+    const QString date = QLocale().toString(when, QLocale::ShortFormat);
+    EXPECT_EQ(lastKnownStatusText(project),
+              "Last known status: At " + date + " received from Torvo 60 R3 version 6.52");
+    project.RecordTransfer("5.30", true, when);
+    EXPECT_EQ(lastKnownStatusText(project),
+              "Last known status: At " + date + " transmitted to Torvo 60 R2 version 5.30");
+    project.RecordTransfer("3.90", true, when);
+    EXPECT_TRUE(lastKnownStatusText(project).endsWith(" Torvo 60 R1 version 3.90"));
+}
+
+TEST(MainDefaults, NewProjectHoldsThePagesDefaults)
+{
+    setup::Setup project;
+    project.MainSettings().SetOperationMode(3);
+    project.MainSettings().SetProjectName("old");
+    ASSERT_TRUE(writeMainDefaults(project));
+    const setup::MainSettings main = project.MainSettings();
+    EXPECT_EQ(main.OperationMode(), 0);
+    EXPECT_EQ(main.IDNumber(), 1);
+    EXPECT_EQ(main.UneditedByte(), 8);
+    EXPECT_EQ(main.LCDLightDelay(), 63);
+    EXPECT_EQ(main.OwnMID(), 171);
+    EXPECT_EQ(main.UneditedValue(), 20);
+    EXPECT_EQ(main.EngineManufacturer(), 255);
+    EXPECT_TRUE(main.Classifiable());
+    EXPECT_FALSE(main.PortP3LogToPrinter());
+    EXPECT_EQ(main.DM1Interval(), 2);
+    EXPECT_EQ(main.ProjectName(), "");
+}
+
+} // namespace
