@@ -1,0 +1,67 @@
+#include "MainPageFixture.h"
+
+#include "common/Messages.h"
+#include "common/clsXML.h"
+#include "setup/Setup.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+void MainPageFixture::SetUp()
+{
+    ASSERT_TRUE(messages::LoadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
+    host.programState.setDisplayLanguages(messages::DisplayLanguageNames());
+    page = std::make_unique<settings::MainPage>(host);
+    clsXML catalogue;
+    ASSERT_TRUE(catalogue.Init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml")));
+    page->fillCatalogueLists(catalogue);
+    startNewSetup();
+}
+
+void MainPageFixture::TearDown()
+{
+    page.reset();
+    messages::FreeMessageLibrary();
+}
+
+void MainPageFixture::startNewSetup()
+{
+    host.state().startNewSetup();
+    pagekit::FillingScope filling(host.state());
+    ASSERT_TRUE(page->setDefaults(project()));
+    ASSERT_TRUE(page->showSetup(project()));
+    ASSERT_TRUE(page->refresh(project()));
+}
+
+void MainPageFixture::showProject()
+{
+    pagekit::FillingScope filling(host.state());
+    ASSERT_TRUE(page->showSetup(project()));
+    ASSERT_TRUE(page->refresh(project()));
+}
+
+void MainPageFixture::choose(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void MainPageFixture::typeInto(QWidget *box, const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(box);
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QStringList MainPageFixture::entries(const QComboBox *combo) const
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
