@@ -1,0 +1,90 @@
+// Time to show a setup on the Main page and to bring the page into view,
+// with the real message texts and catalogue beside the program.
+#include "common/Messages.h"
+#include "common/clsXML.h"
+#include "pagekit/Notifications.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
+#include "settings/MainPage.h"
+#include "setup/Setup.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A host that answers every request of the page and shows nothing.
+class QuietHost : public pagekit::PageHost {
+public:
+    pagekit::ProgramState &state() override { return m_state; }
+    pagekit::Notifications &notifications() override { return m_notes; }
+    void setStatusText(const QString &) override {}
+    void setStatusPanel(const QString &, const QString &) override {}
+    int showMessage(int, std::uint32_t, const QStringList &) override { return messages::Ok; }
+    QWidget *dialogParent() override { return nullptr; }
+    bool keysDown(const QList<int> &) override { return false; }
+    void beep() override {}
+    void selectTab(const QString &) override {}
+    void addFuelTab() override {}
+    void removeFuelTab() override {}
+    int currentPage() const override { return 0; }
+    void refreshPage(int) override {}
+
+private:
+    pagekit::ProgramState m_state;
+    pagekit::Notifications m_notes;
+};
+
+// A project that keeps every Main page rule busy: inputs that rule
+// Classifiable out, a password, a last transfer.
+void fillProject(setup::Setup &project)
+{
+    setup::MainSettings main = project.MainSettings();
+    main.SetProjectName(QStringLiteral("MV Nordkapp - main engine"));
+    main.SetPassword(QStringLiteral("ABC"));
+    main.SetSavedBy(QStringLiteral("engineer"));
+    main.SetOperationMode(2);
+    for (setup::SwitchInput input : project.SwitchInputs()) {
+        input.SetActive(true);
+        input.SetAction(3);
+    }
+    for (setup::AnalogInput input : project.AnalogInputs()) {
+        input.SetActive(true);
+        input.SetAction(5);
+        input.SetActionDirection(1);
+    }
+    project.RecordTransfer(QStringLiteral("6.52"), true);
+}
+
+void ShowMainPage(benchmark::State &state)
+{
+    QuietHost host;
+    host.state().setDisplayLanguages(messages::DisplayLanguageNames());
+    settings::MainPage page(host);
+    clsXML catalogue;
+    if (catalogue.Init())
+        page.fillCatalogueLists(catalogue);
+    fillProject(host.state().setup());
+    for (auto _ : state) {
+        pagekit::FillingScope filling(host.state());
+        page.showSetup(host.state().setup());
+        page.refresh(host.state().setup());
+    }
+}
+BENCHMARK(ShowMainPage)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    messages::LoadMessageLibrary();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
