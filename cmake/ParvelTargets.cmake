@@ -81,6 +81,7 @@ function(parvel_test)
   gtest_discover_tests(${ARG_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "${_environment}")
   add_test(NAME ${ARG_NAME}.whole_shuffled COMMAND ${ARG_NAME} --gtest_shuffle)
   set_tests_properties(${ARG_NAME}.whole_shuffled PROPERTIES ENVIRONMENT "${_environment}")
