@@ -1,5 +1,6 @@
 // Time to show a setup on the Main page and to bring the page into view,
-// with the real message texts and catalogue beside the program.
+// with the real message texts and catalogue of the program's folder
+// (build/bench/bin: build the program there first).
 #include "common/Messages.h"
 #include "common/clsXML.h"
 #include "pagekit/Notifications.h"
@@ -58,14 +59,23 @@ void fillProject(setup::Setup &project)
     project.RecordTransfer(QStringLiteral("6.52"), true);
 }
 
+// A file of the program's folder, beside this benchmark's own folder.
+QString programFile(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + name;
+}
+
 void ShowMainPage(benchmark::State &state)
 {
     QuietHost host;
     host.state().setDisplayLanguages(messages::DisplayLanguageNames());
     settings::MainPage page(host);
     clsXML catalogue;
-    if (catalogue.Init())
-        page.fillCatalogueLists(catalogue);
+    if (!catalogue.Init(programFile(QString::fromLatin1(clsXML::kFileName)))) {
+        state.SkipWithError("no catalogue in the program's folder");
+        return;
+    }
+    page.fillCatalogueLists(catalogue);
     fillProject(host.state().setup());
     for (auto _ : state) {
         pagekit::FillingScope filling(host.state());
@@ -82,7 +92,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    messages::LoadMessageLibrary();
+    if (!messages::LoadMessageLibrary(programFile(messages::MessageLibraryFileName())))
+        qWarning("The message texts library is not in the program's folder.");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
