@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <thread>
 #include <cstring>
+#include <thread>
 
 namespace unitlink {
 
@@ -143,13 +143,16 @@ Status SerialLink::open()
         return Status::fail(QStringLiteral("The line settings \"%1\" are not valid.").arg(m_settings));
     const QString device = m_device.isEmpty() ? serialPortDevice(m_port) : m_device;
     if (device.isEmpty())
-        return Status::fail(m_port == 0 ? QStringLiteral("No serial port is configured.")
-                                        : QStringLiteral("COM%1 is not a port of this computer.").arg(m_port));
+        return Status::fail(m_port == 0
+                                ? QStringLiteral("No serial port is configured.")
+                                : QStringLiteral("COM%1 is not a port of this computer.").arg(m_port));
 
     const QByteArray path = device.toLocal8Bit();
-    modbus_t *ctx = modbus_new_rtu(path.constData(), line->baud, line->parity, line->dataBits, line->stopBits);
+    modbus_t *ctx =
+        modbus_new_rtu(path.constData(), line->baud, line->parity, line->dataBits, line->stopBits);
     if (!ctx)
-        return Status::fail(QStringLiteral("%1: %2").arg(device, QString::fromLocal8Bit(std::strerror(errno))));
+        return Status::fail(
+            QStringLiteral("%1: %2").arg(device, QString::fromLocal8Bit(std::strerror(errno))));
     modbus_set_slave(ctx, registry::getUnitAddress());
     modbus_set_debug(ctx, m_tracing ? TRUE : FALSE);
     modbus_set_byte_timeout(ctx, 0, kByteTimeoutMs * 1000);
@@ -223,9 +226,9 @@ Status SerialLink::writeWords(int address, const Words &words)
         return Status::fail(runText("Writing", address, count) + QStringLiteral(": no such address."));
     for (int done = 0; done < count;) {
         const int n = std::min(kMaxWriteWords, count - done);
-        const Status written =
-            exchange(runText("Writing", address + done, n), 9 + 2 * n,
-                     [&] { return modbus_write_registers(m_ctx, address + done, n, words.data() + done); });
+        const Status written = exchange(runText("Writing", address + done, n), 9 + 2 * n, [&] {
+            return modbus_write_registers(m_ctx, address + done, n, words.data() + done);
+        });
         if (!written)
             return written;
         done += n;

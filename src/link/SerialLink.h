@@ -86,8 +86,7 @@ public:
     Result<std::uint16_t> probe(int kind);
 
 private:
-    template <typename Exchange>
-    Status exchange(const QString &what, int requestBytes, Exchange &&run);
+    template <typename Exchange> Status exchange(const QString &what, int requestBytes, Exchange &&run);
     void applyTimeout(int requestBytes);
 
     modbus_t *m_ctx = nullptr;

@@ -38,7 +38,8 @@ UnlockedUnit::UnlockedUnit(SerialLink &link) : m_link(link), m_status(Status::ok
     if (!readBack)
         m_status = Status::fail(readBack.error());
     else if (readBack.value() != unlock)
-        m_status = Status::fail(QStringLiteral("The unit did not unlock (word 0 reads %1).").arg(readBack.value()));
+        m_status =
+            Status::fail(QStringLiteral("The unit did not unlock (word 0 reads %1).").arg(readBack.value()));
 }
 
 UnlockedUnit::~UnlockedUnit()

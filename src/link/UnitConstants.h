@@ -27,6 +27,8 @@ struct UnitConstants {
     std::array<int, 8> passwordOffsets{};
     // A stored password equal to this accepts any typed password.
     QString passwordMarker;
+
+    friend bool operator==(const UnitConstants &, const UnitConstants &) = default;
 };
 
 // Settings value names.

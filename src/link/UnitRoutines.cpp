@@ -103,12 +103,12 @@ QString versionText(int parameter)
     const auto word = readOneParameter(parameter);
     if (!word)
         return QString();
-    return parameter == FirmwareVersion ? firmwareVersionText(word.value()) : hardwareVersionText(word.value());
+    return parameter == FirmwareVersion ? firmwareVersionText(word.value())
+                                        : hardwareVersionText(word.value());
 }
 
 // Unlocks the unit, runs the exchange and releases it; the link closes last.
-template <typename Exchange>
-Status unlockedExchange(Exchange &&exchange)
+template <typename Exchange> Status unlockedExchange(Exchange &&exchange)
 {
     StatusText none(0);
     if (!portConfigured(none))
@@ -216,7 +216,8 @@ Status writeEngineHours(const std::array<std::int64_t, 2> &hours, const QString 
     (void)firmware;
     for (const std::int64_t part : hours)
         if (part < 0 || part > 0xFFFF)
-            return Status::fail(QStringLiteral("An engine-hours word must lie in 0..65535, not %1.").arg(part));
+            return Status::fail(
+                QStringLiteral("An engine-hours word must lie in 0..65535, not %1.").arg(part));
     const std::uint16_t high = static_cast<std::uint16_t>(hours[0]);
     const std::uint16_t low = static_cast<std::uint16_t>(hours[1]);
     return unlockedExchange([high, low](SerialLink &link) {

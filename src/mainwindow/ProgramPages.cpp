@@ -1,14 +1,14 @@
 #include "ProgramPages.h"
 
 #include "AboutBox.h"
-#include "MailProject.h"
-#include "ProjectFileBinding.h"
-#include "ProjectFileCommands.h"
 #include "CommandDispatcher.h"
-#include "common/ui/HourglassPointer.h"
+#include "MailProject.h"
 #include "Page.h"
 #include "PageTable.h"
+#include "ProjectFileBinding.h"
+#include "ProjectFileCommands.h"
 #include "common/clsXML.h"
+#include "common/ui/HourglassPointer.h"
 #include "frmMain.h"
 #include "link/ui/CommunicationTest.h"
 #include "link/ui/LinkWindowHooks.h"
@@ -43,7 +43,9 @@ void BindProgramCommands(frmMain &window, CommandDispatcher &commands)
     commands.SetHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
         ProjectMailer::Hooks hooks;
         hooks.projectFile = [&window] { return MailProjectFileOf(window.SetupObject()); };
-        hooks.saveProjectFile = [&window] { return projectfiles::ProjectFileCommandsOf(window).SaveProjectFile(); };
+        hooks.saveProjectFile = [&window] {
+            return projectfiles::ProjectFileCommandsOf(window).SaveProjectFile();
+        };
         ProjectMailer(std::move(hooks)).MailProject();
     });
 }

@@ -74,6 +74,10 @@ TEST_F(CommDialogsTest, WithoutAPortNothingIsSelectedAndOkIsDisabled)
     EXPECT_FALSE(ok(dialog)->isEnabled());
     EXPECT_TRUE(warning(dialog)->isHidden());
     EXPECT_EQ(combo(dialog)->count(), 10) << "ports above 10 that do not open are left out";
+
+    dialog.show();
+    const QString path = QDir(testenv::binDir()).absoluteFilePath(QStringLiteral("../commsetup.png"));
+    EXPECT_TRUE(dialog.grab().save(path)) << path.toStdString();
 }
 
 TEST_F(CommDialogsTest, AMarkedEntryWarnsWithItsPortAndAnUnmarkedOneDoesNot)

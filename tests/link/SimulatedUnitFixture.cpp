@@ -25,7 +25,9 @@ void SimulatedUnitTest::SetUp()
         registry::SetCommPort(portDialogChoice);
         return true;
     };
-    h.setBusy = [this](bool busy) { events << (busy ? QStringLiteral("busy on") : QStringLiteral("busy off")); };
+    h.setBusy = [this](bool busy) {
+        events << (busy ? QStringLiteral("busy on") : QStringLiteral("busy off"));
+    };
     h.showStatus = [this](int id) { events << QStringLiteral("status %1").arg(id); };
     h.sleep = [this](int ms) {
         events << QStringLiteral("sleep %1").arg(ms);

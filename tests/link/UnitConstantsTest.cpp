@@ -1,5 +1,5 @@
-#include "common/RegistryStore.h"
 #include "link/UnitConstants.h"
+#include "common/RegistryStore.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,10 @@ protected:
                                  constantnames::PasswordOffsets, constantnames::PasswordMarker})
             registry::DeleteRegValue(QString::fromLatin1(name));
     }
-    static void store(const char *name, const QString &text) { registry::SetRegValue(QString::fromLatin1(name), text); }
+    static void store(const char *name, const QString &text)
+    {
+        registry::SetRegValue(QString::fromLatin1(name), text);
+    }
 };
 
 TEST_F(UnitConstantsTest, BuiltInValuesComeFromTheBuild)
@@ -53,23 +56,23 @@ TEST_F(UnitConstantsTest, AnUnreadableSettingFallsBackToTheBuiltInValue)
         const char *name;
         const char *text;
     } cases[] = {
-        {constantnames::UnlockValue, "65536"},        {constantnames::UnlockValue, "0xZZ"},
-        {constantnames::UnlockValue, ""},             {constantnames::SecondHandshakeValue, "-1"},
-        {constantnames::ServiceCodePrefix, "AB"},     {constantnames::ServiceCodePrefix, " "},
-        {constantnames::ServiceCodeExponent, "0"},    {constantnames::ServiceCodeExponent, "13"},
-        {constantnames::PasswordOffsets, "1,2,3"},    {constantnames::PasswordOffsets, "1,2,3,4,5,6,7,200"},
-        {constantnames::PasswordOffsets, "a,b,c,d,e,f,g,h"}, {constantnames::PasswordMarker, "SHORT"},
+        {constantnames::UnlockValue, "65536"},
+        {constantnames::UnlockValue, "0xZZ"},
+        {constantnames::UnlockValue, ""},
+        {constantnames::SecondHandshakeValue, "-1"},
+        {constantnames::ServiceCodePrefix, "AB"},
+        {constantnames::ServiceCodePrefix, " "},
+        {constantnames::ServiceCodeExponent, "0"},
+        {constantnames::ServiceCodeExponent, "13"},
+        {constantnames::PasswordOffsets, "1,2,3"},
+        {constantnames::PasswordOffsets, "1,2,3,4,5,6,7,200"},
+        {constantnames::PasswordOffsets, "a,b,c,d,e,f,g,h"},
+        {constantnames::PasswordMarker, "SHORT"},
     };
     const UnitConstants built = builtInUnitConstants();
     for (const auto &c : cases) {
         store(c.name, QString::fromUtf8(c.text));
-        const UnitConstants read = unitConstants();
-        EXPECT_EQ(read.unlockValue, built.unlockValue) << c.name << "=" << c.text;
-        EXPECT_EQ(read.secondHandshakeValue, built.secondHandshakeValue) << c.name << "=" << c.text;
-        EXPECT_EQ(read.serviceCodePrefix, built.serviceCodePrefix) << c.name << "=" << c.text;
-        EXPECT_EQ(read.serviceCodeExponent, built.serviceCodeExponent) << c.name << "=" << c.text;
-        EXPECT_EQ(read.passwordOffsets, built.passwordOffsets) << c.name << "=" << c.text;
-        EXPECT_EQ(read.passwordMarker, built.passwordMarker) << c.name << "=" << c.text;
+        EXPECT_TRUE(unitConstants() == built) << c.name << "=" << c.text;
         TearDown();
     }
 }

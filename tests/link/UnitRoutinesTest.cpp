@@ -142,7 +142,8 @@ TEST_F(SimulatedUnitTest, WriteEngineHoursKeepsTheRestOfTheCounterBlockAndReleas
     ASSERT_TRUE(written) << written.error().toStdString();
     counters[10] = 12;
     counters[11] = 3456;
-    EXPECT_EQ(unit().words(unitlink::kCounterBlockWord, 12), counters) << "the password words stay as they were";
+    EXPECT_EQ(unit().words(unitlink::kCounterBlockWord, 12), counters)
+        << "the password words stay as they were";
     EXPECT_EQ(unit().word(kHandshakeWord), 0);
     EXPECT_FALSE(sim->portHeldOpen());
     EXPECT_TRUE(events.contains("sleep 20"));

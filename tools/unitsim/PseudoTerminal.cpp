@@ -20,12 +20,14 @@ Status PseudoTerminal::open()
     close();
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0)
-        return Status::fail(QStringLiteral("No pseudo-terminal: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return Status::fail(
+            QStringLiteral("No pseudo-terminal: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
     char name[128] = {};
     if (::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname_r(master, name, sizeof name) != 0) {
         const int error = errno;
         ::close(master);
-        return Status::fail(QStringLiteral("No pseudo-terminal: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+        return Status::fail(
+            QStringLiteral("No pseudo-terminal: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
     }
     // Raw both ways until the program sets its own line settings.
     termios tio{};

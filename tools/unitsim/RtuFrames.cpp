@@ -8,7 +8,8 @@ std::uint16_t crc16(const char *data, qsizetype size)
     for (qsizetype i = 0; i < size; ++i) {
         crc ^= static_cast<std::uint8_t>(data[i]);
         for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : static_cast<std::uint16_t>(crc >> 1);
+            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001)
+                            : static_cast<std::uint16_t>(crc >> 1);
     }
     return crc;
 }

@@ -90,7 +90,8 @@ bool SimulatedUnit::running() const
 Clock::duration SimulatedUnit::charTime(qsizetype chars) const
 {
     using namespace std::chrono;
-    return duration_cast<Clock::duration>(nanoseconds(1000000000LL * chars * m_options.bitsPerChar / m_options.baud));
+    return duration_cast<Clock::duration>(
+        nanoseconds(1000000000LL * chars * m_options.bitsPerChar / m_options.baud));
 }
 
 void SimulatedUnit::waitUntil(Clock::time_point when)
@@ -107,7 +108,8 @@ void SimulatedUnit::serve()
     while (!m_stopping && m_running) {
         int timeoutMs = kIdlePollMs;
         if (const auto due = m_unit.nextCommandDue()) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*due - Clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(*due - Clock::now()).count();
             timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, kIdlePollMs));
         }
         pollfd fds[2] = {{m_pty.masterFd(), POLLIN, 0}, {m_wake[0], POLLIN, 0}};

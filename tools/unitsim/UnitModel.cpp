@@ -132,7 +132,8 @@ std::uint32_t UnitModel::parameter(int number) const
     std::lock_guard lock(m_mutex);
     if (number < 0 || number >= kParameters)
         return 0;
-    return (std::uint32_t(m_map->tab_input_registers[2 * number]) << 16) | m_map->tab_input_registers[2 * number + 1];
+    return (std::uint32_t(m_map->tab_input_registers[2 * number]) << 16) |
+           m_map->tab_input_registers[2 * number + 1];
 }
 
 void UnitModel::setParameter(int number, std::uint32_t value)
@@ -209,8 +210,9 @@ void UnitModel::setCommandDelay(std::chrono::milliseconds delay)
 
 int UnitModel::imageLimitLocked() const
 {
-    const std::uint32_t version = (std::uint32_t(m_map->tab_input_registers[2 * unitlink::FirmwareVersion]) << 16) |
-                                  m_map->tab_input_registers[2 * unitlink::FirmwareVersion + 1];
+    const std::uint32_t version =
+        (std::uint32_t(m_map->tab_input_registers[2 * unitlink::FirmwareVersion]) << 16) |
+        m_map->tab_input_registers[2 * unitlink::FirmwareVersion + 1];
     const int major = (version >> 8) & 0xFF;
     const int minor = version & 0xFF;
     // Firmware from 6.50 on holds the whole image, diagnosis data included.
@@ -223,7 +225,8 @@ int UnitModel::imageLimitLocked() const
 
 QByteArray UnitModel::exceptionReply(const QByteArray &frame, int code)
 {
-    const int sent = modbus_reply_exception(m_ctx, reinterpret_cast<const uint8_t *>(frame.constData()), code);
+    const int sent =
+        modbus_reply_exception(m_ctx, reinterpret_cast<const uint8_t *>(frame.constData()), code);
     QByteArray reply(sent > 0 ? sent : 0, '\0');
     if (sent > 0 && ::read(m_replyPipe[1], reply.data(), sent) != sent)
         return QByteArray();

@@ -15,7 +15,8 @@ void runCommunicationTest(QWidget *owner, CommunicationTestHooks hooks)
         version = hooks.readFirmware ? hooks.readFirmware() : readUnitFirmwareVersion();
     }
     if (!version.isEmpty()) {
-        messages::ShowFixedMessage(QStringLiteral("Communication ok!"), messages::OkOnly | messages::Information);
+        messages::ShowFixedMessage(QStringLiteral("Communication ok!"),
+                                   messages::OkOnly | messages::Information);
         return;
     }
     if (hooks.showNotFound) {

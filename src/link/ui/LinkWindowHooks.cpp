@@ -1,6 +1,7 @@
 #include "LinkWindowHooks.h"
 
 #include "CommSetupDialog.h"
+#include "common/ui/MessageBoxPresenter.h"
 #include "link/LinkRoutineHooks.h"
 
 #include <QCursor>
@@ -12,7 +13,11 @@ namespace unitlink::ui {
 void installLinkWindowHooks(QWidget *mainWindow)
 {
     LinkRoutineHooks hooks;
-    hooks.choosePort = [owner = QPointer<QWidget>(mainWindow)] { return CommSetupDialog::choosePort(owner); };
+    // Once the main window is gone, or where nobody can see a dialog, there
+    // is nobody to choose a port: that counts as cancelled.
+    hooks.choosePort = [owner = QPointer<QWidget>(mainWindow)] {
+        return owner && !::ui::isUnattendedPlatform() && CommSetupDialog::choosePort(owner);
+    };
     hooks.setBusy = [](bool busy) {
         if (busy)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

@@ -59,19 +59,21 @@ void paintDSocket(QPainter &painter, const QRectF &socket)
     painter.setBrush(Qt::black);
     const qreal pin = socket.height() * 0.09;
     for (int i = 0; i < 5; ++i)
-        painter.drawEllipse(QPointF(socket.left() + socket.width() * (0.2 + 0.15 * i), socket.top() + socket.height() * 0.35),
-                            pin, pin);
-    for (int i = 0; i < 4; ++i)
         painter.drawEllipse(
-            QPointF(socket.left() + socket.width() * (0.275 + 0.15 * i), socket.top() + socket.height() * 0.68), pin,
-            pin);
+            QPointF(socket.left() + socket.width() * (0.2 + 0.15 * i), socket.top() + socket.height() * 0.35),
+            pin, pin);
+    for (int i = 0; i < 4; ++i)
+        painter.drawEllipse(QPointF(socket.left() + socket.width() * (0.275 + 0.15 * i),
+                                    socket.top() + socket.height() * 0.68),
+                            pin, pin);
 }
 
 } // namespace
 
 UnitBackPicture::UnitBackPicture(View view, QWidget *parent) : QWidget(parent), m_view(view)
 {
-    setObjectName(view == View::Whole ? QStringLiteral("picTorvoBack") : QStringLiteral("picTorvoBackZoomed"));
+    setObjectName(view == View::Whole ? QStringLiteral("picTorvoBack")
+                                      : QStringLiteral("picTorvoBackZoomed"));
     setMinimumSize(240, 150);
 }
 
@@ -99,15 +101,15 @@ void UnitBackPicture::paintWhole(QPainter &painter, const QRectF &area) const
 
     const qreal margin = area.width() * 0.06;
     const qreal rowHeight = area.height() * 0.1;
-    paintTerminalRow(painter, QRectF(area.left() + margin, area.top() + margin, area.width() - 2 * margin, rowHeight),
-                     24);
+    paintTerminalRow(
+        painter, QRectF(area.left() + margin, area.top() + margin, area.width() - 2 * margin, rowHeight), 24);
     paintTerminalRow(painter,
-                     QRectF(area.left() + margin, area.top() + margin + rowHeight * 1.6, area.width() - 2 * margin,
-                            rowHeight),
+                     QRectF(area.left() + margin, area.top() + margin + rowHeight * 1.6,
+                            area.width() - 2 * margin, rowHeight),
                      24);
 
-    const QRectF socket(area.left() + area.width() * 0.62, area.top() + area.height() * 0.58, area.width() * 0.2,
-                        area.height() * 0.16);
+    const QRectF socket(area.left() + area.width() * 0.62, area.top() + area.height() * 0.58,
+                        area.width() * 0.2, area.height() * 0.16);
     paintDSocket(painter, socket);
     painter.setPen(QPen(kMark, area.height() * 0.02));
     painter.setBrush(Qt::NoBrush);
@@ -126,8 +128,8 @@ void UnitBackPicture::paintSocket(QPainter &painter, const QRectF &area) const
     painter.setPen(Qt::NoPen);
     painter.setBrush(kHousing);
     painter.drawRect(area);
-    const QRectF socket(area.left() + area.width() * 0.2, area.top() + area.height() * 0.22, area.width() * 0.6,
-                        area.height() * 0.4);
+    const QRectF socket(area.left() + area.width() * 0.2, area.top() + area.height() * 0.22,
+                        area.width() * 0.6, area.height() * 0.4);
     paintDSocket(painter, socket);
     painter.setPen(QPen(kMark, area.height() * 0.02));
     painter.setBrush(Qt::NoBrush);
@@ -139,8 +141,9 @@ void UnitBackPicture::paintSocket(QPainter &painter, const QRectF &area) const
     font.setPixelSize(qMax(8, int(area.height() * 0.09)));
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(QRectF(area.left(), socket.bottom() + area.height() * 0.1, area.width(), area.height() * 0.14),
-                     Qt::AlignCenter, tr("COMM (RS-232)"));
+    painter.drawText(
+        QRectF(area.left(), socket.bottom() + area.height() * 0.1, area.width(), area.height() * 0.14),
+        Qt::AlignCenter, tr("COMM (RS-232)"));
 }
 
 UnitBackView::UnitBackView(QWidget *parent) : QWidget(parent)

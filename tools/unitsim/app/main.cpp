@@ -59,9 +59,10 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(QStringLiteral("Simulated Torvo 60 unit on a new pseudo-terminal."));
     parser.addHelpOption();
     for (const Option &o : kOptions)
-        parser.addOption(o.value ? QCommandLineOption(QString::fromLatin1(o.name), QString::fromLatin1(o.help),
-                                                      QString::fromLatin1(o.value))
-                                 : QCommandLineOption(QString::fromLatin1(o.name), QString::fromLatin1(o.help)));
+        parser.addOption(o.value
+                             ? QCommandLineOption(QString::fromLatin1(o.name), QString::fromLatin1(o.help),
+                                                  QString::fromLatin1(o.value))
+                             : QCommandLineOption(QString::fromLatin1(o.name), QString::fromLatin1(o.help)));
     parser.process(app);
     const auto number = [&](const char *name, long long fallback, long long low, long long high, bool &ok) {
         if (!parser.isSet(QString::fromLatin1(name)))
@@ -89,7 +90,8 @@ int main(int argc, char **argv)
     faults.vanishAfterRequests = static_cast<int>(number("vanish-after", -1, 0, 1 << 30, ok));
     faults.corruptRate = rate("corrupt-rate", ok);
     faults.dropRate = rate("drop-rate", ok);
-    faults.driftingWord = static_cast<int>(number("drifting-word", -1, 0, unitsim::UnitModel::kWords - 1, ok));
+    faults.driftingWord =
+        static_cast<int>(number("drifting-word", -1, 0, unitsim::UnitModel::kWords - 1, ok));
     faults.refuseUnlock = parser.isSet(QStringLiteral("refuse-unlock"));
     faults.keepCommandByte = parser.isSet(QStringLiteral("keep-command-byte"));
     faults.strict = parser.isSet(QStringLiteral("strict"));
