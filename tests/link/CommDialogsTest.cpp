@@ -37,7 +37,7 @@ public:
     QSet<QString> openable;
 };
 
-class CommDialogsTest : public ::testing::Test {
+class CommWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -65,7 +65,7 @@ protected:
     QList<std::uint32_t> styles;
 };
 
-TEST_F(CommDialogsTest, WithoutAPortNothingIsSelectedAndOkIsDisabled)
+TEST_F(CommWindows, WithoutAPortNothingIsSelectedAndOkIsDisabled)
 {
     registry::SetCommPort(0);
     CommSetupDialog dialog(nullptr, hooks());
@@ -80,7 +80,7 @@ TEST_F(CommDialogsTest, WithoutAPortNothingIsSelectedAndOkIsDisabled)
     EXPECT_TRUE(dialog.grab().save(path)) << path.toStdString();
 }
 
-TEST_F(CommDialogsTest, AMarkedEntryWarnsWithItsPortAndAnUnmarkedOneDoesNot)
+TEST_F(CommWindows, AMarkedEntryWarnsWithItsPortAndAnUnmarkedOneDoesNot)
 {
     registry::SetCommPort(1);
     CommSetupDialog dialog(nullptr, hooks());
@@ -95,7 +95,7 @@ TEST_F(CommDialogsTest, AMarkedEntryWarnsWithItsPortAndAnUnmarkedOneDoesNot)
     EXPECT_TRUE(ok(dialog)->isEnabled());
 }
 
-TEST_F(CommDialogsTest, AStoredHighPortThatDoesNotOpenIsListedOnlyWithShift)
+TEST_F(CommWindows, AStoredHighPortThatDoesNotOpenIsListedOnlyWithShift)
 {
     registry::SetCommPort(15);
     CommSetupDialog without(nullptr, hooks(false));
@@ -105,7 +105,7 @@ TEST_F(CommDialogsTest, AStoredHighPortThatDoesNotOpenIsListedOnlyWithShift)
     EXPECT_EQ(warning(with)->text(), "Commport COM15 does not appear to be available on your computer");
 }
 
-TEST_F(CommDialogsTest, OkStoresTheChosenPortCancelAndTheCloseBoxKeepTheStoredOne)
+TEST_F(CommWindows, OkStoresTheChosenPortCancelAndTheCloseBoxKeepTheStoredOne)
 {
     const struct {
         const char *how;
@@ -131,7 +131,7 @@ TEST_F(CommDialogsTest, OkStoresTheChosenPortCancelAndTheCloseBoxKeepTheStoredOn
     }
 }
 
-TEST_F(CommDialogsTest, TheEnlargedPictureShowsWhileTheMouseButtonIsDown)
+TEST_F(CommWindows, TheEnlargedPictureShowsWhileTheMouseButtonIsDown)
 {
     unitlink::ui::CommTestDialog dialog(nullptr, {[] { return QString(); }, [](QWidget *) {}});
     EXPECT_EQ(dialog.windowTitle(), "Control Unit Communication Setup");
@@ -154,7 +154,7 @@ TEST_F(CommDialogsTest, TheEnlargedPictureShowsWhileTheMouseButtonIsDown)
     EXPECT_TRUE(dialog.grab().save(path)) << path.toStdString();
 }
 
-TEST_F(CommDialogsTest, ReCheckTellsWhetherTheUnitAnswersNowAndStaysOpen)
+TEST_F(CommWindows, ReCheckTellsWhetherTheUnitAnswersNowAndStaysOpen)
 {
     QString version;
     int setupShown = 0;
@@ -172,7 +172,7 @@ TEST_F(CommDialogsTest, ReCheckTellsWhetherTheUnitAnswersNowAndStaysOpen)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-class CommunicationTestTest : public SimulatedUnitTest {
+class CommunicationTestCommand : public SimulatedUnitTest {
 protected:
     void SetUp() override
     {
@@ -190,7 +190,7 @@ protected:
     QStringList shown;
 };
 
-TEST_F(CommunicationTestTest, AnsweringUnitGivesCommunicationOkOtherwiseTheHelpDialog)
+TEST_F(CommunicationTestCommand, AnsweringUnitGivesCommunicationOkOtherwiseTheHelpDialog)
 {
     int notFound = 0;
     const unitlink::ui::CommunicationTestHooks hooks{{}, [&](QWidget *) { ++notFound; }};

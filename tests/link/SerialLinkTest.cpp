@@ -10,7 +10,7 @@ namespace {
 
 using unitlink::SerialLink;
 
-class SerialLinkTest : public SimulatedUnitTest {
+class SerialLinkExchanges : public SimulatedUnitTest {
 protected:
     void SetUp() override
     {
@@ -37,7 +37,7 @@ SerialLink::Words ramp(int count, int start = 0)
     return words;
 }
 
-TEST_F(SerialLinkTest, WholeMemoryTravelsInRunsOfAtMost125ReadAnd123Written)
+TEST_F(SerialLinkExchanges, WholeMemoryTravelsInRunsOfAtMost125ReadAnd123Written)
 {
     unlock();
     SerialLink::Words image = ramp(unitlink::kUnitMemoryWords - 1, 3);
@@ -66,7 +66,7 @@ TEST_F(SerialLinkTest, WholeMemoryTravelsInRunsOfAtMost125ReadAnd123Written)
     EXPECT_EQ(reads.size(), (unitlink::kUnitMemoryWords + 124) / 125);
 }
 
-TEST_F(SerialLinkTest, ParameterNIsTheInputRegisterPairAt2NHighWordFirst)
+TEST_F(SerialLinkExchanges, ParameterNIsTheInputRegisterPairAt2NHighWordFirst)
 {
     unit().setEngineHours(0x0001E240); // 123456
     const auto hours = link->readParameter(unitlink::EngineHours);
@@ -78,7 +78,7 @@ TEST_F(SerialLinkTest, ParameterNIsTheInputRegisterPairAt2NHighWordFirst)
     EXPECT_FALSE(link->probe(1));
 }
 
-TEST_F(SerialLinkTest, FailuresNameTheirReason)
+TEST_F(SerialLinkExchanges, FailuresNameTheirReason)
 {
     const Status locked = link->writeWord(5, 1);
     EXPECT_FALSE(locked);
@@ -99,7 +99,7 @@ TEST_F(SerialLinkTest, FailuresNameTheirReason)
     EXPECT_FALSE(link->readWords(65530, 7)) << "beyond the address space";
 }
 
-TEST_F(SerialLinkTest, ATransferLinkRetriesDamagedRepliesAQuickLookDoesNot)
+TEST_F(SerialLinkExchanges, ATransferLinkRetriesDamagedRepliesAQuickLookDoesNot)
 {
     setFaults([](unitsim::Faults &f) {
         f.corruptRate = 0.15;
@@ -117,7 +117,7 @@ TEST_F(SerialLinkTest, ATransferLinkRetriesDamagedRepliesAQuickLookDoesNot)
     EXPECT_TRUE(read) << read.error().toStdString();
 }
 
-TEST_F(SerialLinkTest, AWordThatChangesAfterItsWriteReadsBackDifferently)
+TEST_F(SerialLinkExchanges, AWordThatChangesAfterItsWriteReadsBackDifferently)
 {
     unlock();
     setFaults([](unitsim::Faults &f) { f.driftingWord = 100; });
@@ -127,7 +127,7 @@ TEST_F(SerialLinkTest, AWordThatChangesAfterItsWriteReadsBackDifferently)
     EXPECT_NE(back.value(), (SerialLink::Words{1, 2, 3}));
 }
 
-TEST_F(SerialLinkTest, OnlyTheConfiguredUnitAddressAnswers)
+TEST_F(SerialLinkExchanges, OnlyTheConfiguredUnitAddressAnswers)
 {
     link->close();
     registry::setUnitAddress(5);

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The simulated unit seen from its line.
+using SimulatedUnitLine = SimulatedUnitTest;
+
 // The raw line as the log download sees it.
 class RawLine {
 public:
@@ -58,7 +61,7 @@ private:
     int m_fd = -1;
 };
 
-TEST_F(SimulatedUnitTest, LogRequestsAreAnsweredWithTheirTexts)
+TEST_F(SimulatedUnitLine, LogRequestsAreAnsweredWithTheirTexts)
 {
     unit().setLogTexts({"info\r\n", "counters\r\n", "event 1\r\nevent 2\r\n"});
     RawLine line(sim->devicePath());
@@ -75,7 +78,7 @@ TEST_F(SimulatedUnitTest, LogRequestsAreAnsweredWithTheirTexts)
     EXPECT_EQ(unit().requests().at(1), (unitsim::Request{27, 'C', 0}));
 }
 
-TEST_F(SimulatedUnitTest, TellsAnRtuFrameFromALogRequestOnTheSameLine)
+TEST_F(SimulatedUnitLine, TellsAnRtuFrameFromALogRequestOnTheSameLine)
 {
     RawLine line(sim->devicePath());
     // Read parameter 2825 (input registers 5650, 5651), then the log.
@@ -89,7 +92,7 @@ TEST_F(SimulatedUnitTest, TellsAnRtuFrameFromALogRequestOnTheSameLine)
     EXPECT_EQ(got.mid(9), unit().logTexts().log);
 }
 
-TEST_F(SimulatedUnitTest, DamagedOrForeignFramesGetNoAnswer)
+TEST_F(SimulatedUnitLine, DamagedOrForeignFramesGetNoAnswer)
 {
     RawLine line(sim->devicePath());
     QByteArray damaged = unitsim::withCrc(QByteArray::fromHex("010300000001"));
@@ -102,7 +105,7 @@ TEST_F(SimulatedUnitTest, DamagedOrForeignFramesGetNoAnswer)
     EXPECT_EQ(line.receive(60).size(), 7);
 }
 
-TEST_F(SimulatedUnitTest, WritesWhileLockedGetAnExceptionButWord0IsAlwaysTaken)
+TEST_F(SimulatedUnitLine, WritesWhileLockedGetAnExceptionButWord0IsAlwaysTaken)
 {
     RawLine line(sim->devicePath());
     line.send(unitsim::withCrc(QByteArray::fromHex("010600050001")));
@@ -113,7 +116,7 @@ TEST_F(SimulatedUnitTest, WritesWhileLockedGetAnExceptionButWord0IsAlwaysTaken)
     EXPECT_FALSE(unit().unlocked());
 }
 
-TEST_F(SimulatedUnitTest, CommandsAreCarriedOutWithinTheirDelay)
+TEST_F(SimulatedUnitLine, CommandsAreCarriedOutWithinTheirDelay)
 {
     const std::uint16_t unlock = unitlink::unitConstants().unlockValue;
     unit().setWords(0, {unlock, 0, 0x0500});
@@ -134,7 +137,7 @@ TEST_F(SimulatedUnitTest, CommandsAreCarriedOutWithinTheirDelay)
         << "counters reset; password and engine-hours setting kept";
 }
 
-TEST_F(SimulatedUnitTest, MemoryFileRoundTripAndBadFilesAreRefused)
+TEST_F(SimulatedUnitLine, MemoryFileRoundTripAndBadFilesAreRefused)
 {
     const QString dir = testenv::makeTempDir();
     const QString path = QDir(dir).filePath("memory.bin");
@@ -157,7 +160,7 @@ TEST_F(SimulatedUnitTest, MemoryFileRoundTripAndBadFilesAreRefused)
     EXPECT_FALSE(other.saveMemory(QDir(dir).filePath("missing/folder/memory.bin")));
 }
 
-TEST_F(SimulatedUnitTest, APacedLineTakesItsCharacterTime)
+TEST_F(SimulatedUnitLine, APacedLineTakesItsCharacterTime)
 {
     unitsim::SimulatedUnit::Options paced;
     paced.paced = true;

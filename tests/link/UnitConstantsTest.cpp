@@ -7,7 +7,7 @@ namespace {
 
 using namespace unitlink;
 
-class UnitConstantsTest : public ::testing::Test {
+class UnitConstantsSettings : public ::testing::Test {
 protected:
     void TearDown() override
     {
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(UnitConstantsTest, BuiltInValuesComeFromTheBuild)
+TEST_F(UnitConstantsSettings, BuiltInValuesComeFromTheBuild)
 {
     const UnitConstants c = unitConstants();
     const UnitConstants built = builtInUnitConstants();
@@ -33,7 +33,7 @@ TEST_F(UnitConstantsTest, BuiltInValuesComeFromTheBuild)
     EXPECT_GE(built.serviceCodeExponent, 1);
 }
 
-TEST_F(UnitConstantsTest, ReadableSettingsReplaceTheBuiltInValues)
+TEST_F(UnitConstantsSettings, ReadableSettingsReplaceTheBuiltInValues)
 {
     store(constantnames::UnlockValue, "0x1234");
     store(constantnames::SecondHandshakeValue, " 4660 ");
@@ -50,7 +50,7 @@ TEST_F(UnitConstantsTest, ReadableSettingsReplaceTheBuiltInValues)
     EXPECT_EQ(c.passwordMarker, "ABCDEFGH");
 }
 
-TEST_F(UnitConstantsTest, AnUnreadableSettingFallsBackToTheBuiltInValue)
+TEST_F(UnitConstantsSettings, AnUnreadableSettingFallsBackToTheBuiltInValue)
 {
     const struct {
         const char *name;

@@ -9,7 +9,10 @@ namespace {
 
 using unitlink::kHandshakeWord;
 
-TEST_F(SimulatedUnitTest, VersionReadsGiveMajorDotMinorOrNotAvailable)
+// The one-operation routines against the simulated unit.
+using UnitRoutines = SimulatedUnitTest;
+
+TEST_F(UnitRoutines, VersionReadsGiveMajorDotMinorOrNotAvailable)
 {
     const struct {
         const char *name;
@@ -37,13 +40,13 @@ TEST_F(SimulatedUnitTest, VersionReadsGiveMajorDotMinorOrNotAvailable)
     }
 }
 
-TEST_F(SimulatedUnitTest, HardwareVersionIsTheLowByte)
+TEST_F(UnitRoutines, HardwareVersionIsTheLowByte)
 {
     unit().setParameter(unitlink::HardwareVersion, 0x1203);
     EXPECT_EQ(unitlink::readUnitVersion(false), "3");
 }
 
-TEST_F(SimulatedUnitTest, FindControlUnitLooksUnderTheHourglassAndClosesThePort)
+TEST_F(UnitRoutines, FindControlUnitLooksUnderTheHourglassAndClosesThePort)
 {
     EXPECT_TRUE(unitlink::findControlUnit());
     EXPECT_EQ(events, QStringList({"status 240", "busy on", "busy off", "status 0"}));
@@ -56,7 +59,7 @@ TEST_F(SimulatedUnitTest, FindControlUnitLooksUnderTheHourglassAndClosesThePort)
     EXPECT_FALSE(sim->portHeldOpen());
 }
 
-TEST_F(SimulatedUnitTest, WithoutAPortTheRoutinesAskForOneAndStopWhenCancelled)
+TEST_F(UnitRoutines, WithoutAPortTheRoutinesAskForOneAndStopWhenCancelled)
 {
     registry::SetCommPort(0);
     EXPECT_FALSE(unitlink::findControlUnit());
@@ -75,7 +78,7 @@ TEST_F(SimulatedUnitTest, WithoutAPortTheRoutinesAskForOneAndStopWhenCancelled)
     EXPECT_EQ(events, QStringList({"status 240", "status 0", "port dialog", "busy on", "busy off"}));
 }
 
-TEST_F(SimulatedUnitTest, IsUnitReadyOnlyForAStoppedEngineThatAnswers)
+TEST_F(UnitRoutines, IsUnitReadyOnlyForAStoppedEngineThatAnswers)
 {
     const struct {
         int engineState;
@@ -91,7 +94,7 @@ TEST_F(SimulatedUnitTest, IsUnitReadyOnlyForAStoppedEngineThatAnswers)
     }
 }
 
-TEST_F(SimulatedUnitTest, EngineHoursNeedAll32Bits)
+TEST_F(UnitRoutines, EngineHoursNeedAll32Bits)
 {
     unit().setEngineHours(123456);
     EXPECT_EQ(unitlink::readEngineHours(), 123456);
@@ -107,7 +110,7 @@ unitsim::Words passwordWords(const QByteArray &bytes)
     return words;
 }
 
-TEST_F(SimulatedUnitTest, UnitPasswordIsCutAtTheFirstNulAndKeepsItsBlanks)
+TEST_F(UnitRoutines, UnitPasswordIsCutAtTheFirstNulAndKeepsItsBlanks)
 {
     const struct {
         QByteArray stored;
@@ -131,7 +134,7 @@ TEST_F(SimulatedUnitTest, UnitPasswordIsCutAtTheFirstNulAndKeepsItsBlanks)
     EXPECT_FALSE(unitlink::readUnitPassword());
 }
 
-TEST_F(SimulatedUnitTest, WriteEngineHoursKeepsTheRestOfTheCounterBlockAndReleasesTheUnit)
+TEST_F(UnitRoutines, WriteEngineHoursKeepsTheRestOfTheCounterBlockAndReleasesTheUnit)
 {
     unitsim::Words counters(12);
     for (int i = 0; i < 12; ++i)
@@ -151,7 +154,7 @@ TEST_F(SimulatedUnitTest, WriteEngineHoursKeepsTheRestOfTheCounterBlockAndReleas
     EXPECT_EQ(requestsOf(6).last(), (unitsim::Request{6, 0, 1})) << "release last";
 }
 
-TEST_F(SimulatedUnitTest, ACommandIsSentInTheControlBlockAndDoneWhenItsByteIsCleared)
+TEST_F(UnitRoutines, ACommandIsSentInTheControlBlockAndDoneWhenItsByteIsCleared)
 {
     unit().setWords(0, {0, 0x1234, 0xAB00});
     const Status done = unitlink::setUnitRegisterByte(unitlink::DeleteLog);
@@ -162,7 +165,7 @@ TEST_F(SimulatedUnitTest, ACommandIsSentInTheControlBlockAndDoneWhenItsByteIsCle
     EXPECT_FALSE(sim->portHeldOpen());
 }
 
-TEST_F(SimulatedUnitTest, EveryFailureReleasesTheUnitAndClosesThePort)
+TEST_F(UnitRoutines, EveryFailureReleasesTheUnitAndClosesThePort)
 {
     const struct {
         const char *name;
@@ -195,7 +198,7 @@ TEST_F(SimulatedUnitTest, EveryFailureReleasesTheUnitAndClosesThePort)
     }
 }
 
-TEST_F(SimulatedUnitTest, AReleaseIsTriedEvenWhenTheExchangeFailedAfterTheUnlock)
+TEST_F(UnitRoutines, AReleaseIsTriedEvenWhenTheExchangeFailedAfterTheUnlock)
 {
     // The port vanishes after the unlock was written and read back: the
     // release cannot reach the unit any more, but it is tried and the
@@ -207,7 +210,7 @@ TEST_F(SimulatedUnitTest, AReleaseIsTriedEvenWhenTheExchangeFailedAfterTheUnlock
     EXPECT_EQ(unit().requests().size(), 2);
 }
 
-TEST_F(SimulatedUnitTest, EngineHoursOutsideAWordAreRefusedBeforeAnythingIsWritten)
+TEST_F(UnitRoutines, EngineHoursOutsideAWordAreRefusedBeforeAnythingIsWritten)
 {
     EXPECT_FALSE(unitlink::writeEngineHours({70000, 0}, "6.53"));
     EXPECT_FALSE(unitlink::writeEngineHours({0, -1}, "6.53"));
