@@ -1,6 +1,8 @@
 #include "CommPortList.h"
 
-#include <QComboBox>
+#include "common/ComboSink.h"
+#include "common/RegistryValues.h"
+
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
@@ -63,7 +65,7 @@ const SerialPortProbe &systemSerialPorts()
     return probe;
 }
 
-QList<SerialPortEntry> NumberedSerialPorts(const SerialPortProbe &probe)
+QList<SerialPortEntry> numberedSerialPorts(const SerialPortProbe &probe)
 {
     QList<SerialPortEntry> ports = probe.availablePorts();
     std::stable_sort(ports.begin(), ports.end(), [](const SerialPortEntry &a, const SerialPortEntry &b) {
@@ -76,38 +78,63 @@ QList<SerialPortEntry> NumberedSerialPorts(const SerialPortProbe &probe)
     return ports;
 }
 
-QString SerialPortDevice(int n, const SerialPortProbe &probe)
+namespace {
+
+QString deviceOf(int n, const QList<SerialPortEntry> &ports)
 {
-    if (n < 1 || n > kMaxCommPort)
-        return QString();
-    const QList<SerialPortEntry> ports = NumberedSerialPorts(probe);
+    const QString configured = registry::getCommDevice(n);
+    if (!configured.isEmpty())
+        return configured;
     return n <= ports.size() ? ports.at(n - 1).device : QString();
 }
 
-bool PortExists(int n, const SerialPortProbe &probe)
+} // namespace
+
+QString serialPortDevice(int n, const SerialPortProbe &probe)
 {
-    const QString device = SerialPortDevice(n, probe);
+    if (n < 1 || n > kMaxCommPort)
+        return QString();
+    return deviceOf(n, numberedSerialPorts(probe));
+}
+
+bool portExists(int n, const SerialPortProbe &probe)
+{
+    const QString device = serialPortDevice(n, probe);
     return !device.isEmpty() && probe.canOpen(device);
 }
 
-void FillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &probe)
+QList<CommPortEntry> commPortEntries(bool shiftHeld, const SerialPortProbe &probe)
 {
-    if (!combo)
-        return;
-    combo->clear();
-    const QList<SerialPortEntry> ports = NumberedSerialPorts(probe);
+    QList<CommPortEntry> entries;
+    const QList<SerialPortEntry> ports = numberedSerialPorts(probe);
     for (int n = 1; n <= kMaxCommPort; ++n) {
-        const QString device = n <= ports.size() ? ports.at(n - 1).device : QString();
+        const QString device = deviceOf(n, ports);
         const bool opens = !device.isEmpty() && probe.canOpen(device);
         if (n > kAlwaysListedCommPorts && !opens && !shiftHeld)
             continue;
         QString text = QStringLiteral("COM%1").arg(n);
         if (!opens)
             text += QStringLiteral("   *");
-        combo->addItem(text, n);
-        if (!device.isEmpty())
-            combo->setItemData(combo->count() - 1, device, Qt::ToolTipRole);
+        entries.append({text, n, device});
     }
+    return entries;
+}
+
+void fillCommPortCombo(ComboSink &combo, bool shiftHeld, const SerialPortProbe &probe)
+{
+    ComboBusyScope busy(combo);
+    combo.clear();
+    for (const CommPortEntry &entry : commPortEntries(shiftHeld, probe))
+        combo.addItem(entry.text, entry.port);
+}
+
+QString commPortWarning(const QString &entryText)
+{
+    const QString text = entryText.trimmed();
+    if (!text.endsWith(QLatin1Char('*')))
+        return QString();
+    const QString name = text.left(text.indexOf(QLatin1Char('*'))).trimmed();
+    return QStringLiteral("Commport %1 does not appear to be available on your computer").arg(name);
 }
 
 } // namespace unitlink

@@ -3,7 +3,7 @@
 #include "common/ui/HourglassPointer.h"
 
 #include "common/ProgramInfo.h"
-#include "link/UnitVersion.h"
+#include "link/UnitRoutines.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,7 +23,7 @@ AboutBox::AboutBox(QWidget *owner, const QString &supportedFirmware, Hooks hooks
     : QDialog(owner), m_hooks(std::move(hooks))
 {
     if (!m_hooks.readUnitVersion)
-        m_hooks.readUnitVersion = [](bool firmware) { return unitlink::ReadUnitVersion(firmware); };
+        m_hooks.readUnitVersion = [](bool firmware) { return unitlink::readUnitVersion(firmware); };
 
     setObjectName("frmAbout");
     setWindowTitle(tr("About %1").arg(QString::fromUtf8(program::kTitle)));

@@ -7,6 +7,7 @@
 #include "common/ui/DesktopShell.h"
 #include "common/ui/ListControls.h"
 #include "link/CommPortList.h"
+#include "link/ui/CommPortComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -243,7 +244,7 @@ void OptionsDialog::fillPortList()
     m_portWait->show();
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    unitlink::FillCommPortCombo(m_port, m_hooks.shiftHeld(), *m_hooks.serialPorts);
+    unitlink::ui::fillCommPortCombo(*m_port, m_hooks.shiftHeld(), *m_hooks.serialPorts);
     const int stored = m_hooks.settings->commPort();
     int index = commonui::FindItemData(m_port, stored, false);
     // A configured port that is not listed now (an adapter unplugged) stays
@@ -257,14 +258,9 @@ void OptionsDialog::fillPortList()
 
 void OptionsDialog::portChosen()
 {
-    const QString text = m_port->currentText().trimmed();
-    if (text.endsWith('*')) {
-        const QString name = text.left(text.indexOf('*')).trimmed();
-        m_portError->setText(tr("Commport %1 does not appear to be available on your computer").arg(name));
-        m_portError->show();
-    } else {
-        m_portError->hide();
-    }
+    const QString warning = unitlink::commPortWarning(m_port->currentText());
+    m_portError->setText(warning);
+    m_portError->setVisible(!warning.isEmpty());
 }
 
 void OptionsDialog::browse(QLineEdit *box)

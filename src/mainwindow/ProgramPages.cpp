@@ -1,15 +1,17 @@
 #include "ProgramPages.h"
 
 #include "AboutBox.h"
-#include "MailProject.h"
-#include "ProjectFileBinding.h"
-#include "ProjectFileCommands.h"
 #include "CommandDispatcher.h"
-#include "common/ui/HourglassPointer.h"
+#include "MailProject.h"
 #include "Page.h"
 #include "PageTable.h"
+#include "ProjectFileBinding.h"
+#include "ProjectFileCommands.h"
 #include "common/clsXML.h"
+#include "common/ui/HourglassPointer.h"
 #include "frmMain.h"
+#include "link/ui/CommunicationTest.h"
+#include "link/ui/LinkWindowHooks.h"
 #include "setup/Setup.h"
 
 std::unique_ptr<Page> CreateProgramPage(int container, frmMain &window)
@@ -24,6 +26,10 @@ std::unique_ptr<Page> CreateProgramPage(int container, frmMain &window)
 
 void BindProgramCommands(frmMain &window, CommandDispatcher &commands)
 {
+    // The link routines ask for a port over this window and show its hourglass.
+    unitlink::ui::installLinkWindowHooks(&window);
+    commands.SetHandler(QStringLiteral("HelpCommTest"),
+                        [&window](const QString &) { unitlink::ui::runCommunicationTest(&window); });
     commands.SetHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
         QString pwfVersion;
         {
@@ -37,7 +43,9 @@ void BindProgramCommands(frmMain &window, CommandDispatcher &commands)
     commands.SetHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
         ProjectMailer::Hooks hooks;
         hooks.projectFile = [&window] { return MailProjectFileOf(window.SetupObject()); };
-        hooks.saveProjectFile = [&window] { return projectfiles::ProjectFileCommandsOf(window).SaveProjectFile(); };
+        hooks.saveProjectFile = [&window] {
+            return projectfiles::ProjectFileCommandsOf(window).SaveProjectFile();
+        };
         ProjectMailer(std::move(hooks)).MailProject();
     });
 }

@@ -234,7 +234,7 @@ TEST_F(MainWindowMenu, ProgramBindsTheSubsystemsOfThisBuild)
     frmMain window(QuietServices(), DefaultHooks());
     ASSERT_TRUE(window.Start(QString()).showWindow);
     EXPECT_EQ(window.DragFormat(), ListDragFormat());
-    for (const char *key :
-         {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit", "FileEMail", "FileSave"})
+    for (const char *key : {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit",
+                            "FileEMail", "FileSave", "HelpCommTest"})
         EXPECT_TRUE(window.MenuItem(key)->isEnabled()) << key;
 }
