@@ -35,6 +35,25 @@ public:
     // The window dialogs open over.
     virtual QWidget *dialogParent() = 0;
 
+    // A text built into the program rather than taken from the message
+    // library, in a box titled `title` (empty: the program's title);
+    // returns the button pressed. The main window's own presenter serves
+    // it unless the host answers it itself.
+    virtual int showFixedMessage(const QString &text, std::uint32_t style, const QString &title = QString());
+
+    // The open or save file dialog of a page command; the chosen path, empty
+    // when the user cancelled. A save dialog asks before it names an
+    // existing file.
+    struct FileDialogRequest {
+        enum Kind { Open, Save };
+        Kind kind = Open;
+        QString title;
+        // "Text Files (*.txt)" and the like.
+        QString filter;
+        QString initialPath;
+    };
+    virtual QString chooseFile(const FileDialogRequest &request);
+
     // True while every key is held (common::vk codes).
     virtual bool keysDown(const QList<int> &virtualKeys) = 0;
     virtual void beep() = 0;

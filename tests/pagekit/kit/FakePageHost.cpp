@@ -22,6 +22,21 @@ int FakePageHost::showMessage(int id, std::uint32_t style, const QStringList &ar
     }
 }
 
+int FakePageHost::showFixedMessage(const QString &text, std::uint32_t style, const QString &title)
+{
+    fixedMessages.append({text, style, title});
+    if (fixedAnswer != 0)
+        return fixedAnswer;
+    return (style & 0xF) == messages::YesNo || (style & 0xF) == messages::YesNoCancel ? messages::Yes
+                                                                                      : messages::Ok;
+}
+
+QString FakePageHost::chooseFile(const FileDialogRequest &request)
+{
+    fileDialogs.append(request);
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
 bool FakePageHost::keysDown(const QList<int> &virtualKeys)
 {
     for (int key : virtualKeys) {

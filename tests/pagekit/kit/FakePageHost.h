@@ -24,6 +24,8 @@ public:
     void setStatusPanel(const QString &key, const QString &text) override { panels[key] = text; }
     int showMessage(int id, std::uint32_t style, const QStringList &args = {}) override;
     QWidget *dialogParent() override { return &window; }
+    int showFixedMessage(const QString &text, std::uint32_t style, const QString &title = QString()) override;
+    QString chooseFile(const FileDialogRequest &request) override;
     bool keysDown(const QList<int> &virtualKeys) override;
     void beep() override { ++beeps; }
     void selectTab(const QString &key) override { selectedTabs << key; }
@@ -44,6 +46,18 @@ public:
     QStringList statusTexts;
     QMap<QString, QString> panels;
     QList<Shown> messages;
+    struct ShownText {
+        QString text;
+        std::uint32_t style;
+        QString title;
+    };
+    QList<ShownText> fixedMessages;
+    // The button every fixed message answers with (0: the first button).
+    int fixedAnswer = 0;
+    // The file dialogs asked for, and the paths they answer with in turn
+    // (none left: cancelled).
+    QList<FileDialogRequest> fileDialogs;
+    QStringList fileAnswers;
     // The button each message id answers with (default: the first button).
     QMap<int, int> answers;
     QSet<int> heldKeys;

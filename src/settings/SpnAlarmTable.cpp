@@ -1,0 +1,111 @@
+#include "SpnAlarmTable.h"
+
+#include "setup/Setup.h"
+
+#include <algorithm>
+
+namespace settings::spn {
+
+namespace {
+
+// The first failure of several stores, each of which is still made.
+class FirstFailure {
+public:
+    void operator<<(const Status &status)
+    {
+        if (m_status && !status)
+            m_status = status;
+    }
+    Status status() const { return m_status; }
+
+private:
+    Status m_status = Status::ok();
+};
+
+} // namespace
+
+Status writeSpnDefaults(setup::Setup &project)
+{
+    FirstFailure result;
+    for (int n = 1; n <= kEntries; ++n) {
+        const Result<setup::SPNAlarm> added = project.SPNAlarms().Add(n);
+        if (!added) {
+            result << Status::fail(added.error());
+            continue;
+        }
+        result << clearAlarm(added.value());
+    }
+    return result.status();
+}
+
+Status clearAlarm(setup::SPNAlarm alarm)
+{
+    FirstFailure result;
+    result << alarm.SetDelay(0);
+    result << alarm.SetUneditedByte(0);
+    result << alarm.SetSPN(0);
+    result << alarm.SetFMI(0);
+    result << alarm.SetInUse(false);
+    result << alarm.SetAction(1);
+    result << alarm.SetText(QString());
+    return result.status();
+}
+
+QList<int> entriesInUse(const setup::Setup &project)
+{
+    QList<int> numbers;
+    for (const setup::SPNAlarm alarm : project.SPNAlarms()) {
+        if (alarm.InUse())
+            numbers.append(alarm.Number());
+    }
+    return numbers;
+}
+
+int firstFreeEntry(const setup::Setup &project)
+{
+    for (const setup::SPNAlarm alarm : project.SPNAlarms()) {
+        if (!alarm.InUse())
+            return alarm.Number();
+    }
+    return 0;
+}
+
+qint64 sortKey(const setup::SPNAlarm &alarm)
+{
+    return qint64(alarm.SPN()) * 32 + alarm.FMI();
+}
+
+Status sortAlarms(setup::Setup &project)
+{
+    const QList<int> places = entriesInUse(project);
+    // holder[k]: the entry whose alarm now stands at places[k].
+    QList<int> holder = places;
+    QList<int> wanted = places;
+    std::stable_sort(wanted.begin(), wanted.end(), [&project](int a, int b) {
+        return sortKey(*project.SPNAlarms().Item(a)) < sortKey(*project.SPNAlarms().Item(b));
+    });
+    for (qsizetype k = 0; k < places.size(); ++k) {
+        const qsizetype from = holder.indexOf(wanted.at(k), k);
+        if (from == k)
+            continue;
+        const Status swapped = project.SwapSPNAlarms(places.at(k), places.at(from));
+        if (!swapped)
+            return swapped;
+        holder.swapItemsAt(k, from);
+    }
+    return Status::ok();
+}
+
+QString spnFmiText(const setup::SPNAlarm &alarm)
+{
+    if (alarm.SPN() == 0)
+        return QString();
+    return QStringLiteral("%1-%2").arg(alarm.SPN()).arg(alarm.FMI());
+}
+
+QString removeQuestion(int position, const QString &spnFmi, const QString &text)
+{
+    return QStringLiteral("Remove line %1 (%2 - %3)?").arg(position).arg(spnFmi, text);
+}
+
+} // namespace settings::spn

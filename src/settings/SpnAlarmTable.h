@@ -1,0 +1,48 @@
+#pragma once
+
+// The setup's table of J1939 SPN alarms: always 64 entries, of which those
+// in use hold an alarm. Adding takes the first free entry, removing clears
+// one where it is; the table is kept sorted by SPN x 32 + FMI.
+
+#include "common/Result.h"
+
+#include <QList>
+#include <QString>
+
+namespace setup {
+class SPNAlarm;
+class Setup;
+} // namespace setup
+
+namespace settings::spn {
+
+inline constexpr int kEntries = 64;
+// The action codes whose alarms the list marks with an icon.
+inline constexpr int kWarningAction = 1;
+inline constexpr int kAlarmAction = 2;
+
+// Entries 1 to 64, all cleared.
+Status writeSpnDefaults(setup::Setup &project);
+
+// Delay, unedited byte, SPN and FMI 0, not in use, action 1, no text; the
+// members in this order.
+Status clearAlarm(setup::SPNAlarm alarm);
+
+// The numbers of the entries in use, in collection order: the list's rows.
+QList<int> entriesInUse(const setup::Setup &project);
+// The first entry not in use, in collection order; 0 when all are.
+int firstFreeEntry(const setup::Setup &project);
+
+qint64 sortKey(const setup::SPNAlarm &alarm);
+
+// Orders the alarms of every entry in use by their sort key, keeping the
+// order of equal keys; free entries keep their places.
+Status sortAlarms(setup::Setup &project);
+
+// The list's "SPN-FMI" column: "190-0", or "" while the SPN is 0.
+QString spnFmiText(const setup::SPNAlarm &alarm);
+
+// The Remove button's question about the row at that position (from 1).
+QString removeQuestion(int position, const QString &spnFmi, const QString &text);
+
+} // namespace settings::spn

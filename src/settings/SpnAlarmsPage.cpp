@@ -1,0 +1,295 @@
+#include "SpnAlarmsPage.h"
+
+#include "DialogRunner.h"
+#include "PageTitle.h"
+#include "SpnAlarmFile.h"
+#include "SpnAlarmTable.h"
+#include "SpnEditDialog.h"
+
+#include "common/KeyState.h"
+#include "common/Messages.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
+#include "setup/Setup.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace settings {
+
+namespace {
+
+constexpr int kAskClear = 305;
+constexpr int kKeyRole = Qt::UserRole;
+const QString kSpnFilter = QStringLiteral("SPN Alarm Files (*.xml)");
+
+int entryOf(const QTreeWidgetItem *row)
+{
+    return setup::detail::CollectionBase::NumberOfKey(row->data(0, kKeyRole).toString());
+}
+
+} // namespace
+
+SpnAlarmsPage::SpnAlarmsPage(pagekit::PageHost &host) : m_host(host), m_widget(std::make_unique<QWidget>())
+{
+    buildForm();
+}
+
+SpnAlarmsPage::~SpnAlarmsPage() = default;
+
+QWidget *SpnAlarmsPage::widget()
+{
+    return m_widget.get();
+}
+
+void SpnAlarmsPage::buildForm()
+{
+    QWidget *page = m_widget.get();
+    QVBoxLayout *layout = titledPageLayout(page, QStringLiteral("SPN Alarms"));
+    Form &f = m_form;
+    f.list = new QTreeWidget(page);
+    f.list->setColumnCount(3);
+    f.list->setHeaderLabels({QString(), QStringLiteral("SPN-FMI"), QStringLiteral("Text")});
+    f.list->setRootIsDecorated(false);
+    f.list->setUniformRowHeights(true);
+    f.list->setAllColumnsShowFocus(true);
+    f.list->setSelectionMode(QAbstractItemView::SingleSelection);
+    f.list->setAccessibleName(QStringLiteral("SPN Alarms"));
+    f.list->header()->setStretchLastSection(true);
+    f.list->setColumnWidth(0, f.list->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 40);
+    f.list->setColumnWidth(1, f.list->fontMetrics().horizontalAdvance(QStringLiteral("000000-00")) + 24);
+    f.list->viewport()->installEventFilter(this);
+    f.list->installEventFilter(this);
+
+    f.add = new QPushButton(QStringLiteral("&Add..."), page);
+    f.remove = new QPushButton(QStringLiteral("&Remove..."), page);
+    f.importFile = new QPushButton(QStringLiteral("&Import..."), page);
+    f.exportFile = new QPushButton(QStringLiteral("E&xport..."), page);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {f.add, f.remove})
+        buttons->addWidget(b);
+    buttons->addSpacing(12);
+    for (QPushButton *b : {f.importFile, f.exportFile})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(f.list, 1);
+    row->addLayout(buttons);
+    layout->addLayout(row, 1);
+
+    connect(f.add, &QPushButton::clicked, this, &SpnAlarmsPage::addAlarm);
+    connect(f.remove, &QPushButton::clicked, this, &SpnAlarmsPage::removeSelected);
+    connect(f.importFile, &QPushButton::clicked, this, &SpnAlarmsPage::importAlarms);
+    connect(f.exportFile, &QPushButton::clicked, this, &SpnAlarmsPage::exportAlarms);
+    connect(f.list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *row) { selectRow(row); });
+    connect(f.list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *row) {
+        if (m_lastButton == Qt::LeftButton)
+            editRow(row);
+    });
+    QWidget::setTabOrder(f.list, f.add);
+    QWidget::setTabOrder(f.add, f.remove);
+    QWidget::setTabOrder(f.remove, f.importFile);
+    QWidget::setTabOrder(f.importFile, f.exportFile);
+}
+
+bool SpnAlarmsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form.list->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_lastButton = static_cast<QMouseEvent *>(event)->button();
+    if (watched == m_form.list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Delete) {
+            deleteSelected();
+            return true;
+        }
+        // Space and Enter keep the focus on the list and do nothing else.
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+Status SpnAlarmsPage::setDefaults(setup::Setup &project)
+{
+    return spn::writeSpnDefaults(project);
+}
+
+Status SpnAlarmsPage::showSetup(setup::Setup &)
+{
+    fillList();
+    return Status::ok();
+}
+
+void SpnAlarmsPage::clear()
+{
+    m_form.list->setCurrentItem(nullptr);
+    m_form.list->clearSelection();
+    m_form.remove->setEnabled(false);
+}
+
+void SpnAlarmsPage::fillList()
+{
+    const setup::Setup &project = m_host.state().setup();
+    QTreeWidget *list = m_form.list;
+    list->clear();
+    const QIcon warning = list->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QIcon alarm = list->style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    for (const int number : spn::entriesInUse(project)) {
+        const setup::SPNAlarm entry = *project.SPNAlarms().Item(number);
+        auto *row =
+            new QTreeWidgetItem(list, {QString::number(number), spn::spnFmiText(entry), entry.Text()});
+        row->setData(0, kKeyRole, QStringLiteral("*%1").arg(number));
+        row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        if (entry.Action() == spn::kWarningAction)
+            row->setIcon(0, warning);
+        else if (entry.Action() == spn::kAlarmAction)
+            row->setIcon(0, alarm);
+    }
+    m_form.remove->setEnabled(false);
+    updateAdd();
+}
+
+void SpnAlarmsPage::updateAdd()
+{
+    m_form.add->setEnabled(m_form.list->topLevelItemCount() < spn::kEntries);
+}
+
+void SpnAlarmsPage::selectRow(QTreeWidgetItem *row)
+{
+    m_form.remove->setEnabled(row != nullptr);
+    updateAdd();
+}
+
+void SpnAlarmsPage::addAlarm()
+{
+    const int entry = spn::firstFreeEntry(m_host.state().setup());
+    if (entry == 0) {
+        m_host.beep();
+        return;
+    }
+    editEntry(entry);
+}
+
+void SpnAlarmsPage::editRow(QTreeWidgetItem *row)
+{
+    if (row)
+        editEntry(entryOf(row));
+}
+
+void SpnAlarmsPage::editEntry(int entry)
+{
+    setup::Setup &project = m_host.state().setup();
+    SpnEditDialog dialog(project, entry, m_host.dialogParent());
+    if (runDialog(dialog) == QDialog::Accepted) {
+        const QString wanted = spn::spnFmiText(*project.SPNAlarms().Item(entry));
+        if (const Status sorted = spn::sortAlarms(project); !sorted)
+            m_host.setStatusText(sorted.error());
+        fillList();
+        const QList<QTreeWidgetItem *> found = m_form.list->findItems(wanted, Qt::MatchExactly, 1);
+        // An alarm without SPN shows no "SPN-FMI" text to be found by.
+        if (!wanted.isEmpty() && !found.isEmpty()) {
+            m_form.list->setCurrentItem(found.first());
+            m_form.list->scrollToItem(found.first());
+            selectRow(found.first());
+        }
+    }
+    updateAdd();
+}
+
+void SpnAlarmsPage::removeRow(QTreeWidgetItem *row)
+{
+    if (const Status cleared = spn::clearAlarm(*m_host.state().setup().SPNAlarms().Item(entryOf(row)));
+        !cleared)
+        m_host.setStatusText(cleared.error());
+    delete row;
+    m_form.remove->setEnabled(false);
+    updateAdd();
+}
+
+void SpnAlarmsPage::removeSelected()
+{
+    QTreeWidgetItem *row = m_form.list->currentItem();
+    if (!row || !row->isSelected())
+        return;
+    const int position = m_form.list->indexOfTopLevelItem(row) + 1;
+    const QString question = spn::removeQuestion(position, row->text(1), row->text(2));
+    if (m_host.showFixedMessage(question, messages::YesNo | messages::Question) == messages::Yes)
+        removeRow(row);
+}
+
+void SpnAlarmsPage::deleteSelected()
+{
+    QTreeWidgetItem *row = m_form.list->currentItem();
+    if (!row || !row->isSelected())
+        return;
+    const int position = m_form.list->indexOfTopLevelItem(row) + 1;
+    const bool ask = !m_host.keysDown({common::vk::Shift}) && !m_host.state().expertMode();
+    if (!ask ||
+        m_host.showMessage(kAskClear, messages::YesNo | messages::Question | messages::DefaultButton2,
+                           {QStringLiteral("SPN channel"), QString::number(position)}) == messages::Yes)
+        removeRow(row);
+    m_form.list->setFocus();
+}
+
+void SpnAlarmsPage::showError(const QString &title, const QString &text)
+{
+    m_host.showFixedMessage(text, messages::OkOnly | messages::Exclamation, title);
+}
+
+void SpnAlarmsPage::exportAlarms()
+{
+    pagekit::PageHost::FileDialogRequest request;
+    request.kind = pagekit::PageHost::FileDialogRequest::Save;
+    request.title = QStringLiteral("Export SPN Alarm to file");
+    request.filter = kSpnFilter;
+    const QString path = m_host.chooseFile(request);
+    if (path.isEmpty())
+        return;
+    const Status written = spnfile::exportFile(path, m_host.state().setup());
+    if (!written) {
+        showError(QStringLiteral("An error occured during export"),
+                  spnfile::failureText({spnfile::kWriteFailure, written.error()}));
+        return;
+    }
+    m_host.setStatusText(QStringLiteral("SPN Alarms exported!"));
+}
+
+void SpnAlarmsPage::importAlarms()
+{
+    if (m_form.list->topLevelItemCount() > 0) {
+        const QString question =
+            QStringLiteral("Import of SPN Alarms will clear any items already in the list.\n"
+                           "Do you want to continue?");
+        if (m_host.showFixedMessage(question, messages::YesNo | messages::Question |
+                                                  messages::DefaultButton2) != messages::Yes)
+            return;
+    }
+    pagekit::PageHost::FileDialogRequest request;
+    request.kind = pagekit::PageHost::FileDialogRequest::Open;
+    request.title = QStringLiteral("Import SPN Alarms");
+    request.filter = kSpnFilter;
+    const QString path = m_host.chooseFile(request);
+    if (path.isEmpty())
+        return;
+    const spnfile::ImportRead read = spnfile::readImportFile(path);
+    const QString title = QStringLiteral("An error occured during import");
+    if (read.failure) {
+        showError(title, spnfile::failureText(*read.failure));
+        return;
+    }
+    if (const Status applied = spnfile::applyImport(m_host.state().setup(), read.alarms); !applied) {
+        showError(title, spnfile::failureText({spnfile::kWriteFailure, applied.error()}));
+        fillList();
+        return;
+    }
+    fillList();
+    m_host.setStatusText(QStringLiteral("SPN Alarms imported!"));
+}
+
+} // namespace settings

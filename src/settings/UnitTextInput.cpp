@@ -1,0 +1,65 @@
+#include "UnitTextInput.h"
+
+#include "common/UnitCharset.h"
+#include "common/Windows1252.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace settings {
+
+std::optional<QString> unitText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar typed : text) {
+        const int code = common::CharToWindows1252(typed);
+        // Backspace and Enter are keys, not characters of a text.
+        const int passed = code == 8 || code == 13 || code < 0 ? 0 : common::UnitTextKey(code);
+        if (passed == 0)
+            return std::nullopt;
+        shown.append(common::Windows1252ToChar(static_cast<std::uint8_t>(passed)));
+    }
+    return shown;
+}
+
+QValidator::State UnitTextValidator::validate(QString &input, int &) const
+{
+    const std::optional<QString> shown = unitText(input);
+    if (!shown)
+        return Invalid;
+    input = *shown;
+    return Acceptable;
+}
+
+} // namespace settings
+
+namespace settings {
+
+namespace {
+
+class SelectAllOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto *box = static_cast<QLineEdit *>(watched);
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void selectAllOnFocus(QLineEdit *box)
+{
+    box->installEventFilter(new SelectAllOnFocus(box));
+}
+
+} // namespace settings
