@@ -38,7 +38,7 @@ void showSecretSettings(pagekit::PageHost &host)
     runOnSetup<SecretSettingsDialog>(host);
 }
 
-void bindSecretSettingsCommand(pagekit::CommandRegistry &commands, pagekit::CommandHost &host)
+void bindSecretSettingsCommand(pagekit::CommandRegistry &commands, pagekit::PageHost &host)
 {
     commands.setHandler(QString::fromLatin1(pagekit::keys::kSecretSettings),
                         [&host](const QString &) { showSecretSettings(host); });

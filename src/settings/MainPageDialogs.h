@@ -8,7 +8,6 @@
 
 namespace pagekit {
 class CommandRegistry;
-class CommandHost;
 class PageHost;
 } // namespace pagekit
 
@@ -19,6 +18,6 @@ MainPage::Dialogs mainPageDialogs(pagekit::PageHost &host);
 void showSecretSettings(pagekit::PageHost &host);
 
 // Registers showSecretSettings under pagekit::keys::kSecretSettings.
-void bindSecretSettingsCommand(pagekit::CommandRegistry &commands, pagekit::CommandHost &host);
+void bindSecretSettingsCommand(pagekit::CommandRegistry &commands, pagekit::PageHost &host);
 
 } // namespace settings

@@ -6,6 +6,7 @@
 #include "ServicePage.h"
 #include "SpnAlarmsPage.h"
 #include "pagekit/Containers.h"
+#include "pagekit/PageHost.h"
 
 namespace settings {
 

@@ -64,7 +64,8 @@ void SpnAlarmsPage::buildForm()
     f.list->header()->setStretchLastSection(true);
     f.list->setColumnWidth(0, f.list->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 40);
     f.list->setColumnWidth(1, f.list->fontMetrics().horizontalAdvance(QStringLiteral("000000-00")) + 24);
-    f.list->viewport()->installEventFilter(this);
+    m_viewport = f.list->viewport();
+    m_viewport->installEventFilter(this);
     f.list->installEventFilter(this);
 
     f.add = new QPushButton(QStringLiteral("&Add..."), page);
@@ -100,7 +101,8 @@ void SpnAlarmsPage::buildForm()
 
 bool SpnAlarmsPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form.list->viewport() && event->type() == QEvent::MouseButtonPress)
+    // Compared by address only: the list may be half destroyed.
+    if (watched == m_viewport && event->type() == QEvent::MouseButtonPress)
         m_lastButton = static_cast<QMouseEvent *>(event)->button();
     if (watched == m_form.list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();

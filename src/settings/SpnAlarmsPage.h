@@ -63,6 +63,7 @@ private:
     pagekit::PageHost &m_host;
     std::unique_ptr<QWidget> m_widget;
     Form m_form;
+    QWidget *m_viewport = nullptr;
     Qt::MouseButton m_lastButton = Qt::NoButton;
 };
 

@@ -1,0 +1,313 @@
+// The Main page's dialogs, the hidden settings dialog and the setup
+// password, opened as the Main page and the status bar open them.
+
+#include "settings/MainPageDialogs.h"
+#include "MainPageFixture.h"
+#include "SettingsPageTesting.h"
+#include "common/Messages.h"
+#include "link/Passwords.h"
+#include "pagekit/NumberBox.h"
+#include "pagekit/Subsystem.h"
+#include "settings/CanDiagnosisDialog.h"
+#include "settings/CanSettingsDialog.h"
+#include "settings/DialogRunner.h"
+#include "settings/IdNumberDialog.h"
+#include "settings/PasswordSetDialog.h"
+#include "settings/PasswordTypeDialog.h"
+#include "settings/SecretSettingsDialog.h"
+#include "settings/SettingsSubsystem.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <QMap>
+
+#include <functional>
+
+namespace {
+
+using settings::testing::ScopedDialogRunner;
+
+// Answers every dialog with `fill`, then the button it names.
+ScopedDialogRunner answerWith(std::function<void(QDialog &)> fill, QDialogButtonBox::StandardButton button)
+{
+    return ScopedDialogRunner([fill, button](QDialog &dialog) {
+        fill(dialog);
+        dialog.findChild<QDialogButtonBox *>()->button(button)->click();
+        return dialog.result();
+    });
+}
+
+class MainPageDialogs : public MainPageFixture {
+protected:
+    void SetUp() override
+    {
+        MainPageFixture::SetUp();
+        page->setDialogs(settings::mainPageDialogs(host));
+    }
+};
+
+TEST_F(MainPageDialogs, ANewSetupShowsId1Mid171AndDm1Interval2)
+{
+    settings::IdNumberDialog id(project());
+    settings::CanSettingsDialog mid(project());
+    settings::CanDiagnosisDialog diagnosis(project());
+    EXPECT_EQ(id.idNumber()->value(), 1);
+    EXPECT_EQ(id.settingsLabel()->text(), "9600,8,1,E");
+    EXPECT_EQ(mid.mid()->value(), 171);
+    EXPECT_EQ(diagnosis.form().interval->value(), 2);
+}
+
+TEST_F(MainPageDialogs, TheIdWrittenWithOkShowsInTheCaptionCancelKeepsIt)
+{
+    {
+        auto runner = answerWith(
+            [](QDialog &d) { dynamic_cast<settings::IdNumberDialog &>(d).idNumber()->setText("12"); },
+            QDialogButtonBox::Cancel);
+        form().comliIdChange->click();
+    }
+    EXPECT_EQ(main().IDNumber(), 1);
+    EXPECT_EQ(form().comliId->text(), "ID 1");
+    auto runner =
+        answerWith([](QDialog &d) { dynamic_cast<settings::IdNumberDialog &>(d).idNumber()->setText("12"); },
+                   QDialogButtonBox::Ok);
+    form().comliIdChange->click();
+    EXPECT_EQ(main().IDNumber(), 12);
+    EXPECT_EQ(form().comliId->text(), "ID 12");
+}
+
+TEST_F(MainPageDialogs, ABlankOrOutOfRangeIdIsNotWritten)
+{
+    settings::IdNumberDialog id(project());
+    QPushButton *ok = id.buttons()->button(QDialogButtonBox::Ok);
+    for (const char *typed : {"", "0", "240"}) {
+        id.idNumber()->setText(typed);
+        EXPECT_FALSE(ok->isEnabled()) << typed;
+    }
+    id.accept();
+    EXPECT_EQ(main().IDNumber(), 1);
+}
+
+TEST_F(MainPageDialogs, TheMidCaptionFollowsTheDialog)
+{
+    auto runner =
+        answerWith([](QDialog &d) { dynamic_cast<settings::CanSettingsDialog &>(d).mid()->setText("7"); },
+                   QDialogButtonBox::Ok);
+    form().midChange->click();
+    EXPECT_EQ(main().OwnMID(), 7);
+    EXPECT_EQ(form().mid->text(), "MID 7");
+}
+
+TEST_F(MainPageDialogs, TheDiagnosisDialogWritesItsFourMembersOnOk)
+{
+    settings::CanDiagnosisDialog dialog(project());
+    const settings::CanDiagnosisDialog::Form &f = dialog.form();
+    f.spn->setText("523");
+    f.protectLamp->setChecked(true);
+    f.interval->setText("10");
+    f.alternativeMode->setChecked(true);
+    f.buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(main().DiagnosticSPN(), 523);
+    EXPECT_TRUE(main().ProtectLampWarning());
+    EXPECT_EQ(main().DM1Interval(), 10);
+    EXPECT_TRUE(main().AlternativeMode());
+}
+
+TEST_F(MainPageDialogs, TheDiagnosisButtonNeedsEnableDiagnostic)
+{
+    EXPECT_FALSE(form().diagnostics->isChecked());
+    EXPECT_FALSE(form().canDiagnosis->isEnabled());
+    form().diagnostics->click();
+    EXPECT_TRUE(form().canDiagnosis->isEnabled());
+}
+
+void setSecrets(settings::SecretSettingsDialog &dialog, int first)
+{
+    for (int i = 0; i < 4; ++i) {
+        dialog.bytes().at(i)->setText(QString::number(first + i));
+        dialog.words().at(i)->setText(QString::number(1000 * (first + i)));
+    }
+}
+
+TEST_F(MainPageDialogs, SecretSettingsComeBackAsWritten)
+{
+    {
+        settings::SecretSettingsDialog dialog(project());
+        setSecrets(dialog, 3);
+        dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+    }
+    EXPECT_EQ(main().HiddenByte1(), 3);
+    EXPECT_EQ(main().HiddenByte4(), 6);
+    EXPECT_EQ(main().HiddenWord1(), 3000);
+    EXPECT_EQ(main().HiddenWord4(), 6000);
+    settings::SecretSettingsDialog again(project());
+    EXPECT_EQ(again.bytes().at(2)->value(), 5);
+    EXPECT_EQ(again.words().at(3)->value(), 6000);
+}
+
+TEST_F(MainPageDialogs, ClearAllTouchesTheBoxesOnly)
+{
+    {
+        settings::SecretSettingsDialog dialog(project());
+        setSecrets(dialog, 3);
+        dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+    }
+    {
+        settings::SecretSettingsDialog dialog(project());
+        dialog.clearAll()->click();
+        EXPECT_EQ(dialog.words().at(0)->value(), 0);
+        dialog.buttons()->button(QDialogButtonBox::Cancel)->click();
+    }
+    EXPECT_EQ(main().HiddenByte1(), 3);
+    settings::SecretSettingsDialog dialog(project());
+    dialog.clearAll()->click();
+    dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(main().HiddenByte1() + main().HiddenByte4() + main().HiddenWord1() + main().HiddenWord4(), 0);
+}
+
+// A command registry that keeps the handlers.
+class Commands : public pagekit::CommandRegistry {
+public:
+    void setHandler(const QString &key, Handler handler) override { handlers[key] = std::move(handler); }
+    QMap<QString, Handler> handlers;
+};
+
+TEST_F(MainPageDialogs, TheHiddenStatusBarFunctionOpensTheSecretSettings)
+{
+    Commands commands;
+    settings::bindSecretSettingsCommand(commands, host);
+    const QString key = QString::fromLatin1(pagekit::keys::kSecretSettings);
+    ASSERT_TRUE(commands.handlers.contains(key));
+    auto runner =
+        answerWith([](QDialog &d) { setSecrets(dynamic_cast<settings::SecretSettingsDialog &>(d), 9); },
+                   QDialogButtonBox::Ok);
+    commands.handlers[key](key);
+    EXPECT_EQ(main().HiddenByte1(), 9);
+}
+
+// The typed passwords of the prompts, in turn; none left: Cancel.
+class PasswordAnswers {
+public:
+    explicit PasswordAnswers(QStringList typed) : m_typed(std::move(typed)) {}
+    ScopedDialogRunner runner()
+    {
+        return ScopedDialogRunner([this](QDialog &dialog) {
+            shown << dialog.windowTitle();
+            if (m_typed.isEmpty()) {
+                dialog.reject();
+                return int(QDialog::Rejected);
+            }
+            const QString typed = m_typed.takeFirst();
+            if (auto *prompt = dynamic_cast<settings::PasswordTypeDialog *>(&dialog)) {
+                prompts << prompt->promptLabel()->text();
+                prompt->passwordBox()->setText(typed);
+            } else if (auto *set = dynamic_cast<settings::PasswordSetDialog *>(&dialog)) {
+                set->passwordBox()->setText(typed);
+                set->retypeBox()->setText(typed.toLower());
+            }
+            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return dialog.result();
+        });
+    }
+    QStringList shown;
+    QStringList prompts;
+
+private:
+    QStringList m_typed;
+};
+
+TEST_F(MainPageDialogs, ASetupWithoutPasswordGoesStraightToTheNewPassword)
+{
+    PasswordAnswers answers({"secret"});
+    auto runner = answers.runner();
+    form().setPassword->click();
+    EXPECT_EQ(answers.shown, QStringList{"Set password"});
+    EXPECT_EQ(main().Password(), unitlink::scramblePassword("SECRET"));
+    EXPECT_NE(main().Password(), "SECRET");
+    EXPECT_EQ(host.state().setupPassword(), main().Password());
+    EXPECT_FALSE(form().passwordNotice->isHidden());
+}
+
+TEST_F(MainPageDialogs, TheCurrentPasswordIsAskedFirstAndCancellingChangesNothing)
+{
+    const QString old = unitlink::scramblePassword("OLD");
+    ASSERT_TRUE(main().SetPassword(old));
+    showProject();
+    EXPECT_FALSE(form().passwordNotice->isHidden());
+    PasswordAnswers answers({});
+    auto runner = answers.runner();
+    form().setPassword->click();
+    EXPECT_EQ(answers.shown, QStringList{"Type Password"});
+    EXPECT_EQ(main().Password(), old);
+}
+
+TEST_F(MainPageDialogs, ThreeWrongPasswordsChangeNothing)
+{
+    const QString old = unitlink::scramblePassword("OLD");
+    ASSERT_TRUE(main().SetPassword(old));
+    showProject();
+    PasswordAnswers answers({"a", "b", "c", "new"});
+    auto runner = answers.runner();
+    form().setPassword->click();
+    EXPECT_EQ(answers.prompts, QStringList(3, "Type password stored in the current setup"));
+    ASSERT_EQ(host.messages.size(), 3);
+    EXPECT_EQ(host.messages.first().id, 136);
+    EXPECT_EQ(main().Password(), old);
+}
+
+TEST_F(MainPageDialogs, AnEmptyNewPasswordRemovesIt)
+{
+    ASSERT_TRUE(main().SetPassword(unitlink::scramblePassword("OLD")));
+    showProject();
+    PasswordAnswers answers({"old", ""});
+    auto runner = answers.runner();
+    form().setPassword->click();
+    EXPECT_EQ(main().Password(), "");
+    EXPECT_TRUE(form().passwordNotice->isHidden());
+}
+
+TEST_F(MainPageDialogs, TheMarkerOpensAnyPassword)
+{
+    ASSERT_TRUE(main().SetPassword("=====QTP"));
+    showProject();
+    PasswordAnswers answers({"anything", "next"});
+    auto runner = answers.runner();
+    form().setPassword->click();
+    EXPECT_EQ(main().Password(), unitlink::scramblePassword("NEXT"));
+}
+
+TEST_F(MainPageDialogs, TheNewPasswordDialogRefusesDifferentOrBlankEdgedEntries)
+{
+    QList<int> shown;
+    settings::PasswordSetDialog dialog([&shown](int id, std::uint32_t) { shown << id; });
+    dialog.passwordBox()->setText("abc");
+    dialog.retypeBox()->setText("abd");
+    dialog.accept();
+    dialog.passwordBox()->setText(" ab");
+    dialog.retypeBox()->setText(" AB");
+    dialog.accept();
+    EXPECT_EQ(shown, (QList<int>{137, 146}));
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(MainPageDialogs, Screenshots)
+{
+    settings::IdNumberDialog id(project());
+    settingstest::saveScreenshots(&id, "id-number-dialog", false);
+    settings::CanSettingsDialog mid(project());
+    settingstest::saveScreenshots(&mid, "can-settings-dialog", false);
+    settings::CanDiagnosisDialog diagnosis(project());
+    settingstest::saveScreenshots(&diagnosis, "can-diagnosis-dialog", false);
+    settings::SecretSettingsDialog secret(project());
+    settingstest::saveScreenshots(&secret, "secret-settings-dialog", false);
+    settings::PasswordSetDialog set({});
+    settingstest::saveScreenshots(&set, "password-set-dialog", false);
+    settings::PasswordTypeDialog type("Type password stored in the current setup");
+    settingstest::saveScreenshots(&type, "password-type-dialog", false);
+}
+
+} // namespace
