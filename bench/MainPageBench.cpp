@@ -1,12 +1,15 @@
-// Time to show a setup on the Main page and to bring the page into view,
-// with the real message texts and catalogue of the program's folder
+// Time to show a setup on the settings pages and to bring each page into
+// view, with the real message texts and catalogue of the program's folder
 // (build/bench/bin: build the program there first).
 #include "common/Messages.h"
 #include "common/clsXML.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "settings/InfoPage.h"
 #include "settings/MainPage.h"
+#include "settings/ServicePage.h"
+#include "settings/SpnAlarmsPage.h"
 #include "setup/Setup.h"
 
 #include <QApplication>
@@ -84,6 +87,42 @@ void ShowMainPage(benchmark::State &state)
     }
 }
 BENCHMARK(ShowMainPage)->Unit(benchmark::kMicrosecond);
+
+// A project that fills the Information, Service and SPN Alarms pages: a
+// whole information window, four service intervals, 64 SPN alarms.
+void fillSettingsPages(setup::Setup &project)
+{
+    project.InfoText().SetText(QStringLiteral("MV Nordkapp main engine\r\n") +
+                               QStringList(8, QString(38, QLatin1Char('x'))).join(QStringLiteral("\r\n")));
+    setup::ServiceSettings service = project.ServiceSettings();
+    for (int i = 0; i < service.Count(); ++i) {
+        service.SetEnabled(i, true);
+        service.SetText(i, QStringLiteral("Service interval %1").arg(i + 1));
+    }
+    for (setup::SPNAlarm alarm : project.SPNAlarms()) {
+        alarm.SetInUse(true);
+        alarm.SetSPN(1000 - alarm.Number());
+        alarm.SetAction(alarm.Number() % 3 + 1);
+        alarm.SetText(QStringLiteral("SPN alarm %1").arg(alarm.Number()));
+    }
+}
+
+template <typename P> void ShowSettingsPage(benchmark::State &state)
+{
+    QuietHost host;
+    P page(host);
+    fillSettingsPages(host.state().setup());
+    for (auto _ : state) {
+        pagekit::FillingScope filling(host.state());
+        page.showSetup(host.state().setup());
+        page.refresh(host.state().setup());
+    }
+}
+BENCHMARK(ShowSettingsPage<settings::InfoPage>)->Name("ShowInfoPage")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowSettingsPage<settings::ServicePage>)->Name("ShowServicePage")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowSettingsPage<settings::SpnAlarmsPage>)
+    ->Name("ShowSpnAlarmsPage")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -39,7 +39,9 @@ CanDiagnosisDialog::CanDiagnosisDialog(setup::Setup &project, QWidget *parent)
     spnRow->addWidget(new QLabel(QStringLiteral("to be ignored.  Default is zero"), this));
     spnRow->addStretch(1);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Diagnostic &SPN"), spnRow);
+    auto *spnLabel = new QLabel(QStringLiteral("Diagnostic &SPN"), this);
+    spnLabel->setBuddy(f.spn);
+    form->addRow(spnLabel, spnRow);
     form->addRow(QStringLiteral("DM1 &Interval"), f.interval);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

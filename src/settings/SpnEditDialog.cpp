@@ -72,7 +72,9 @@ void SpnEditDialog::buildForm()
     form->addRow(QStringLiteral("&SPN"), f.spn);
     form->addRow(QStringLiteral("&FMI"), f.fmi);
     form->addRow(QStringLiteral("&Event"), f.action);
-    form->addRow(QStringLiteral("&after"), delayRow);
+    auto *after = new QLabel(QStringLiteral("&after"), this);
+    after->setBuddy(f.delay);
+    form->addRow(after, delayRow);
     form->addRow(QStringLiteral("&Text"), f.text);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -1,0 +1,28 @@
+// SPN alarm list files from arbitrary bytes: no crash, no hang; a file that
+// imports applies to a setup, and its export imports again to the same
+// alarms.
+#include "settings/SpnAlarmFile.h"
+#include "settings/SpnAlarmTable.h"
+#include "setup/Setup.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const settings::spnfile::ImportRead read = settings::spnfile::readImport(bytes);
+    if (read.failure)
+        return 0;
+    setup::Setup project;
+    if (!settings::spnfile::applyImport(project, read.alarms))
+        std::abort();
+    const QByteArray exported = settings::spnfile::exportBytes(project);
+    const settings::spnfile::ImportRead again = settings::spnfile::readImport(exported);
+    if (again.failure || again.alarms.size() != read.alarms.size())
+        std::abort();
+    setup::Setup other;
+    if (!settings::spnfile::applyImport(other, again.alarms) ||
+        settings::spnfile::exportBytes(other) != exported)
+        std::abort();
+    return 0;
+}
