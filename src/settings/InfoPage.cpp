@@ -26,6 +26,7 @@ namespace {
 constexpr int kTemplateNotValid = 141;
 constexpr int kAskTemplateExtension = 195;
 const QString kTemplateFilter = QStringLiteral("Text Files (*.txt)");
+using Request = pagekit::PageHost::FileDialogRequest;
 
 } // namespace
 
@@ -144,12 +145,8 @@ void InfoPage::storeInfoText()
 
 void InfoPage::loadTemplate()
 {
-    pagekit::PageHost::FileDialogRequest request;
-    request.kind = pagekit::PageHost::FileDialogRequest::Open;
-    request.title = QStringLiteral("Load Info Template");
-    request.filter = kTemplateFilter;
-    request.initialPath = registry::GetInfoTemplate();
-    const QString path = m_host.chooseFile(request);
+    const QString path = m_host.chooseFile(
+        {Request::Open, QStringLiteral("Load Info Template"), kTemplateFilter, registry::GetInfoTemplate()});
     if (path.isEmpty())
         return;
     const infowindow::TemplateLoad load = infowindow::loadTemplateFile(path);
@@ -169,11 +166,8 @@ void InfoPage::loadTemplate()
 
 void InfoPage::saveTemplate()
 {
-    pagekit::PageHost::FileDialogRequest request;
-    request.kind = pagekit::PageHost::FileDialogRequest::Save;
-    request.title = QStringLiteral("Save Info Template");
-    request.filter = kTemplateFilter;
-    request.initialPath = registry::GetInfoTemplate();
+    Request request{Request::Save, QStringLiteral("Save Info Template"), kTemplateFilter,
+                    registry::GetInfoTemplate()};
     QString path;
     for (;;) {
         path = m_host.chooseFile(request);

@@ -28,6 +28,7 @@ namespace {
 constexpr int kAskClear = 305;
 constexpr int kKeyRole = Qt::UserRole;
 const QString kSpnFilter = QStringLiteral("SPN Alarm Files (*.xml)");
+using Request = pagekit::PageHost::FileDialogRequest;
 
 int entryOf(const QTreeWidgetItem *row)
 {
@@ -246,11 +247,8 @@ void SpnAlarmsPage::showError(const QString &title, const QString &text)
 
 void SpnAlarmsPage::exportAlarms()
 {
-    pagekit::PageHost::FileDialogRequest request;
-    request.kind = pagekit::PageHost::FileDialogRequest::Save;
-    request.title = QStringLiteral("Export SPN Alarm to file");
-    request.filter = kSpnFilter;
-    const QString path = m_host.chooseFile(request);
+    const QString path =
+        m_host.chooseFile({Request::Save, QStringLiteral("Export SPN Alarm to file"), kSpnFilter, QString()});
     if (path.isEmpty())
         return;
     const Status written = spnfile::exportFile(path, m_host.state().setup());
@@ -272,11 +270,8 @@ void SpnAlarmsPage::importAlarms()
                                                   messages::DefaultButton2) != messages::Yes)
             return;
     }
-    pagekit::PageHost::FileDialogRequest request;
-    request.kind = pagekit::PageHost::FileDialogRequest::Open;
-    request.title = QStringLiteral("Import SPN Alarms");
-    request.filter = kSpnFilter;
-    const QString path = m_host.chooseFile(request);
+    const QString path =
+        m_host.chooseFile({Request::Open, QStringLiteral("Import SPN Alarms"), kSpnFilter, QString()});
     if (path.isEmpty())
         return;
     const spnfile::ImportRead read = spnfile::readImportFile(path);

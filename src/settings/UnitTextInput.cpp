@@ -2,6 +2,7 @@
 
 #include "common/UnitCharset.h"
 #include "common/Windows1252.h"
+#include "setup/UnitText.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -21,6 +22,10 @@ std::optional<QString> unitText(const QString &text)
             return std::nullopt;
         shown.append(common::Windows1252ToChar(static_cast<std::uint8_t>(passed)));
     }
+    // What the setup takes into the unit's texts has the last word, so that
+    // a text the filter passed is never refused when it is stored.
+    if (!setup::unittext::encodable(shown))
+        return std::nullopt;
     return shown;
 }
 

@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"EmptyFile", "", true},
                       TemplateCase{"LineFeedsOnly", "Header\nline 1\nline 2\n", true},
                       TemplateCase{"ACharacterTheUnitCannotShow", "Header\r\nTab\there\r\n", false},
-                      TemplateCase{"ControlCharacterInTheHeader", "Head\x01\r\nline\r\n", false}),
+                      TemplateCase{"ControlCharacterInTheHeader", "Head\x01\r\nline\r\n", false},
+                      // Found by the template fuzzer: a capital Y with diaeresis passed
+                      // the key filter, which the setup then refused.
+                      TemplateCase{"ACharacterTheSetupCannotTake", "Head\r\nA\x9F\r\n", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(InfoTemplate, HeaderAloneEmptiesTheLines)
