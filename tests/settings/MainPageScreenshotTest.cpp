@@ -3,24 +3,12 @@
 
 #include "MainPageFixture.h"
 
-#include "TestEnvironment.h"
+#include "SettingsPageTesting.h"
 #include "setup/Setup.h"
-
-#include <QDir>
-#include <QPainter>
-#include <QPixmap>
-#include <QWidget>
 
 namespace {
 
 using MainPageScreenshot = MainPageFixture;
-
-QString shotPath(const QString &name)
-{
-    QDir dir(testenv::binDir() + QStringLiteral("/../screenshots"));
-    dir.mkpath(QStringLiteral("."));
-    return dir.absoluteFilePath(name);
-}
 
 TEST_F(MainPageScreenshot, MainPage)
 {
@@ -34,24 +22,7 @@ TEST_F(MainPageScreenshot, MainPage)
     project().RecordTransfer("6.52", true, QDateTime(QDate(2026, 3, 4), QTime(10, 20)));
     showProject();
 
-    QWidget *widget = page->widget();
-    widget->resize(1000, 700);
-    widget->show();
-    const QPixmap shot = widget->grab();
-    ASSERT_TRUE(shot.save(shotPath(QStringLiteral("main-page.png"))));
-
-    // Twice the scale, as a high-DPI screen draws it.
-    QPixmap doubled(widget->size() * 2);
-    doubled.setDevicePixelRatio(2);
-    doubled.fill(widget->palette().window().color());
-    QPainter painter(&doubled);
-    widget->render(&painter);
-    painter.end();
-    ASSERT_TRUE(doubled.save(shotPath(QStringLiteral("main-page@2x.png"))));
-
-    // The page fits without scrolling.
-    EXPECT_LE(widget->minimumSizeHint().width(), 1000);
-    EXPECT_LE(widget->minimumSizeHint().height(), 700);
+    settingstest::saveScreenshots(page->widget(), QStringLiteral("main-page"));
 }
 
 } // namespace
