@@ -37,6 +37,14 @@ signals:
     // analog input page.
     void analogRowsChanged();
 
+    // A new setup has its defaults (start-up, New, Close, before a
+    // receive): the engine-bus read entries join the lists that offer them,
+    // each only when the message library holds its text, never twice.
+    // Answered by the battery page (start battery voltage) and the speed
+    // sensor page (both pickup-source lists) with
+    // settings::cataloguelists::addMissingEntries.
+    void canReadOptionsRequested();
+
     // Both relay lists must show the setup as it stands (before a print).
     // Answered by the relays page.
     void relayListsRefreshRequested();
