@@ -75,11 +75,8 @@ void BatteryPage::build()
         QStringLiteral("Requires external DC/DC converter. Please consult the Installation Manual"), start);
     f.dcdcNote->setWordWrap(true);
     form->addRow(f.dcdcNote);
-    f.location = new QWidget(start);
     f.locationCombo = comboOf(locationEntries());
-    forms::addField(forms::innerForm(f.location), QStringLiteral("J1939 Voltage &Location:"),
-                    f.locationCombo);
-    form->addRow(f.location);
+    forms::addField(form, QStringLiteral("J1939 Voltage &Location:"), f.locationCombo, {}, &f.location);
     layout->addWidget(start);
 
     auto *alarm = new QWidget(m_widget.get());
@@ -165,8 +162,8 @@ void BatteryPage::onStartBatteryChosen(int index)
 void BatteryPage::updateEntryNotes()
 {
     const std::optional<int> entry = chosenEntry();
-    m_form.location->setVisible(entry == kReadJ1939);
-    m_form.location->setEnabled(entry == kReadJ1939);
+    m_form.location.setVisible(entry == kReadJ1939);
+    m_form.location.setEnabled(entry == kReadJ1939);
     m_form.dcdcNote->setVisible(entry == k12Volt);
 }
 

@@ -7,6 +7,7 @@
 // the chosen entry and the delay.
 
 #include "BatteryPageRules.h"
+#include "EngineForms.h"
 #include "pagekit/Page.h"
 
 #include <QObject>
@@ -27,7 +28,7 @@ namespace settings {
 struct BatteryPageForm {
     QComboBox *startBattery = nullptr;
     QLabel *dcdcNote = nullptr;
-    QWidget *location = nullptr; // the J1939 voltage location and its label
+    forms::RowGroup location; // the J1939 voltage location and its label
     QComboBox *locationCombo = nullptr;
     pagekit::NumberBox *alarm = nullptr;
     pagekit::NumberBox *delay = nullptr;

@@ -53,19 +53,36 @@ QWidget *fieldRow(std::initializer_list<QWidget *> widgets)
     return holder;
 }
 
+void RowGroup::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    for (QWidget *w : std::as_const(m_widgets))
+        w->setEnabled(enabled);
+}
+
+void RowGroup::setVisible(bool visible)
+{
+    m_hidden = !visible;
+    for (QWidget *w : std::as_const(m_widgets))
+        w->setVisible(visible);
+}
+
 QLabel *addField(QFormLayout *form, const QString &label, QWidget *field,
-                 std::initializer_list<QWidget *> after)
+                 std::initializer_list<QWidget *> after, RowGroup *group)
 {
     auto *caption = new QLabel(label);
     caption->setBuddy(field);
-    if (after.size() == 0) {
-        form->addRow(caption, field);
-        return caption;
+    QWidget *holder = field;
+    if (after.size() > 0) {
+        holder = fieldRow({field});
+        for (QWidget *w : after)
+            static_cast<QHBoxLayout *>(holder->layout())->insertWidget(holder->layout()->count() - 1, w);
     }
-    QWidget *holder = fieldRow({field});
-    for (QWidget *w : after)
-        static_cast<QHBoxLayout *>(holder->layout())->insertWidget(holder->layout()->count() - 1, w);
     form->addRow(caption, holder);
+    if (group) {
+        group->add(caption);
+        group->add(holder);
+    }
     return caption;
 }
 

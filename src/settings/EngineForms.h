@@ -39,10 +39,27 @@ QFormLayout *innerForm(QWidget *group, bool indent = false);
 // their natural widths.
 QWidget *fieldRow(std::initializer_list<QWidget *> widgets);
 
+// Rows of a form that are enabled or shown together, while their fields
+// stay aligned with the rest of the form.
+class RowGroup {
+public:
+    void add(QWidget *widget) { m_widgets.append(widget); }
+    void setEnabled(bool enabled);
+    void setVisible(bool visible);
+    bool isEnabled() const { return m_enabled; }
+    bool isHidden() const { return m_hidden; }
+
+private:
+    QList<QWidget *> m_widgets;
+    bool m_enabled = true;
+    bool m_hidden = false;
+};
+
 // A form row: the label (with its access key) names the field, and the
 // widgets after the field (its unit, a caption) follow it on the row.
+// With a group, the row joins it.
 QLabel *addField(QFormLayout *form, const QString &label, QWidget *field,
-                 std::initializer_list<QWidget *> after = {});
+                 std::initializer_list<QWidget *> after = {}, RowGroup *group = nullptr);
 
 // A whole-number box (decimals 0) or decimal box with its limits and step.
 pagekit::NumberBox *numberBox(double minimum, double maximum, int decimals = 0, double step = 1);

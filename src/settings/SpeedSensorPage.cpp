@@ -158,10 +158,10 @@ void SpeedSensorPage::updateOverspeedCaption()
 void SpeedSensorPage::updatePickupGroups()
 {
     const Setup &project = m_host.state().setup();
-    const SpeedSensorPageForm &f = m_form;
-    for (int p = 0; p < 2; ++p)
-        f.pickupSettings[std::size_t(p)]->setEnabled(pickupSettingsEnabled(speedOf(project).PickupSource(p)));
-    f.pickupTwo->setEnabled(pickupTwoEnabled(speedOf(project).PickupSource(0)));
+    const bool two = pickupTwoEnabled(speedOf(project).PickupSource(0));
+    m_form.pickupTwo.setEnabled(two);
+    m_form.pickupSettings[0].setEnabled(pickupSettingsEnabled(speedOf(project).PickupSource(0)));
+    m_form.pickupSettings[1].setEnabled(two && pickupSettingsEnabled(speedOf(project).PickupSource(1)));
 }
 
 void SpeedSensorPage::updateLabels()

@@ -27,24 +27,20 @@ QComboBox *listOf(const QStringList &entries)
     return combo;
 }
 
-// One pickup: its source, then its sender settings in a group of their own.
+// One pickup: its source, then its sender settings, which are enabled
+// together.
 void addPickup(QFormLayout *form, SpeedSensorPageForm &f, int p)
 {
-    f.source[std::size_t(p)] = listOf(fixedSourceEntries(p));
+    const auto i = std::size_t(p);
+    f.source[i] = listOf(fixedSourceEntries(p));
     forms::addField(form, p == 0 ? QStringLiteral("Pickup &One:") : QStringLiteral("Pickup T&wo:"),
-                    f.source[std::size_t(p)]);
-    auto *group = new QWidget;
-    QFormLayout *groupForm = forms::innerForm(group);
-    f.sender[std::size_t(p)] = listOf(senderEntries());
-    forms::addField(groupForm,
-                    p == 0 ? QStringLiteral("Pickup One RPM &Sender:")
-                           : QStringLiteral("Pickup Two RPM S&ender:"),
-                    f.sender[std::size_t(p)]);
-    f.pulses[std::size_t(p)] = forms::numberBox(kPulsesMinimum, kPulsesMaximum);
-    f.pulsesLabel[std::size_t(p)] =
-        forms::addField(groupForm, pulsesLabel(kFlywheel), f.pulses[std::size_t(p)]);
-    f.pickupSettings[std::size_t(p)] = group;
-    form->addRow(group);
+                    f.source[i], {}, p == 0 ? nullptr : &f.pickupTwo);
+    f.sender[i] = listOf(senderEntries());
+    forms::addField(
+        form, p == 0 ? QStringLiteral("Pickup One RPM &Sender:") : QStringLiteral("Pickup Two RPM S&ender:"),
+        f.sender[i], {}, &f.pickupSettings[i]);
+    f.pulses[i] = forms::numberBox(kPulsesMinimum, kPulsesMaximum);
+    f.pulsesLabel[i] = forms::addField(form, pulsesLabel(kFlywheel), f.pulses[i], {}, &f.pickupSettings[i]);
 }
 
 QGroupBox *runFrame(QWidget *page, SpeedSensorPageForm &f)
@@ -72,9 +68,7 @@ QGroupBox *speedFrame(QWidget *page, SpeedSensorPageForm &f)
     auto *frame = new QGroupBox(QStringLiteral("Speed Sensing"), page);
     QFormLayout *form = forms::formIn(frame);
     addPickup(form, f, 0);
-    f.pickupTwo = new QWidget(frame);
-    addPickup(forms::innerForm(f.pickupTwo), f, 1);
-    form->addRow(f.pickupTwo);
+    addPickup(form, f, 1);
 
     f.ready = forms::numberBox(kSpeedMinimum, kSpeedMaximum);
     forms::addField(form, QStringLiteral("Ready To Take &Load:"), f.ready,

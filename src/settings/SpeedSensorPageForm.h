@@ -2,6 +2,8 @@
 
 // The controls of the Speed Sensor page.
 
+#include "EngineForms.h"
+
 #include <array>
 
 class QComboBox;
@@ -23,11 +25,11 @@ struct SpeedSensorPageForm {
     QLabel *runDelayUnit = nullptr;
     // Speed Sensing, pickups indexed 0 and 1.
     std::array<QComboBox *, 2> source{};
-    std::array<QWidget *, 2> pickupSettings{}; // sender, pulses and their labels
+    std::array<forms::RowGroup, 2> pickupSettings; // sender, pulses and their labels
     std::array<QComboBox *, 2> sender{};
     std::array<pagekit::NumberBox *, 2> pulses{};
     std::array<QLabel *, 2> pulsesLabel{};
-    QWidget *pickupTwo = nullptr; // all of pickup two
+    forms::RowGroup pickupTwo; // pickup two's source
     pagekit::NumberBox *ready = nullptr;
     QLabel *nominalLabel = nullptr;
     pagekit::NumberBox *nominal = nullptr;

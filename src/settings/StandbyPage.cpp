@@ -68,12 +68,10 @@ void StandbyPage::build()
                     {f.initialUnit, f.preheat});
     forms::addField(form, QStringLiteral("C&ranking Time:"), box(Box::Cranking),
                     {new QLabel(QStringLiteral("Seconds"))});
-    f.startingBottom = new QWidget(starting);
-    QFormLayout *bottom = forms::innerForm(f.startingBottom);
-    forms::addField(bottom, QStringLiteral("&Delay Between Start Attempts:"), box(Box::Delay),
-                    {new QLabel(QStringLiteral("Seconds"))});
-    forms::addField(bottom, QStringLiteral("&Number of Start Attempts:"), box(Box::Attempts));
-    form->addRow(f.startingBottom);
+    forms::addField(form, QStringLiteral("&Delay Between Start Attempts:"), box(Box::Delay),
+                    {new QLabel(QStringLiteral("Seconds"))}, &f.startingBottom);
+    forms::addField(form, QStringLiteral("&Number of Start Attempts:"), box(Box::Attempts), {},
+                    &f.startingBottom);
     layout->addWidget(starting);
 
     auto *stopping = new QGroupBox(QStringLiteral("Stopping"), m_widget.get());
@@ -133,7 +131,7 @@ Status StandbyPage::showSetup(setup::Setup &)
 Status StandbyPage::refresh(setup::Setup &project)
 {
     m_form.preheat->setVisible(rules::hasPreheatRelay(project));
-    m_form.startingBottom->setEnabled(true);
+    m_form.startingBottom.setEnabled(true);
     return Status::ok();
 }
 

@@ -4,6 +4,7 @@
 // the unit runs in standby operation. Every edit is written into the setup
 // at once; leaving the page checks the six values in a fixed order.
 
+#include "EngineForms.h"
 #include "pagekit/Page.h"
 
 #include <QObject>
@@ -30,7 +31,7 @@ struct StandbyPageForm {
     QLabel *coolingUnit = nullptr;
     QLabel *preheat = nullptr;
     // Delay between start attempts and their number.
-    QWidget *startingBottom = nullptr;
+    forms::RowGroup startingBottom;
 };
 
 class StandbyPage : public QObject, public pagekit::Page {

@@ -19,7 +19,7 @@ TEST_F(BatteryPageTest, NewSetupShowsTheDefaults)
     EXPECT_EQ(f.delay->text(), "60");
     EXPECT_EQ(f.delayUnit->text(), "Seconds");
     EXPECT_EQ(f.startBattery->currentText(), "24 Volt");
-    EXPECT_TRUE(f.location->isHidden());
+    EXPECT_TRUE(f.location.isHidden());
     EXPECT_TRUE(f.dcdcNote->isHidden());
     EXPECT_EQ(entries(f.startBattery),
               QStringList({"12 Volt", "24 Volt", "Read From J1939", "Read From J1587"}));
@@ -47,7 +47,7 @@ TEST_F(BatteryPageTest, EngineBusSourcesKeepTheAlarmAndTheLocationFollowsJ1939)
 {
     const settings::BatteryPageForm &f = battery->form();
     choose(f.startBattery, "Read From J1939");
-    EXPECT_FALSE(f.location->isHidden());
+    EXPECT_FALSE(f.location.isHidden());
     EXPECT_EQ(project().BatterySettings().StartBatteryVoltage(), 1.0f);
     EXPECT_EQ(f.alarm->text(), "25.5");
     EXPECT_EQ(f.alarm->minimum(), 9);
@@ -55,7 +55,7 @@ TEST_F(BatteryPageTest, EngineBusSourcesKeepTheAlarmAndTheLocationFollowsJ1939)
     choose(f.locationCombo, "Alternator Voltage");
     EXPECT_EQ(project().BatterySettings().J1939VoltageLocation(), 34);
     choose(f.startBattery, "Read From J1587");
-    EXPECT_TRUE(f.location->isHidden());
+    EXPECT_TRUE(f.location.isHidden());
     EXPECT_EQ(project().BatterySettings().StartBatteryVoltage(), 2.0f);
 }
 

@@ -24,7 +24,7 @@ TEST_F(SpeedSensorPageTest, NewSetupShowsTheDefaults)
     EXPECT_EQ(f.pulses[0]->text(), "150");
     EXPECT_EQ(f.pulsesLabel[0]->text(), "Pulses/Revolution");
     EXPECT_EQ(f.source[1]->currentText(), "Not used");
-    EXPECT_FALSE(f.pickupSettings[1]->isEnabled());
+    EXPECT_FALSE(f.pickupSettings[1].isEnabled());
     EXPECT_EQ(f.ready->text(), "1410");
     EXPECT_EQ(f.nominal->text(), "1500");
     EXPECT_EQ(f.nominalLabel->text(), "&Nominal Speed:");
@@ -60,11 +60,11 @@ TEST_F(SpeedSensorPageTest, PickupOneReadFromJ1939LeavesPickupTwoUnused)
     const settings::SpeedSensorPageForm &f = speed->form();
     ASSERT_TRUE(project().SpeedSensorSettings().SetPickupSource(1, 1));
     showProject();
-    EXPECT_TRUE(f.pickupSettings[1]->isEnabled());
+    EXPECT_TRUE(f.pickupSettings[1].isEnabled());
     choose(f.source[0], "Read From J1939");
     EXPECT_EQ(f.source[1]->currentText(), "Not used");
-    EXPECT_FALSE(f.pickupTwo->isEnabled());
-    EXPECT_FALSE(f.pickupSettings[0]->isEnabled());
+    EXPECT_FALSE(f.pickupTwo.isEnabled());
+    EXPECT_FALSE(f.pickupSettings[0].isEnabled());
     EXPECT_EQ(project().SpeedSensorSettings().PickupSource(0), 2);
     EXPECT_EQ(project().SpeedSensorSettings().PickupSource(1), 0);
 }
@@ -75,7 +75,7 @@ TEST_F(SpeedSensorPageTest, OtherPickupOneSourcesKeepPickupTwo)
     ASSERT_TRUE(project().SpeedSensorSettings().SetPickupSource(1, 1));
     showProject();
     choose(f.source[0], "Read From J1587");
-    EXPECT_FALSE(f.pickupTwo->isEnabled());
+    EXPECT_FALSE(f.pickupTwo.isEnabled());
     EXPECT_EQ(project().SpeedSensorSettings().PickupSource(1), 1);
 }
 
