@@ -6,7 +6,16 @@ namespace setup {
 
 namespace {
 
-#define PARVEL_DESC(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc)                                        \
+using namespace table;
+
+// Turns a parenthesised default column, "(250, 1000)", into a braced list.
+#define PARVEL_BRACED(...)                                                                                   \
+    {                                                                                                        \
+        __VA_ARGS__                                                                                          \
+    }
+
+#define PARVEL_DESC(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc, Unit, Scale, Step, Min, Max, Def,      \
+                    Texts)                                                                                   \
     MemberDesc{                                                                                              \
         #Name,                                                                                               \
         Kind::KindV,                                                                                         \
@@ -16,6 +25,13 @@ namespace {
         Area::AreaV,                                                                                         \
         Fixed,                                                                                               \
         Access::Acc,                                                                                         \
+        Unit,                                                                                                \
+        Scale,                                                                                               \
+        Step,                                                                                                \
+        Min,                                                                                                 \
+        Max,                                                                                                 \
+        values(PARVEL_BRACED Def),                                                                           \
+        Texts,                                                                                               \
         [](const void *r, int i) { return detail::getAt(static_cast<const PARVEL_RECORD *>(r)->Name, i); },  \
         [](void *r, int i, const Value &v) { detail::setAt(static_cast<PARVEL_RECORD *>(r)->Name, i, v); }},
 
@@ -62,6 +78,7 @@ const MemberDesc kRelay[] = {PARVEL_RELAY_FIELDS(PARVEL_DESC)};
 const MemberDesc kSPNAlarm[] = {PARVEL_SPN_ALARM_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #undef PARVEL_DESC
+#undef PARVEL_BRACED
 
 // Access to a settings object (one record, no number).
 template <auto Field> struct Single {
