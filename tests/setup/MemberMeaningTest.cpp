@@ -17,6 +17,16 @@ struct MemberRef {
     const MemberDesc *member;
 };
 
+std::string refName(const MemberRef &r)
+{
+    return std::string(r.group->isCollection() ? r.group->collection : r.group->name) + "_" + r.member->name;
+}
+
+void PrintTo(const MemberRef &r, std::ostream *os)
+{
+    *os << refName(r);
+}
+
 std::vector<MemberRef> everyMember()
 {
     std::vector<MemberRef> all;
@@ -109,8 +119,7 @@ TEST_P(MemberMeaning, CodeTextsBelongToWholeNumbersAndCoverTheirCodes)
 
 std::string memberName(const ::testing::TestParamInfo<MemberRef> &info)
 {
-    const GroupDesc &g = *info.param.group;
-    return std::string(g.isCollection() ? g.collection : g.name) + "_" + info.param.member->name;
+    return refName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMember, MemberMeaning, ::testing::ValuesIn(everyMember()), memberName);
