@@ -17,7 +17,7 @@ QRegularExpression typingPattern(int decimals)
     if (decimals <= 0)
         return QRegularExpression(QStringLiteral("^-?\\d*$"));
     const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
-    return QRegularExpression(QStringLiteral("^-?\\d*([.%1]\\d{0,%2})?$").arg(separator).arg(decimals));
+    return QRegularExpression(QStringLiteral("^-?\\d*([\\.%1]\\d{0,%2})?$").arg(separator).arg(decimals));
 }
 
 } // namespace

@@ -1,16 +1,28 @@
 #include "SettingsSubsystem.h"
 
+#include "BackupSystemDialog.h"
+#include "BatteryPage.h"
+#include "FuelConsumptionPage.h"
 #include "InfoPage.h"
 #include "MainPage.h"
 #include "MainPageDialogs.h"
+#include "PrelubePage.h"
 #include "ServicePage.h"
+#include "SpeedSensorPage.h"
 #include "SpnAlarmsPage.h"
+#include "StandbyPage.h"
 #include "pagekit/Containers.h"
+#include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
 
 namespace settings {
 
 namespace {
+
+template <typename P> pagekit::PageFactory page(int container)
+{
+    return {container, [](pagekit::PageHost &host) { return std::make_unique<P>(host); }};
+}
 
 std::unique_ptr<pagekit::Page> makeMainPage(pagekit::PageHost &host)
 {
@@ -22,6 +34,11 @@ std::unique_ptr<pagekit::Page> makeMainPage(pagekit::PageHost &host)
 void bindCommands(pagekit::CommandRegistry &commands, pagekit::CommandHost &host)
 {
     bindSecretSettingsCommand(commands, host);
+    commands.setHandler(QStringLiteral("SettingsBackup"),
+                        [&host](const QString &) { runBackupSystemSettingsCommand(host); });
+    pagekit::Notifications &notes = host.notifications();
+    QObject::connect(&notes, &pagekit::Notifications::setupTransmitted, &notes,
+                     [&host] { showBackupSystemSettings(host); });
 }
 
 } // namespace
@@ -31,11 +48,14 @@ pagekit::Subsystem subsystem()
     pagekit::Subsystem s;
     s.name = QStringLiteral("settings");
     s.pages.append({pagekit::Main, makeMainPage});
-    s.pages.append({pagekit::Info, [](pagekit::PageHost &host) { return std::make_unique<InfoPage>(host); }});
-    s.pages.append(
-        {pagekit::Service, [](pagekit::PageHost &host) { return std::make_unique<ServicePage>(host); }});
-    s.pages.append(
-        {pagekit::Spn, [](pagekit::PageHost &host) { return std::make_unique<SpnAlarmsPage>(host); }});
+    s.pages.append(page<InfoPage>(pagekit::Info));
+    s.pages.append(page<ServicePage>(pagekit::Service));
+    s.pages.append(page<SpnAlarmsPage>(pagekit::Spn));
+    s.pages.append(page<StandbyPage>(pagekit::Standby));
+    s.pages.append(page<PrelubePage>(pagekit::Prelube));
+    s.pages.append(page<SpeedSensorPage>(pagekit::SpeedSensor));
+    s.pages.append(page<BatteryPage>(pagekit::Battery));
+    s.pages.append(page<FuelConsumptionPage>(pagekit::Fuel));
     s.bindCommands = bindCommands;
     return s;
 }

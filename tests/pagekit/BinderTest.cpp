@@ -204,6 +204,22 @@ TEST(DecimalBox, ShowsTenthsInTheUsersLocale)
     QLocale::setDefault(QLocale::c());
 }
 
+// A point as the locale's separator once made the typing pattern a POSIX
+// collating element, which refused every key.
+TEST(DecimalBox, TakesADecimalTypedWithEitherSeparator)
+{
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        pagekit::DecimalBox box;
+        box.setRange(0, 100);
+        QSignalSpy edited(&box, &NumberBox::valueEdited);
+        QTest::keyClicks(&box, QStringLiteral("12") + locale.decimalPoint() + QStringLiteral("5"));
+        ASSERT_FALSE(edited.isEmpty()) << locale.name().toStdString();
+        EXPECT_DOUBLE_EQ(edited.last().at(0).toDouble(), 12.5);
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST(ContainerFrame, TheLaterSettingWins)
 {
     pagekit::ContainerFrame frame("Pickup");

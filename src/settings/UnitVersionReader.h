@@ -1,0 +1,20 @@
+#pragma once
+
+// How the settings editors ask the connected unit for its version: the
+// program installs the link's reader; tests install their own. Without
+// one no unit answers.
+
+#include <QString>
+
+#include <functional>
+
+namespace settings {
+
+// firmware true: the firmware version ("6.48"); false: the hardware
+// version. "N/A" when no unit answered.
+using UnitVersionRead = std::function<QString(bool firmware)>;
+
+void setUnitVersionReader(UnitVersionRead reader);
+QString readUnitVersion(bool firmware);
+
+} // namespace settings

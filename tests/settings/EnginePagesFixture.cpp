@@ -1,0 +1,100 @@
+#include "EnginePagesFixture.h"
+
+#include "common/Messages.h"
+#include "common/clsXML.h"
+#include "pagekit/Notifications.h"
+#include "settings/SpeedSensorRunSignals.h"
+#include "settings/UnitVersionReader.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+void EnginePagesFixture::SetUp()
+{
+    ASSERT_TRUE(loadMessageTexts());
+    // Numbers read as the test expects them, whatever the machine's locale.
+    QLocale::setDefault(QLocale::c());
+    settings::setUnitVersionReader([this](bool) {
+        ++versionReads;
+        return unitAnswer;
+    });
+    auto catalogue = std::make_unique<clsXML>();
+    ASSERT_TRUE(catalogue->Init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml")));
+    host.programState.setCatalogue(std::move(catalogue));
+    standby = std::make_unique<settings::StandbyPage>(host);
+    prelube = std::make_unique<settings::PrelubePage>(host);
+    speed = std::make_unique<settings::SpeedSensorPage>(host);
+    battery = std::make_unique<settings::BatteryPage>(host);
+    fuel = std::make_unique<settings::FuelConsumptionPage>(host);
+    for (pagekit::Page *page : pages())
+        page->fillCatalogueLists(*host.state().catalogue());
+    startNewSetup();
+    versionReads = 0;
+}
+
+void EnginePagesFixture::TearDown()
+{
+    settings::setUnitVersionReader({});
+    settings::setRunSignalFill({});
+    QLocale::setDefault(savedLocale);
+}
+
+QList<pagekit::Page *> EnginePagesFixture::pages() const
+{
+    return {standby.get(), prelube.get(), speed.get(), battery.get(), fuel.get()};
+}
+
+void EnginePagesFixture::startNewSetup()
+{
+    host.state().startNewSetup();
+    {
+        pagekit::FillingScope filling(host.state());
+        for (pagekit::Page *page : pages())
+            ASSERT_TRUE(page->setDefaults(project()));
+        emit host.notes.canReadOptionsRequested();
+    }
+    showProject();
+}
+
+void EnginePagesFixture::showProject()
+{
+    pagekit::FillingScope filling(host.state());
+    for (pagekit::Page *page : pages()) {
+        ASSERT_TRUE(page->showSetup(project()));
+        ASSERT_TRUE(page->refresh(project()));
+    }
+}
+
+void EnginePagesFixture::choose(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void EnginePagesFixture::typeInto(QWidget *box, const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(box);
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QStringList EnginePagesFixture::entries(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+QString EnginePagesFixture::lastMessage() const
+{
+    if (host.messages.isEmpty())
+        return QString();
+    const FakePageHost::Shown &shown = host.messages.last();
+    return QStringLiteral("%1: %2").arg(shown.id).arg(shown.args.join(QStringLiteral(", ")));
+}

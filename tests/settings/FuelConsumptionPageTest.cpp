@@ -1,0 +1,114 @@
+// The Fuel Consumption page: its two forms by firmware, the estimation's
+// parameters, catalogue texts and the unit's firmware read on refresh.
+
+#include "EnginePagesFixture.h"
+
+#include "common/clsXML.h"
+#include "pagekit/NumberBox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using FuelConsumptionPageTest = EnginePagesFixture;
+
+TEST_F(FuelConsumptionPageTest, NewSetupShowsTheEstimationSwitchedOff)
+{
+    const settings::FuelConsumptionPageForm &f = fuel->form();
+    EXPECT_TRUE(f.firmware648->isChecked());
+    EXPECT_TRUE(f.measuringFrame->isHidden());
+    EXPECT_FALSE(f.estimationFrame->isHidden());
+    EXPECT_FALSE(f.enable->isChecked());
+    EXPECT_FALSE(f.parameters->isEnabled());
+    EXPECT_EQ(f.consumption->text(), "50.0");
+    EXPECT_EQ(f.airInletPressure->text(), "1.50");
+    EXPECT_EQ(f.nominalRpm->text(), "2300");
+    EXPECT_EQ(f.idleConstant->text(), "0.005");
+    EXPECT_TRUE(f.estimationText->text().isEmpty());
+}
+
+TEST_F(FuelConsumptionPageTest, UncheckingTheFirmwareSwitchesTheEstimationOff)
+{
+    const settings::FuelConsumptionPageForm &f = fuel->form();
+    f.enable->click();
+    EXPECT_TRUE(project().FuelConsumptionSettings().Enabled());
+    EXPECT_TRUE(f.parameters->isEnabled());
+    EXPECT_FALSE(f.estimationText->text().isEmpty());
+    f.firmware648->click();
+    EXPECT_FALSE(project().FuelConsumptionSettings().FirmwareFormat648());
+    EXPECT_FALSE(project().FuelConsumptionSettings().Enabled());
+    EXPECT_FALSE(f.enable->isChecked());
+    EXPECT_FALSE(f.measuringFrame->isHidden());
+    EXPECT_TRUE(f.estimationFrame->isHidden());
+}
+
+TEST_F(FuelConsumptionPageTest, ChoosingATypeShowsItsDescriptionAndStoresIt)
+{
+    const settings::FuelConsumptionPageForm &f = fuel->form();
+    f.firmware648->click();
+    ASSERT_GE(f.measuringType->count(), 2);
+    choose(f.measuringType, f.measuringType->itemText(1));
+    EXPECT_EQ(project().FuelConsumptionSettings().MeasuringType(), f.measuringType->itemData(1).toInt());
+    EXPECT_EQ(f.measuringText->text(), host.state().catalogue()->GetFuelConsumptionDescriptionFromType(
+                                           f.measuringType->itemData(1).toInt()));
+}
+
+TEST_F(FuelConsumptionPageTest, AnEditEmptiesTheFormulaAndIsStored)
+{
+    const settings::FuelConsumptionPageForm &f = fuel->form();
+    f.enable->click();
+    f.formula->setText("x");
+    typeInto(f.idleConstant, "0.010");
+    EXPECT_TRUE(f.formula->text().isEmpty());
+    EXPECT_DOUBLE_EQ(project().FuelConsumptionSettings().IdleConstant(), double(0.01f));
+    typeInto(f.airInletPressure, "2.25");
+    EXPECT_FLOAT_EQ(project().FuelConsumptionSettings().NominalAirInletPressure(), 2.25f);
+}
+
+TEST_F(FuelConsumptionPageTest, NoUnitIsAskedAgainNextTime)
+{
+    ASSERT_TRUE(fuel->refresh(project()));
+    EXPECT_EQ(host.state().unitFirmwareVersion(), "N/A");
+    EXPECT_EQ(versionReads, 1);
+    ASSERT_TRUE(fuel->refresh(project()));
+    EXPECT_EQ(versionReads, 2);
+    EXPECT_TRUE(host.messages.isEmpty());
+}
+
+TEST_F(FuelConsumptionPageTest, AUnitOf648OrLaterIsNotReadAgain)
+{
+    host.state().setUnitFirmwareVersion("6.50");
+    ASSERT_TRUE(fuel->refresh(project()));
+    EXPECT_EQ(versionReads, 0);
+    host.state().setUnitFirmwareVersion("6.5");
+    unitAnswer = "6.52";
+    ASSERT_TRUE(fuel->refresh(project()));
+    EXPECT_EQ(versionReads, 1) << "6.5 lies below 6.48";
+    EXPECT_EQ(host.state().unitFirmwareVersion(), "6.52");
+}
+
+TEST_F(FuelConsumptionPageTest, AStoredTypeTheCatalogueLacksIsKept)
+{
+    ASSERT_TRUE(project().FuelConsumptionSettings().SetMeasuringType(77));
+    showProject();
+    EXPECT_EQ(fuel->form().measuringType->currentIndex(), -1);
+    fuel->form().firmware648->click();
+    EXPECT_EQ(project().FuelConsumptionSettings().MeasuringType(), 77);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FuelConsumptionPageTest, WithoutCatalogueTypesAnEditStoresNoType)
+{
+    settings::FuelConsumptionPage bare(host);
+    ASSERT_TRUE(bare.showSetup(project()));
+    bare.form().firmware648->click();
+    EXPECT_EQ(project().FuelConsumptionSettings().MeasuringType(), 10);
+}
+
+} // namespace
