@@ -45,8 +45,10 @@ std::optional<ReplaceQuestion> ReplaceQuestionFor(const ListDrop &drop)
     if (!drop.targetInUse || drop.shiftHeld || drop.expertMode)
         return std::nullopt;
     const bool copy = drop.action == ListDragAction::Copy;
-    const QString target = QString::number(RowNumberOfKey(drop.targetKey));
-    const QString source = QString::number(RowNumberOfKey(drop.sourceKey));
+    const QString target =
+        drop.targetLabel.isEmpty() ? QString::number(RowNumberOfKey(drop.targetKey)) : drop.targetLabel;
+    const QString source =
+        drop.sourceLabel.isEmpty() ? QString::number(RowNumberOfKey(drop.sourceKey)) : drop.sourceLabel;
     switch (drop.kind) {
     case DragListKind::SwitchInputs:
         return ReplaceQuestion{copy ? 301 : 302, {QStringLiteral("Digital Input Channel"), target, source}};
@@ -60,7 +62,8 @@ std::optional<ReplaceQuestion> ReplaceQuestionFor(const ListDrop &drop)
 
 ListDragAction DecideListDrop(const ListDrop &drop, const ListDropAsker &ask)
 {
-    if (drop.sourceKey.isEmpty() || drop.targetKey.isEmpty() || drop.sourceKey == drop.targetKey)
+    if (drop.sourceKey.isEmpty() || drop.targetKey.isEmpty() ||
+        (!drop.fromOtherList && drop.sourceKey == drop.targetKey))
         return ListDragAction::None;
     if (drop.action == ListDragAction::None)
         return ListDragAction::None;

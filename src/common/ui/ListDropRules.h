@@ -37,6 +37,13 @@ struct ListDrop {
     bool targetInUse = false; // an active input, a relay entry in use
     bool shiftHeld = false;   // Shift held at the moment of the question
     bool expertMode = false;
+    // How the question names the entries, as their lists show them ("K7",
+    // "3"); empty: the number of the key.
+    QString sourceLabel;
+    QString targetLabel;
+    // The row was dragged from another list (the other relay card): a row
+    // with the same key there is another entry, not the dragged row itself.
+    bool fromOtherList = false;
 };
 
 struct ReplaceQuestion {
