@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include <exception>
 
@@ -21,6 +22,15 @@ constexpr int kTextColumn = 0;
 constexpr int kFunctionColumn = 1;
 // Marked rows are drawn in this red whatever the desktop's theme.
 const QColor kMarkRed(255, 0, 0);
+
+// Rows without a function keep the room of a picture, so that the entry
+// numbers stay in one column.
+QIcon noPicture()
+{
+    QPixmap blank(StateImageList::kWidth, StateImageList::kHeight);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
 
 } // namespace
 
@@ -59,7 +69,7 @@ void RelayListWidget::showRows(const QList<rows::RelayRow> &rows)
         item->setData(kFunctionColumn, Qt::UserRole, row.ghosted);
         item->setText(kTextColumn, row.text);
         item->setText(kFunctionColumn, row.function);
-        item->setIcon(kTextColumn, row.image > 0 ? stateIcons().relay.icon(row.image) : QIcon());
+        item->setIcon(kTextColumn, row.image > 0 ? stateIcons().relay.icon(row.image) : noPicture());
         item->setToolTip(kFunctionColumn, row.function);
         const QBrush plain;
         item->setForeground(kTextColumn, row.ghosted ? QBrush(disabledText) : plain);

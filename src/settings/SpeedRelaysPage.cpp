@@ -178,10 +178,15 @@ void SpeedRelaysPage::fillSpeedRelayList()
 
 void SpeedRelaysPage::showRowState(QTreeWidgetItem *row, std::optional<int> speed)
 {
+    // A new icon or text is a change of the row too; only a change of its
+    // check box is the user's.
+    const bool wasFilling = m_filling;
+    m_filling = true;
     const bool ticked = row->checkState(0) == Qt::Checked;
     row->setIcon(0, stateIcons().relay.icon(ticked ? kRelayImage : kRelayOffImage));
     if (speed)
         row->setText(kSpeedColumn, speedText(*speed));
+    m_filling = wasFilling;
 }
 
 std::optional<int> SpeedRelaysPage::selectedNumber() const
