@@ -372,18 +372,18 @@ void RelaysPage::onDropped(Card targetCard, const QString &sourceKey, const Rela
     drop.targetInUse = targetEntry->InUse() && !targetRow->red;
     drop.shiftHeld = m_host.keysDown({common::vk::Shift});
     drop.expertMode = m_host.state().expertMode();
-    drop.sourceLabel = labelOf(sourceCard, sourceKey);
-    drop.targetLabel = labelOf(targetCard, targetKey);
-    drop.fromOtherList = otherList;
+    const ListDropEntries entries{labelOf(sourceCard, sourceKey), labelOf(targetCard, targetKey), otherList};
     if (drop.action == ListDragAction::None) {
         rows::showRow(*targetRow, project(), *targetEntry);
         refreshRelayLists();
         return;
     }
-    const ListDragAction action =
-        DecideListDrop(drop, [this](int id, std::uint32_t style, const QStringList &args) {
+    const ListDragAction action = DecideListDrop(
+        drop,
+        [this](int id, std::uint32_t style, const QStringList &args) {
             return m_host.showMessage(id, style, args);
-        });
+        },
+        entries);
     if (action == ListDragAction::None)
         return;
 
