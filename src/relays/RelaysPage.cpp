@@ -9,7 +9,6 @@
 #include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
-#include "relays/rows/RelayDefaults.h"
 #include "relays/rows/RelayRowBuilder.h"
 
 #include <QGroupBox>
@@ -158,14 +157,6 @@ void RelaysPage::connectSide(Card card)
     connect(s.list, &QTreeWidget::currentItemChanged, this, [this, card] { updateButtons(card); });
     connect(s.add, &QPushButton::clicked, this, [this, card] { editRelayFunction(card); });
     connect(s.remove, &QPushButton::clicked, this, [this, card] { clearRelayEntry(card); });
-}
-
-Status RelaysPage::setDefaults(setup::Setup &project)
-{
-    const Status relayCard = rows::setDefaultRelayCardRelays(project);
-    if (!relayCard)
-        return relayCard;
-    return rows::setDefaultTerminalCardRelays(project);
 }
 
 Status RelaysPage::showSetup(setup::Setup &project)

@@ -5,6 +5,8 @@
 // (Add, Space, Enter, a double click), loses it by Remove or Delete, and is
 // copied or moved by drag and drop within and between the two lists. The
 // rows are kept by the row builder of relays/rows, which the report shares.
+// A new setup brings the entries' defaults itself (the relay card's 14 free
+// entries, the terminal card's K7 and K9 in use).
 
 #include "pagekit/Page.h"
 #include "relays/rows/RelayRow.h"
@@ -35,7 +37,6 @@ public:
     ~RelaysPage() override;
 
     QWidget *widget() override;
-    Status setDefaults(setup::Setup &project) override;
     Status showSetup(setup::Setup &project) override;
     void clear() override;
     Status refresh(setup::Setup &project) override;

@@ -6,6 +6,7 @@
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "setup/MemberTable.h"
 #include "setup/Setup.h"
 
 #include <QFormLayout>
@@ -22,18 +23,15 @@ namespace settings {
 namespace {
 
 constexpr int kSpeedColumn = 1;
-constexpr int kMinimumSpeed = 0;
-constexpr int kMaximumSpeed = 6000;
-constexpr int kSpeedStep = 50;
-// Names of the four speed relays of a new setup; relay n has the relay
-// function code 73 + n.
-constexpr int kSpeedRelayNames = 5274;
-constexpr int kFirstSpeedRelayCode = 74;
-constexpr int kSpeedRelays = 4;
 constexpr int kSpeedRangeMessage = 847;
 // Pictures of the relay icon list: a speed relay in use and one that is not.
 constexpr int kRelayImage = 3;
 constexpr int kRelayOffImage = 4;
+
+const setup::MemberDesc &speedMember()
+{
+    return setup::describe(setup::SpeedRelayMember::Speed);
+}
 
 QString speedText(int speed)
 {
@@ -97,7 +95,7 @@ void SpeedRelaysPage::buildWidget()
 
     m_speedFrame = new QWidget(box);
     m_speed = new pagekit::NumberBox(m_speedFrame);
-    m_speed->setStep(kSpeedStep);
+    m_speed->setStep(speedMember().step);
     m_speed->setAccessibleName(QStringLiteral("Relay Activate Speed"));
     auto *field = new QHBoxLayout;
     field->addWidget(m_speed);
@@ -114,21 +112,6 @@ void SpeedRelaysPage::buildWidget()
     inner->addWidget(m_speedFrame);
     auto *layout = new QVBoxLayout(m_widget.get());
     layout->addWidget(box);
-}
-
-Status SpeedRelaysPage::setDefaults(setup::Setup &project)
-{
-    for (int i = 0; i < kSpeedRelays; ++i) {
-        if (!messages::MessageExists(kSpeedRelayNames + i))
-            continue;
-        auto added = project.SpeedRelays().Add(i + 1, messages::LoadMessage(kSpeedRelayNames + i));
-        if (!added)
-            return Status::fail(added.error());
-        const Status coded = added.value().SetFunctionCode(quint8(kFirstSpeedRelayCode + i));
-        if (!coded)
-            return coded;
-    }
-    return Status::ok();
 }
 
 Status SpeedRelaysPage::showSetup(setup::Setup &)
@@ -148,7 +131,7 @@ Status SpeedRelaysPage::refresh(setup::Setup &)
 void SpeedRelaysPage::resetSpeedRelaySpeed()
 {
     m_filling = true;
-    m_speed->setRange(kMinimumSpeed, kMaximumSpeed);
+    m_speed->setRange(setup::lowerLimit(speedMember()), setup::upperLimit(speedMember()));
     m_speed->setValue(0);
     m_filling = false;
 }

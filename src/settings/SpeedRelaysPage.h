@@ -2,7 +2,9 @@
 
 // The Speed Relays page: which of the four speed relays are in use and the
 // speed in RPM at which the unit switches each. The relay lists give the
-// speed relays to physical relays by their function codes 74 to 77.
+// speed relays to physical relays by their function codes 74 to 77. A new
+// setup brings the speed relays the message library names; the speed's
+// step and limits are the member table's.
 
 #include "pagekit/Page.h"
 
@@ -28,7 +30,6 @@ public:
     ~SpeedRelaysPage() override;
 
     QWidget *widget() override;
-    Status setDefaults(setup::Setup &project) override;
     Status showSetup(setup::Setup &project) override;
     Status refresh(setup::Setup &project) override;
 

@@ -13,10 +13,9 @@ using relays::rows::Card;
 void RelaysPageFixture::SetUp()
 {
     RelayTestBase::SetUp();
-    host.programState.startNewSetup();
+    host.programState.replaceSetup(std::make_unique<setup::Setup>(setup::Setup::newWithDefaults()));
     host.page = pagekit::Relays;
     page = std::make_unique<relays::RelaysPage>(host);
-    ASSERT_TRUE(page->setDefaults(project()));
     ASSERT_TRUE(page->showSetup(project()));
     page->clear();
     QWidget *widget = page->widget();

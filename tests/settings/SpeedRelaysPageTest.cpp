@@ -28,10 +28,9 @@ protected:
     }
     void start()
     {
-        host.programState.startNewSetup();
+        host.programState.replaceSetup(std::make_unique<setup::Setup>(setup::Setup::newWithDefaults()));
         host.page = pagekit::SpeedRelays;
         page = std::make_unique<SpeedRelaysPage>(host);
-        ASSERT_TRUE(page->setDefaults(project()));
         ASSERT_TRUE(page->showSetup(project()));
         page->widget()->resize(1000, 700);
         page->widget()->show();

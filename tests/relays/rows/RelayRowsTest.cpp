@@ -2,7 +2,6 @@
 // the shared entries, copy and move.
 
 #include "RelayTexts.h"
-#include "relays/rows/RelayDefaults.h"
 #include "relays/rows/RelayFunctionCode.h"
 #include "relays/rows/RelayRowBuilder.h"
 
@@ -19,8 +18,7 @@ protected:
     void SetUp() override
     {
         RelayTestBase::SetUp();
-        ASSERT_TRUE(setDefaultRelayCardRelays(project));
-        ASSERT_TRUE(setDefaultTerminalCardRelays(project));
+        project = setup::Setup::newWithDefaults();
     }
 
     setup::Relay entry(Card card, int n) { return *entriesOf(project, card).Item(n); }
@@ -163,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RelayListRefresh, SpeedRelayRows)
 {
-    for (int n = 1; n <= 4; ++n)
-        ASSERT_TRUE(project.SpeedRelays().Add(n, QString()));
+    ASSERT_EQ(project.SpeedRelays().Count(), 4);
     give(Card::RelayCard, 2, 75);
     RelayRow row = refreshed(Card::RelayCard, 2);
     EXPECT_EQ(row.function, "Speed Relay 2 - NOT ACTIVE!");
@@ -184,6 +181,7 @@ TEST_F(RelayListRefresh, CodesTheSetupCannotBackAreNamedNotFailed)
 {
     // Two speed relays, numbered 1 and 3: code 75 asks for a number that is
     // missing, code 76 lies beyond the count.
+    project = setup::Setup();
     ASSERT_TRUE(project.SpeedRelays().Add(1, QString()));
     ASSERT_TRUE(project.SpeedRelays().Add(3, QString()));
     give(Card::RelayCard, 1, 75);
@@ -200,6 +198,7 @@ TEST_F(RelayListRefresh, CodesTheSetupCannotBackAreNamedNotFailed)
 TEST_F(RelayListRefresh, EntryNotInUseKeepsItsRowAndLosesItsTag)
 {
     switchInput(4).SetDescription("Fuel");
+    switchInput(4).SetAction(2);
     give(Card::RelayCard, 5, 4);
     rows = filledRows(project, Card::RelayCard);
     ASSERT_TRUE(refreshRows(rows, project, Card::RelayCard));
@@ -208,7 +207,7 @@ TEST_F(RelayListRefresh, EntryNotInUseKeepsItsRowAndLosesItsTag)
     ASSERT_TRUE(refreshRows(rows, project, Card::RelayCard));
     EXPECT_EQ(rows[4].tag, "");
     EXPECT_EQ(rows[4].function, "SW4, Fuel - NOT ACTIVE!");
-    EXPECT_EQ(rows[4].image, 11);
+    EXPECT_EQ(rows[4].image, 12);
 }
 
 TEST_F(RelayListRefresh, RowsAsShownStoreNothing)
