@@ -8,6 +8,7 @@
 #include "MainPageDialogs.h"
 #include "PrelubePage.h"
 #include "ServicePage.h"
+#include "SpeedRelaysPage.h"
 #include "SpeedSensorPage.h"
 #include "SpnAlarmsPage.h"
 #include "StandbyPage.h"
@@ -56,6 +57,7 @@ pagekit::Subsystem subsystem()
     s.pages.append(page<SpeedSensorPage>(pagekit::SpeedSensor));
     s.pages.append(page<BatteryPage>(pagekit::Battery));
     s.pages.append(page<FuelConsumptionPage>(pagekit::Fuel));
+    s.pages.append(page<SpeedRelaysPage>(pagekit::SpeedRelays));
     s.bindCommands = bindCommands;
     return s;
 }

@@ -105,13 +105,15 @@ TEST_F(BackupSystemOverview, OpensAfterATransmitAndFromTheMenuWithTheFirmwareRea
     EXPECT_EQ(host.state().unitFirmwareVersion(), "6.52");
 }
 
-TEST(SettingsSubsystem, RegistersTheEnginePagesInTheirContainers)
+TEST(SettingsSubsystem, RegistersEverySettingsPageOnceInItsContainer)
 {
     QList<int> containers;
     for (const pagekit::PageFactory &page : settings::subsystem().pages)
         containers << page.container;
-    for (int c : {pagekit::Standby, pagekit::Prelube, pagekit::SpeedSensor, pagekit::Battery, pagekit::Fuel})
-        EXPECT_TRUE(containers.contains(c)) << c;
+    for (int c : {pagekit::Main, pagekit::Info, pagekit::Service, pagekit::Spn, pagekit::Standby, pagekit::Prelube,
+                  pagekit::SpeedSensor, pagekit::Battery, pagekit::Fuel, pagekit::SpeedRelays})
+        EXPECT_EQ(containers.count(c), 1) << c;
+    EXPECT_FALSE(containers.contains(pagekit::Relays)) << "the Relays page is the relay folder's";
 }
 
 } // namespace

@@ -40,13 +40,15 @@ std::uint32_t ReplaceQuestionStyle()
     return messages::YesNo | messages::Question | messages::DefaultButton2;
 }
 
-std::optional<ReplaceQuestion> ReplaceQuestionFor(const ListDrop &drop)
+std::optional<ReplaceQuestion> ReplaceQuestionFor(const ListDrop &drop, const ListDropEntries &entries)
 {
     if (!drop.targetInUse || drop.shiftHeld || drop.expertMode)
         return std::nullopt;
     const bool copy = drop.action == ListDragAction::Copy;
-    const QString target = QString::number(RowNumberOfKey(drop.targetKey));
-    const QString source = QString::number(RowNumberOfKey(drop.sourceKey));
+    const QString target =
+        entries.targetLabel.isEmpty() ? QString::number(RowNumberOfKey(drop.targetKey)) : entries.targetLabel;
+    const QString source =
+        entries.sourceLabel.isEmpty() ? QString::number(RowNumberOfKey(drop.sourceKey)) : entries.sourceLabel;
     switch (drop.kind) {
     case DragListKind::SwitchInputs:
         return ReplaceQuestion{copy ? 301 : 302, {QStringLiteral("Digital Input Channel"), target, source}};
@@ -58,13 +60,14 @@ std::optional<ReplaceQuestion> ReplaceQuestionFor(const ListDrop &drop)
     return std::nullopt;
 }
 
-ListDragAction DecideListDrop(const ListDrop &drop, const ListDropAsker &ask)
+ListDragAction DecideListDrop(const ListDrop &drop, const ListDropAsker &ask, const ListDropEntries &entries)
 {
-    if (drop.sourceKey.isEmpty() || drop.targetKey.isEmpty() || drop.sourceKey == drop.targetKey)
+    if (drop.sourceKey.isEmpty() || drop.targetKey.isEmpty() ||
+        (!entries.fromOtherList && drop.sourceKey == drop.targetKey))
         return ListDragAction::None;
     if (drop.action == ListDragAction::None)
         return ListDragAction::None;
-    if (const auto question = ReplaceQuestionFor(drop)) {
+    if (const auto question = ReplaceQuestionFor(drop, entries)) {
         const int answer =
             ask ? ask(question->id, ReplaceQuestionStyle(), question->args) : messages::NoButton;
         if (answer != messages::Yes)

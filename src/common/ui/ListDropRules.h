@@ -39,6 +39,16 @@ struct ListDrop {
     bool expertMode = false;
 };
 
+// What a drop between two lists adds: how the question names the entries,
+// as their lists show them ("K7", "3"; empty: the number of the key), and
+// that the row was dragged from the other list, where a row with the same
+// key is another entry, not the dragged row itself.
+struct ListDropEntries {
+    QString sourceLabel;
+    QString targetLabel;
+    bool fromOtherList = false;
+};
+
 struct ReplaceQuestion {
     int id = 0;
     QStringList args;
@@ -49,7 +59,7 @@ std::uint32_t ReplaceQuestionStyle();
 
 // The question to ask before the drop overwrites its target, or none when
 // the target is free, Shift is held or expert mode is on.
-std::optional<ReplaceQuestion> ReplaceQuestionFor(const ListDrop &drop);
+std::optional<ReplaceQuestion> ReplaceQuestionFor(const ListDrop &drop, const ListDropEntries &entries = {});
 
 // Asks a question (id, style, arguments) and returns the button pressed.
 using ListDropAsker = std::function<int(int id, std::uint32_t style, const QStringList &args)>;
@@ -57,4 +67,5 @@ using ListDropAsker = std::function<int(int id, std::uint32_t style, const QStri
 // What a drop does: None when there is no dragged row or no target, the row
 // is dropped on itself, the keys held ask for nothing, or the user answers
 // anything but Yes to the replace question.
-ListDragAction DecideListDrop(const ListDrop &drop, const ListDropAsker &ask);
+ListDragAction DecideListDrop(const ListDrop &drop, const ListDropAsker &ask,
+                              const ListDropEntries &entries = {});

@@ -1,0 +1,97 @@
+#include "RelayPickerDialog.h"
+
+#include "common/ui/StateIcons.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace relays {
+
+RelayPickerDialog::RelayPickerDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Select Relay Function"));
+    if (parent)
+        setWindowIcon(parent->window()->windowIcon());
+
+    m_list = new QTreeWidget(this);
+    m_list->setColumnCount(1);
+    m_list->setHeaderHidden(true);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setIconSize(QSize(StateImageList::kWidth, StateImageList::kHeight));
+    m_list->setAccessibleName(QStringLiteral("Relay functions"));
+    m_list->setMinimumSize(360, 380);
+    m_list->viewport()->installEventFilter(this);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &RelayPickerDialog::onOk);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addWidget(buttons);
+}
+
+void RelayPickerDialog::initEntries(const setup::Setup &project, int currentCode)
+{
+    m_inUse = false;
+    m_functionNo = 0;
+    m_functionText.clear();
+    m_list->clear();
+    const std::optional<QString> current = rows::pickerKeyOf(currentCode, project);
+    for (const rows::PickerEntry &entry : rows::pickerEntries(project)) {
+        auto *item = new QTreeWidgetItem(m_list, {entry.text});
+        item->setData(0, Qt::UserRole, entry.key);
+        if (entry.image > 0)
+            item->setIcon(0, stateIcons().relay.icon(entry.image));
+        if (current && entry.key == *current) {
+            m_list->setCurrentItem(item);
+            m_list->scrollToItem(item);
+        }
+    }
+    m_list->setFocus();
+}
+
+void RelayPickerDialog::chooseEntry(QTreeWidgetItem *entry)
+{
+    if (!entry)
+        return;
+    m_inUse = true;
+    m_functionNo = rows::codeOfPickerKey(entry->data(0, Qt::UserRole).toString());
+    m_functionText = entry->text(0);
+    emit chosen(m_terminalCard);
+    accept();
+}
+
+void RelayPickerDialog::onOk()
+{
+    const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
+    if (selected.isEmpty()) {
+        reject();
+        return;
+    }
+    chooseEntry(selected.first());
+}
+
+bool RelayPickerDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_lastButton = static_cast<QMouseEvent *>(event)->button();
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            // A left double click on an entry chooses it; on empty space, or
+            // after another button, nothing happens and the picker stays.
+            if (m_lastButton == Qt::LeftButton)
+                chooseEntry(m_list->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace relays

@@ -1,0 +1,50 @@
+// Renders the Relays page and the relay function picker into the build
+// folder, at the normal and at twice the scale, for a look at the layout.
+
+#include "RelaysPageFixture.h"
+
+#include "Screenshots.h"
+#include "relays/RelayPickerDialog.h"
+
+using relays::rows::Card;
+
+namespace {
+
+using RelaysScreenshot = RelaysPageFixture;
+
+TEST_F(RelaysScreenshot, RelaysPageAndPicker)
+{
+    setup::Setup &s = project();
+    s.SwitchInputs().Item(3)->SetActive(true);
+    s.SwitchInputs().Item(3)->SetSwitchType(1);
+    s.SwitchInputs().Item(3)->SetAction(3);
+    s.SwitchInputs().Item(3)->SetDescription("Lube oil pressure low");
+    s.AnalogInputs().Item(2)->SetActive(true);
+    s.AnalogInputs().Item(2)->SetAction(5);
+    s.AnalogInputs().Item(2)->SetDescription("Coolant temperature");
+    s.AnalogInputs().Item(7)->SetActive(true);
+    s.AnalogInputs().Item(7)->SetInputType(1);
+    s.SwitchInputs().Item(5)->SetDescription("Fuel leakage");
+    give(Card::RelayCard, 1, 3);
+    give(Card::RelayCard, 2, 206);
+    give(Card::RelayCard, 3, 14);
+    give(Card::RelayCard, 4, 5);
+    give(Card::RelayCard, 5, 271 - 200);
+    give(Card::RelayCard, 12, 85);
+    ASSERT_TRUE(page->showSetup(s));
+    ASSERT_TRUE(page->refresh(s));
+    select(Card::RelayCard, 2);
+
+    QWidget *widget = page->widget();
+    widget->resize(1000, 700);
+    saveScreenshots(widget, QStringLiteral("relays-page"));
+    EXPECT_LE(widget->minimumSizeHint().width(), 1000);
+    EXPECT_LE(widget->minimumSizeHint().height(), 700);
+
+    relays::RelayPickerDialog picker(widget);
+    picker.initEntries(s, 206);
+    picker.adjustSize();
+    saveScreenshots(&picker, QStringLiteral("relay-picker"));
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#include "RelayTexts.h"
+
+#include "common/Messages.h"
+
+namespace {
+
+QString g_loaded;
+
+void use(const QString &path)
+{
+    if (g_loaded == path && messages::IsMessageLibraryLoaded())
+        return;
+    ASSERT_TRUE(messages::LoadMessageLibrary(path)) << path.toStdString();
+    g_loaded = path;
+}
+
+} // namespace
+
+void useRealTexts()
+{
+    use(QStringLiteral(PARVEL_MESSAGE_LIBRARY));
+}
+
+void useEdgeCaseTexts()
+{
+    use(QStringLiteral(PARVEL_RELAY_TEXTS_LIBRARY));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Relay tests read the program's real message texts; a few load a small
+// library with the edge cases of the name rule for one test and put the real
+// one back afterwards.
+
+#include <gtest/gtest.h>
+
+// Loads the real library unless it is the one loaded.
+void useRealTexts();
+// Loads the edge-case library (RelayTexts.tsv).
+void useEdgeCaseTexts();
+
+class RelayTestBase : public ::testing::Test {
+protected:
+    void SetUp() override { useRealTexts(); }
+    void TearDown() override { useRealTexts(); }
+};
