@@ -28,7 +28,7 @@ public:
     pagekit::Notifications &notifications() override { return m_notes; }
     void setStatusText(const QString &) override {}
     void setStatusPanel(const QString &, const QString &) override {}
-    int showMessage(int, std::uint32_t, const QStringList &) override { return messages::Ok; }
+    int showMessage(int, std::uint32_t, const QStringList &) override { return common::messages::Ok; }
     QWidget *dialogParent() override { return nullptr; }
     bool keysDown(const QList<int> &) override { return false; }
     void beep() override {}
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!messages::LoadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY)))
+    if (!common::messages::loadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY)))
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

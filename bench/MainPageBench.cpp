@@ -1,8 +1,8 @@
 // Time to show a setup on the settings pages and to bring each page into
 // view, with the real message texts and catalogue of the program's folder
 // (build/bench/bin: build the program there first).
+#include "common/Catalogue.h"
 #include "common/Messages.h"
-#include "common/clsXML.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
@@ -26,7 +26,7 @@ public:
     pagekit::Notifications &notifications() override { return m_notes; }
     void setStatusText(const QString &) override {}
     void setStatusPanel(const QString &, const QString &) override {}
-    int showMessage(int, std::uint32_t, const QStringList &) override { return messages::Ok; }
+    int showMessage(int, std::uint32_t, const QStringList &) override { return common::messages::Ok; }
     QWidget *dialogParent() override { return nullptr; }
     bool keysDown(const QList<int> &) override { return false; }
     void beep() override {}
@@ -45,21 +45,21 @@ private:
 // Classifiable out, a password, a last transfer.
 void fillProject(setup::Setup &project)
 {
-    setup::MainSettings main = project.MainSettings();
+    setup::MainSettings main = project.mainSettings();
     main.SetProjectName(QStringLiteral("MV Nordkapp - main engine"));
     main.SetPassword(QStringLiteral("ABC"));
     main.SetSavedBy(QStringLiteral("engineer"));
     main.SetOperationMode(2);
-    for (setup::SwitchInput input : project.SwitchInputs()) {
+    for (setup::SwitchInput input : project.switchInputs()) {
         input.SetActive(true);
         input.SetAction(3);
     }
-    for (setup::AnalogInput input : project.AnalogInputs()) {
+    for (setup::AnalogInput input : project.analogInputs()) {
         input.SetActive(true);
         input.SetAction(5);
         input.SetActionDirection(1);
     }
-    project.RecordTransfer(QStringLiteral("6.52"), true);
+    project.recordTransfer(QStringLiteral("6.52"), true);
 }
 
 // A file of the program's folder, beside this benchmark's own folder.
@@ -68,13 +68,13 @@ QString programFile(const QString &name)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + name;
 }
 
-void ShowMainPage(benchmark::State &state)
+void showMainPage(benchmark::State &state)
 {
     QuietHost host;
-    host.state().setDisplayLanguages(messages::DisplayLanguageNames());
+    host.state().setDisplayLanguages(common::messages::displayLanguageNames());
     settings::MainPage page(host);
-    clsXML catalogue;
-    if (!catalogue.Init(programFile(QString::fromLatin1(clsXML::kFileName)))) {
+    common::Catalogue catalogue;
+    if (!catalogue.init(programFile(QString::fromLatin1(common::Catalogue::kFileName)))) {
         state.SkipWithError("no catalogue in the program's folder");
         return;
     }
@@ -86,20 +86,20 @@ void ShowMainPage(benchmark::State &state)
         page.refresh(host.state().setup());
     }
 }
-BENCHMARK(ShowMainPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowMainPage)->unit(benchmark::kMicrosecond);
 
 // A project that fills the Information, Service and SPN Alarms pages: a
 // whole information window, four service intervals, 64 SPN alarms.
 void fillSettingsPages(setup::Setup &project)
 {
-    project.InfoText().SetText(QStringLiteral("MV Nordkapp main engine\r\n") +
+    project.infoText().SetText(QStringLiteral("MV Nordkapp main engine\r\n") +
                                QStringList(8, QString(38, QLatin1Char('x'))).join(QStringLiteral("\r\n")));
-    setup::ServiceSettings service = project.ServiceSettings();
-    for (int i = 0; i < service.Count(); ++i) {
+    setup::ServiceSettings service = project.serviceSettings();
+    for (int i = 0; i < service.count(); ++i) {
         service.SetEnabled(i, true);
         service.SetText(i, QStringLiteral("Service interval %1").arg(i + 1));
     }
-    for (setup::SPNAlarm alarm : project.SPNAlarms()) {
+    for (setup::SPNAlarm alarm : project.spnAlarms()) {
         alarm.SetInUse(true);
         alarm.SetSPN(1000 - alarm.Number());
         alarm.SetAction(alarm.Number() % 3 + 1);
@@ -107,7 +107,7 @@ void fillSettingsPages(setup::Setup &project)
     }
 }
 
-template <typename P> void ShowSettingsPage(benchmark::State &state)
+template <typename P> void showSettingsPage(benchmark::State &state)
 {
     QuietHost host;
     P page(host);
@@ -118,11 +118,11 @@ template <typename P> void ShowSettingsPage(benchmark::State &state)
         page.refresh(host.state().setup());
     }
 }
-BENCHMARK(ShowSettingsPage<settings::InfoPage>)->Name("ShowInfoPage")->Unit(benchmark::kMicrosecond);
-BENCHMARK(ShowSettingsPage<settings::ServicePage>)->Name("ShowServicePage")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowSettingsPage<settings::InfoPage>)->Name("ShowInfoPage")->unit(benchmark::kMicrosecond);
+BENCHMARK(ShowSettingsPage<settings::ServicePage>)->Name("ShowServicePage")->unit(benchmark::kMicrosecond);
 BENCHMARK(ShowSettingsPage<settings::SpnAlarmsPage>)
     ->Name("ShowSpnAlarmsPage")
-    ->Unit(benchmark::kMicrosecond);
+    ->unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -131,7 +131,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!messages::LoadMessageLibrary(programFile(messages::MessageLibraryFileName())))
+    if (!common::messages::loadMessageLibrary(programFile(common::messages::messageLibraryFileName())))
         qWarning("The message texts library is not in the program's folder.");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

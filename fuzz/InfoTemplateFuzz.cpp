@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const HeaderBoxes boxes = headerBoxes(load.info.header);
     const InfoText shown{boxes.name + boxes.rest, load.info.lines};
     setup::Setup project;
-    if (!project.InfoText().SetText(joinInfoText(shown)))
+    if (!project.infoText().SetText(joinInfoText(shown)))
         std::abort();
     const TemplateLoad again = parseTemplate(templateBytes(shown));
     if (!again.valid || !(again.info == shown))

@@ -31,9 +31,10 @@ QList<CodedEntry> codedList(int firstId, int lastId)
 {
     QList<CodedEntry> list;
     for (int id = firstId; id <= lastId; ++id) {
-        if (!messages::MessageExists(id))
+        if (!common::messages::messageExists(id))
             continue;
-        const messages::CodeText entry = messages::SplitCodeText(messages::LoadMessage(id));
+        const common::messages::CodeText entry =
+            common::messages::splitCodeText(common::messages::loadMessage(id));
         list.append({entry.code, entry.caption});
     }
     return list;
@@ -101,14 +102,14 @@ QString contactTypeWord(int switchType)
 
 QString fixedFunctionName(int code)
 {
-    return withoutMark(messages::LoadMessage(kRelayFunctionNames + code));
+    return withoutMark(common::messages::loadMessage(kRelayFunctionNames + code));
 }
 
 std::optional<QString> offeredFixedFunctionName(int code)
 {
-    if (!messages::MessageExists(kRelayFunctionNames + code))
+    if (!common::messages::messageExists(kRelayFunctionNames + code))
         return std::nullopt;
-    const QString text = messages::LoadMessage(kRelayFunctionNames + code);
+    const QString text = common::messages::loadMessage(kRelayFunctionNames + code);
     if (text.trimmed().isEmpty())
         return std::nullopt;
     return withoutMark(text);
@@ -143,7 +144,7 @@ QString relayFunctionName(int code, const QString &entryText)
     const QString own = entryText.trimmed();
     if (!own.isEmpty())
         return own;
-    if (messages::MessageExists(kRelayFunctionNames + code))
+    if (common::messages::messageExists(kRelayFunctionNames + code))
         return fixedFunctionName(code);
     return QStringLiteral("No %1 - Invalid!").arg(code);
 }

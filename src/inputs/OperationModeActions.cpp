@@ -37,13 +37,13 @@ int emergencyAnalogAction(int action)
 int applyEmergencyToActions(setup::Setup &project)
 {
     int changed = 0;
-    for (setup::SwitchInput input : project.SwitchInputs()) {
+    for (setup::SwitchInput input : project.switchInputs()) {
         const int action = int(input.Action());
         const int converted = emergencySwitchAction(action);
         if (converted != action && input.SetAction(converted))
             ++changed;
     }
-    for (setup::AnalogInput input : project.AnalogInputs()) {
+    for (setup::AnalogInput input : project.analogInputs()) {
         const int action = int(input.Action());
         const int converted = emergencyAnalogAction(action);
         if (converted != action && input.SetAction(converted))

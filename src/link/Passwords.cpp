@@ -17,7 +17,7 @@ QString scramblePassword(const QString &password, const std::array<int, 8> &offs
     QString scrambled;
     const qsizetype length = std::min<qsizetype>(password.size(), kPasswordLength);
     for (qsizetype i = 0; i < length; ++i) {
-        int code = common::CharToWindows1252(password.at(i));
+        int code = common::charToWindows1252(password.at(i));
         if (code < 0)
             code = '?';
         // Round within one byte: the unit keeps one byte per character.

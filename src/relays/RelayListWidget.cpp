@@ -27,7 +27,7 @@ const QColor kMarkRed(255, 0, 0);
 // numbers stay in one column.
 QIcon noPicture()
 {
-    QPixmap blank(StateImageList::kWidth, StateImageList::kHeight);
+    QPixmap blank(common::ui::StateImageList::kWidth, common::ui::StateImageList::kHeight);
     blank.fill(Qt::transparent);
     return QIcon(blank);
 }
@@ -43,7 +43,7 @@ RelayListWidget::RelayListWidget(rows::Card card, QWidget *parent) : QTreeWidget
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setIconSize(QSize(StateImageList::kWidth, StateImageList::kHeight));
+    setIconSize(QSize(common::ui::StateImageList::kWidth, common::ui::StateImageList::kHeight));
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
     header()->setStretchLastSection(true);
@@ -69,7 +69,8 @@ void RelayListWidget::showRows(const QList<rows::RelayRow> &rows)
         item->setData(kFunctionColumn, Qt::UserRole, row.ghosted);
         item->setText(kTextColumn, row.text);
         item->setText(kFunctionColumn, row.function);
-        item->setIcon(kTextColumn, row.image > 0 ? stateIcons().relay.icon(row.image) : noPicture());
+        item->setIcon(kTextColumn,
+                      row.image > 0 ? common::ui::stateIcons().relay.icon(row.image) : noPicture());
         item->setToolTip(kFunctionColumn, row.function);
         const QBrush plain;
         item->setForeground(kTextColumn, row.ghosted ? QBrush(disabledText) : plain);
@@ -152,13 +153,13 @@ void RelayListWidget::mouseDoubleClickEvent(QMouseEvent *event)
 
 void RelayListWidget::startDrag(Qt::DropActions)
 {
-    guarded([this] { StartListDrag(this, selectedKey()); });
+    guarded([this] { common::ui::startListDrag(this, selectedKey()); });
 }
 
 void RelayListWidget::dragEnterEvent(QDragEnterEvent *event)
 {
     guarded([&] {
-        if (!ListDragMimeData::fromDrop(event->mimeData(), m_relayLists)) {
+        if (!common::ui::ListDragMimeData::fromDrop(event->mimeData(), m_relayLists)) {
             event->ignore();
             return;
         }
@@ -187,7 +188,8 @@ void RelayListWidget::dropEvent(QDropEvent *event)
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
     guarded([&] {
-        const ListDragMimeData *data = ListDragMimeData::fromDrop(event->mimeData(), m_relayLists);
+        const common::ui::ListDragMimeData *data =
+            common::ui::ListDragMimeData::fromDrop(event->mimeData(), m_relayLists);
         if (!data)
             return;
         QTreeWidgetItem *target = itemAt(event->position().toPoint());
@@ -203,7 +205,7 @@ void RelayListWidget::answerDragOver(QDragMoveEvent *event)
     QTreeWidgetItem *row = itemAt(event->position().toPoint());
     const bool usable = row && !isGhosted(row);
     const Qt::DropAction action =
-        ListDragOverAction(event->mimeData(), m_relayLists, usable, event->modifiers());
+        common::ui::listDragOverAction(event->mimeData(), m_relayLists, usable, event->modifiers());
     if (action == Qt::IgnoreAction) {
         highlight(nullptr);
         event->ignore();

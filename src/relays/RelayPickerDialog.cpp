@@ -23,7 +23,7 @@ RelayPickerDialog::RelayPickerDialog(QWidget *parent) : QDialog(parent)
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setIconSize(QSize(StateImageList::kWidth, StateImageList::kHeight));
+    m_list->setIconSize(QSize(common::ui::StateImageList::kWidth, common::ui::StateImageList::kHeight));
     m_list->setAccessibleName(QStringLiteral("Relay functions"));
     m_list->setMinimumSize(360, 380);
     m_list->viewport()->installEventFilter(this);
@@ -48,7 +48,7 @@ void RelayPickerDialog::initEntries(const setup::Setup &project, int currentCode
         auto *item = new QTreeWidgetItem(m_list, {entry.text});
         item->setData(0, Qt::UserRole, entry.key);
         if (entry.image > 0)
-            item->setIcon(0, stateIcons().relay.icon(entry.image));
+            item->setIcon(0, common::ui::stateIcons().relay.icon(entry.image));
         if (current && entry.key == *current) {
             m_list->setCurrentItem(item);
             m_list->scrollToItem(item);

@@ -98,8 +98,9 @@ void RelaysPage::buildWidget()
         auto *box = new QGroupBox(caption, splitter);
         s.list = new RelayListWidget(card, box);
         s.list->setAccessibleName(caption);
-        auto *up = new DragScrollStrip(s.list, DragScrollStrip::Direction::Up, box);
-        auto *down = new DragScrollStrip(s.list, DragScrollStrip::Direction::Down, box);
+        auto *up = new common::ui::DragScrollStrip(s.list, common::ui::DragScrollStrip::Direction::Up, box);
+        auto *down =
+            new common::ui::DragScrollStrip(s.list, common::ui::DragScrollStrip::Direction::Down, box);
         s.add = new QPushButton(add, box);
         s.remove = new QPushButton(remove, box);
         auto *buttons = new QHBoxLayout;
@@ -159,14 +160,14 @@ void RelaysPage::connectSide(Card card)
     connect(s.remove, &QPushButton::clicked, this, [this, card] { clearRelayEntry(card); });
 }
 
-Status RelaysPage::showSetup(setup::Setup &project)
+common::Status RelaysPage::showSetup(setup::Setup &project)
 {
     for (Card card : {Card::RelayCard, Card::TerminalCard}) {
         side(card).rows = rows::filledRows(project, card);
         render(card);
     }
     updateSharedRelayEntries();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void RelaysPage::clear()
@@ -178,12 +179,12 @@ void RelaysPage::clear()
     }
 }
 
-Status RelaysPage::refresh(setup::Setup &)
+common::Status RelaysPage::refresh(setup::Setup &)
 {
     refreshRelayLists();
     for (Card card : {Card::RelayCard, Card::TerminalCard})
         updateButtons(card);
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void RelaysPage::refreshRelayLists()
@@ -210,7 +211,7 @@ std::optional<setup::Relay> RelaysPage::entryOf(Card card, const QString &key) c
 {
     if (key.isEmpty())
         return std::nullopt;
-    return rows::entriesOf(project(), card).Item(key);
+    return rows::entriesOf(project(), card).item(key);
 }
 
 void RelaysPage::updateButtons(Card card)
@@ -255,7 +256,7 @@ void RelaysPage::relaySelected(bool terminalCard)
     if (!m_picker || !entry)
         return;
     m_chose = true;
-    Status stored = entry->SetInUse(m_picker->inUse());
+    common::Status stored = entry->SetInUse(m_picker->inUse());
     if (stored)
         stored = entry->SetFunctionCode(quint8(m_picker->functionNo()));
     if (stored)
@@ -314,8 +315,9 @@ void RelaysPage::onDeleteKey(Card card)
                               QString::number(s.list->indexOfTopLevelItem(row) + 1)}
                 : QStringList{QStringLiteral("Relay selected for terminal"), row->text(0)};
         const int answer = m_host.showMessage(
-            kClearQuestion, messages::YesNo | messages::Question | messages::DefaultButton2, args);
-        if (answer != messages::Yes)
+            kClearQuestion,
+            common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2, args);
+        if (answer != common::messages::Yes)
             return;
     }
     clearRelayEntry(card);
@@ -355,30 +357,31 @@ void RelaysPage::onDropped(Card targetCard, const QString &sourceKey, const Rela
     if (!otherList && sourceKey == targetKey)
         return;
 
-    ListDrop drop;
-    drop.kind = DragListKind::Relays;
+    common::ui::ListDrop drop;
+    drop.kind = common::ui::DragListKind::Relays;
     drop.sourceKey = sourceKey;
     drop.targetKey = targetKey;
-    drop.action = DragActionFor(modifiers);
+    drop.action = common::ui::dragActionFor(modifiers);
     drop.targetInUse = targetEntry->InUse() && !targetRow->red;
     drop.shiftHeld = m_host.keysDown({common::vk::Shift});
     drop.expertMode = m_host.state().expertMode();
-    const ListDropEntries entries{labelOf(sourceCard, sourceKey), labelOf(targetCard, targetKey), otherList};
-    if (drop.action == ListDragAction::None) {
+    const common::ui::ListDropEntries entries{labelOf(sourceCard, sourceKey), labelOf(targetCard, targetKey),
+                                              otherList};
+    if (drop.action == common::ui::ListDragAction::None) {
         rows::showRow(*targetRow, project(), *targetEntry);
         refreshRelayLists();
         return;
     }
-    const ListDragAction action = DecideListDrop(
+    const common::ui::ListDragAction action = common::ui::decideListDrop(
         drop,
         [this](int id, std::uint32_t style, const QStringList &args) {
             return m_host.showMessage(id, style, args);
         },
         entries);
-    if (action == ListDragAction::None)
+    if (action == common::ui::ListDragAction::None)
         return;
 
-    const bool move = action == ListDragAction::Move;
+    const bool move = action == common::ui::ListDragAction::Move;
     report(rows::copyEntry(*sourceEntry, *targetEntry, move));
     if (move) {
         if (rows::RelayRow *sourceRow = rows::findRow(from.rows, sourceKey))
@@ -390,7 +393,7 @@ void RelaysPage::onDropped(Card targetCard, const QString &sourceKey, const Rela
     refreshRelayLists();
 }
 
-void RelaysPage::report(const Status &status)
+void RelaysPage::report(const common::Status &status)
 {
     if (!status)
         m_host.setStatusText(status.error());

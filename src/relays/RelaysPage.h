@@ -37,9 +37,9 @@ public:
     ~RelaysPage() override;
 
     QWidget *widget() override;
-    Status showSetup(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
     void clear() override;
-    Status refresh(setup::Setup &project) override;
+    common::Status refresh(setup::Setup &project) override;
 
     // Both lists from the inputs and speed relays behind their entries.
     void refreshRelayLists();
@@ -80,7 +80,7 @@ private:
     void onDropped(rows::Card targetCard, const QString &sourceKey, const RelayListWidget *source,
                    QTreeWidgetItem *target, Qt::KeyboardModifiers modifiers);
     QString labelOf(rows::Card card, const QString &key) const;
-    void report(const Status &status);
+    void report(const common::Status &status);
     setup::Setup &project() const;
 
     pagekit::PageHost &m_host;

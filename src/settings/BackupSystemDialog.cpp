@@ -106,7 +106,7 @@ void showBackupSystemSettings(pagekit::PageHost &host)
 void runBackupSystemSettingsCommand(pagekit::PageHost &host)
 {
     {
-        HourglassPointer busy;
+        common::ui::HourglassPointer busy;
         host.state().setUnitFirmwareVersion(readUnitVersion(true));
     }
     showBackupSystemSettings(host);

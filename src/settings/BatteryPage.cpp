@@ -31,7 +31,7 @@ constexpr auto kObject = &Setup::BatterySettings;
 
 B batteryOf(const Setup &project)
 {
-    return project.BatterySettings();
+    return project.batterySettings();
 }
 
 QComboBox *comboOf(const QList<Entry> &entries)
@@ -167,12 +167,12 @@ void BatteryPage::updateEntryNotes()
     m_form.dcdcNote->setVisible(entry == k12Volt);
 }
 
-Status BatteryPage::setDefaults(Setup &project)
+common::Status BatteryPage::setDefaults(Setup &project)
 {
     return writeDefaults(project);
 }
 
-Status BatteryPage::showSetup(Setup &project)
+common::Status BatteryPage::showSetup(Setup &project)
 {
     const std::optional<int> entry = entryOf(batteryOf(project).StartBatteryVoltage());
     offerExternalEntry(entry == kExternal);
@@ -184,7 +184,7 @@ Status BatteryPage::showSetup(Setup &project)
     m_binder->showAll();
     m_form.startBattery->setCurrentIndex(entry ? m_form.startBattery->findData(*entry) : -1);
     updateEntryNotes();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 bool BatteryPage::validate()

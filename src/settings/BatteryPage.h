@@ -42,8 +42,8 @@ public:
     ~BatteryPage() override;
 
     QWidget *widget() override;
-    Status setDefaults(setup::Setup &project) override;
-    Status showSetup(setup::Setup &project) override;
+    common::Status setDefaults(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
     bool validate() override;
 
     const BatteryPageForm &form() const { return m_form; }

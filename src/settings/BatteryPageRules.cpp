@@ -94,10 +94,10 @@ QList<rules::RangeCheck> checks(std::optional<int> entry, std::optional<double> 
     return {alarmCheck, delayCheck};
 }
 
-Status writeDefaults(setup::Setup &project)
+common::Status writeDefaults(setup::Setup &project)
 {
     rules::FirstRefusal write;
-    setup::BatterySettings s = project.BatterySettings();
+    setup::BatterySettings s = project.batterySettings();
     write(s.SetLowBatteryVoltage(25.5));
     write(s.SetAlarmDelay(60));
     write(s.SetStartBatteryVoltage(k24Volt));

@@ -76,6 +76,6 @@ QList<rules::RangeCheck> checks(std::optional<int> entry, std::optional<double> 
 
 // Writes the battery settings of a new project; every member is written,
 // the result names the first refusal.
-Status writeDefaults(setup::Setup &project);
+common::Status writeDefaults(setup::Setup &project);
 
 } // namespace settings::battery

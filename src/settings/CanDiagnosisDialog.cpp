@@ -50,7 +50,7 @@ CanDiagnosisDialog::CanDiagnosisDialog(setup::Setup &project, QWidget *parent)
     layout->addWidget(m_note);
     layout->addWidget(f.buttons);
 
-    const setup::MainSettings main = project.MainSettings();
+    const setup::MainSettings main = project.mainSettings();
     f.spn->setValue(main.DiagnosticSPN());
     f.protectLamp->setChecked(main.ProtectLampWarning());
     f.interval->setValue(main.DM1Interval());
@@ -75,7 +75,7 @@ void CanDiagnosisDialog::accept()
     const Form &f = m_form;
     if (!f.buttons->button(QDialogButtonBox::Ok)->isEnabled())
         return;
-    setup::MainSettings main = m_project.MainSettings();
+    setup::MainSettings main = m_project.mainSettings();
     if (storedAll({main.SetDiagnosticSPN(numberOf(f.spn)),
                    main.SetProtectLampWarning(f.protectLamp->isChecked()),
                    main.SetDM1Interval(numberOf(f.interval)),

@@ -12,8 +12,8 @@ CanSettingsDialog::CanSettingsDialog(setup::Setup &project, QWidget *parent)
            255,
            {},
            {QStringLiteral("Specify the MID number that identifies the Control Unit when using J1939")},
-           project.MainSettings().OwnMID(),
-           [&project](qint64 v) { return project.MainSettings().SetOwnMID(v); }},
+           project.mainSettings().OwnMID(),
+           [&project](qint64 v) { return project.mainSettings().SetOwnMID(v); }},
           parent)
 {
 }

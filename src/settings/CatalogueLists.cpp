@@ -11,24 +11,25 @@ constexpr int kBatteryJ1939 = 4003, kBatteryJ1587 = 4004;
 
 } // namespace
 
-QList<ComboEntry> batteryReadEntries()
+QList<common::ComboEntry> batteryReadEntries()
 {
-    QList<ComboEntry> entries;
+    QList<common::ComboEntry> entries;
     for (int id : {kBatteryJ1939, kBatteryJ1587}) {
-        if (!messages::MessageExists(id))
+        if (!common::messages::messageExists(id))
             continue;
-        const messages::CodeText entry = messages::SplitCodeText(messages::LoadMessage(id));
+        const common::messages::CodeText entry =
+            common::messages::splitCodeText(common::messages::loadMessage(id));
         entries.append({entry.caption, entry.code});
     }
     return entries;
 }
 
-QList<ComboEntry> pickupReadEntries()
+QList<common::ComboEntry> pickupReadEntries()
 {
-    QList<ComboEntry> entries;
+    QList<common::ComboEntry> entries;
     for (int id : {kPickupJ1939, kPickupJ1587}) {
-        if (messages::MessageExists(id))
-            entries.append({messages::LoadMessage(id), kPickupReadData});
+        if (common::messages::messageExists(id))
+            entries.append({common::messages::loadMessage(id), kPickupReadData});
     }
     return entries;
 }

@@ -18,9 +18,9 @@ inline constexpr int kPickupReadData = 99;
 // The start battery voltage's entries: the texts of 4003 and 4004 after
 // their "-" ("Read From J1939", "Read From J1587"), item data the number
 // before it (1, 2).
-QList<ComboEntry> batteryReadEntries();
+QList<common::ComboEntry> batteryReadEntries();
 // A pickup-source list's entries: the texts of 4001 and 4002 as they stand,
 // item data 99.
-QList<ComboEntry> pickupReadEntries();
+QList<common::ComboEntry> pickupReadEntries();
 
 } // namespace settings::cataloguelists

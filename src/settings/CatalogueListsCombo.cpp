@@ -4,9 +4,9 @@
 
 namespace settings::cataloguelists {
 
-void addMissingEntries(QComboBox &combo, const QList<ComboEntry> &entries)
+void addMissingEntries(QComboBox &combo, const QList<common::ComboEntry> &entries)
 {
-    for (const ComboEntry &entry : entries) {
+    for (const common::ComboEntry &entry : entries) {
         bool held = false;
         for (int i = 0; i < combo.count() && !held; ++i)
             held = combo.itemText(i) == entry.text && combo.itemData(i) == entry.data;

@@ -12,6 +12,6 @@ namespace settings::cataloguelists {
 
 // Appends each entry the list does not hold yet (same text and item data),
 // so a list asked again after every new setup never holds one twice.
-void addMissingEntries(QComboBox &combo, const QList<ComboEntry> &entries);
+void addMissingEntries(QComboBox &combo, const QList<common::ComboEntry> &entries);
 
 } // namespace settings::cataloguelists

@@ -37,16 +37,16 @@ QString channelList(const QList<int> &channels)
 Offenders eligibilityOffenders(const setup::Setup &project)
 {
     Offenders offenders;
-    for (const setup::SwitchInput input : project.SwitchInputs()) {
+    for (const setup::SwitchInput input : project.switchInputs()) {
         if (!input.Active() || !inputs::isSwitchShutdown(input.Action()))
             continue;
-        if (!supervisedChannel(input.Channel()) || !input.BrokenWireDetection())
-            offenders.switchChannels << input.Channel();
+        if (!supervisedChannel(input.traceChannel()) || !input.BrokenWireDetection())
+            offenders.switchChannels << input.traceChannel();
     }
-    for (const setup::AnalogInput input : project.AnalogInputs()) {
+    for (const setup::AnalogInput input : project.analogInputs()) {
         if (input.Active() && inputs::isAnalogShutdown(input.Action()) &&
             input.ActionDirection() == kBelowLimit)
-            offenders.analogChannels << input.Channel();
+            offenders.analogChannels << input.traceChannel();
     }
     return offenders;
 }
@@ -72,21 +72,21 @@ QString debugText(const Offenders &offenders)
 Tick tick(setup::Setup &project)
 {
     Tick result;
-    for (const setup::SwitchInput input : project.SwitchInputs()) {
+    for (const setup::SwitchInput input : project.switchInputs()) {
         if (!inputs::isSwitchShutdown(input.Action()))
             continue;
         const bool offends =
-            supervisedChannel(input.Channel()) ? !input.BrokenWireDetection() : input.Active();
+            supervisedChannel(input.traceChannel()) ? !input.BrokenWireDetection() : input.Active();
         if (offends)
-            result.offenders.switchChannels << input.Channel();
+            result.offenders.switchChannels << input.traceChannel();
     }
-    for (setup::AnalogInput input : project.AnalogInputs()) {
+    for (setup::AnalogInput input : project.analogInputs()) {
         if (!inputs::isAnalogShutdown(input.Action()))
             continue;
         if (input.Active()) {
-            result.offenders.analogChannels << input.Channel();
+            result.offenders.analogChannels << input.traceChannel();
         } else if (input.SetAction(inputs::kActionNone)) {
-            result.clearedAnalogChannels << input.Channel();
+            result.clearedAnalogChannels << input.traceChannel();
         }
     }
     if (result.offenders.any()) {

@@ -34,9 +34,9 @@ bool checkNumbers(const QList<NamedBox> &boxes, QLabel *note, QPushButton *ok)
     return outside.isEmpty();
 }
 
-bool storedAll(std::initializer_list<Status> stores, QLabel *note)
+bool storedAll(std::initializer_list<common::Status> stores, QLabel *note)
 {
-    for (const Status &s : stores) {
+    for (const common::Status &s : stores) {
         if (!s) {
             note->setText(s.error());
             note->show();

@@ -34,6 +34,6 @@ bool checkNumbers(const QList<NamedBox> &boxes, QLabel *note, QPushButton *ok);
 
 // The first refused store of several, each made; shown in the note, which
 // is what the user sees when OK cannot write. True when all were stored.
-bool storedAll(std::initializer_list<Status> stores, QLabel *note);
+bool storedAll(std::initializer_list<common::Status> stores, QLabel *note);
 
 } // namespace settings

@@ -20,7 +20,7 @@ int runDialog(QDialog &dialog)
 {
     if (installed())
         return installed()(dialog);
-    if (ui::isUnattendedPlatform())
+    if (common::ui::isUnattendedPlatform())
         return QDialog::Rejected;
     return dialog.exec();
 }

@@ -96,7 +96,7 @@ pagekit::NumberBox *numberBox(double minimum, double maximum, int decimals, doub
 
 void showRangeStatus(pagekit::PageHost &host, int messageId, double minimum, double maximum)
 {
-    host.setStatusText(messages::GetMessageText(messageId, minimum, maximum));
+    host.setStatusText(common::messages::getMessageText(messageId, minimum, maximum));
 }
 
 bool reportCheck(pagekit::PageHost &host, const std::optional<rules::RangeCheck> &failure,
@@ -104,7 +104,8 @@ bool reportCheck(pagekit::PageHost &host, const std::optional<rules::RangeCheck>
 {
     if (!failure)
         return true;
-    host.showMessage(failure->messageId, messages::OkOnly | messages::Exclamation, failure->messageArgs());
+    host.showMessage(failure->messageId, common::messages::OkOnly | common::messages::Exclamation,
+                     failure->messageArgs());
     if (failure->field >= 0 && failure->field < fields.size())
         fields[failure->field]->setFocus(Qt::OtherFocusReason);
     return false;

@@ -5,7 +5,7 @@
 #include "MemberBindings.h"
 #include "UnitVersionReader.h"
 
-#include "common/clsXML.h"
+#include "common/Catalogue.h"
 #include "common/ui/ComboBoxSink.h"
 #include "pagekit/Binder.h"
 #include "pagekit/NumberBox.h"
@@ -32,7 +32,7 @@ constexpr auto kObject = &Setup::FuelConsumptionSettings;
 
 F fuelOf(const Setup &project)
 {
-    return project.FuelConsumptionSettings();
+    return project.fuelConsumptionSettings();
 }
 
 pagekit::NumberBox *boxOf(const fuel::Limits &limits)
@@ -180,38 +180,38 @@ void FuelConsumptionPage::updateFrames()
 void FuelConsumptionPage::updateTexts()
 {
     const FuelConsumptionPageForm &f = m_form;
-    const clsXML *catalogue = m_host.state().catalogue();
+    const common::Catalogue *catalogue = m_host.state().catalogue();
     const int index = f.measuringType->currentIndex();
-    f.measuringText->setText(catalogue && index >= 0 ? catalogue->GetFuelConsumptionDescriptionFromType(
+    f.measuringText->setText(catalogue && index >= 0 ? catalogue->getFuelConsumptionDescriptionFromType(
                                                            f.measuringType->itemData(index).toInt())
                                                      : QString());
     f.estimationText->setText(
-        catalogue && f.enable->isChecked() ? catalogue->GetFuelConsumptionDescriptionNew() : QString());
+        catalogue && f.enable->isChecked() ? catalogue->getFuelConsumptionDescriptionNew() : QString());
 }
 
-void FuelConsumptionPage::fillCatalogueLists(const clsXML &catalogue)
+void FuelConsumptionPage::fillCatalogueLists(const common::Catalogue &catalogue)
 {
-    ComboBoxSink sink(*m_form.measuringType);
-    catalogue.FillFuelConsumptionCombo(sink);
+    common::ui::ComboBoxSink sink(*m_form.measuringType);
+    catalogue.fillFuelConsumptionCombo(sink);
 }
 
-Status FuelConsumptionPage::setDefaults(Setup &project)
+common::Status FuelConsumptionPage::setDefaults(Setup &project)
 {
     return fuel::writeDefaults(project);
 }
 
-Status FuelConsumptionPage::showSetup(Setup &)
+common::Status FuelConsumptionPage::showSetup(Setup &)
 {
     m_binder->showAll();
     updateFrames();
     updateTexts();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status FuelConsumptionPage::refresh(Setup &)
+common::Status FuelConsumptionPage::refresh(Setup &)
 {
     refreshFirmwareVersion();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void FuelConsumptionPage::refreshFirmwareVersion()

@@ -49,10 +49,10 @@ public:
     ~FuelConsumptionPage() override;
 
     QWidget *widget() override;
-    void fillCatalogueLists(const clsXML &catalogue) override;
-    Status setDefaults(setup::Setup &project) override;
-    Status showSetup(setup::Setup &project) override;
-    Status refresh(setup::Setup &project) override;
+    void fillCatalogueLists(const common::Catalogue &catalogue) override;
+    common::Status setDefaults(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
+    common::Status refresh(setup::Setup &project) override;
 
     // Reads the unit's firmware into the program state when the cached one
     // is missing or older than 6.48. Shows nothing.

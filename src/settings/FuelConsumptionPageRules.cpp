@@ -14,13 +14,13 @@ Frames framesOf(bool firmwareFormat648)
 bool needsVersionRead(const QString &cachedFirmware)
 {
     return cachedFirmware.isEmpty() ||
-           common::CompareVersion(cachedFirmware, QString::fromLatin1(kEstimationFirmware)) < 0;
+           common::compareVersion(cachedFirmware, QString::fromLatin1(kEstimationFirmware)) < 0;
 }
 
-Status writeDefaults(setup::Setup &project)
+common::Status writeDefaults(setup::Setup &project)
 {
     rules::FirstRefusal write;
-    setup::FuelConsumptionSettings s = project.FuelConsumptionSettings();
+    setup::FuelConsumptionSettings s = project.fuelConsumptionSettings();
     write(s.SetFirmwareFormat648(true));
     write(s.SetEnabled(false));
     write(s.SetMeasuringType(0));

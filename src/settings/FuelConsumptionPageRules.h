@@ -47,6 +47,6 @@ bool needsVersionRead(const QString &cachedFirmware);
 
 // Writes the fuel consumption settings of a new project; every member is
 // written, the result names the first refusal.
-Status writeDefaults(setup::Setup &project);
+common::Status writeDefaults(setup::Setup &project);
 
 } // namespace settings::fuel

@@ -12,8 +12,8 @@ IdNumberDialog::IdNumberDialog(setup::Setup &project, QWidget *parent)
                        {QStringLiteral("If communicating over a modem or network, please set the required "
                                        "id-number in the range 1-239.")},
                        {QStringLiteral("Other communication parameters are:"), QStringLiteral("9600,8,1,E")},
-                       project.MainSettings().IDNumber(),
-                       [&project](qint64 v) { return project.MainSettings().SetIDNumber(v); }},
+                       project.mainSettings().IDNumber(),
+                       [&project](qint64 v) { return project.mainSettings().SetIDNumber(v); }},
                       parent)
 {
 }

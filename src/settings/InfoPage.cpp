@@ -105,15 +105,15 @@ void InfoPage::buildForm()
     QWidget::setTabOrder(f.load, f.save);
 }
 
-Status InfoPage::setDefaults(setup::Setup &project)
+common::Status InfoPage::setDefaults(setup::Setup &project)
 {
-    return project.InfoText().SetText(QString());
+    return project.infoText().SetText(QString());
 }
 
-Status InfoPage::showSetup(setup::Setup &project)
+common::Status InfoPage::showSetup(setup::Setup &project)
 {
-    showText(project.InfoText().Text());
-    return Status::ok();
+    showText(project.infoText().Text());
+    return common::Status::ok();
 }
 
 void InfoPage::showText(const QString &text)
@@ -138,36 +138,37 @@ void InfoPage::storeInfoText()
 {
     if (m_host.state().fillingControls())
         return;
-    const Status stored = m_host.state().setup().InfoText().SetText(infowindow::joinInfoText(shownText()));
+    const common::Status stored =
+        m_host.state().setup().infoText().SetText(infowindow::joinInfoText(shownText()));
     if (!stored)
         m_host.setStatusText(stored.error());
 }
 
 void InfoPage::loadTemplate()
 {
-    const QString path = m_host.chooseFile(
-        {Request::Open, QStringLiteral("Load Info Template"), kTemplateFilter, registry::GetInfoTemplate()});
+    const QString path = m_host.chooseFile({Request::Open, QStringLiteral("Load Info Template"),
+                                            kTemplateFilter, common::registry::getInfoTemplate()});
     if (path.isEmpty())
         return;
     const infowindow::TemplateLoad load = infowindow::loadTemplateFile(path);
     if (!load.readFailure.isEmpty()) {
-        m_host.showFixedMessage(load.readFailure, messages::OkOnly | messages::Exclamation);
+        m_host.showFixedMessage(load.readFailure, common::messages::OkOnly | common::messages::Exclamation);
         return;
     }
     if (!load.valid) {
-        m_host.showMessage(kTemplateNotValid, messages::OkOnly | messages::Information,
+        m_host.showMessage(kTemplateNotValid, common::messages::OkOnly | common::messages::Information,
                            {QFileInfo(path).fileName()});
         return;
     }
     showText(infowindow::joinInfoText(load.info));
     storeInfoText();
-    registry::SetInfoTemplate(QFileInfo(path).absoluteFilePath());
+    common::registry::setInfoTemplate(QFileInfo(path).absoluteFilePath());
 }
 
 void InfoPage::saveTemplate()
 {
     Request request{Request::Save, QStringLiteral("Save Info Template"), kTemplateFilter,
-                    registry::GetInfoTemplate()};
+                    common::registry::getInfoTemplate()};
     QString path;
     for (;;) {
         path = m_host.chooseFile(request);
@@ -175,17 +176,18 @@ void InfoPage::saveTemplate()
             return;
         if (infowindow::hasTemplateExtension(path) ||
             m_host.showMessage(kAskTemplateExtension,
-                               messages::YesNo | messages::Information | messages::DefaultButton2,
-                               {path}) == messages::Yes)
+                               common::messages::YesNo | common::messages::Information |
+                                   common::messages::DefaultButton2,
+                               {path}) == common::messages::Yes)
             break;
         request.initialPath = path;
     }
-    const Status saved = infowindow::saveTemplateFile(path, shownText());
+    const common::Status saved = infowindow::saveTemplateFile(path, shownText());
     if (!saved) {
-        m_host.showFixedMessage(saved.error(), messages::OkOnly | messages::Exclamation);
+        m_host.showFixedMessage(saved.error(), common::messages::OkOnly | common::messages::Exclamation);
         return;
     }
-    registry::SetInfoTemplate(QFileInfo(path).absoluteFilePath());
+    common::registry::setInfoTemplate(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace settings

@@ -31,8 +31,8 @@ public:
     ~InfoPage() override;
 
     QWidget *widget() override;
-    Status setDefaults(setup::Setup &project) override;
-    Status showSetup(setup::Setup &project) override;
+    common::Status setDefaults(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
 
     void loadTemplate();
     void saveTemplate();

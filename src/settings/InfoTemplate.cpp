@@ -41,7 +41,7 @@ HeaderBoxes headerBoxes(const QString &header)
 TemplateLoad parseTemplate(const QByteArray &bytes)
 {
     TemplateLoad load;
-    QString text = common::FromWindows1252(bytes);
+    QString text = common::fromWindows1252(bytes);
     text.replace(kCrLf, QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -72,7 +72,7 @@ TemplateLoad parseTemplate(const QByteArray &bytes)
 
 TemplateLoad loadTemplateFile(const QString &path)
 {
-    const Result<QByteArray> read = pagefiles::readSmallFile(path, kMaxTemplateBytes);
+    const common::Result<QByteArray> read = pagefiles::readSmallFile(path, kMaxTemplateBytes);
     if (!read) {
         TemplateLoad failed;
         failed.readFailure = read.error();
@@ -83,10 +83,10 @@ TemplateLoad loadTemplateFile(const QString &path)
 
 QByteArray templateBytes(const InfoText &info)
 {
-    return common::ToWindows1252(joinInfoText(info) + kCrLf);
+    return common::toWindows1252(joinInfoText(info) + kCrLf);
 }
 
-Status saveTemplateFile(const QString &path, const InfoText &info)
+common::Status saveTemplateFile(const QString &path, const InfoText &info)
 {
     return pagefiles::writeWholeFile(path, templateBytes(info));
 }

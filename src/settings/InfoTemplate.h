@@ -63,7 +63,7 @@ TemplateLoad loadTemplateFile(const QString &path);
 
 // The bytes of a template: the header line, CR LF, the window lines, CR LF.
 QByteArray templateBytes(const InfoText &info);
-Status saveTemplateFile(const QString &path, const InfoText &info);
+common::Status saveTemplateFile(const QString &path, const InfoText &info);
 
 // True when the extension of a chosen template name is "txt" (any case).
 bool hasTemplateExtension(const QString &path);

@@ -10,20 +10,20 @@ namespace settings {
 
 int unitGeneration(const QString &firmware)
 {
-    if (common::CompareVersion(firmware, QStringLiteral("4")) < 0)
+    if (common::compareVersion(firmware, QStringLiteral("4")) < 0)
         return 1;
-    if (common::CompareVersion(firmware, QStringLiteral("6")) >= 0)
+    if (common::compareVersion(firmware, QStringLiteral("6")) >= 0)
         return 3;
     return 2;
 }
 
 QString lastKnownStatusText(const setup::Setup &project)
 {
-    const setup::MainSettings main = project.MainSettings();
-    const QString version = common::StripAtNul(main.LastFirmwareVersion(), false).trimmed();
+    const setup::MainSettings main = project.mainSettings();
+    const QString version = common::stripAtNul(main.LastFirmwareVersion(), false).trimmed();
     if (version.isEmpty())
         return {};
-    // LastTransferReceived holds True after a transmit (see Setup::RecordTransfer).
+    // LastTransferReceived holds True after a transmit (see Setup::recordTransfer).
     const QString direction =
         main.LastTransferReceived() ? QStringLiteral(" transmitted to") : QStringLiteral(" received from");
     return QStringLiteral("Last known status: At ") +

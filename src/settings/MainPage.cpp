@@ -5,10 +5,10 @@
 #include "MainPageDefaults.h"
 #include "MainPageLightDelay.h"
 
+#include "common/Catalogue.h"
 #include "common/CodeWords.h"
 #include "common/Messages.h"
 #include "common/TextFields.h"
-#include "common/clsXML.h"
 #include "common/ui/ComboBoxSink.h"
 #include "inputs/OperationModeActions.h"
 #include "pagekit/Binder.h"
@@ -36,7 +36,7 @@ constexpr int kLogToPrinter = 1;
 
 setup::MainSettings mainOf(const Setup &project)
 {
-    return project.MainSettings();
+    return project.mainSettings();
 }
 
 Scale scaleOf(const QComboBox *combo)
@@ -68,8 +68,8 @@ void MainPage::bindControls()
     const MainPageForm &f = m_form;
     pagekit::Binder &b = *m_binder;
     b.text(
-        f.projectName, [](const Setup &s) { return common::StripAtNul(mainOf(s).ProjectName(), true); },
-        [](Setup &s, const QString &v) { return mainOf(s).SetProjectName(common::StripAtNul(v, true)); });
+        f.projectName, [](const Setup &s) { return common::stripAtNul(mainOf(s).ProjectName(), true); },
+        [](Setup &s, const QString &v) { return mainOf(s).SetProjectName(common::stripAtNul(v, true)); });
     b.check(
         f.shutdownOverride, [](const Setup &s) { return mainOf(s).ShutdownOverride(); },
         [](Setup &s, bool v) { return mainOf(s).SetShutdownOverride(v); });
@@ -150,16 +150,16 @@ void MainPage::setDialogs(Dialogs dialogs)
     updateDialogButtons();
 }
 
-void MainPage::fillCatalogueLists(const clsXML &catalogue)
+void MainPage::fillCatalogueLists(const common::Catalogue &catalogue)
 {
-    ComboBoxSink sink(*m_form.engineType);
-    catalogue.FillEngineManufacturerCombo(sink);
+    common::ui::ComboBoxSink sink(*m_form.engineType);
+    catalogue.fillEngineManufacturerCombo(sink);
     syncLanguageList();
 }
 
-Status MainPage::setDefaults(setup::Setup &project)
+common::Status MainPage::setDefaults(setup::Setup &project)
 {
-    const Status written = writeMainDefaults(project);
+    const common::Status written = writeMainDefaults(project);
     // The engine-bus entries of the battery and speed sensor lists need the
     // message library, which a new setup is never made without.
     m_host.notifications().canReadOptionsRequested();
@@ -168,14 +168,14 @@ Status MainPage::setDefaults(setup::Setup &project)
     return written;
 }
 
-Status MainPage::showSetup(setup::Setup &project)
+common::Status MainPage::showSetup(setup::Setup &project)
 {
     const MainPageForm &f = m_form;
     f.lightDelay->setRange(1, lightdelay::rangeOf(Scale::Hours).maximum);
     syncLanguageList();
     m_binder->showAll();
     showLightDelay(mainOf(project).LCDLightDelay());
-    m_host.state().setSetupPassword(common::StripAtNul(mainOf(project).Password(), true));
+    m_host.state().setSetupPassword(common::stripAtNul(mainOf(project).Password(), true));
     showPasswordNotice();
     if (const QString savedBy = mainOf(project).SavedBy(); !savedBy.isEmpty())
         m_host.setStatusPanel(QStringLiteral("USER"), savedBy);
@@ -189,14 +189,14 @@ Status MainPage::showSetup(setup::Setup &project)
     // but the store (the setup holds the mode already).
     onOperationModeChosen();
     updateClassifiableEligibility();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status MainPage::refresh(setup::Setup &)
+common::Status MainPage::refresh(setup::Setup &)
 {
     updateClassifiableCheckbox(false);
     updateDialogButtons();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 bool MainPage::validate()
@@ -210,7 +210,7 @@ bool MainPage::validate()
     const lightdelay::Refusal refusal = lightdelay::validate(scaleOf(f.lightDelayScale), number);
     if (refusal.messageId == 0)
         return true;
-    m_host.showMessage(refusal.messageId, messages::OkOnly | messages::Exclamation,
+    m_host.showMessage(refusal.messageId, common::messages::OkOnly | common::messages::Exclamation,
                        {QString::number(refusal.range.minimum), QString::number(refusal.range.maximum)});
     f.lightDelay->setFocus();
     return false;
@@ -278,7 +278,7 @@ void MainPage::updateClassifiableCheckbox(bool setValue)
     box->setEnabled(shown.enabled);
     box->setChecked(shown.checked);
     if (m_eligible)
-        mainOf(state.setup()).UpdateClassifiable();
+        mainOf(state.setup()).updateClassifiable();
     if (!state.fillingControls())
         mainOf(state.setup()).SetClassifiable(shown.checked);
     showClassifiablePanel(mainOf(state.setup()).Classifiable());
@@ -293,7 +293,8 @@ void MainPage::onClassifiableClicked(bool checked)
             if (!tick.clearedAnalogChannels.isEmpty())
                 m_host.notifications().analogRowsChanged();
             if (tick.messageId != 0) {
-                m_host.showMessage(tick.messageId, messages::OkOnly | messages::Exclamation, tick.arguments);
+                m_host.showMessage(tick.messageId, common::messages::OkOnly | common::messages::Exclamation,
+                                   tick.arguments);
                 m_form.classifiable->setChecked(false);
                 checked = false;
             }
@@ -324,7 +325,7 @@ void MainPage::showLightDelay(int coded)
 
 void MainPage::storeLightDelay(int coded)
 {
-    const Status stored = mainOf(m_host.state().setup()).SetLCDLightDelay(coded);
+    const common::Status stored = mainOf(m_host.state().setup()).SetLCDLightDelay(coded);
     if (!stored)
         m_host.setStatusText(stored.error());
 }
@@ -358,7 +359,7 @@ void MainPage::onLightDelayTyped()
     // stored), and the status bar names the range.
     const lightdelay::Refusal refusal = lightdelay::validate(scale, std::nullopt);
     m_host.setStatusText(
-        messages::GetMessageText(refusal.messageId, refusal.range.minimum, refusal.range.maximum));
+        common::messages::getMessageText(refusal.messageId, refusal.range.minimum, refusal.range.maximum));
 }
 
 // ------------------------------------------------------------ the rest

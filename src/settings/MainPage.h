@@ -28,10 +28,10 @@ public:
     ~MainPage() override;
 
     QWidget *widget() override;
-    void fillCatalogueLists(const clsXML &catalogue) override;
-    Status setDefaults(setup::Setup &project) override;
-    Status showSetup(setup::Setup &project) override;
-    Status refresh(setup::Setup &project) override;
+    void fillCatalogueLists(const common::Catalogue &catalogue) override;
+    common::Status setDefaults(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
+    common::Status refresh(setup::Setup &project) override;
     bool validate() override;
 
     // Decides from the inputs whether the project may be Classifiable and

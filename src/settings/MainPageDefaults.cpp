@@ -4,14 +4,14 @@
 
 namespace settings {
 
-Status writeMainDefaults(setup::Setup &project)
+common::Status writeMainDefaults(setup::Setup &project)
 {
-    Status first = Status::ok();
-    const auto write = [&first](const Status &written) {
+    common::Status first = common::Status::ok();
+    const auto write = [&first](const common::Status &written) {
         if (!written && first)
             first = written;
     };
-    setup::MainSettings main = project.MainSettings();
+    setup::MainSettings main = project.mainSettings();
     write(main.SetOperationMode(0));
     write(main.SetLanguage(0));
     write(main.SetIDNumber(1));

@@ -16,6 +16,6 @@ namespace settings {
 // password, DM1 interval 2, every option off and no names. Every member is
 // written even when an earlier one is refused; the result names the first
 // refusal.
-Status writeMainDefaults(setup::Setup &project);
+common::Status writeMainDefaults(setup::Setup &project);
 
 } // namespace settings

@@ -29,7 +29,7 @@ template <typename A> A fromBox(double value)
 
 template <typename H, typename T, typename A>
 pagekit::Binder::Binding &number(pagekit::Binder &binder, pagekit::NumberBox *box, Object<H> object,
-                                 T (H::*get)() const, Status (H::*set)(A))
+                                 T (H::*get)() const, common::Status (H::*set)(A))
 {
     return binder.number(
         box, [=](const setup::Setup &s) { return double(((s.*object)().*get)()); },
@@ -42,7 +42,7 @@ pagekit::Binder::Binding &number(pagekit::Binder &binder, pagekit::NumberBox *bo
 // A member indexed by pickup, interval or the like.
 template <typename H, typename T, typename A>
 pagekit::Binder::Binding &number(pagekit::Binder &binder, pagekit::NumberBox *box, Object<H> object,
-                                 T (H::*get)(int) const, Status (H::*set)(int, A), int index)
+                                 T (H::*get)(int) const, common::Status (H::*set)(int, A), int index)
 {
     return binder.number(
         box, [=](const setup::Setup &s) { return double(((s.*object)().*get)(index)); },
@@ -54,7 +54,7 @@ pagekit::Binder::Binding &number(pagekit::Binder &binder, pagekit::NumberBox *bo
 
 template <typename H>
 pagekit::Binder::Binding &check(pagekit::Binder &binder, QAbstractButton *box, Object<H> object,
-                                bool (H::*get)() const, Status (H::*set)(bool))
+                                bool (H::*get)() const, common::Status (H::*set)(bool))
 {
     return binder.check(
         box, [=](const setup::Setup &s) { return ((s.*object)().*get)(); },

@@ -34,7 +34,7 @@ public:
         QStringList above;
         QStringList below;
         qint64 value = 0;
-        std::function<Status(qint64)> store;
+        std::function<common::Status(qint64)> store;
     };
     explicit OneNumberDialog(Description description, QWidget *parent = nullptr);
 

@@ -15,9 +15,9 @@
 
 namespace settings::pagefiles {
 
-Result<QByteArray> readSmallFile(const QString &path, qint64 maxBytes);
+common::Result<QByteArray> readSmallFile(const QString &path, qint64 maxBytes);
 
-Status writeWholeFile(const QString &path, const QByteArray &bytes);
+common::Status writeWholeFile(const QString &path, const QByteArray &bytes);
 
 namespace testing {
 // Simulates a write that stops part way: the hook gets the file's size and

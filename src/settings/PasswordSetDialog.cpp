@@ -36,7 +36,7 @@ PasswordSetDialog::PasswordSetDialog(ShowMessage showMessage, QWidget *parent)
 
 QString PasswordSetDialog::password() const
 {
-    return common::StripAtNul(m_first->text().toUpper(), true);
+    return common::stripAtNul(m_first->text().toUpper(), true);
 }
 
 void PasswordSetDialog::accept()
@@ -44,7 +44,7 @@ void PasswordSetDialog::accept()
     const int refusal = unitlink::newPasswordRefusal(m_first->text(), m_second->text());
     if (refusal != 0) {
         if (m_showMessage)
-            m_showMessage(refusal, messages::OkOnly | messages::Exclamation);
+            m_showMessage(refusal, common::messages::OkOnly | common::messages::Exclamation);
         m_first->setFocus();
         return;
     }
@@ -63,7 +63,8 @@ void changeSetupPassword(pagekit::PageHost &host)
             return dialog.password();
         };
         const auto wrong = [&host] {
-            host.showMessage(unitlink::kWrongPasswordMessage, messages::OkOnly | messages::Exclamation);
+            host.showMessage(unitlink::kWrongPasswordMessage,
+                             common::messages::OkOnly | common::messages::Exclamation);
         };
         if (!unitlink::askSetupPassword(stored, QStringLiteral("Type password stored in the current setup"),
                                         true, ask, wrong))
@@ -74,7 +75,7 @@ void changeSetupPassword(pagekit::PageHost &host)
     if (runDialog(dialog) != QDialog::Accepted)
         return;
     const QString scrambled = unitlink::scramblePassword(dialog.password());
-    const Status written = state.setup().MainSettings().SetPassword(scrambled);
+    const common::Status written = state.setup().mainSettings().SetPassword(scrambled);
     if (!written) {
         // The reason names the member, never the password.
         host.setStatusText(written.error());

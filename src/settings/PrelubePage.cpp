@@ -125,14 +125,14 @@ void PrelubePage::bindControls()
 
 void PrelubePage::onStartModeChosen(int mode)
 {
-    m_host.state().setup().StandbySettings().SetPrelubeStartMode(mode);
+    m_host.state().setup().standbySettings().SetPrelubeStartMode(mode);
     updateGroups();
 }
 
 void PrelubePage::showStartMode()
 {
     // A stored mode without its option shows neither.
-    const int mode = m_host.state().setup().StandbySettings().PrelubeStartMode();
+    const int mode = m_host.state().setup().standbySettings().PrelubeStartMode();
     m_form.startMode->setExclusive(false);
     m_form.fixedTimeOption->setChecked(mode == standby::kFixedTime);
     m_form.untilDoneOption->setChecked(mode == standby::kUntilDone);
@@ -157,16 +157,16 @@ void PrelubePage::updateCaptions()
     f.offTimeUnit->setText(rules::hoursWord(f.offTime->value()));
     f.fixedTimeCaption->setText(standby::fixedTimeCaption(f.fixedTime->value()));
     f.timeoutCaption->setText(standby::timeoutCaption(
-        f.timeout->value(), m_host.state().setup().StandbySettings().PrelubeOverride()));
+        f.timeout->value(), m_host.state().setup().standbySettings().PrelubeOverride()));
 }
 
-Status PrelubePage::showSetup(setup::Setup &)
+common::Status PrelubePage::showSetup(setup::Setup &)
 {
     m_binder->showAll();
     showStartMode();
     updateGroups();
     updateCaptions();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 } // namespace settings

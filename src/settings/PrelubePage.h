@@ -52,7 +52,7 @@ public:
     ~PrelubePage() override;
 
     QWidget *widget() override;
-    Status showSetup(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
 
     const PrelubePageForm &form() const { return m_form; }
 

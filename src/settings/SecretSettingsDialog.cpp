@@ -65,7 +65,7 @@ SecretSettingsDialog::SecretSettingsDialog(setup::Setup &project, QWidget *paren
 
 void SecretSettingsDialog::loadHiddenSettings()
 {
-    const setup::MainSettings main = m_project.MainSettings();
+    const setup::MainSettings main = m_project.mainSettings();
     const qint64 bytes[kCount] = {main.HiddenByte1(), main.HiddenByte2(), main.HiddenByte3(),
                                   main.HiddenByte4()};
     const qint64 words[kCount] = {main.HiddenWord1(), main.HiddenWord2(), main.HiddenWord3(),
@@ -98,7 +98,7 @@ void SecretSettingsDialog::accept()
 {
     if (!m_buttons->button(QDialogButtonBox::Ok)->isEnabled())
         return;
-    setup::MainSettings main = m_project.MainSettings();
+    setup::MainSettings main = m_project.mainSettings();
     const auto byte = [this](int i) { return numberOf(m_bytes.at(i)); };
     const auto word = [this](int i) { return numberOf(m_words.at(i)); };
     if (storedAll({main.SetHiddenByte1(byte(0)), main.SetHiddenByte2(byte(1)), main.SetHiddenByte3(byte(2)),

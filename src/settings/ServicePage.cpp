@@ -29,7 +29,7 @@ constexpr int kNoUnit = 140;
 
 setup::ServiceSettings serviceOf(const setup::Setup &project)
 {
-    return project.ServiceSettings();
+    return project.serviceSettings();
 }
 
 } // namespace
@@ -45,7 +45,8 @@ ServicePage::ServicePage(pagekit::PageHost &host)
             [this](QWidget *, const QString &reason) { m_host.setStatusText(reason); });
     connect(m_binder.get(), &pagekit::Binder::outOfRange, this,
             [this](pagekit::NumberBox *, double minimum, double maximum) {
-                m_host.setStatusText(messages::GetMessageText(service::kHoursRangeMessage, minimum, maximum));
+                m_host.setStatusText(
+                    common::messages::getMessageText(service::kHoursRangeMessage, minimum, maximum));
             });
     connect(m_serviceHours, &QPushButton::clicked, this, &ServicePage::adjustServiceHours);
 }
@@ -130,9 +131,9 @@ void ServicePage::bindInterval(int i)
         .afterEdit([this] { showHoursUnits(); });
     b.text(
         in.text,
-        [i](const setup::Setup &s) { return common::StripAtNul(serviceOf(s).Text(i), false).trimmed(); },
+        [i](const setup::Setup &s) { return common::stripAtNul(serviceOf(s).Text(i), false).trimmed(); },
         [i](setup::Setup &s, const QString &v) {
-            return serviceOf(s).SetText(i, common::StripAtNul(v, false).trimmed());
+            return serviceOf(s).SetText(i, common::stripAtNul(v, false).trimmed());
         });
     b.check(
         in.preWarning, [i](const setup::Setup &s) { return serviceOf(s).PreWarning(i); },
@@ -140,17 +141,17 @@ void ServicePage::bindInterval(int i)
     connect(in.hours, &pagekit::NumberBox::cleared, this, &ServicePage::showHoursUnits);
 }
 
-Status ServicePage::setDefaults(setup::Setup &project)
+common::Status ServicePage::setDefaults(setup::Setup &project)
 {
     return service::writeServiceDefaults(project);
 }
 
-Status ServicePage::showSetup(setup::Setup &)
+common::Status ServicePage::showSetup(setup::Setup &)
 {
     m_binder->showAll();
     showDetailsEnabled();
     showHoursUnits();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void ServicePage::showDetailsEnabled()
@@ -175,11 +176,11 @@ bool ServicePage::validate()
         return true;
     const Interval &in = m_intervals.at(refusal->interval);
     if (refusal->field == service::Refusal::Text) {
-        m_host.showMessage(refusal->messageId, messages::OkOnly | messages::Exclamation);
+        m_host.showMessage(refusal->messageId, common::messages::OkOnly | common::messages::Exclamation);
         in.text->setFocus();
     } else {
         m_host.showMessage(
-            refusal->messageId, messages::OkOnly | messages::Exclamation,
+            refusal->messageId, common::messages::OkOnly | common::messages::Exclamation,
             {QString::number(service::kMinimumHours), QString::number(service::kMaximumHours)});
         in.hours->setFocus();
     }
@@ -190,7 +191,7 @@ void ServicePage::adjustServiceHours()
 {
     const bool found = m_unit.findControlUnit && m_unit.showServiceHours && m_unit.findControlUnit();
     if (!found) {
-        m_host.showMessage(kNoUnit, messages::OkOnly | messages::Critical);
+        m_host.showMessage(kNoUnit, common::messages::OkOnly | common::messages::Critical);
         return;
     }
     m_unit.showServiceHours(m_host.state().setup());

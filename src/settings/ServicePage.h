@@ -33,8 +33,8 @@ public:
     ~ServicePage() override;
 
     QWidget *widget() override;
-    Status setDefaults(setup::Setup &project) override;
-    Status showSetup(setup::Setup &project) override;
+    common::Status setDefaults(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
     bool validate() override;
 
     // The unit link's part of "Adjust Service Hours": whether a unit

@@ -4,13 +4,13 @@
 
 namespace settings::service {
 
-Status writeServiceDefaults(setup::Setup &project)
+common::Status writeServiceDefaults(setup::Setup &project)
 {
-    setup::ServiceSettings s = project.ServiceSettings();
+    setup::ServiceSettings s = project.serviceSettings();
     // Each member on its own: one refusal does not keep the others from
     // their defaults, and the first reason is reported.
-    Status first = Status::ok();
-    const auto keep = [&first](const Status &status) {
+    common::Status first = common::Status::ok();
+    const auto keep = [&first](const common::Status &status) {
         if (first && !status)
             first = status;
     };

@@ -31,7 +31,7 @@ inline constexpr int kHoursRangeMessage = 854;
 
 // Each interval disabled, its hours and next service at the default, no
 // text, no pre-warning, the unedited flag cleared; member by member.
-Status writeServiceDefaults(setup::Setup &project);
+common::Status writeServiceDefaults(setup::Setup &project);
 
 // What the page shows of one interval.
 struct ShownInterval {

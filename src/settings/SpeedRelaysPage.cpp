@@ -59,7 +59,8 @@ SpeedRelaysPage::SpeedRelaysPage(pagekit::PageHost &host) : m_host(host)
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *row) { toggle(row); });
     connect(m_speed, &pagekit::NumberBox::valueEdited, this, &SpeedRelaysPage::onSpeedEdited);
     connect(m_speed, &pagekit::NumberBox::outOfRange, this, [this](double minimum, double maximum) {
-        m_host.setStatusText(messages::LoadMessage(kSpeedRangeMessage, qint64(minimum), qint64(maximum)));
+        m_host.setStatusText(
+            common::messages::loadMessage(kSpeedRangeMessage, qint64(minimum), qint64(maximum)));
     });
     m_list->installEventFilter(this);
     resetSpeedRelaySpeed();
@@ -88,7 +89,7 @@ void SpeedRelaysPage::buildWidget()
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setIconSize(QSize(StateImageList::kWidth, StateImageList::kHeight));
+    m_list->setIconSize(QSize(common::ui::StateImageList::kWidth, common::ui::StateImageList::kHeight));
     m_list->setAccessibleName(QStringLiteral("Speed Relays"));
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(true);
@@ -114,18 +115,18 @@ void SpeedRelaysPage::buildWidget()
     layout->addWidget(box);
 }
 
-Status SpeedRelaysPage::showSetup(setup::Setup &)
+common::Status SpeedRelaysPage::showSetup(setup::Setup &)
 {
     resetSpeedRelaySpeed();
     if (m_host.currentPage() == pagekit::SpeedRelays)
         fillSpeedRelayList();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status SpeedRelaysPage::refresh(setup::Setup &)
+common::Status SpeedRelaysPage::refresh(setup::Setup &)
 {
     fillSpeedRelayList();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void SpeedRelaysPage::resetSpeedRelaySpeed()
@@ -141,7 +142,7 @@ void SpeedRelaysPage::fillSpeedRelayList()
     m_filling = true;
     m_list->clear();
     const setup::Setup &project = m_host.state().setup();
-    for (const setup::SpeedRelay relay : project.SpeedRelays()) {
+    for (const setup::SpeedRelay relay : project.speedRelays()) {
         auto *row = new QTreeWidgetItem(m_list, {QString::number(relay.Number()), speedText(relay.Speed())});
         row->setData(0, Qt::UserRole, int(relay.Number()));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
@@ -149,7 +150,7 @@ void SpeedRelaysPage::fillSpeedRelayList()
         row->setCheckState(0, relay.InUse() ? Qt::Checked : Qt::Unchecked);
         showRowState(row, std::nullopt);
     }
-    const auto first = project.SpeedRelays().Item(1);
+    const auto first = project.speedRelays().item(1);
     if (first)
         m_speed->setValue(first->Speed());
     m_speedFrame->setEnabled(first && first->InUse());
@@ -166,7 +167,7 @@ void SpeedRelaysPage::showRowState(QTreeWidgetItem *row, std::optional<int> spee
     const bool wasFilling = m_filling;
     m_filling = true;
     const bool ticked = row->checkState(0) == Qt::Checked;
-    row->setIcon(0, stateIcons().relay.icon(ticked ? kRelayImage : kRelayOffImage));
+    row->setIcon(0, common::ui::stateIcons().relay.icon(ticked ? kRelayImage : kRelayOffImage));
     if (speed)
         row->setText(kSpeedColumn, speedText(*speed));
     m_filling = wasFilling;
@@ -182,12 +183,12 @@ std::optional<int> SpeedRelaysPage::selectedNumber() const
 
 void SpeedRelaysPage::showSelectedSpeedRelay(QTreeWidgetItem *row)
 {
-    auto relay = m_host.state().setup().SpeedRelays().Item(numberOf(row));
+    auto relay = m_host.state().setup().speedRelays().item(numberOf(row));
     if (!relay)
         return;
     const bool ticked = row->checkState(0) == Qt::Checked;
     if (relay->InUse() != ticked) {
-        const Status stored = relay->SetInUse(ticked);
+        const common::Status stored = relay->SetInUse(ticked);
         if (!stored)
             m_host.setStatusText(stored.error());
     }
@@ -200,7 +201,7 @@ void SpeedRelaysPage::storeSpeedRelay(int number)
 {
     if (m_filling)
         return;
-    auto relay = m_host.state().setup().SpeedRelays().Item(number);
+    auto relay = m_host.state().setup().speedRelays().item(number);
     const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
     if (!relay || selected.isEmpty())
         return;
@@ -208,12 +209,12 @@ void SpeedRelaysPage::storeSpeedRelay(int number)
     // the other from being stored.
     const bool ticked = selected.first()->checkState(0) == Qt::Checked;
     if (relay->InUse() != ticked) {
-        const Status stored = relay->SetInUse(ticked);
+        const common::Status stored = relay->SetInUse(ticked);
         if (!stored)
             m_host.setStatusText(stored.error());
     }
     if (const std::optional<double> speed = m_speed->value(); speed && int(*speed) != relay->Speed()) {
-        const Status stored = relay->SetSpeed(qint16(*speed));
+        const common::Status stored = relay->SetSpeed(qint16(*speed));
         if (!stored)
             m_host.setStatusText(stored.error());
     }
@@ -252,7 +253,7 @@ void SpeedRelaysPage::stepSpeed(int direction)
     const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
     if (selected.isEmpty() || selected.first()->checkState(0) != Qt::Checked)
         return;
-    const auto relay = m_host.state().setup().SpeedRelays().Item(numberOf(selected.first()));
+    const auto relay = m_host.state().setup().speedRelays().item(numberOf(selected.first()));
     if (!relay)
         return;
     // From the stored speed, not from what the box shows.

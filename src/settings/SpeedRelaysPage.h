@@ -30,8 +30,8 @@ public:
     ~SpeedRelaysPage() override;
 
     QWidget *widget() override;
-    Status showSetup(setup::Setup &project) override;
-    Status refresh(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
+    common::Status refresh(setup::Setup &project) override;
 
     // The speed box back at 0 with its limits, when all pages are shown.
     void resetSpeedRelaySpeed();

@@ -32,7 +32,7 @@ constexpr int kNominalSpeedCaption = 3001;
 
 S speedOf(const Setup &project)
 {
-    return project.SpeedSensorSettings();
+    return project.speedSensorSettings();
 }
 
 } // namespace
@@ -174,15 +174,15 @@ void SpeedSensorPage::updateLabels()
     f.runDelayUnit->setText(rules::secondsWord(f.runDelay->value()));
 }
 
-Status SpeedSensorPage::setDefaults(Setup &project)
+common::Status SpeedSensorPage::setDefaults(Setup &project)
 {
     return writeDefaults(project);
 }
 
-Status SpeedSensorPage::showSetup(Setup &project)
+common::Status SpeedSensorPage::showSetup(Setup &project)
 {
     // The operation mode's handler names the nominal speed for every mode.
-    m_form.nominalLabel->setText(QLatin1Char('&') + messages::LoadMessage(kNominalSpeedCaption) +
+    m_form.nominalLabel->setText(QLatin1Char('&') + common::messages::loadMessage(kNominalSpeedCaption) +
                                  QLatin1Char(':'));
     // The nominal speed is the overspeed's lowest value, before the
     // overspeed is shown.
@@ -191,15 +191,15 @@ Status SpeedSensorPage::showSetup(Setup &project)
     updatePickupGroups();
     updateLabels();
     updateOverspeedCaption();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status SpeedSensorPage::refresh(Setup &)
+common::Status SpeedSensorPage::refresh(Setup &)
 {
     updatePickupGroups();
     updateOverspeedCaption();
     fillRunSignals(*m_form.runList, *m_form.runCaption, m_host);
-    return Status::ok();
+    return common::Status::ok();
 }
 
 bool SpeedSensorPage::validate()

@@ -27,9 +27,9 @@ public:
     ~SpeedSensorPage() override;
 
     QWidget *widget() override;
-    Status setDefaults(setup::Setup &project) override;
-    Status showSetup(setup::Setup &project) override;
-    Status refresh(setup::Setup &project) override;
+    common::Status setDefaults(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
+    common::Status refresh(setup::Setup &project) override;
     bool validate() override;
 
     // The overspeed's distance above the nominal speed, after the overspeed.

@@ -69,7 +69,7 @@ rules::RangeCheck check(Field field, std::optional<double> value, double minimum
 
 QString argOf(std::optional<double> value)
 {
-    return value ? messages::ToMessageArg(*value) : QString();
+    return value ? common::messages::toMessageArg(*value) : QString();
 }
 
 } // namespace
@@ -83,7 +83,7 @@ QList<rules::RangeCheck> checks(const Values &v)
         pulses.skipped = !v.pulsesEditable[p];
         list.append(pulses);
     }
-    const QStringList readyArgs{messages::ToMessageArg(kSpeedMinimum), argOf(v.nominal)};
+    const QStringList readyArgs{common::messages::toMessageArg(kSpeedMinimum), argOf(v.nominal)};
     rules::RangeCheck ready = check(Ready, v.ready, kSpeedMinimum, kSpeedMaximum, kReadyMessage);
     ready.args = readyArgs;
     list.append(ready);
@@ -94,23 +94,23 @@ QList<rules::RangeCheck> checks(const Values &v)
     list.append(notAboveNominal);
     rules::RangeCheck overspeed =
         check(Overspeed, v.overspeed, nominal, kOverspeedMaximum, kOverspeedMessage);
-    overspeed.args = {argOf(v.nominal), messages::ToMessageArg(kOverspeedMaximum)};
+    overspeed.args = {argOf(v.nominal), common::messages::toMessageArg(kOverspeedMaximum)};
     list.append(overspeed);
     // The unit holds the delay in single precision.
     rules::RangeCheck delay =
         check(Delay, v.delay, double(float(kDelayMinimum)), kDelayMaximum, kDelayMessage);
     if (v.delay)
         delay.value = double(float(*v.delay));
-    delay.args = {messages::ToMessageArg(kDelayMinimum), messages::ToMessageArg(1)};
+    delay.args = {common::messages::toMessageArg(kDelayMinimum), common::messages::toMessageArg(1)};
     list.append(delay);
     list.append(check(RunAt, v.runAt, kRunAtMinimum, kRunAtMaximum, kRunAtMessage));
     return list;
 }
 
-Status writeDefaults(setup::Setup &project)
+common::Status writeDefaults(setup::Setup &project)
 {
     rules::FirstRefusal write;
-    setup::SpeedSensorSettings s = project.SpeedSensorSettings();
+    setup::SpeedSensorSettings s = project.speedSensorSettings();
     write(s.SetPickupSource(0, kLocal));
     write(s.SetPickupSource(1, kNotUsed));
     write(s.SetSender(0, kFlywheel));

@@ -86,6 +86,6 @@ QList<rules::RangeCheck> checks(const Values &values);
 
 // Writes the speed sensor settings of a new project; every member is
 // written, the result names the first refusal.
-Status writeDefaults(setup::Setup &project);
+common::Status writeDefaults(setup::Setup &project);
 
 } // namespace settings::speedsensor

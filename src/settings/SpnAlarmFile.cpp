@@ -65,7 +65,7 @@ std::optional<FileFailure> readNumber(const pugi::xml_node &alarm, const char *n
         return failure(kMissingElement,
                        QStringLiteral("Alarm %1 has no %2 element.").arg(position).arg(name));
     const QString text = QString::fromUtf8(child.text().get());
-    const std::optional<std::int64_t> number = common::LeadingWholeNumber(text, minimum, maximum);
+    const std::optional<std::int64_t> number = common::leadingWholeNumber(text, minimum, maximum);
     if (!number)
         return failure(kOverflow, QStringLiteral("Alarm %1: %2 \"%3\" lies outside %4..%5.")
                                       .arg(position)
@@ -101,9 +101,9 @@ std::optional<FileFailure> readAlarm(const pugi::xml_node &node, int position, I
     return std::nullopt;
 }
 
-Status writeAlarm(setup::SPNAlarm entry, const ImportedAlarm &alarm)
+common::Status writeAlarm(setup::SPNAlarm entry, const ImportedAlarm &alarm)
 {
-    for (const Status &s :
+    for (const common::Status &s :
          {entry.SetInUse(true), entry.SetSPN(alarm.spn), entry.SetFMI(alarm.fmi), entry.SetText(alarm.text),
           entry.SetAction(alarm.action), entry.SetDelay(alarm.delay)}) {
         if (!s)
@@ -111,7 +111,7 @@ Status writeAlarm(setup::SPNAlarm entry, const ImportedAlarm &alarm)
     }
     if (alarm.hasFaultCode)
         return entry.SetFaultCode(alarm.faultCode);
-    return Status::ok();
+    return common::Status::ok();
 }
 
 } // namespace
@@ -122,7 +122,7 @@ QByteArray exportBytes(const setup::Setup &project)
     out += QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>") + kLineEnd;
     out += QByteArray("<spns>") + kLineEnd;
     for (const int number : spn::entriesInUse(project)) {
-        const setup::SPNAlarm alarm = *project.SPNAlarms().Item(number);
+        const setup::SPNAlarm alarm = *project.spnAlarms().item(number);
         out += QByteArray("\t<spn>") + kLineEnd;
         out += field("spn", QByteArray::number(alarm.SPN()));
         out += field("fmi", QByteArray::number(alarm.FMI()));
@@ -135,7 +135,7 @@ QByteArray exportBytes(const setup::Setup &project)
     return out;
 }
 
-Status exportFile(const QString &path, const setup::Setup &project)
+common::Status exportFile(const QString &path, const setup::Setup &project)
 {
     return pagefiles::writeWholeFile(path, exportBytes(project));
 }
@@ -170,7 +170,7 @@ ImportRead readImport(const QByteArray &bytes)
             return read;
         }
         // What an entry cannot hold is found before anything is changed.
-        if (const Status fits = writeAlarm(*scratch.SPNAlarms().Item(position), alarm); !fits) {
+        if (const common::Status fits = writeAlarm(*scratch.spnAlarms().item(position), alarm); !fits) {
             read.failure =
                 failure(kInvalidValue, QStringLiteral("Alarm %1: %2").arg(position).arg(fits.error()));
             return read;
@@ -182,7 +182,7 @@ ImportRead readImport(const QByteArray &bytes)
 
 ImportRead readImportFile(const QString &path)
 {
-    const Result<QByteArray> bytes = pagefiles::readSmallFile(path, kMaxImportBytes);
+    const common::Result<QByteArray> bytes = pagefiles::readSmallFile(path, kMaxImportBytes);
     if (!bytes) {
         ImportRead read;
         read.failure = failure(kUnreadable, bytes.error());
@@ -191,17 +191,17 @@ ImportRead readImportFile(const QString &path)
     return readImport(bytes.value());
 }
 
-Status applyImport(setup::Setup &project, const QList<ImportedAlarm> &alarms)
+common::Status applyImport(setup::Setup &project, const QList<ImportedAlarm> &alarms)
 {
-    for (const setup::SPNAlarm entry : project.SPNAlarms()) {
-        if (const Status cleared = spn::clearAlarm(entry); !cleared)
+    for (const setup::SPNAlarm entry : project.spnAlarms()) {
+        if (const common::Status cleared = spn::clearAlarm(entry); !cleared)
             return cleared;
     }
     for (int i = 0; i < alarms.size(); ++i) {
-        const std::optional<setup::SPNAlarm> entry = project.SPNAlarms().Item(i + 1);
+        const std::optional<setup::SPNAlarm> entry = project.spnAlarms().item(i + 1);
         if (!entry)
-            return Status::fail(QStringLiteral("The setup has no SPN alarm entry %1.").arg(i + 1));
-        if (const Status written = writeAlarm(*entry, alarms.at(i)); !written)
+            return common::Status::fail(QStringLiteral("The setup has no SPN alarm entry %1.").arg(i + 1));
+        if (const common::Status written = writeAlarm(*entry, alarms.at(i)); !written)
             return written;
     }
     return spn::sortAlarms(project);

@@ -34,7 +34,7 @@ inline constexpr qint64 kMaxImportBytes = 1024 * 1024;
 // The file of the alarms in use, in collection order.
 QByteArray exportBytes(const setup::Setup &project);
 // Writes it; a failure leaves a previous file as it was.
-Status exportFile(const QString &path, const setup::Setup &project);
+common::Status exportFile(const QString &path, const setup::Setup &project);
 
 // Why an export or import failed, as its error box tells it.
 struct FileFailure {
@@ -63,7 +63,7 @@ ImportRead readImportFile(const QString &path);
 
 // Clears every entry and writes the alarms into the entries 1, 2, 3 ...
 // (read by readImport, so every store succeeds), then sorts the table.
-Status applyImport(setup::Setup &project, const QList<ImportedAlarm> &alarms);
+common::Status applyImport(setup::Setup &project, const QList<ImportedAlarm> &alarms);
 
 // The number an export's error box gives a failed write.
 inline constexpr int kWriteFailure = 75;

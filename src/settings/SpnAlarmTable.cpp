@@ -11,26 +11,26 @@ namespace {
 // The first failure of several stores, each of which is still made.
 class FirstFailure {
 public:
-    void operator<<(const Status &status)
+    void operator<<(const common::Status &status)
     {
         if (m_status && !status)
             m_status = status;
     }
-    Status status() const { return m_status; }
+    common::Status status() const { return m_status; }
 
 private:
-    Status m_status = Status::ok();
+    common::Status m_status = common::Status::ok();
 };
 
 } // namespace
 
-Status writeSpnDefaults(setup::Setup &project)
+common::Status writeSpnDefaults(setup::Setup &project)
 {
     FirstFailure result;
     for (int n = 1; n <= kEntries; ++n) {
-        const Result<setup::SPNAlarm> added = project.SPNAlarms().Add(n);
+        const common::Result<setup::SPNAlarm> added = project.spnAlarms().add(n);
         if (!added) {
-            result << Status::fail(added.error());
+            result << common::Status::fail(added.error());
             continue;
         }
         result << clearAlarm(added.value());
@@ -38,7 +38,7 @@ Status writeSpnDefaults(setup::Setup &project)
     return result.status();
 }
 
-Status clearAlarm(setup::SPNAlarm alarm)
+common::Status clearAlarm(setup::SPNAlarm alarm)
 {
     FirstFailure result;
     result << alarm.SetDelay(0);
@@ -54,7 +54,7 @@ Status clearAlarm(setup::SPNAlarm alarm)
 QList<int> entriesInUse(const setup::Setup &project)
 {
     QList<int> numbers;
-    for (const setup::SPNAlarm alarm : project.SPNAlarms()) {
+    for (const setup::SPNAlarm alarm : project.spnAlarms()) {
         if (alarm.InUse())
             numbers.append(alarm.Number());
     }
@@ -63,7 +63,7 @@ QList<int> entriesInUse(const setup::Setup &project)
 
 int firstFreeEntry(const setup::Setup &project)
 {
-    for (const setup::SPNAlarm alarm : project.SPNAlarms()) {
+    for (const setup::SPNAlarm alarm : project.spnAlarms()) {
         if (!alarm.InUse())
             return alarm.Number();
     }
@@ -75,25 +75,25 @@ qint64 sortKey(const setup::SPNAlarm &alarm)
     return qint64(alarm.SPN()) * 32 + alarm.FMI();
 }
 
-Status sortAlarms(setup::Setup &project)
+common::Status sortAlarms(setup::Setup &project)
 {
     const QList<int> places = entriesInUse(project);
     // holder[k]: the entry whose alarm now stands at places[k].
     QList<int> holder = places;
     QList<int> wanted = places;
     std::stable_sort(wanted.begin(), wanted.end(), [&project](int a, int b) {
-        return sortKey(*project.SPNAlarms().Item(a)) < sortKey(*project.SPNAlarms().Item(b));
+        return sortKey(*project.spnAlarms().item(a)) < sortKey(*project.spnAlarms().item(b));
     });
     for (qsizetype k = 0; k < places.size(); ++k) {
         const qsizetype from = holder.indexOf(wanted.at(k), k);
         if (from == k)
             continue;
-        const Status swapped = project.SwapSPNAlarms(places.at(k), places.at(from));
+        const common::Status swapped = project.swapSPNAlarms(places.at(k), places.at(from));
         if (!swapped)
             return swapped;
         holder.swapItemsAt(k, from);
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
 QString spnFmiText(const setup::SPNAlarm &alarm)

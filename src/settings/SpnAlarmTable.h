@@ -22,11 +22,11 @@ inline constexpr int kWarningAction = 1;
 inline constexpr int kAlarmAction = 2;
 
 // Entries 1 to 64, all cleared.
-Status writeSpnDefaults(setup::Setup &project);
+common::Status writeSpnDefaults(setup::Setup &project);
 
 // Delay, unedited byte, SPN and FMI 0, not in use, action 1, no text; the
 // members in this order.
-Status clearAlarm(setup::SPNAlarm alarm);
+common::Status clearAlarm(setup::SPNAlarm alarm);
 
 // The numbers of the entries in use, in collection order: the list's rows.
 QList<int> entriesInUse(const setup::Setup &project);
@@ -37,7 +37,7 @@ qint64 sortKey(const setup::SPNAlarm &alarm);
 
 // Orders the alarms of every entry in use by their sort key, keeping the
 // order of equal keys; free entries keep their places.
-Status sortAlarms(setup::Setup &project);
+common::Status sortAlarms(setup::Setup &project);
 
 // The list's "SPN-FMI" column: "190-0", or "" while the SPN is 0.
 QString spnFmiText(const setup::SPNAlarm &alarm);

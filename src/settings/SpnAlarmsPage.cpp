@@ -32,7 +32,7 @@ using Request = pagekit::PageHost::FileDialogRequest;
 
 int entryOf(const QTreeWidgetItem *row)
 {
-    return setup::detail::CollectionBase::NumberOfKey(row->data(0, kKeyRole).toString());
+    return setup::detail::CollectionBase::numberOfKey(row->data(0, kKeyRole).toString());
 }
 
 } // namespace
@@ -118,15 +118,15 @@ bool SpnAlarmsPage::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-Status SpnAlarmsPage::setDefaults(setup::Setup &project)
+common::Status SpnAlarmsPage::setDefaults(setup::Setup &project)
 {
     return spn::writeSpnDefaults(project);
 }
 
-Status SpnAlarmsPage::showSetup(setup::Setup &)
+common::Status SpnAlarmsPage::showSetup(setup::Setup &)
 {
     fillList();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void SpnAlarmsPage::clear()
@@ -144,7 +144,7 @@ void SpnAlarmsPage::fillList()
     const QIcon warning = list->style()->standardIcon(QStyle::SP_MessageBoxWarning);
     const QIcon alarm = list->style()->standardIcon(QStyle::SP_MessageBoxCritical);
     for (const int number : spn::entriesInUse(project)) {
-        const setup::SPNAlarm entry = *project.SPNAlarms().Item(number);
+        const setup::SPNAlarm entry = *project.spnAlarms().item(number);
         auto *row =
             new QTreeWidgetItem(list, {QString::number(number), spn::spnFmiText(entry), entry.Text()});
         row->setData(0, kKeyRole, QStringLiteral("*%1").arg(number));
@@ -190,8 +190,8 @@ void SpnAlarmsPage::editEntry(int entry)
     setup::Setup &project = m_host.state().setup();
     SpnEditDialog dialog(project, entry, m_host.dialogParent());
     if (runDialog(dialog) == QDialog::Accepted) {
-        const QString wanted = spn::spnFmiText(*project.SPNAlarms().Item(entry));
-        if (const Status sorted = spn::sortAlarms(project); !sorted)
+        const QString wanted = spn::spnFmiText(*project.spnAlarms().item(entry));
+        if (const common::Status sorted = spn::sortAlarms(project); !sorted)
             m_host.setStatusText(sorted.error());
         fillList();
         const QList<QTreeWidgetItem *> found = m_form.list->findItems(wanted, Qt::MatchExactly, 1);
@@ -207,7 +207,8 @@ void SpnAlarmsPage::editEntry(int entry)
 
 void SpnAlarmsPage::removeRow(QTreeWidgetItem *row)
 {
-    if (const Status cleared = spn::clearAlarm(*m_host.state().setup().SPNAlarms().Item(entryOf(row)));
+    if (const common::Status cleared =
+            spn::clearAlarm(*m_host.state().setup().spnAlarms().item(entryOf(row)));
         !cleared)
         m_host.setStatusText(cleared.error());
     delete row;
@@ -222,7 +223,8 @@ void SpnAlarmsPage::removeSelected()
         return;
     const int position = m_form.list->indexOfTopLevelItem(row) + 1;
     const QString question = spn::removeQuestion(position, row->text(1), row->text(2));
-    if (m_host.showFixedMessage(question, messages::YesNo | messages::Question) == messages::Yes)
+    if (m_host.showFixedMessage(question, common::messages::YesNo | common::messages::Question) ==
+        common::messages::Yes)
         removeRow(row);
 }
 
@@ -233,16 +235,17 @@ void SpnAlarmsPage::deleteSelected()
         return;
     const int position = m_form.list->indexOfTopLevelItem(row) + 1;
     const bool ask = !m_host.keysDown({common::vk::Shift}) && !m_host.state().expertMode();
-    if (!ask ||
-        m_host.showMessage(kAskClear, messages::YesNo | messages::Question | messages::DefaultButton2,
-                           {QStringLiteral("SPN channel"), QString::number(position)}) == messages::Yes)
+    if (!ask || m_host.showMessage(
+                    kAskClear,
+                    common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2,
+                    {QStringLiteral("SPN channel"), QString::number(position)}) == common::messages::Yes)
         removeRow(row);
     m_form.list->setFocus();
 }
 
 void SpnAlarmsPage::showError(const QString &title, const QString &text)
 {
-    m_host.showFixedMessage(text, messages::OkOnly | messages::Exclamation, title);
+    m_host.showFixedMessage(text, common::messages::OkOnly | common::messages::Exclamation, title);
 }
 
 void SpnAlarmsPage::exportAlarms()
@@ -251,7 +254,7 @@ void SpnAlarmsPage::exportAlarms()
         m_host.chooseFile({Request::Save, QStringLiteral("Export SPN Alarm to file"), kSpnFilter, QString()});
     if (path.isEmpty())
         return;
-    const Status written = spnfile::exportFile(path, m_host.state().setup());
+    const common::Status written = spnfile::exportFile(path, m_host.state().setup());
     if (!written) {
         showError(QStringLiteral("An error occured during export"),
                   spnfile::failureText({spnfile::kWriteFailure, written.error()}));
@@ -266,8 +269,8 @@ void SpnAlarmsPage::importAlarms()
         const QString question =
             QStringLiteral("Import of SPN Alarms will clear any items already in the list.\n"
                            "Do you want to continue?");
-        if (m_host.showFixedMessage(question, messages::YesNo | messages::Question |
-                                                  messages::DefaultButton2) != messages::Yes)
+        if (m_host.showFixedMessage(question, common::messages::YesNo | common::messages::Question |
+                                                  common::messages::DefaultButton2) != common::messages::Yes)
             return;
     }
     const QString path =
@@ -280,7 +283,7 @@ void SpnAlarmsPage::importAlarms()
         showError(title, spnfile::failureText(*read.failure));
         return;
     }
-    if (const Status applied = spnfile::applyImport(m_host.state().setup(), read.alarms); !applied) {
+    if (const common::Status applied = spnfile::applyImport(m_host.state().setup(), read.alarms); !applied) {
         showError(title, spnfile::failureText({spnfile::kWriteFailure, applied.error()}));
         fillList();
         return;

@@ -27,8 +27,8 @@ public:
     ~SpnAlarmsPage() override;
 
     QWidget *widget() override;
-    Status setDefaults(setup::Setup &project) override;
-    Status showSetup(setup::Setup &project) override;
+    common::Status setDefaults(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
     void clear() override;
 
     void addAlarm();

@@ -96,7 +96,8 @@ void SpnEditDialog::fillActions()
     // The three entries are taken as the library gives them: a missing text
     // gives an empty entry with code 0.
     for (int id = kFirstAction; id <= kLastAction; ++id) {
-        const messages::CodeText entry = messages::SplitCodeText(messages::GetMessageText(id));
+        const common::messages::CodeText entry =
+            common::messages::splitCodeText(common::messages::getMessageText(id));
         m_form.action->addItem(entry.caption, entry.code);
     }
     m_form.action->setCurrentIndex(0);
@@ -104,7 +105,7 @@ void SpnEditDialog::fillActions()
 
 void SpnEditDialog::showEntry()
 {
-    const std::optional<setup::SPNAlarm> alarm = m_project.SPNAlarms().Item(m_entry);
+    const std::optional<setup::SPNAlarm> alarm = m_project.spnAlarms().item(m_entry);
     if (!alarm)
         return;
     const Form &f = m_form;
@@ -137,7 +138,7 @@ void SpnEditDialog::accept()
     const Form &f = m_form;
     if (!f.buttons->button(QDialogButtonBox::Ok)->isEnabled())
         return;
-    std::optional<setup::SPNAlarm> alarm = m_project.SPNAlarms().Item(m_entry);
+    std::optional<setup::SPNAlarm> alarm = m_project.spnAlarms().item(m_entry);
     if (!alarm)
         return;
     // A refused value leaves the dialog open to put it right.

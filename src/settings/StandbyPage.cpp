@@ -116,23 +116,23 @@ void StandbyPage::updateUnits()
     m_form.coolingUnit->setText(rules::minutesWord(value(Box::Cooling)));
 }
 
-Status StandbyPage::setDefaults(setup::Setup &project)
+common::Status StandbyPage::setDefaults(setup::Setup &project)
 {
     return standby::writeDefaults(project);
 }
 
-Status StandbyPage::showSetup(setup::Setup &)
+common::Status StandbyPage::showSetup(setup::Setup &)
 {
     m_binder->showAll();
     updateUnits();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status StandbyPage::refresh(setup::Setup &project)
+common::Status StandbyPage::refresh(setup::Setup &project)
 {
     m_form.preheat->setVisible(rules::hasPreheatRelay(project));
     m_form.startingBottom.setEnabled(true);
-    return Status::ok();
+    return common::Status::ok();
 }
 
 bool StandbyPage::validate()

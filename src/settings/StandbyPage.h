@@ -41,9 +41,9 @@ public:
     ~StandbyPage() override;
 
     QWidget *widget() override;
-    Status setDefaults(setup::Setup &project) override;
-    Status showSetup(setup::Setup &project) override;
-    Status refresh(setup::Setup &project) override;
+    common::Status setDefaults(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
+    common::Status refresh(setup::Setup &project) override;
     bool validate() override;
 
     const StandbyPageForm &form() const { return m_form; }

@@ -63,10 +63,10 @@ QString timeoutCaption(std::optional<double> timeout, bool overrideAllowed)
            (overrideAllowed ? QStringLiteral(", then Crank") : QStringLiteral(", then Start Failure Alarm"));
 }
 
-Status writeDefaults(setup::Setup &project)
+common::Status writeDefaults(setup::Setup &project)
 {
     rules::FirstRefusal write;
-    setup::StandbySettings s = project.StandbySettings();
+    setup::StandbySettings s = project.standbySettings();
     write(s.SetInitialStartDelay(1));
     write(s.SetCrankingTime(7));
     write(s.SetStartAttemptDelay(7));

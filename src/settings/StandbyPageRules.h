@@ -61,6 +61,6 @@ QString timeoutCaption(std::optional<double> timeout, bool overrideAllowed);
 
 // Writes the standby settings of a new project; every member is written,
 // the result names the first refusal.
-Status writeDefaults(setup::Setup &project);
+common::Status writeDefaults(setup::Setup &project);
 
 } // namespace settings::standby

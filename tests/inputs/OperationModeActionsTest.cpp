@@ -23,19 +23,19 @@ TEST(EmergencyActions, ShutdownKindsBecomeTheirAlarmKinds)
 TEST(EmergencyActions, EveryInputOfTheSetupIsConvertedActiveOrNot)
 {
     setup::Setup project;
-    project.SwitchInputs().Item(1)->SetAction(3);
-    project.SwitchInputs().Item(12)->SetAction(1);
-    project.AnalogInputs().Item(2)->SetAction(3);
-    project.AnalogInputs().Item(5)->SetAction(5);
-    project.AnalogInputs().Item(17)->SetAction(8);
-    project.AnalogInputs().Item(3)->SetAction(7);
+    project.switchInputs().item(1)->SetAction(3);
+    project.switchInputs().item(12)->SetAction(1);
+    project.analogInputs().item(2)->SetAction(3);
+    project.analogInputs().item(5)->SetAction(5);
+    project.analogInputs().item(17)->SetAction(8);
+    project.analogInputs().item(3)->SetAction(7);
     EXPECT_EQ(inputs::applyEmergencyToActions(project), 4);
-    EXPECT_EQ(project.SwitchInputs().Item(1)->Action(), 2);
-    EXPECT_EQ(project.SwitchInputs().Item(12)->Action(), 1);
-    EXPECT_EQ(project.AnalogInputs().Item(2)->Action(), 2);
-    EXPECT_EQ(project.AnalogInputs().Item(5)->Action(), 4);
-    EXPECT_EQ(project.AnalogInputs().Item(17)->Action(), 6);
-    EXPECT_EQ(project.AnalogInputs().Item(3)->Action(), 7);
+    EXPECT_EQ(project.switchInputs().item(1)->Action(), 2);
+    EXPECT_EQ(project.switchInputs().item(12)->Action(), 1);
+    EXPECT_EQ(project.analogInputs().item(2)->Action(), 2);
+    EXPECT_EQ(project.analogInputs().item(5)->Action(), 4);
+    EXPECT_EQ(project.analogInputs().item(17)->Action(), 6);
+    EXPECT_EQ(project.analogInputs().item(3)->Action(), 7);
     EXPECT_EQ(inputs::applyEmergencyToActions(project), 0) << "a second run finds nothing";
 }
 

@@ -85,7 +85,7 @@ TEST(PasswordPrompt, TheMarkerAcceptsAnyPasswordWhereAllowed)
 
 TEST(PasswordPrompt, TheMarkerIsASettingsValue)
 {
-    registry::SetRegValue(QString::fromLatin1(unitlink::constantnames::PasswordMarker), "ABCDEFGH");
+    common::registry::setRegValue(QString::fromLatin1(unitlink::constantnames::PasswordMarker), "ABCDEFGH");
     Prompt prompt{{"whatever"}};
     EXPECT_TRUE(ask(prompt, "ABCDEFGH"));
     Prompt old{{"A", "B", "C"}};

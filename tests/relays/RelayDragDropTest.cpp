@@ -19,14 +19,14 @@ TEST_F(RelayDragDrop, RelayCardEntryOntoK7AsksThenMoves)
 {
     give(Card::RelayCard, 3, 68);
     entry(Card::RelayCard, 3).SetText("Preheat");
-    host.answers[304] = messages::Yes;
+    host.answers[304] = common::messages::Yes;
 
     drop(*dragOf(Card::RelayCard, 3), Card::TerminalCard, 1);
 
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].id, 304);
     EXPECT_EQ(host.messages[0].args, (QStringList{"K7", "3"}));
-    EXPECT_EQ(messages::LoadMessageArgs(304, host.messages[0].args).section('\n', 1),
+    EXPECT_EQ(common::messages::loadMessageArgs(304, host.messages[0].args).section('\n', 1),
               "Do you want to replace the content of Relay Entry K7 with the content of Relay Entry 3?");
     EXPECT_EQ(entry(Card::TerminalCard, 1).FunctionCode(), 68);
     EXPECT_EQ(entry(Card::RelayCard, 3).FunctionCode(), 0);
@@ -40,7 +40,7 @@ TEST_F(RelayDragDrop, RelayCardEntryOntoK7AsksThenMoves)
 TEST_F(RelayDragDrop, K9OntoRelayCardEntryNamesBothAsTheirListsShowThem)
 {
     give(Card::RelayCard, 5, 60);
-    host.answers[303] = messages::No;
+    host.answers[303] = common::messages::No;
     drop(*dragOf(Card::TerminalCard, 2), Card::RelayCard, 5, Qt::ControlModifier);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].id, 303);
@@ -71,7 +71,7 @@ TEST_F(RelayDragDrop, WithinAListMovesAndOntoItselfChangesNothing)
 
 TEST_F(RelayDragDrop, TargetShownInRedIsReplacedWithoutAQuestion)
 {
-    project().SwitchInputs().Item(4)->SetDescription("Fuel"); // not active
+    project().switchInputs().item(4)->SetDescription("Fuel"); // not active
     give(Card::RelayCard, 6, 4);
     page->refreshRelayLists();
     ASSERT_EQ(row(Card::RelayCard, 6)->foreground(1).color(), QColor(255, 0, 0));
@@ -114,10 +114,10 @@ TEST_F(RelayDragDrop, DragsFromElsewhereChangeNothing)
     give(Card::RelayCard, 3, 60);
     // Another program: plain drag data in the private format.
     QMimeData foreign;
-    foreign.setData(ListDragFormat(), MakeListDragBytes("*3"));
+    foreign.setData(common::ui::listDragFormat(), common::ui::makeListDragBytes("*3"));
     // Another list of this program, such as an input list.
     QWidget inputList;
-    ListDragMimeData fromInputs("*3", &inputList);
+    common::ui::ListDragMimeData fromInputs("*3", &inputList);
     for (const QMimeData *data :
          {static_cast<const QMimeData *>(&foreign), static_cast<const QMimeData *>(&fromInputs)}) {
         EXPECT_EQ(dragOver(*data, Card::RelayCard, 4), Qt::IgnoreAction);
@@ -129,8 +129,8 @@ TEST_F(RelayDragDrop, DragsFromElsewhereChangeNothing)
 
 TEST_F(RelayDragDrop, GhostedRowIsNoDropTarget)
 {
-    project().AnalogInputs().Item(8)->SetActive(true);
-    project().AnalogInputs().Item(8)->SetInputType(1);
+    project().analogInputs().item(8)->SetActive(true);
+    project().analogInputs().item(8)->SetInputType(1);
     emit host.notes.expansionInputsChanged();
     give(Card::RelayCard, 3, 60);
     EXPECT_EQ(dragOver(*dragOf(Card::RelayCard, 3), Card::RelayCard, 13), Qt::IgnoreAction);

@@ -67,8 +67,8 @@ TEST_F(RelayListEditing, CancelChangesNothingAndKeepsThePicker)
 
 TEST_F(RelayListEditing, PickerPreselectsASwitchWarningCode)
 {
-    project().SwitchInputs().Item(3)->SetActive(true);
-    project().SwitchInputs().Item(3)->SetAction(1);
+    project().switchInputs().item(3)->SetActive(true);
+    project().switchInputs().item(3)->SetAction(1);
     give(Card::RelayCard, 2, 195);
     answerPicker(QString());
     select(Card::RelayCard, 2);
@@ -106,14 +106,15 @@ TEST_P(RelayDeleteKey, AsksByTheEntrysLabel)
     const DeleteCase &c = GetParam();
     give(c.card, c.entry, 60);
     select(c.card, c.entry);
-    host.answers[305] = messages::No;
+    host.answers[305] = common::messages::No;
     pressKey(c.card, Qt::Key_Delete);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].args, c.args);
-    EXPECT_EQ(host.messages[0].style, messages::YesNo | messages::Question | messages::DefaultButton2);
+    EXPECT_EQ(host.messages[0].style,
+              common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2);
     EXPECT_TRUE(entry(c.card, c.entry).InUse()) << "No keeps the entry";
 
-    host.answers[305] = messages::Yes;
+    host.answers[305] = common::messages::Yes;
     pressKey(c.card, Qt::Key_Delete);
     EXPECT_FALSE(entry(c.card, c.entry).InUse());
     EXPECT_EQ(entry(c.card, c.entry).FunctionCode(), 0);
@@ -140,7 +141,7 @@ TEST_F(RelayListEditing, DeleteWithShiftOrOnAFreeEntryAsksNothing)
 TEST_F(RelayListEditing, GhostedRowsOpenNoPickerButCanBeCleared)
 {
     give(Card::RelayCard, 12, 60);
-    project().AnalogInputs().Item(6)->SetActive(true);
+    project().analogInputs().item(6)->SetActive(true);
     emit host.notes.expansionInputsChanged();
     answerPicker(QString());
     select(Card::RelayCard, 12);
@@ -153,11 +154,11 @@ TEST_F(RelayListEditing, GhostedRowsOpenNoPickerButCanBeCleared)
     EXPECT_EQ(row(Card::RelayCard, 12)->foreground(0).color(),
               list(Card::RelayCard)->palette().color(QPalette::Disabled, QPalette::Text));
 
-    host.answers[305] = messages::Yes;
+    host.answers[305] = common::messages::Yes;
     pressKey(Card::RelayCard, Qt::Key_Delete);
     EXPECT_FALSE(entry(Card::RelayCard, 12).InUse());
 
-    project().AnalogInputs().Item(6)->SetActive(false);
+    project().analogInputs().item(6)->SetActive(false);
     emit host.notes.expansionInputsChanged();
     EXPECT_TRUE(page->addButton(Card::RelayCard)->isEnabled());
 }
@@ -177,8 +178,8 @@ TEST_F(RelayListEditing, OnlyALeftDoubleClickOpensThePicker)
 
 TEST_F(RelayListEditing, PrintRequestRefreshesTheRows)
 {
-    project().SwitchInputs().Item(1)->SetActive(true);
-    project().SwitchInputs().Item(1)->SetDescription("Start");
+    project().switchInputs().item(1)->SetActive(true);
+    project().switchInputs().item(1)->SetDescription("Start");
     give(Card::RelayCard, 1, 1);
     emit host.notes.relayListsRefreshRequested();
     EXPECT_EQ(row(Card::RelayCard, 1)->text(1), "SW1, Start");

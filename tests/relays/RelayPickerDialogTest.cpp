@@ -38,9 +38,9 @@ protected:
 TEST_F(RelayPickerWindow, PreselectsTheCurrentFunction)
 {
     for (int n = 1; n <= 4; ++n)
-        ASSERT_TRUE(project.SpeedRelays().Add(n, QString()));
-    project.SwitchInputs().Item(3)->SetActive(true);
-    project.SwitchInputs().Item(3)->SetAction(1);
+        ASSERT_TRUE(project.speedRelays().add(n, QString()));
+    project.switchInputs().item(3)->SetActive(true);
+    project.switchInputs().item(3)->SetAction(1);
     picker.initEntries(project, 195);
     EXPECT_EQ(current(), "D195");
     picker.initEntries(project, 78);
@@ -52,8 +52,8 @@ TEST_F(RelayPickerWindow, PreselectsTheCurrentFunction)
 TEST_F(RelayPickerWindow, EngineBusInputsAreNotOffered)
 {
     for (int n = 12; n <= 17; ++n) {
-        project.AnalogInputs().Item(n)->SetActive(true);
-        project.AnalogInputs().Item(n)->SetAction(2);
+        project.analogInputs().item(n)->SetActive(true);
+        project.analogInputs().item(n)->SetAction(2);
     }
     picker.initEntries(project, 35);
     for (int i = 0; i < picker.list()->topLevelItemCount(); ++i)

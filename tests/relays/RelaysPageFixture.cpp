@@ -33,7 +33,7 @@ void RelaysPageFixture::TearDown()
 
 setup::Relay RelaysPageFixture::entry(Card card, int n)
 {
-    return *relays::rows::entriesOf(project(), card).Item(n);
+    return *relays::rows::entriesOf(project(), card).item(n);
 }
 
 void RelaysPageFixture::give(Card card, int n, int code)
@@ -94,5 +94,5 @@ void RelaysPageFixture::drop(const QMimeData &data, Card card, int n, Qt::Keyboa
 
 std::unique_ptr<QMimeData> RelaysPageFixture::dragOf(Card card, int n)
 {
-    return std::make_unique<ListDragMimeData>(QStringLiteral("*%1").arg(n), list(card));
+    return std::make_unique<common::ui::ListDragMimeData>(QStringLiteral("*%1").arg(n), list(card));
 }

@@ -15,16 +15,16 @@ using RelaysScreenshot = RelaysPageFixture;
 TEST_F(RelaysScreenshot, RelaysPageAndPicker)
 {
     setup::Setup &s = project();
-    s.SwitchInputs().Item(3)->SetActive(true);
-    s.SwitchInputs().Item(3)->SetSwitchType(1);
-    s.SwitchInputs().Item(3)->SetAction(3);
-    s.SwitchInputs().Item(3)->SetDescription("Lube oil pressure low");
-    s.AnalogInputs().Item(2)->SetActive(true);
-    s.AnalogInputs().Item(2)->SetAction(5);
-    s.AnalogInputs().Item(2)->SetDescription("Coolant temperature");
-    s.AnalogInputs().Item(7)->SetActive(true);
-    s.AnalogInputs().Item(7)->SetInputType(1);
-    s.SwitchInputs().Item(5)->SetDescription("Fuel leakage");
+    s.switchInputs().item(3)->SetActive(true);
+    s.switchInputs().item(3)->SetSwitchType(1);
+    s.switchInputs().item(3)->SetAction(3);
+    s.switchInputs().item(3)->SetDescription("Lube oil pressure low");
+    s.analogInputs().item(2)->SetActive(true);
+    s.analogInputs().item(2)->SetAction(5);
+    s.analogInputs().item(2)->SetDescription("Coolant temperature");
+    s.analogInputs().item(7)->SetActive(true);
+    s.analogInputs().item(7)->SetInputType(1);
+    s.switchInputs().item(5)->SetDescription("Fuel leakage");
     give(Card::RelayCard, 1, 3);
     give(Card::RelayCard, 2, 206);
     give(Card::RelayCard, 3, 14);

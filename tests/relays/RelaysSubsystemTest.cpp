@@ -1,8 +1,8 @@
 // The relay folder registers its own page only: the Speed Relays page is a
 // settings editor and comes with the settings registration.
 
-#include "pagekit/Containers.h"
 #include "relays/RelaysSubsystem.h"
+#include "pagekit/Containers.h"
 
 #include <gtest/gtest.h>
 

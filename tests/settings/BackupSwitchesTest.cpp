@@ -37,7 +37,7 @@ TEST_P(BackupPulses, S1AndS2AreTheTwoHexDigitsOfTheCountedPulses)
 {
     const PickupCase &c = GetParam();
     setup::Setup project;
-    setup::SpeedSensorSettings speed = project.SpeedSensorSettings();
+    setup::SpeedSensorSettings speed = project.speedSensorSettings();
     ASSERT_TRUE(speed.SetPickupSource(0, c.source));
     ASSERT_TRUE(speed.SetSender(0, c.sender));
     ASSERT_TRUE(speed.SetPulsesPerRevolution(0, c.pulses));
@@ -65,7 +65,7 @@ TEST(BackupOverspeed, S3IsTheFirstThresholdAtLeastTheOverspeed)
     setup::Setup project;
     const QList<std::pair<int, QString>> cases{{1725, "7"}, {480, "1"}, {3000, "F"}, {2730, "F"}, {0, "0"}};
     for (const auto &[overspeed, digit] : cases) {
-        ASSERT_TRUE(project.SpeedSensorSettings().SetOverspeed(overspeed));
+        ASSERT_TRUE(project.speedSensorSettings().SetOverspeed(overspeed));
         EXPECT_EQ(backupSwitches(project).s3, digit) << overspeed;
     }
 }
@@ -75,14 +75,14 @@ TEST(BackupShutdowns, LeverIsOnForAnActiveSwitchInputWithShutdown)
     ASSERT_TRUE(loadMessageTexts());
     setup::Setup project;
     for (int n : {2, 5}) {
-        ASSERT_TRUE(project.SwitchInputs().Item(n)->SetActive(true));
-        ASSERT_TRUE(project.SwitchInputs().Item(n)->SetAction(3));
+        ASSERT_TRUE(project.switchInputs().item(n)->SetActive(true));
+        ASSERT_TRUE(project.switchInputs().item(n)->SetAction(3));
     }
-    ASSERT_TRUE(project.SwitchInputs().Item(3)->SetAction(3));    // not active
-    ASSERT_TRUE(project.SwitchInputs().Item(1)->SetActive(true)); // alarm only
-    ASSERT_TRUE(project.SwitchInputs().Item(1)->SetAction(2));
-    ASSERT_TRUE(project.SwitchInputs().Item(7)->SetActive(true)); // beyond the levers
-    ASSERT_TRUE(project.SwitchInputs().Item(7)->SetAction(3));
+    ASSERT_TRUE(project.switchInputs().item(3)->SetAction(3));    // not active
+    ASSERT_TRUE(project.switchInputs().item(1)->SetActive(true)); // alarm only
+    ASSERT_TRUE(project.switchInputs().item(1)->SetAction(2));
+    ASSERT_TRUE(project.switchInputs().item(7)->SetActive(true)); // beyond the levers
+    ASSERT_TRUE(project.switchInputs().item(7)->SetAction(3));
     const std::array<bool, 6> expected{false, true, false, false, true, false};
     EXPECT_EQ(backupSwitches(project).s4, expected);
 }
@@ -91,7 +91,7 @@ TEST(PreheatRelay, OnlyARelayInUseWithThePreheatFunctionCounts)
 {
     setup::Setup project;
     EXPECT_FALSE(settings::rules::hasPreheatRelay(project));
-    setup::Relay card = *project.RelayCardRelays().Item(4);
+    setup::Relay card = *project.relayCardRelays().item(4);
     ASSERT_TRUE(card.SetFunctionCode(68));
     EXPECT_FALSE(settings::rules::hasPreheatRelay(project)) << "not in use";
     ASSERT_TRUE(card.SetInUse(true));
@@ -101,7 +101,8 @@ TEST(PreheatRelay, OnlyARelayInUseWithThePreheatFunctionCounts)
 TEST(PreheatRelay, TheTerminalCardIsSearchedToo)
 {
     setup::Setup project;
-    const Result<setup::Relay> relay = project.TerminalCardRelays().Add(2, QString(), QStringLiteral("K2"));
+    const common::Result<setup::Relay> relay =
+        project.terminalCardRelays().add(2, QString(), QStringLiteral("K2"));
     ASSERT_TRUE(relay);
     setup::Relay terminal = relay.value();
     ASSERT_TRUE(terminal.SetFunctionCode(68));

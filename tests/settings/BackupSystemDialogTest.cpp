@@ -79,8 +79,8 @@ TEST_F(BackupSystemOverview, ShowsTheSwitchesOfTheSetup)
     EXPECT_EQ(dialog.switchDigit(2), "7");
     for (int lever = 0; lever < 6; ++lever)
         EXPECT_FALSE(dialog.leverOn(lever));
-    ASSERT_TRUE(project().SwitchInputs().Item(6)->SetActive(true));
-    ASSERT_TRUE(project().SwitchInputs().Item(6)->SetAction(3));
+    ASSERT_TRUE(project().switchInputs().item(6)->SetActive(true));
+    ASSERT_TRUE(project().switchInputs().item(6)->SetAction(3));
     dialog.initSettings(project());
     EXPECT_TRUE(dialog.leverOn(5));
 }
@@ -110,8 +110,9 @@ TEST(SettingsSubsystem, RegistersEverySettingsPageOnceInItsContainer)
     QList<int> containers;
     for (const pagekit::PageFactory &page : settings::subsystem().pages)
         containers << page.container;
-    for (int c : {pagekit::Main, pagekit::Info, pagekit::Service, pagekit::Spn, pagekit::Standby, pagekit::Prelube,
-                  pagekit::SpeedSensor, pagekit::Battery, pagekit::Fuel, pagekit::SpeedRelays})
+    for (int c :
+         {pagekit::Main, pagekit::Info, pagekit::Service, pagekit::Spn, pagekit::Standby, pagekit::Prelube,
+          pagekit::SpeedSensor, pagekit::Battery, pagekit::Fuel, pagekit::SpeedRelays})
         EXPECT_EQ(containers.count(c), 1) << c;
     EXPECT_FALSE(containers.contains(pagekit::Relays)) << "the Relays page is the relay folder's";
 }

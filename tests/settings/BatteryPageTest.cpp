@@ -23,7 +23,7 @@ TEST_F(BatteryPageTest, NewSetupShowsTheDefaults)
     EXPECT_TRUE(f.dcdcNote->isHidden());
     EXPECT_EQ(entries(f.startBattery),
               QStringList({"12 Volt", "24 Volt", "Read From J1939", "Read From J1587"}));
-    EXPECT_TRUE(project().BatterySettings().UneditedFlag());
+    EXPECT_TRUE(project().batterySettings().UneditedFlag());
 }
 
 TEST_F(BatteryPageTest, TwelveVoltHalvesTheAlarmAndTwentyFourDoublesItBack)
@@ -33,8 +33,8 @@ TEST_F(BatteryPageTest, TwelveVoltHalvesTheAlarmAndTwentyFourDoublesItBack)
     EXPECT_EQ(f.alarm->minimum(), 9);
     EXPECT_EQ(f.alarm->maximum(), 15);
     EXPECT_EQ(f.alarm->text(), "12.8");
-    EXPECT_EQ(project().BatterySettings().StartBatteryVoltage(), 12.0f);
-    EXPECT_FLOAT_EQ(project().BatterySettings().LowBatteryVoltage(), 12.8f);
+    EXPECT_EQ(project().batterySettings().StartBatteryVoltage(), 12.0f);
+    EXPECT_FLOAT_EQ(project().batterySettings().LowBatteryVoltage(), 12.8f);
     EXPECT_FALSE(f.dcdcNote->isHidden());
     choose(f.startBattery, "24 Volt");
     EXPECT_EQ(f.alarm->text(), "25.6");
@@ -48,15 +48,15 @@ TEST_F(BatteryPageTest, EngineBusSourcesKeepTheAlarmAndTheLocationFollowsJ1939)
     const settings::BatteryPageForm &f = battery->form();
     choose(f.startBattery, "Read From J1939");
     EXPECT_FALSE(f.location.isHidden());
-    EXPECT_EQ(project().BatterySettings().StartBatteryVoltage(), 1.0f);
+    EXPECT_EQ(project().batterySettings().StartBatteryVoltage(), 1.0f);
     EXPECT_EQ(f.alarm->text(), "25.5");
     EXPECT_EQ(f.alarm->minimum(), 9);
     EXPECT_EQ(f.alarm->maximum(), 30);
     choose(f.locationCombo, "Alternator Voltage");
-    EXPECT_EQ(project().BatterySettings().J1939VoltageLocation(), 34);
+    EXPECT_EQ(project().batterySettings().J1939VoltageLocation(), 34);
     choose(f.startBattery, "Read From J1587");
     EXPECT_TRUE(f.location.isHidden());
-    EXPECT_EQ(project().BatterySettings().StartBatteryVoltage(), 2.0f);
+    EXPECT_EQ(project().batterySettings().StartBatteryVoltage(), 2.0f);
 }
 
 TEST_F(BatteryPageTest, AnEngineBusSourceStillNeedsTheTwentyFourVoltRange)
@@ -64,7 +64,7 @@ TEST_F(BatteryPageTest, AnEngineBusSourceStillNeedsTheTwentyFourVoltRange)
     const settings::BatteryPageForm &f = battery->form();
     choose(f.startBattery, "Read From J1939");
     typeInto(f.alarm, "12.0");
-    EXPECT_FLOAT_EQ(project().BatterySettings().LowBatteryVoltage(), 12.0f) << "inside the box's limits";
+    EXPECT_FLOAT_EQ(project().batterySettings().LowBatteryVoltage(), 12.0f) << "inside the box's limits";
     EXPECT_FALSE(battery->validate());
     EXPECT_EQ(lastMessage(), "851: 18, 30");
 }
@@ -82,8 +82,8 @@ TEST_F(BatteryPageTest, DelayUnitAndRange)
 
 TEST_F(BatteryPageTest, ATwelveVoltSetupIsShownInItsOwnScale)
 {
-    ASSERT_TRUE(project().BatterySettings().SetStartBatteryVoltage(12));
-    ASSERT_TRUE(project().BatterySettings().SetLowBatteryVoltage(11.5));
+    ASSERT_TRUE(project().batterySettings().SetStartBatteryVoltage(12));
+    ASSERT_TRUE(project().batterySettings().SetLowBatteryVoltage(11.5));
     showProject();
     const settings::BatteryPageForm &f = battery->form();
     EXPECT_EQ(f.alarm->text(), "11.5");
@@ -95,17 +95,17 @@ TEST_F(BatteryPageTest, ATwelveVoltSetupIsShownInItsOwnScale)
 
 TEST_F(BatteryPageTest, AnExternalSourceSurvivesShowSaveAndLoad)
 {
-    ASSERT_TRUE(project().BatterySettings().SetStartBatteryVoltage(999));
+    ASSERT_TRUE(project().batterySettings().SetStartBatteryVoltage(999));
     showProject();
     const settings::BatteryPageForm &f = battery->form();
     EXPECT_EQ(f.startBattery->currentText(), "External Battery Source");
     typeInto(f.delay, "30");
     const QString path = testenv::makeTempDir() + QStringLiteral("/external.pwf3");
-    ASSERT_TRUE(project().SaveFile(path));
+    ASSERT_TRUE(project().saveFile(path));
     setup::Setup reloaded;
-    ASSERT_TRUE(reloaded.LoadFile(path));
-    EXPECT_EQ(reloaded.BatterySettings().StartBatteryVoltage(), 999.0f);
-    EXPECT_EQ(reloaded.BatterySettings().AlarmDelay(), 30);
+    ASSERT_TRUE(reloaded.loadFile(path));
+    EXPECT_EQ(reloaded.batterySettings().StartBatteryVoltage(), 999.0f);
+    EXPECT_EQ(reloaded.batterySettings().AlarmDelay(), 30);
 
     startNewSetup();
     EXPECT_EQ(f.startBattery->findText("External Battery Source"), -1) << "offered only for such a setup";
@@ -113,12 +113,12 @@ TEST_F(BatteryPageTest, AnExternalSourceSurvivesShowSaveAndLoad)
 
 TEST_F(BatteryPageTest, AValueWithoutAnEntryShowsNoneAndStays)
 {
-    ASSERT_TRUE(project().BatterySettings().SetStartBatteryVoltage(48));
+    ASSERT_TRUE(project().batterySettings().SetStartBatteryVoltage(48));
     showProject();
     const settings::BatteryPageForm &f = battery->form();
     EXPECT_EQ(f.startBattery->currentIndex(), -1);
     typeInto(f.alarm, "26");
-    EXPECT_EQ(project().BatterySettings().StartBatteryVoltage(), 48.0f);
+    EXPECT_EQ(project().batterySettings().StartBatteryVoltage(), 48.0f);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "MainPageFixture.h"
 
-#include "common/clsXML.h"
+#include "common/Catalogue.h"
 #include "pagekit/Notifications.h"
 #include "settings/CatalogueLists.h"
 #include "settings/CatalogueListsCombo.h"
@@ -37,10 +37,10 @@ protected:
 
 TEST_F(MainPageCatalogueLists, MakersComeInCatalogueOrderWithTheirIds)
 {
-    clsXML catalogue;
-    ASSERT_TRUE(catalogue.Init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml")));
-    ComboEntryList expected;
-    catalogue.FillEngineManufacturerCombo(expected);
+    common::Catalogue catalogue;
+    ASSERT_TRUE(catalogue.init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml")));
+    common::ComboEntryList expected;
+    catalogue.fillEngineManufacturerCombo(expected);
     const QComboBox *makers = form().engineType;
     ASSERT_EQ(makers->count(), expected.count());
     for (int i = 0; i < makers->count(); ++i) {

@@ -19,14 +19,14 @@ class MainPageClassifiable : public MainPageFixture {
 protected:
     void switchInput(int channel, bool active, int action)
     {
-        setup::SwitchInput input = *project().SwitchInputs().Item(channel);
+        setup::SwitchInput input = *project().switchInputs().item(channel);
         input.SetActive(active);
         input.SetAction(action);
         input.SetBrokenWireDetection(false);
     }
     void analogInput(int channel, bool active, int action, int direction)
     {
-        setup::AnalogInput input = *project().AnalogInputs().Item(channel);
+        setup::AnalogInput input = *project().analogInputs().item(channel);
         input.SetActive(active);
         input.SetAction(action);
         input.SetActionDirection(direction);
@@ -103,7 +103,7 @@ TEST_F(MainPageClassifiable, AnAnalogShutdownAboveTheLimitRefusesTheTick)
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].id, 168);
     EXPECT_EQ(host.messages[0].args, QStringList({"5", ""}));
-    EXPECT_EQ(host.messages[0].style, messages::OkOnly | messages::Exclamation);
+    EXPECT_EQ(host.messages[0].style, common::messages::OkOnly | common::messages::Exclamation);
     EXPECT_FALSE(box()->isChecked());
     EXPECT_FALSE(main().Classifiable());
     EXPECT_EQ(host.panels.value("CLASSIFIABLE"), "");
@@ -119,7 +119,7 @@ TEST_F(MainPageClassifiable, ARefusalBySwitchInputsAloneNamesThem)
     EXPECT_EQ(host.messages[0].id, 168);
     EXPECT_EQ(host.messages[0].args, QStringList({"", "2"}));
     EXPECT_FALSE(main().Classifiable());
-    const QString shown = messages::GetMessageTextArgs(168, host.messages[0].args);
+    const QString shown = common::messages::getMessageTextArgs(168, host.messages[0].args);
     EXPECT_TRUE(shown.contains("Switch Input Channels concerned: 2")) << shown.toStdString();
 }
 
@@ -134,7 +134,7 @@ TEST_F(MainPageClassifiable, ATickClearsTheShutdownsOfInactiveAnalogInputs)
     EXPECT_TRUE(main().Classifiable());
     EXPECT_EQ(host.panels.value("CLASSIFIABLE"), "Classifiable");
     for (int channel : {6, 7, 8})
-        EXPECT_EQ(project().AnalogInputs().Item(channel)->Action(), 0) << channel;
+        EXPECT_EQ(project().analogInputs().item(channel)->Action(), 0) << channel;
     EXPECT_EQ(redraw.size(), 1);
 }
 

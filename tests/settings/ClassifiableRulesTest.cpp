@@ -17,19 +17,19 @@ class ClassifiableProject : public ::testing::Test {
 protected:
     void switchInput(int channel, bool active, int action, bool brokenWire)
     {
-        setup::SwitchInput input = *project.SwitchInputs().Item(channel);
+        setup::SwitchInput input = *project.switchInputs().item(channel);
         ASSERT_TRUE(input.SetActive(active));
         ASSERT_TRUE(input.SetAction(action));
         ASSERT_TRUE(input.SetBrokenWireDetection(brokenWire));
     }
     void analogInput(int channel, bool active, int action, int direction)
     {
-        setup::AnalogInput input = *project.AnalogInputs().Item(channel);
+        setup::AnalogInput input = *project.analogInputs().item(channel);
         ASSERT_TRUE(input.SetActive(active));
         ASSERT_TRUE(input.SetAction(action));
         ASSERT_TRUE(input.SetActionDirection(direction));
     }
-    int analogAction(int channel) { return project.AnalogInputs().Item(channel)->Action(); }
+    int analogAction(int channel) { return project.analogInputs().item(channel)->Action(); }
 
     setup::Setup project;
 };

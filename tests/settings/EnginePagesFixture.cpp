@@ -1,7 +1,7 @@
 #include "EnginePagesFixture.h"
 
+#include "common/Catalogue.h"
 #include "common/Messages.h"
-#include "common/clsXML.h"
 #include "pagekit/Notifications.h"
 #include "settings/SpeedSensorRunSignals.h"
 #include "settings/UnitVersionReader.h"
@@ -18,8 +18,8 @@ void EnginePagesFixture::SetUp()
         ++versionReads;
         return unitAnswer;
     });
-    auto catalogue = std::make_unique<clsXML>();
-    ASSERT_TRUE(catalogue->Init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml")));
+    auto catalogue = std::make_unique<common::Catalogue>();
+    ASSERT_TRUE(catalogue->init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml")));
     host.programState.setCatalogue(std::move(catalogue));
     standby = std::make_unique<settings::StandbyPage>(host);
     prelube = std::make_unique<settings::PrelubePage>(host);

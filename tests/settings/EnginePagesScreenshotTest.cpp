@@ -41,13 +41,13 @@ void shoot(QWidget *widget, const QString &name, QSize size = QSize(1000, 700))
 
 TEST_F(EnginePagesScreenshot, Pages)
 {
-    ASSERT_TRUE(project().StandbySettings().SetPrelubeStartEnabled(true));
-    ASSERT_TRUE(project().StandbySettings().SetPrelubeIntervalEnabled(true));
-    ASSERT_TRUE(project().SpeedSensorSettings().SetPickupSource(1, 1));
-    ASSERT_TRUE(project().SpeedSensorSettings().SetSender(1, 2));
-    ASSERT_TRUE(project().BatterySettings().SetStartBatteryVoltage(1));
-    ASSERT_TRUE(project().FuelConsumptionSettings().SetEnabled(true));
-    setup::Relay preheat = *project().RelayCardRelays().Item(1);
+    ASSERT_TRUE(project().standbySettings().SetPrelubeStartEnabled(true));
+    ASSERT_TRUE(project().standbySettings().SetPrelubeIntervalEnabled(true));
+    ASSERT_TRUE(project().speedSensorSettings().SetPickupSource(1, 1));
+    ASSERT_TRUE(project().speedSensorSettings().SetSender(1, 2));
+    ASSERT_TRUE(project().batterySettings().SetStartBatteryVoltage(1));
+    ASSERT_TRUE(project().fuelConsumptionSettings().SetEnabled(true));
+    setup::Relay preheat = *project().relayCardRelays().item(1);
     ASSERT_TRUE(preheat.SetFunctionCode(68));
     ASSERT_TRUE(preheat.SetInUse(true));
     showProject();
@@ -60,8 +60,8 @@ TEST_F(EnginePagesScreenshot, Pages)
 
 TEST_F(EnginePagesScreenshot, BackupSystemOverview)
 {
-    ASSERT_TRUE(project().SwitchInputs().Item(2)->SetActive(true));
-    ASSERT_TRUE(project().SwitchInputs().Item(2)->SetAction(3));
+    ASSERT_TRUE(project().switchInputs().item(2)->SetActive(true));
+    ASSERT_TRUE(project().switchInputs().item(2)->SetAction(3));
     settings::BackupSystemDialog dialog(&host.window);
     dialog.initSettings(project());
     shoot(&dialog, QStringLiteral("backup-system-overview"), dialog.sizeHint());

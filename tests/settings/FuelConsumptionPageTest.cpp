@@ -3,7 +3,7 @@
 
 #include "EnginePagesFixture.h"
 
-#include "common/clsXML.h"
+#include "common/Catalogue.h"
 #include "pagekit/NumberBox.h"
 
 #include <QCheckBox>
@@ -34,12 +34,12 @@ TEST_F(FuelConsumptionPageTest, UncheckingTheFirmwareSwitchesTheEstimationOff)
 {
     const settings::FuelConsumptionPageForm &f = fuel->form();
     f.enable->click();
-    EXPECT_TRUE(project().FuelConsumptionSettings().Enabled());
+    EXPECT_TRUE(project().fuelConsumptionSettings().Enabled());
     EXPECT_TRUE(f.parameters->isEnabled());
     EXPECT_FALSE(f.estimationText->text().isEmpty());
     f.firmware648->click();
-    EXPECT_FALSE(project().FuelConsumptionSettings().FirmwareFormat648());
-    EXPECT_FALSE(project().FuelConsumptionSettings().Enabled());
+    EXPECT_FALSE(project().fuelConsumptionSettings().FirmwareFormat648());
+    EXPECT_FALSE(project().fuelConsumptionSettings().Enabled());
     EXPECT_FALSE(f.enable->isChecked());
     EXPECT_FALSE(f.measuringFrame->isHidden());
     EXPECT_TRUE(f.estimationFrame->isHidden());
@@ -51,8 +51,8 @@ TEST_F(FuelConsumptionPageTest, ChoosingATypeShowsItsDescriptionAndStoresIt)
     f.firmware648->click();
     ASSERT_GE(f.measuringType->count(), 2);
     choose(f.measuringType, f.measuringType->itemText(1));
-    EXPECT_EQ(project().FuelConsumptionSettings().MeasuringType(), f.measuringType->itemData(1).toInt());
-    EXPECT_EQ(f.measuringText->text(), host.state().catalogue()->GetFuelConsumptionDescriptionFromType(
+    EXPECT_EQ(project().fuelConsumptionSettings().MeasuringType(), f.measuringType->itemData(1).toInt());
+    EXPECT_EQ(f.measuringText->text(), host.state().catalogue()->getFuelConsumptionDescriptionFromType(
                                            f.measuringType->itemData(1).toInt()));
 }
 
@@ -63,9 +63,9 @@ TEST_F(FuelConsumptionPageTest, AnEditEmptiesTheFormulaAndIsStored)
     f.formula->setText("x");
     typeInto(f.idleConstant, "0.010");
     EXPECT_TRUE(f.formula->text().isEmpty());
-    EXPECT_DOUBLE_EQ(project().FuelConsumptionSettings().IdleConstant(), double(0.01f));
+    EXPECT_DOUBLE_EQ(project().fuelConsumptionSettings().IdleConstant(), double(0.01f));
     typeInto(f.airInletPressure, "2.25");
-    EXPECT_FLOAT_EQ(project().FuelConsumptionSettings().NominalAirInletPressure(), 2.25f);
+    EXPECT_FLOAT_EQ(project().fuelConsumptionSettings().NominalAirInletPressure(), 2.25f);
 }
 
 TEST_F(FuelConsumptionPageTest, NoUnitIsAskedAgainNextTime)
@@ -92,11 +92,11 @@ TEST_F(FuelConsumptionPageTest, AUnitOf648OrLaterIsNotReadAgain)
 
 TEST_F(FuelConsumptionPageTest, AStoredTypeTheCatalogueLacksIsKept)
 {
-    ASSERT_TRUE(project().FuelConsumptionSettings().SetMeasuringType(77));
+    ASSERT_TRUE(project().fuelConsumptionSettings().SetMeasuringType(77));
     showProject();
     EXPECT_EQ(fuel->form().measuringType->currentIndex(), -1);
     fuel->form().firmware648->click();
-    EXPECT_EQ(project().FuelConsumptionSettings().MeasuringType(), 77);
+    EXPECT_EQ(project().fuelConsumptionSettings().MeasuringType(), 77);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ TEST_F(FuelConsumptionPageTest, WithoutCatalogueTypesAnEditStoresNoType)
     settings::FuelConsumptionPage bare(host);
     ASSERT_TRUE(bare.showSetup(project()));
     bare.form().firmware648->click();
-    EXPECT_EQ(project().FuelConsumptionSettings().MeasuringType(), 10);
+    EXPECT_EQ(project().fuelConsumptionSettings().MeasuringType(), 10);
 }
 
 } // namespace

@@ -23,10 +23,10 @@ protected:
         page = settingstest::newPageWithSetup<InfoPage>(host);
     }
 
-    QString stored() { return host.state().setup().InfoText().Text(); }
+    QString stored() { return host.state().setup().infoText().Text(); }
     void setStored(const QString &text)
     {
-        ASSERT_TRUE(host.state().setup().InfoText().SetText(text));
+        ASSERT_TRUE(host.state().setup().infoText().SetText(text));
         settingstest::showAgain(*page, host);
     }
 
@@ -114,7 +114,7 @@ TEST_F(InformationPage, AValidTemplateLoadsStoresAndIsRemembered)
     EXPECT_EQ(page->form().name->text(), "Generator se");
     EXPECT_EQ(page->form().rest->text(), "t 2 port");
     EXPECT_EQ(stored(), "Generator set 2 port\r\n" + QString(38, QLatin1Char('x')) + "\r\nline 2");
-    EXPECT_EQ(registry::GetInfoTemplate(), path);
+    EXPECT_EQ(common::registry::getInfoTemplate(), path);
     ASSERT_EQ(host.fileDialogs.size(), 1);
     EXPECT_EQ(host.fileDialogs.first().title, "Load Info Template");
 }
@@ -137,12 +137,12 @@ TEST_F(InformationPage, AnInvalidTemplateNamesTheFileAndChangesNothing)
         page->loadTemplate();
         ASSERT_EQ(host.messages.size(), 1);
         EXPECT_EQ(host.messages.first().id, 141);
-        EXPECT_EQ(host.messages.first().style, messages::Information);
+        EXPECT_EQ(host.messages.first().style, common::messages::Information);
         EXPECT_EQ(host.messages.first().args, QStringList{"bad.txt"});
         EXPECT_EQ(stored(), "Old\r\nold line");
         EXPECT_EQ(page->form().name->text(), "Old");
     }
-    EXPECT_EQ(registry::GetInfoTemplate(), "");
+    EXPECT_EQ(common::registry::getInfoTemplate(), "");
 }
 
 TEST_F(InformationPage, AnUnreadableTemplateIsReportedAndACancelStaysQuiet)
@@ -164,7 +164,7 @@ TEST_F(InformationPage, SavingWritesHeaderAndLinesWithCrLf)
     host.fileAnswers << path;
     page->saveTemplate();
     EXPECT_EQ(settingstest::readFile(path), "ABCDEFGHIJKLMNOPQRST\r\none\r\ntwo\r\n");
-    EXPECT_EQ(registry::GetInfoTemplate(), path);
+    EXPECT_EQ(common::registry::getInfoTemplate(), path);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
@@ -173,17 +173,17 @@ TEST_F(InformationPage, AnotherExtensionAsksAndAnyAnswerButYesReopensTheDialog)
     setStored("Head\r\nline");
     const QString dir = settingstest::writeFile("unused", "").section('/', 0, -2);
     host.fileAnswers << dir + "/first.dat" << dir + "/second.TXT";
-    host.answers[195] = messages::No;
+    host.answers[195] = common::messages::No;
     page->saveTemplate();
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages.first().id, 195);
     EXPECT_EQ(host.messages.first().style,
-              messages::YesNo | messages::Information | messages::DefaultButton2);
+              common::messages::YesNo | common::messages::Information | common::messages::DefaultButton2);
     EXPECT_EQ(host.fileDialogs.size(), 2);
     EXPECT_TRUE(settingstest::readFile(dir + "/first.dat").isEmpty());
     EXPECT_EQ(settingstest::readFile(dir + "/second.TXT"), "Head\r\nline\r\n");
 
-    host.answers[195] = messages::Yes;
+    host.answers[195] = common::messages::Yes;
     host.fileAnswers << dir + "/third.dat";
     page->saveTemplate();
     EXPECT_EQ(settingstest::readFile(dir + "/third.dat"), "Head\r\nline\r\n");
@@ -195,7 +195,7 @@ TEST_F(InformationPage, AFailedSaveIsReportedAndKeepsThePreviousFile)
     host.fileAnswers << path.section('/', 0, -2) + "/missing/folder.txt";
     page->saveTemplate();
     ASSERT_EQ(host.fixedMessages.size(), 1);
-    EXPECT_EQ(host.fixedMessages.first().style, messages::Exclamation);
+    EXPECT_EQ(host.fixedMessages.first().style, common::messages::Exclamation);
 }
 
 TEST_F(InformationPage, NewSetupHasTheEmptyText)

@@ -1,7 +1,7 @@
 #include "MainPageFixture.h"
 
+#include "common/Catalogue.h"
 #include "common/Messages.h"
-#include "common/clsXML.h"
 #include "setup/Setup.h"
 
 #include <QLineEdit>
@@ -9,11 +9,11 @@
 
 void MainPageFixture::SetUp()
 {
-    ASSERT_TRUE(messages::LoadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
-    host.programState.setDisplayLanguages(messages::DisplayLanguageNames());
+    ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
+    host.programState.setDisplayLanguages(common::messages::displayLanguageNames());
     page = std::make_unique<settings::MainPage>(host);
-    clsXML catalogue;
-    ASSERT_TRUE(catalogue.Init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml")));
+    common::Catalogue catalogue;
+    ASSERT_TRUE(catalogue.init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml")));
     page->fillCatalogueLists(catalogue);
     startNewSetup();
 }
@@ -21,7 +21,7 @@ void MainPageFixture::SetUp()
 void MainPageFixture::TearDown()
 {
     page.reset();
-    messages::FreeMessageLibrary();
+    common::messages::freeMessageLibrary();
 }
 
 void MainPageFixture::startNewSetup()

@@ -20,7 +20,7 @@ protected:
     void TearDown() override;
 
     setup::Setup &project() { return host.state().setup(); }
-    setup::MainSettings main() { return project().MainSettings(); }
+    setup::MainSettings main() { return project().mainSettings(); }
     const settings::MainPageForm &form() const { return page->form(); }
 
     // What the main window does for a new setup: defaults, show, refresh.

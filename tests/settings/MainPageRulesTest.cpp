@@ -109,30 +109,30 @@ protected:
 TEST_F(LastKnownStatusLine, IsEmptyForASetupNeverTransferred)
 {
     EXPECT_EQ(lastKnownStatusText(project), "");
-    project.MainSettings().SetLastFirmwareVersion(QString::fromLatin1("  \0 6.52", 8));
+    project.mainSettings().SetLastFirmwareVersion(QString::fromLatin1("  \0 6.52", 8));
     EXPECT_EQ(lastKnownStatusText(project), "") << "only blanks before the NUL";
 }
 
 TEST_F(LastKnownStatusLine, NamesDirectionGenerationAndVersion)
 {
-    project.RecordTransfer(" 6.52 ", false, when);
+    project.recordTransfer(" 6.52 ", false, when);
     const QString date = QLocale().toString(when, QLocale::ShortFormat);
     EXPECT_EQ(lastKnownStatusText(project),
               "Last known status: At " + date + " received from Torvo 60 R3 version 6.52");
-    project.RecordTransfer("5.30", true, when);
+    project.recordTransfer("5.30", true, when);
     EXPECT_EQ(lastKnownStatusText(project),
               "Last known status: At " + date + " transmitted to Torvo 60 R2 version 5.30");
-    project.RecordTransfer("3.90", true, when);
+    project.recordTransfer("3.90", true, when);
     EXPECT_TRUE(lastKnownStatusText(project).endsWith(" Torvo 60 R1 version 3.90"));
 }
 
 TEST(MainDefaults, NewProjectHoldsThePagesDefaults)
 {
     setup::Setup project;
-    project.MainSettings().SetOperationMode(3);
-    project.MainSettings().SetProjectName("old");
+    project.mainSettings().SetOperationMode(3);
+    project.mainSettings().SetProjectName("old");
     ASSERT_TRUE(writeMainDefaults(project));
-    const setup::MainSettings main = project.MainSettings();
+    const setup::MainSettings main = project.mainSettings();
     EXPECT_EQ(main.OperationMode(), 0);
     EXPECT_EQ(main.IDNumber(), 1);
     EXPECT_EQ(main.UneditedByte(), 8);

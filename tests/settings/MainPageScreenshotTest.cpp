@@ -14,12 +14,12 @@ TEST_F(MainPageScreenshot, MainPage)
 {
     main().SetProjectName("MV Nordkapp - main engine");
     main().SetPassword("ABC");
-    project().SwitchInputs().Item(3)->SetActive(true);
-    project().SwitchInputs().Item(3)->SetAction(3);
-    project().AnalogInputs().Item(2)->SetActive(true);
-    project().AnalogInputs().Item(2)->SetAction(3);
-    project().AnalogInputs().Item(2)->SetActionDirection(1);
-    project().RecordTransfer("6.52", true, QDateTime(QDate(2026, 3, 4), QTime(10, 20)));
+    project().switchInputs().item(3)->SetActive(true);
+    project().switchInputs().item(3)->SetAction(3);
+    project().analogInputs().item(2)->SetActive(true);
+    project().analogInputs().item(2)->SetAction(3);
+    project().analogInputs().item(2)->SetActionDirection(1);
+    project().recordTransfer("6.52", true, QDateTime(QDate(2026, 3, 4), QTime(10, 20)));
     showProject();
 
     settingstest::saveScreenshots(page->widget(), QStringLiteral("main-page"));

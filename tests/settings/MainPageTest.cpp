@@ -123,14 +123,14 @@ TEST_F(MainPageEditing, ShowingASetupShowsItsSavedByPasswordAndLastTransfer)
 {
     main().SetSavedBy("jens");
     main().SetPassword("ABC");
-    project().RecordTransfer("6.52", false);
+    project().recordTransfer("6.52", false);
     showProject();
     EXPECT_EQ(host.panels.value("USER"), "jens");
     EXPECT_EQ(host.state().setupPassword(), "ABC");
     EXPECT_TRUE(form().passwordNotice->isVisibleTo(page->widget()));
     EXPECT_TRUE(form().lastStatus->text().endsWith("received from Torvo 60 R3 version 6.52"));
 
-    project().RecordTransfer("4.10", true);
+    project().recordTransfer("4.10", true);
     emit host.notifications().transferRecorded();
     EXPECT_TRUE(form().lastStatus->text().endsWith("transmitted to Torvo 60 R2 version 4.10"));
 }
@@ -186,13 +186,13 @@ TEST_F(MainPageLightDelay, OutOfRangeKeepsTheSetupNamesTheRangeAndHoldsThePage)
     // The setup holds the 6 typed on the way; 60 minutes would be coded as 1 hour.
     EXPECT_EQ(main().LCDLightDelay(), 7);
     ASSERT_FALSE(host.statusTexts.isEmpty());
-    EXPECT_EQ(host.statusTexts.last(), messages::GetMessageText(812, 1, 59));
+    EXPECT_EQ(host.statusTexts.last(), common::messages::getMessageText(812, 1, 59));
 
     EXPECT_FALSE(page->validate());
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages[0].id, 812);
     EXPECT_EQ(host.messages[0].args, QStringList({"1", "59"}));
-    EXPECT_EQ(host.messages[0].style, messages::OkOnly | messages::Exclamation);
+    EXPECT_EQ(host.messages[0].style, common::messages::OkOnly | common::messages::Exclamation);
 
     choose(f.lightDelayScale, "Hours");
     typeInto(f.lightDelay, "195");

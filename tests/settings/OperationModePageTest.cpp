@@ -16,16 +16,16 @@ protected:
     void SetUp() override
     {
         MainPageFixture::SetUp();
-        project().SwitchInputs().Item(4)->SetAction(3);
-        project().AnalogInputs().Item(1)->SetAction(3);
-        project().AnalogInputs().Item(2)->SetAction(5);
-        project().AnalogInputs().Item(3)->SetAction(8);
+        project().switchInputs().item(4)->SetAction(3);
+        project().analogInputs().item(1)->SetAction(3);
+        project().analogInputs().item(2)->SetAction(5);
+        project().analogInputs().item(3)->SetAction(8);
     }
     QList<int> actions()
     {
         return {
-            int(project().SwitchInputs().Item(4)->Action()), int(project().AnalogInputs().Item(1)->Action()),
-            int(project().AnalogInputs().Item(2)->Action()), int(project().AnalogInputs().Item(3)->Action())};
+            int(project().switchInputs().item(4)->Action()), int(project().analogInputs().item(1)->Action()),
+            int(project().analogInputs().item(2)->Action()), int(project().analogInputs().item(3)->Action())};
     }
     const QList<int> shutdowns{3, 3, 5, 8};
     const QList<int> alarms{2, 2, 4, 6};
@@ -43,7 +43,7 @@ TEST_F(MainPageOperationMode, EnteringEmergencyTurnsShutdownsIntoAlarms)
     EXPECT_EQ(host.panels.value("MODE"), "Emergency");
 
     // Leaving Emergency converts nothing back.
-    project().SwitchInputs().Item(4)->SetAction(3);
+    project().switchInputs().item(4)->SetAction(3);
     choose(form().operationMode, "Auxiliary");
     EXPECT_FALSE(host.state().emergency());
     EXPECT_EQ(actions(), QList<int>({3, 2, 4, 6}));
@@ -84,8 +84,8 @@ TEST_F(MainPageOperationMode, OnlyPropulsionHasTheFuelTab)
 
 TEST_F(MainPageOperationMode, AShutdownThatBecameAnAlarmNoLongerLocksClassifiable)
 {
-    project().SwitchInputs().Item(8)->SetActive(true);
-    project().SwitchInputs().Item(8)->SetAction(3);
+    project().switchInputs().item(8)->SetActive(true);
+    project().switchInputs().item(8)->SetAction(3);
     emit host.notifications().classifiableInputsChanged();
     EXPECT_FALSE(page->classifiableEligible());
     EXPECT_FALSE(form().classifiable->isEnabled());

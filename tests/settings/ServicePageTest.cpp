@@ -24,7 +24,7 @@ protected:
         page = settingstest::newPageWithSetup<ServicePage>(host);
     }
 
-    setup::ServiceSettings service() { return host.state().setup().ServiceSettings(); }
+    setup::ServiceSettings service() { return host.state().setup().serviceSettings(); }
     const ServicePage::Interval &interval(int i) { return page->intervals().at(i); }
     void tick(int i) { QTest::mouseClick(interval(i).enable, Qt::LeftButton); }
     void type(QLineEdit *box, const QString &text)
@@ -85,7 +85,7 @@ TEST_F(ServicePageTest, AnEnabledIntervalWithABlankTextIsRefusedWithFocusInItsTe
     EXPECT_FALSE(page->validate());
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages.first().id, 853);
-    EXPECT_EQ(host.messages.first().style, messages::Exclamation);
+    EXPECT_EQ(host.messages.first().style, common::messages::Exclamation);
     EXPECT_EQ(page->widget()->focusWidget(), interval(2).text);
 }
 
@@ -154,7 +154,7 @@ TEST_F(ServicePageTest, AdjustServiceHoursWithoutAUnitShows140AndNoDialog)
     QTest::mouseClick(page->serviceHoursButton(), Qt::LeftButton);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages.first().id, 140);
-    EXPECT_EQ(host.messages.first().style, messages::Critical);
+    EXPECT_EQ(host.messages.first().style, common::messages::Critical);
 
     int shown = 0;
     page->setUnitServiceHours({[] { return false; }, [&shown](setup::Setup &) { ++shown; }});

@@ -36,7 +36,7 @@ protected:
         page->widget()->show();
     }
     setup::Setup &project() { return host.programState.setup(); }
-    setup::SpeedRelay relay(int n) { return *project().SpeedRelays().Item(n); }
+    setup::SpeedRelay relay(int n) { return *project().speedRelays().item(n); }
     QTreeWidgetItem *row(int n) { return page->list()->topLevelItem(n - 1); }
     // Ticks the relay in the setup and shows the page again on its row.
     void tickAndSelect(int n, int speed)
@@ -55,7 +55,7 @@ using SpeedRelaysPageTest = SpeedRelaysFixture;
 
 TEST_F(SpeedRelaysPageTest, NewSetupHasFourNamedSpeedRelays)
 {
-    ASSERT_EQ(project().SpeedRelays().Count(), 4);
+    ASSERT_EQ(project().speedRelays().count(), 4);
     EXPECT_EQ(relay(1).Name(), "Speed Relay 1");
     EXPECT_EQ(relay(4).FunctionCode(), 77);
     ASSERT_EQ(page->list()->topLevelItemCount(), 4);
@@ -70,7 +70,7 @@ TEST_F(SpeedRelaysPageTest, LibraryWithoutTheirNamesGivesNoSpeedRelays)
     useEdgeCaseTexts();
     page.reset();
     start();
-    EXPECT_EQ(project().SpeedRelays().Count(), 0);
+    EXPECT_EQ(project().speedRelays().count(), 0);
     EXPECT_EQ(page->list()->topLevelItemCount(), 0);
     EXPECT_EQ(page->speedBox()->value(), 0);
     QTest::keyClick(page->list(), Qt::Key_Up, Qt::ControlModifier);

@@ -47,10 +47,10 @@ TEST_F(SpeedSensorPageTest, RaisingTheNominalSpeedRaisesTheOverspeedAndItsMinimu
     EXPECT_EQ(f.overspeed->text(), "1800");
     EXPECT_EQ(f.overspeedCaption->text(), "RPM (0.0%) after");
     EXPECT_EQ(f.overspeed->minimum(), 1800);
-    EXPECT_EQ(project().SpeedSensorSettings().NominalSpeed(), 1800);
-    EXPECT_EQ(project().SpeedSensorSettings().Overspeed(), 1800);
+    EXPECT_EQ(project().speedSensorSettings().NominalSpeed(), 1800);
+    EXPECT_EQ(project().speedSensorSettings().Overspeed(), 1800);
     typeInto(f.overspeed, "1700");
-    EXPECT_EQ(project().SpeedSensorSettings().Overspeed(), 1800) << "below the nominal speed";
+    EXPECT_EQ(project().speedSensorSettings().Overspeed(), 1800) << "below the nominal speed";
     EXPECT_EQ(host.statusTexts.last(),
               "Overspeed must be greater than Nominal/Max (1800) but not greater than 7500 RPM!");
 }
@@ -58,25 +58,25 @@ TEST_F(SpeedSensorPageTest, RaisingTheNominalSpeedRaisesTheOverspeedAndItsMinimu
 TEST_F(SpeedSensorPageTest, PickupOneReadFromJ1939LeavesPickupTwoUnused)
 {
     const settings::SpeedSensorPageForm &f = speed->form();
-    ASSERT_TRUE(project().SpeedSensorSettings().SetPickupSource(1, 1));
+    ASSERT_TRUE(project().speedSensorSettings().SetPickupSource(1, 1));
     showProject();
     EXPECT_TRUE(f.pickupSettings[1].isEnabled());
     choose(f.source[0], "Read From J1939");
     EXPECT_EQ(f.source[1]->currentText(), "Not used");
     EXPECT_FALSE(f.pickupTwo.isEnabled());
     EXPECT_FALSE(f.pickupSettings[0].isEnabled());
-    EXPECT_EQ(project().SpeedSensorSettings().PickupSource(0), 2);
-    EXPECT_EQ(project().SpeedSensorSettings().PickupSource(1), 0);
+    EXPECT_EQ(project().speedSensorSettings().PickupSource(0), 2);
+    EXPECT_EQ(project().speedSensorSettings().PickupSource(1), 0);
 }
 
 TEST_F(SpeedSensorPageTest, OtherPickupOneSourcesKeepPickupTwo)
 {
     const settings::SpeedSensorPageForm &f = speed->form();
-    ASSERT_TRUE(project().SpeedSensorSettings().SetPickupSource(1, 1));
+    ASSERT_TRUE(project().speedSensorSettings().SetPickupSource(1, 1));
     showProject();
     choose(f.source[0], "Read From J1587");
     EXPECT_FALSE(f.pickupTwo.isEnabled());
-    EXPECT_EQ(project().SpeedSensorSettings().PickupSource(1), 1);
+    EXPECT_EQ(project().speedSensorSettings().PickupSource(1), 1);
 }
 
 TEST_F(SpeedSensorPageTest, TimingGearCountsTeeth)
@@ -84,7 +84,7 @@ TEST_F(SpeedSensorPageTest, TimingGearCountsTeeth)
     const settings::SpeedSensorPageForm &f = speed->form();
     choose(f.sender[0], "Pickup At Timing Gear");
     EXPECT_EQ(f.pulsesLabel[0]->text(), "Teeth Count");
-    EXPECT_EQ(project().SpeedSensorSettings().Sender(0), 2);
+    EXPECT_EQ(project().speedSensorSettings().Sender(0), 2);
     choose(f.sender[0], "Pickup At Flywheel");
     EXPECT_EQ(f.pulsesLabel[0]->text(), "Pulses/Revolution");
 }
@@ -94,7 +94,7 @@ TEST_F(SpeedSensorPageTest, ShutdownDelayReadsSecondAtExactlyOne)
     const settings::SpeedSensorPageForm &f = speed->form();
     typeInto(f.delay, "1.0");
     EXPECT_EQ(f.delayUnit->text(), "Second");
-    EXPECT_FLOAT_EQ(project().SpeedSensorSettings().OverspeedShutdownDelay(), 1.0f);
+    EXPECT_FLOAT_EQ(project().speedSensorSettings().OverspeedShutdownDelay(), 1.0f);
     typeInto(f.delay, "0.5");
     EXPECT_EQ(f.delayUnit->text(), "Seconds");
 }
@@ -142,7 +142,7 @@ TEST_F(SpeedSensorPageTest, ADisabledPulsesBoxIsNotChecked)
 
 TEST_F(SpeedSensorPageTest, StoredValuesTheListsCannotShowStayUntilTheUserPicks)
 {
-    setup::SpeedSensorSettings s = project().SpeedSensorSettings();
+    setup::SpeedSensorSettings s = project().speedSensorSettings();
     ASSERT_TRUE(s.SetPickupSource(0, 5));
     ASSERT_TRUE(s.SetSender(1, 3));
     ASSERT_TRUE(s.SetSender(0, 0));

@@ -22,7 +22,7 @@ protected:
     void put(int entry, qint64 spnNumber, int fmi, const QString &text = "alarm", int action = 2,
              int delay = 0)
     {
-        setup::SPNAlarm a = *project.SPNAlarms().Item(entry);
+        setup::SPNAlarm a = *project.spnAlarms().item(entry);
         ASSERT_TRUE(a.SetInUse(true));
         ASSERT_TRUE(a.SetSPN(spnNumber));
         ASSERT_TRUE(a.SetFMI(fmi));
@@ -35,7 +35,7 @@ protected:
     {
         QStringList out;
         for (int n : spn::entriesInUse(project))
-            out << QStringLiteral("%1:%2").arg(n).arg(spn::spnFmiText(*project.SPNAlarms().Item(n)));
+            out << QStringLiteral("%1:%2").arg(n).arg(spn::spnFmiText(*project.spnAlarms().item(n)));
         return out;
     }
 
@@ -60,8 +60,8 @@ TEST_F(SpnAlarmTable, SortsEveryEntryInUseAndFreeEntriesKeepTheirPlaces)
     ASSERT_TRUE(spn::sortAlarms(project));
     EXPECT_EQ(shown(), (QStringList{"1:7-1", "3:20-0", "5:500-0", "64:500-0"}));
     // Equal keys keep their order.
-    EXPECT_EQ(project.SPNAlarms().Item(5)->Text(), "first 500");
-    EXPECT_EQ(project.SPNAlarms().Item(64)->Text(), "second 500");
+    EXPECT_EQ(project.spnAlarms().item(5)->Text(), "first 500");
+    EXPECT_EQ(project.spnAlarms().item(64)->Text(), "second 500");
     EXPECT_EQ(spn::firstFreeEntry(project), 2);
 }
 
@@ -69,9 +69,9 @@ TEST_F(SpnAlarmTable, ClearingAnEntryFreesItForTheNextAdd)
 {
     for (int n = 1; n <= 5; ++n)
         put(n, 100 + n, 0);
-    ASSERT_TRUE(spn::clearAlarm(*project.SPNAlarms().Item(2)));
+    ASSERT_TRUE(spn::clearAlarm(*project.spnAlarms().item(2)));
     EXPECT_EQ(spn::firstFreeEntry(project), 2);
-    const setup::SPNAlarm cleared = *project.SPNAlarms().Item(2);
+    const setup::SPNAlarm cleared = *project.spnAlarms().item(2);
     EXPECT_FALSE(cleared.InUse());
     EXPECT_EQ(cleared.Action(), 1);
     EXPECT_EQ(cleared.SPN(), 0);
@@ -88,7 +88,7 @@ TEST_F(SpnAlarmTable, AFullTableHasNoFreeEntry)
 TEST_F(SpnAlarmTable, AnAlarmWithoutSpnShowsNoSpnFmi)
 {
     put(1, 0, 4);
-    EXPECT_EQ(spn::spnFmiText(*project.SPNAlarms().Item(1)), "");
+    EXPECT_EQ(spn::spnFmiText(*project.spnAlarms().item(1)), "");
 }
 
 TEST_F(SpnAlarmTable, ExportWritesTheFileByteForByte)
@@ -138,8 +138,8 @@ TEST_F(SpnAlarmTable, AnImportTakesAnyRootNoFaultCodeAndSorts)
     ASSERT_FALSE(read.failure);
     ASSERT_TRUE(spnfile::applyImport(project, read.alarms));
     EXPECT_EQ(shown(), (QStringList{"1:91-0", "2:100-3"}));
-    EXPECT_EQ(project.SPNAlarms().Item(2)->Delay(), 4);
-    EXPECT_EQ(project.SPNAlarms().Item(1)->FaultCode(), "FC-1");
+    EXPECT_EQ(project.spnAlarms().item(2)->Delay(), 4);
+    EXPECT_EQ(project.spnAlarms().item(1)->FaultCode(), "FC-1");
 }
 
 struct BadImport {
@@ -215,7 +215,7 @@ TEST_F(SpnAlarmTable, AnInterruptedExportLeavesThePreviousFileByteForByte)
     const QString path = settingstest::writeFile("alarms.xml", previous);
     put(1, 190, 0);
     settings::pagefiles::testing::setWriteInterruption([](qint64 total) { return total / 2; });
-    const Status written = spnfile::exportFile(path, project);
+    const common::Status written = spnfile::exportFile(path, project);
     settings::pagefiles::testing::setWriteInterruption({});
     EXPECT_FALSE(written);
     EXPECT_EQ(settingstest::readFile(path), previous);

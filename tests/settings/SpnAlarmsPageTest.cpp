@@ -76,7 +76,7 @@ protected:
         list()->setCurrentItem(list()->topLevelItem(row));
         emit list()->itemClicked(list()->topLevelItem(row), 0);
     }
-    setup::SPNAlarm entry(int n) { return *host.state().setup().SPNAlarms().Item(n); }
+    setup::SPNAlarm entry(int n) { return *host.state().setup().spnAlarms().item(n); }
 
     FakePageHost host;
     std::unique_ptr<SpnAlarmsPage> page;
@@ -178,7 +178,7 @@ TEST_F(SpnAlarmsPageTest, RemoveAsksAboutTheLineAndTheNextAddTakesTheFreedEntry)
     page->removeSelected();
     ASSERT_EQ(host.fixedMessages.size(), 1);
     EXPECT_EQ(host.fixedMessages.first().text, "Remove line 2 (102-0 - Alarm 2)?");
-    EXPECT_EQ(host.fixedMessages.first().style, messages::YesNo | messages::Question);
+    EXPECT_EQ(host.fixedMessages.first().style, common::messages::YesNo | common::messages::Question);
     EXPECT_FALSE(entry(2).InUse());
     EXPECT_FALSE(page->form().remove->isEnabled());
     add({"50", "0", "New"});
@@ -190,7 +190,7 @@ TEST_F(SpnAlarmsPageTest, NoToTheRemoveQuestionKeepsTheAlarm)
 {
     add({"100", "0", "Keep"});
     select(0);
-    host.fixedAnswer = messages::No;
+    host.fixedAnswer = common::messages::No;
     page->removeSelected();
     EXPECT_TRUE(entry(1).InUse());
 }
@@ -200,12 +200,13 @@ TEST_F(SpnAlarmsPageTest, DeleteAsks305UnlessShiftIsHeld)
     add({"100", "0", "A"});
     add({"200", "0", "B"});
     select(1);
-    host.answers[305] = messages::No;
+    host.answers[305] = common::messages::No;
     QTest::keyClick(list(), Qt::Key_Delete);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_EQ(host.messages.first().id, 305);
     EXPECT_EQ(host.messages.first().args, (QStringList{"SPN channel", "2"}));
-    EXPECT_EQ(host.messages.first().style, messages::YesNo | messages::Question | messages::DefaultButton2);
+    EXPECT_EQ(host.messages.first().style,
+              common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2);
     EXPECT_EQ(list()->topLevelItemCount(), 2);
 
     host.heldKeys.insert(common::vk::Shift);
@@ -274,7 +275,7 @@ TEST_F(SpnAlarmsPageTest, AnImportAsksFirstWhenTheListHasRowsThenReplacesItSorte
     EXPECT_EQ(host.fixedMessages.first().text,
               "Import of SPN Alarms will clear any items already in the list.\nDo you want to continue?");
     EXPECT_EQ(host.fixedMessages.first().style,
-              messages::YesNo | messages::Question | messages::DefaultButton2);
+              common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2);
     EXPECT_EQ(rows(), (QStringList{"20-2", "300-1"}));
     EXPECT_EQ(host.statusTexts.last(), "SPN Alarms imported!");
     EXPECT_EQ(host.fileDialogs.first().title, "Import SPN Alarms");
@@ -283,7 +284,7 @@ TEST_F(SpnAlarmsPageTest, AnImportAsksFirstWhenTheListHasRowsThenReplacesItSorte
 TEST_F(SpnAlarmsPageTest, AnyAnswerButYesToTheImportQuestionEndsIt)
 {
     add({"7", "0", "old"});
-    host.fixedAnswer = messages::No;
+    host.fixedAnswer = common::messages::No;
     page->importAlarms();
     EXPECT_TRUE(host.fileDialogs.isEmpty());
     EXPECT_EQ(rows(), QStringList{"7-0"});
@@ -303,7 +304,7 @@ TEST_F(SpnAlarmsPageTest, AFailedImportShowsTheImportErrorBoxAndChangesNothing)
         page->importAlarms();
         ASSERT_EQ(host.fixedMessages.size(), 2);
         EXPECT_EQ(host.fixedMessages.last().title, "An error occured during import");
-        EXPECT_EQ(host.fixedMessages.last().style, messages::Exclamation);
+        EXPECT_EQ(host.fixedMessages.last().style, common::messages::Exclamation);
         EXPECT_EQ(settings::spnfile::exportBytes(host.state().setup()), before);
         EXPECT_EQ(rows(), QStringList{"7-0"});
     }

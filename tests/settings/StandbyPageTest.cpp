@@ -49,11 +49,11 @@ TEST_F(StandbyPageTest, PrelubeOfANewSetupShowsZeroTimesAsStored)
     // Below the boxes' minimum of 1, shown as they are and never written back.
     EXPECT_EQ(f.fixedTime->text(), "0");
     EXPECT_EQ(f.timeout->text(), "0");
-    project().ClearChanged();
+    project().clearChanged();
     showProject();
-    EXPECT_EQ(project().StandbySettings().PrelubeStartFixedTime(), 0);
-    EXPECT_EQ(project().StandbySettings().PrelubeStartTimeout(), 0);
-    EXPECT_FALSE(project().Changed());
+    EXPECT_EQ(project().standbySettings().PrelubeStartFixedTime(), 0);
+    EXPECT_EQ(project().standbySettings().PrelubeStartTimeout(), 0);
+    EXPECT_FALSE(project().changed());
     EXPECT_TRUE(prelube->validate());
 }
 
@@ -77,11 +77,11 @@ TEST_F(StandbyPageTest, CoolingTimeMayBeZeroButNotAboveThirty)
     const settings::StandbyPageForm &f = standby->form();
     typeInto(boxOf(f, Box::Cooling), "0");
     EXPECT_TRUE(standby->validate());
-    EXPECT_EQ(project().StandbySettings().CoolingTime(), 0);
+    EXPECT_EQ(project().standbySettings().CoolingTime(), 0);
     typeInto(boxOf(f, Box::Cooling), "31");
     EXPECT_FALSE(standby->validate());
     EXPECT_EQ(lastMessage(), "832: 0, 30");
-    EXPECT_EQ(project().StandbySettings().CoolingTime(), 3) << "31 is not stored, the 3 typed before it is";
+    EXPECT_EQ(project().standbySettings().CoolingTime(), 3) << "31 is not stored, the 3 typed before it is";
 }
 
 TEST_F(StandbyPageTest, ATypedValueOutsideTheLimitsNamesTheRangeInTheStatusBar)
@@ -89,7 +89,7 @@ TEST_F(StandbyPageTest, ATypedValueOutsideTheLimitsNamesTheRangeInTheStatusBar)
     typeInto(boxOf(standby->form(), Box::Delay), "61");
     ASSERT_FALSE(host.statusTexts.isEmpty());
     EXPECT_EQ(host.statusTexts.last(), "Delay Between Start Attempts must be between 2 and 60 seconds!");
-    EXPECT_EQ(project().StandbySettings().StartAttemptDelay(), 6)
+    EXPECT_EQ(project().standbySettings().StartAttemptDelay(), 6)
         << "61 is not stored, the 6 typed before it is";
 }
 
@@ -97,16 +97,16 @@ TEST_F(StandbyPageTest, EachEditIsStoredAtOnceAndTheUnitFollows)
 {
     const settings::StandbyPageForm &f = standby->form();
     typeInto(boxOf(f, Box::GenBreak), "1");
-    EXPECT_EQ(project().StandbySettings().GenBreakerDelay(), 1);
+    EXPECT_EQ(project().standbySettings().GenBreakerDelay(), 1);
     EXPECT_EQ(f.genBreakUnit->text(), "Second");
     typeInto(boxOf(f, Box::Cooling), "1");
     EXPECT_EQ(f.coolingUnit->text(), "Minute");
-    EXPECT_EQ(project().StandbySettings().CrankingTime(), 7) << "other members stay";
+    EXPECT_EQ(project().standbySettings().CrankingTime(), 7) << "other members stay";
 }
 
 TEST_F(StandbyPageTest, PreheatShowsForARelayInUseWithThePreheatFunction)
 {
-    setup::Relay relay = *project().RelayCardRelays().Item(3);
+    setup::Relay relay = *project().relayCardRelays().item(3);
     ASSERT_TRUE(relay.SetFunctionCode(68));
     ASSERT_TRUE(standby->refresh(project()));
     EXPECT_TRUE(standby->form().preheat->isHidden());
@@ -123,11 +123,11 @@ TEST_F(StandbyPageTest, TimeoutCaptionFollowsTheValueAndTheStoredOverride)
     typeInto(f.timeout, "1");
     f.overrideAllowed->click();
     EXPECT_EQ(f.timeoutCaption->text(), "second, then Crank");
-    EXPECT_TRUE(project().StandbySettings().PrelubeOverride());
+    EXPECT_TRUE(project().standbySettings().PrelubeOverride());
     f.overrideAllowed->click();
     typeInto(f.timeout, "5");
     EXPECT_EQ(f.timeoutCaption->text(), "seconds, then Start Failure Alarm");
-    EXPECT_EQ(project().StandbySettings().PrelubeStartTimeout(), 5);
+    EXPECT_EQ(project().standbySettings().PrelubeStartTimeout(), 5);
     f.fixedTimeOption->click();
     typeInto(f.fixedTime, "1");
     EXPECT_EQ(f.fixedTimeCaption->text(), "second, then start");
@@ -137,27 +137,27 @@ TEST_F(StandbyPageTest, StartOptionEnablesItsOwnGroupOnlyWhilePreStartIsTicked)
 {
     const settings::PrelubePageForm &f = prelube->form();
     f.preStart->click();
-    EXPECT_TRUE(project().StandbySettings().PrelubeStartEnabled());
+    EXPECT_TRUE(project().standbySettings().PrelubeStartEnabled());
     EXPECT_TRUE(f.fixedTimeSet->isEnabled());
     EXPECT_FALSE(f.untilDoneSet->isEnabled());
     f.untilDoneOption->click();
-    EXPECT_EQ(project().StandbySettings().PrelubeStartMode(), 1);
+    EXPECT_EQ(project().standbySettings().PrelubeStartMode(), 1);
     EXPECT_FALSE(f.fixedTimeSet->isEnabled());
     EXPECT_TRUE(f.untilDoneSet->isEnabled());
     f.preStart->click();
     EXPECT_FALSE(f.untilDoneSet->isEnabled());
     f.oscillating->click();
     EXPECT_TRUE(f.interval->isEnabled());
-    EXPECT_TRUE(project().StandbySettings().PrelubeIntervalEnabled());
+    EXPECT_TRUE(project().standbySettings().PrelubeIntervalEnabled());
 }
 
 TEST_F(StandbyPageTest, AStoredStartModeWithoutItsOptionShowsNeitherAndStays)
 {
-    ASSERT_TRUE(project().StandbySettings().SetPrelubeStartMode(7));
+    ASSERT_TRUE(project().standbySettings().SetPrelubeStartMode(7));
     showProject();
     EXPECT_FALSE(prelube->form().fixedTimeOption->isChecked());
     EXPECT_FALSE(prelube->form().untilDoneOption->isChecked());
-    EXPECT_EQ(project().StandbySettings().PrelubeStartMode(), 7);
+    EXPECT_EQ(project().standbySettings().PrelubeStartMode(), 7);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "common/Messages.h"
 
-ListDragAction DragActionFor(Qt::KeyboardModifiers modifiers)
+namespace common::ui {
+
+ListDragAction dragActionFor(Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & Qt::ShiftModifier)
         return ListDragAction::Move;
@@ -13,7 +15,7 @@ ListDragAction DragActionFor(Qt::KeyboardModifiers modifiers)
     return ListDragAction::Move;
 }
 
-Qt::DropAction ToDropAction(ListDragAction action)
+Qt::DropAction toDropAction(ListDragAction action)
 {
     switch (action) {
     case ListDragAction::Move:
@@ -26,7 +28,7 @@ Qt::DropAction ToDropAction(ListDragAction action)
     return Qt::IgnoreAction;
 }
 
-int RowNumberOfKey(const QString &rowKey)
+int rowNumberOfKey(const QString &rowKey)
 {
     if (!rowKey.startsWith('*'))
         return 0;
@@ -35,20 +37,20 @@ int RowNumberOfKey(const QString &rowKey)
     return ok && number > 0 ? number : 0;
 }
 
-std::uint32_t ReplaceQuestionStyle()
+std::uint32_t replaceQuestionStyle()
 {
-    return messages::YesNo | messages::Question | messages::DefaultButton2;
+    return common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2;
 }
 
-std::optional<ReplaceQuestion> ReplaceQuestionFor(const ListDrop &drop, const ListDropEntries &entries)
+std::optional<ReplaceQuestion> replaceQuestionFor(const ListDrop &drop, const ListDropEntries &entries)
 {
     if (!drop.targetInUse || drop.shiftHeld || drop.expertMode)
         return std::nullopt;
     const bool copy = drop.action == ListDragAction::Copy;
     const QString target =
-        entries.targetLabel.isEmpty() ? QString::number(RowNumberOfKey(drop.targetKey)) : entries.targetLabel;
+        entries.targetLabel.isEmpty() ? QString::number(rowNumberOfKey(drop.targetKey)) : entries.targetLabel;
     const QString source =
-        entries.sourceLabel.isEmpty() ? QString::number(RowNumberOfKey(drop.sourceKey)) : entries.sourceLabel;
+        entries.sourceLabel.isEmpty() ? QString::number(rowNumberOfKey(drop.sourceKey)) : entries.sourceLabel;
     switch (drop.kind) {
     case DragListKind::SwitchInputs:
         return ReplaceQuestion{copy ? 301 : 302, {QStringLiteral("Digital Input Channel"), target, source}};
@@ -60,18 +62,20 @@ std::optional<ReplaceQuestion> ReplaceQuestionFor(const ListDrop &drop, const Li
     return std::nullopt;
 }
 
-ListDragAction DecideListDrop(const ListDrop &drop, const ListDropAsker &ask, const ListDropEntries &entries)
+ListDragAction decideListDrop(const ListDrop &drop, const ListDropAsker &ask, const ListDropEntries &entries)
 {
     if (drop.sourceKey.isEmpty() || drop.targetKey.isEmpty() ||
         (!entries.fromOtherList && drop.sourceKey == drop.targetKey))
         return ListDragAction::None;
     if (drop.action == ListDragAction::None)
         return ListDragAction::None;
-    if (const auto question = ReplaceQuestionFor(drop, entries)) {
+    if (const auto question = replaceQuestionFor(drop, entries)) {
         const int answer =
-            ask ? ask(question->id, ReplaceQuestionStyle(), question->args) : messages::NoButton;
-        if (answer != messages::Yes)
+            ask ? ask(question->id, replaceQuestionStyle(), question->args) : common::messages::NoButton;
+        if (answer != common::messages::Yes)
             return ListDragAction::None;
     }
     return drop.action;
 }
+
+} // namespace common::ui

@@ -71,18 +71,18 @@ void CommTestDialog::tryAgain()
 {
     QString version;
     {
-        HourglassPointer busy;
+        common::ui::HourglassPointer busy;
         version = m_hooks.readFirmware();
     }
     if (version.isEmpty())
-        messages::ShowMessage(kUnitStillSilent, messages::OkOnly | messages::Exclamation);
+        messages::ShowMessage(kUnitStillSilent, common::messages::OkOnly | common::messages::Exclamation);
     else
-        messages::ShowMessage(kUnitAnswersNow, messages::OkOnly | messages::Information);
+        messages::ShowMessage(kUnitAnswersNow, common::messages::OkOnly | common::messages::Information);
 }
 
 void CommTestDialog::openCommSetup()
 {
-    HourglassPointer busy;
+    common::ui::HourglassPointer busy;
     m_hooks.openCommSetup(this);
 }
 

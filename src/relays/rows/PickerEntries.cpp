@@ -40,27 +40,28 @@ QString keyOf(char letter, int code)
 
 void addSwitchInputs(QList<PickerEntry> &entries, const setup::Setup &project)
 {
-    for (const setup::SwitchInput input : project.SwitchInputs()) {
+    for (const setup::SwitchInput input : project.switchInputs()) {
         if (!input.Active())
             continue;
         const int action = int(input.Action());
-        const auto code = switchCode(input.Channel(), action == 1);
+        const auto code = switchCode(input.traceChannel(), action == 1);
         if (!code)
             continue;
-        entries.append({keyOf('D', *code), cw::switchRelayFunctionText(input.Channel(), input.Description()),
+        entries.append({keyOf('D', *code),
+                        cw::switchRelayFunctionText(input.traceChannel(), input.Description()),
                         switchImage(input.SwitchType() != 0, action, false, true)});
     }
 }
 
 void addAnalogInputs(QList<PickerEntry> &entries, const setup::Setup &project)
 {
-    for (const setup::AnalogInput input : project.AnalogInputs()) {
+    for (const setup::AnalogInput input : project.analogInputs()) {
         const int action = int(input.Action());
         const bool j1939 = input.InputType() == kJ1939InputType;
         if (!input.Active() || (action == 0 && !j1939))
             continue;
         // Inputs read only from the engine bus (12-17) have no code.
-        const int channel = input.Channel();
+        const int channel = input.traceChannel();
         const auto plain = analogCode(channel, false);
         const auto warning = analogCode(channel, true);
         if (!plain || !warning)
@@ -91,7 +92,7 @@ void addAnalogInputs(QList<PickerEntry> &entries, const setup::Setup &project)
 
 void addSpeedRelays(QList<PickerEntry> &entries, const setup::Setup &project)
 {
-    for (const setup::SpeedRelay relay : project.SpeedRelays()) {
+    for (const setup::SpeedRelay relay : project.speedRelays()) {
         if (relay.InUse()) {
             entries.append({keyOf('S', relay.FunctionCode()),
                             cw::speedRelayFunctionText(relay.Number(), relay.Speed()), image::kRelay});
@@ -133,7 +134,7 @@ int codeOfPickerKey(const QString &key)
 
 std::optional<QString> pickerKeyOf(int code, const setup::Setup &project)
 {
-    const DecodedFunction f = decodeFunction(code, project.SpeedRelays().Count());
+    const DecodedFunction f = decodeFunction(code, project.speedRelays().count());
     switch (f.kind) {
     case FunctionKind::SwitchInput:
         return keyOf('D', code);

@@ -91,7 +91,7 @@ QString refreshSpeedRelay(RelayRow &row, const setup::SpeedRelay &relay, int num
 void refreshFixedFunction(RelayRow &row, const setup::Relay &entry)
 {
     const int code = entry.FunctionCode();
-    const QString name = messages::MessageExists(kRelayFunctionNames + code)
+    const QString name = common::messages::messageExists(kRelayFunctionNames + code)
                              ? cw::fixedFunctionName(code)
                              : cw::relayFunctionName(code, entry.Text());
     if (name != row.function)
@@ -102,7 +102,7 @@ void refreshFixedFunction(RelayRow &row, const setup::Relay &entry)
 
 setup::Relays entriesOf(const setup::Setup &project, Card card)
 {
-    return card == Card::TerminalCard ? project.TerminalCardRelays() : project.RelayCardRelays();
+    return card == Card::TerminalCard ? project.terminalCardRelays() : project.relayCardRelays();
 }
 
 QList<RelayRow> filledRows(const setup::Setup &project, Card card)
@@ -140,13 +140,13 @@ void applyImageRule(RelayRow &row, const setup::Setup &project, const setup::Rel
         row.image = image::kNone;
         return;
     case FunctionKind::SwitchInput:
-        if (const auto input = project.SwitchInputs().Item(f.number)) {
+        if (const auto input = project.switchInputs().item(f.number)) {
             row.image = switchImage(input->SwitchType() != 0, int(input->Action()), f.warningLevel, true);
             return;
         }
         break;
     case FunctionKind::AnalogInput:
-        if (const auto input = project.AnalogInputs().Item(f.number)) {
+        if (const auto input = project.analogInputs().item(f.number)) {
             if (!input->Active()) {
                 row.image = image::kAnalogOff;
                 row.red = true;
@@ -169,18 +169,18 @@ std::optional<QString> refreshRow(RelayRow &row, const setup::Setup &project, Ca
     row.tag.clear();
     if (!entry.InUse())
         return std::nullopt;
-    const DecodedFunction f = decodeFunction(entry.FunctionCode(), project.SpeedRelays().Count());
+    const DecodedFunction f = decodeFunction(entry.FunctionCode(), project.speedRelays().count());
     switch (f.kind) {
     case FunctionKind::SwitchInput:
-        if (const auto input = project.SwitchInputs().Item(f.number))
+        if (const auto input = project.switchInputs().item(f.number))
             return refreshSwitch(row, *input, f);
         break;
     case FunctionKind::AnalogInput:
-        if (const auto input = project.AnalogInputs().Item(f.number))
+        if (const auto input = project.analogInputs().item(f.number))
             return refreshAnalog(row, card, *input, f);
         break;
     case FunctionKind::SpeedRelay:
-        if (const auto relay = project.SpeedRelays().Item(f.number))
+        if (const auto relay = project.speedRelays().item(f.number))
             return refreshSpeedRelay(row, *relay, f.number);
         break;
     default:
@@ -190,7 +190,7 @@ std::optional<QString> refreshRow(RelayRow &row, const setup::Setup &project, Ca
     return std::nullopt;
 }
 
-Status refreshRows(QList<RelayRow> &rows, setup::Setup &project, Card card)
+common::Status refreshRows(QList<RelayRow> &rows, setup::Setup &project, Card card)
 {
     for (setup::Relay entry : entriesOf(project, card)) {
         RelayRow *row = findRow(rows, QStringLiteral("*%1").arg(entry.Number()));
@@ -198,18 +198,18 @@ Status refreshRows(QList<RelayRow> &rows, setup::Setup &project, Card card)
             continue;
         const std::optional<QString> text = refreshRow(*row, project, card, entry);
         if (text && *text != entry.Text()) {
-            const Status stored = entry.SetText(*text);
+            const common::Status stored = entry.SetText(*text);
             if (!stored)
                 return stored;
         }
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
 bool sharedEntriesTaken(const setup::Setup &project)
 {
     for (int n = kFirstExpansionInput; n <= kLastExpansionInput; ++n) {
-        const auto input = project.AnalogInputs().Item(n);
+        const auto input = project.analogInputs().item(n);
         if (input && input->Active() && input->InputType() <= kLastWiredInputType)
             return true;
     }
@@ -236,12 +236,12 @@ QList<RelayRow> rowsAsShown(const setup::Setup &project, Card card)
     return rows;
 }
 
-Status copyEntry(const setup::Relay &source, setup::Relay target, bool move)
+common::Status copyEntry(const setup::Relay &source, setup::Relay target, bool move)
 {
     const bool inUse = source.InUse();
     const quint8 code = source.FunctionCode();
     const QString text = source.Text();
-    Status s = target.SetInUse(inUse);
+    common::Status s = target.SetInUse(inUse);
     if (s)
         s = target.SetFunctionCode(code);
     if (s)
@@ -257,9 +257,9 @@ Status copyEntry(const setup::Relay &source, setup::Relay target, bool move)
     return s;
 }
 
-Status clearEntry(setup::Relay entry)
+common::Status clearEntry(setup::Relay entry)
 {
-    Status s = entry.SetFunctionCode(0);
+    common::Status s = entry.SetFunctionCode(0);
     if (s)
         s = entry.SetText(QString());
     if (s)

@@ -41,7 +41,7 @@ std::optional<QString> refreshRow(RelayRow &row, const setup::Setup &project, Ca
 
 // Full refresh of a card's rows (found by key), storing each entry's
 // unmarked text.
-Status refreshRows(QList<RelayRow> &rows, setup::Setup &project, Card card);
+common::Status refreshRows(QList<RelayRow> &rows, setup::Setup &project, Card card);
 
 // True while an analog input of the expansion card (6 to 11) is active with
 // a wired sensor (input type 2 or below): relay-card entries 12 to 14 share
@@ -56,9 +56,9 @@ QList<RelayRow> rowsAsShown(const setup::Setup &project, Card card);
 
 // Gives the target the source's function (in use, code, text); a move then
 // clears the source (not in use, code 0, no text).
-Status copyEntry(const setup::Relay &source, setup::Relay target, bool move);
+common::Status copyEntry(const setup::Relay &source, setup::Relay target, bool move);
 // No function: code 0, no text, not in use.
-Status clearEntry(setup::Relay entry);
+common::Status clearEntry(setup::Relay entry);
 
 RelayRow *findRow(QList<RelayRow> &rows, const QString &key);
 

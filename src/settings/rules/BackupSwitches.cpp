@@ -14,7 +14,7 @@ constexpr int kShutdown = 3;
 
 int backupPulses(const setup::Setup &project)
 {
-    const setup::SpeedSensorSettings speed = project.SpeedSensorSettings();
+    const setup::SpeedSensorSettings speed = project.speedSensorSettings();
     if (speed.PickupSource(0) != kPickupLocal)
         return 0;
     const int pulses = speed.PulsesPerRevolution(0);
@@ -25,12 +25,12 @@ BackupSwitches backupSwitches(const setup::Setup &project)
 {
     BackupSwitches result;
     // A byte never needs more than two digits.
-    const QString pulses = common::TwoDigitHex(backupPulses(project));
+    const QString pulses = common::twoDigitHex(backupPulses(project));
     result.s1 = pulses.left(1);
     result.s2 = pulses.mid(1, 1);
-    result.s3 = messages::ThresholdIndexHex(project.SpeedSensorSettings().Overspeed());
+    result.s3 = common::messages::thresholdIndexHex(project.speedSensorSettings().Overspeed());
     for (int n = 1; n <= kBackupLeverCount; ++n) {
-        const std::optional<setup::SwitchInput> input = project.SwitchInputs().Item(n);
+        const std::optional<setup::SwitchInput> input = project.switchInputs().item(n);
         result.s4[std::size_t(n - 1)] = input && input->Active() && input->Action() == kShutdown;
     }
     return result;

@@ -10,15 +10,15 @@ namespace settings::rules {
 
 class FirstRefusal {
 public:
-    void operator()(const Status &written)
+    void operator()(const common::Status &written)
     {
         if (!written && m_first)
             m_first = written;
     }
-    const Status &result() const { return m_first; }
+    const common::Status &result() const { return m_first; }
 
 private:
-    Status m_first = Status::ok();
+    common::Status m_first = common::Status::ok();
 };
 
 } // namespace settings::rules

@@ -19,7 +19,7 @@ bool anyPreheat(const setup::Relays &relays)
 
 bool hasPreheatRelay(const setup::Setup &project)
 {
-    return anyPreheat(project.RelayCardRelays()) || anyPreheat(project.TerminalCardRelays());
+    return anyPreheat(project.relayCardRelays()) || anyPreheat(project.terminalCardRelays());
 }
 
 } // namespace settings::rules

@@ -8,7 +8,7 @@ QStringList RangeCheck::messageArgs() const
 {
     if (!args.isEmpty())
         return args;
-    return {messages::ToMessageArg(minimum), messages::ToMessageArg(maximum)};
+    return {common::messages::toMessageArg(minimum), common::messages::toMessageArg(maximum)};
 }
 
 std::optional<RangeCheck> firstFailure(const QList<RangeCheck> &checks)

@@ -11,8 +11,9 @@ namespace {
 
 TEST(ListDropBetweenLists, QuestionNamesTheEntriesByTheirLabels)
 {
-    const ListDrop drop{DragListKind::Relays, "*3", "*1", ListDragAction::Move, true};
-    const auto question = ReplaceQuestionFor(drop, {"3", "K7", true});
+    const common::ui::ListDrop drop{common::ui::DragListKind::Relays, "*3", "*1",
+                                    common::ui::ListDragAction::Move, true};
+    const auto question = common::ui::replaceQuestionFor(drop, {"3", "K7", true});
     ASSERT_TRUE(question);
     EXPECT_EQ(question->id, 304);
     EXPECT_EQ(question->args, (QStringList{"K7", "3"}));
@@ -20,10 +21,12 @@ TEST(ListDropBetweenLists, QuestionNamesTheEntriesByTheirLabels)
 
 TEST(ListDropBetweenLists, SameKeyInTheOtherListIsAnotherEntry)
 {
-    const ListDrop drop{DragListKind::Relays, "*1", "*1", ListDragAction::Copy, false};
-    const auto never = [](int, std::uint32_t, const QStringList &) { return int(messages::No); };
-    EXPECT_EQ(DecideListDrop(drop, never), ListDragAction::None) << "within one list: onto itself";
-    EXPECT_EQ(DecideListDrop(drop, never, {"K7", "1", true}), ListDragAction::Copy);
+    const common::ui::ListDrop drop{common::ui::DragListKind::Relays, "*1", "*1",
+                                    common::ui::ListDragAction::Copy, false};
+    const auto never = [](int, std::uint32_t, const QStringList &) { return int(common::messages::No); };
+    EXPECT_EQ(common::ui::decideListDrop(drop, never), common::ui::ListDragAction::None)
+        << "within one list: onto itself";
+    EXPECT_EQ(common::ui::decideListDrop(drop, never, {"K7", "1", true}), common::ui::ListDragAction::Copy);
 }
 
 } // namespace

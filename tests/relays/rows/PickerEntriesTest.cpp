@@ -26,8 +26,8 @@ protected:
         }
         return {};
     }
-    setup::AnalogInput analog(int n) { return *project.AnalogInputs().Item(n); }
-    setup::SwitchInput switchInput(int n) { return *project.SwitchInputs().Item(n); }
+    setup::AnalogInput analog(int n) { return *project.analogInputs().item(n); }
+    setup::SwitchInput switchInput(int n) { return *project.switchInputs().item(n); }
 
     setup::Setup project;
 };
@@ -100,11 +100,11 @@ TEST_F(RelayPickerEntries, EngineBusInputsAreNeverOffered)
 TEST_F(RelayPickerEntries, SpeedRelaysInUse)
 {
     for (int n = 1; n <= 4; ++n) {
-        ASSERT_TRUE(project.SpeedRelays().Add(n, QString()));
-        project.SpeedRelays().Item(n)->SetFunctionCode(quint8(73 + n));
+        ASSERT_TRUE(project.speedRelays().add(n, QString()));
+        project.speedRelays().item(n)->SetFunctionCode(quint8(73 + n));
     }
-    project.SpeedRelays().Item(2)->SetInUse(true);
-    project.SpeedRelays().Item(2)->SetSpeed(1450);
+    project.speedRelays().item(2)->SetInUse(true);
+    project.speedRelays().item(2)->SetSpeed(1450);
     EXPECT_EQ(keys().first(), "S75");
     EXPECT_EQ(entryWithKey("S75").text, "Speed Relay 2, 1450 RPM");
     EXPECT_EQ(entryWithKey("S75").image, 3);
@@ -113,7 +113,7 @@ TEST_F(RelayPickerEntries, SpeedRelaysInUse)
 TEST_F(RelayPickerEntries, PreselectionByTheCodesKind)
 {
     for (int n = 1; n <= 4; ++n)
-        ASSERT_TRUE(project.SpeedRelays().Add(n, QString()));
+        ASSERT_TRUE(project.speedRelays().add(n, QString()));
     EXPECT_EQ(pickerKeyOf(0, project), std::nullopt);
     EXPECT_EQ(pickerKeyOf(195, project), "D195");
     EXPECT_EQ(pickerKeyOf(78, project), "*78") << "also with four speed relays";

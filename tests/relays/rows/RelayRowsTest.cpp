@@ -21,7 +21,7 @@ protected:
         project = setup::Setup::newWithDefaults();
     }
 
-    setup::Relay entry(Card card, int n) { return *entriesOf(project, card).Item(n); }
+    setup::Relay entry(Card card, int n) { return *entriesOf(project, card).item(n); }
     void give(Card card, int n, int code)
     {
         ASSERT_TRUE(entry(card, n).SetFunctionCode(quint8(code)));
@@ -34,8 +34,8 @@ protected:
         EXPECT_TRUE(refreshRows(rows, project, card));
         return *findRow(rows, QStringLiteral("*%1").arg(n));
     }
-    setup::SwitchInput switchInput(int n) { return *project.SwitchInputs().Item(n); }
-    setup::AnalogInput analogInput(int n) { return *project.AnalogInputs().Item(n); }
+    setup::SwitchInput switchInput(int n) { return *project.switchInputs().item(n); }
+    setup::AnalogInput analogInput(int n) { return *project.analogInputs().item(n); }
 
     setup::Setup project;
     QList<RelayRow> rows;
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RelayListRefresh, SpeedRelayRows)
 {
-    ASSERT_EQ(project.SpeedRelays().Count(), 4);
+    ASSERT_EQ(project.speedRelays().count(), 4);
     give(Card::RelayCard, 2, 75);
     RelayRow row = refreshed(Card::RelayCard, 2);
     EXPECT_EQ(row.function, "Speed Relay 2 - NOT ACTIVE!");
@@ -169,8 +169,8 @@ TEST_F(RelayListRefresh, SpeedRelayRows)
     EXPECT_EQ(row.image, image::kRelayOff);
     EXPECT_EQ(entry(Card::RelayCard, 2).Text(), "Speed Relay 2 - NOT ACTIVE!") << "its mark is its text";
 
-    project.SpeedRelays().Item(2)->SetInUse(true);
-    project.SpeedRelays().Item(2)->SetSpeed(1450);
+    project.speedRelays().item(2)->SetInUse(true);
+    project.speedRelays().item(2)->SetSpeed(1450);
     row = refreshed(Card::RelayCard, 2);
     EXPECT_EQ(row.function, "Speed Relay 2, 1450 RPM");
     EXPECT_FALSE(row.red);
@@ -182,8 +182,8 @@ TEST_F(RelayListRefresh, CodesTheSetupCannotBackAreNamedNotFailed)
     // Two speed relays, numbered 1 and 3: code 75 asks for a number that is
     // missing, code 76 lies beyond the count.
     project = setup::Setup();
-    ASSERT_TRUE(project.SpeedRelays().Add(1, QString()));
-    ASSERT_TRUE(project.SpeedRelays().Add(3, QString()));
+    ASSERT_TRUE(project.speedRelays().add(1, QString()));
+    ASSERT_TRUE(project.speedRelays().add(3, QString()));
     give(Card::RelayCard, 1, 75);
     give(Card::RelayCard, 2, 76);
     give(Card::RelayCard, 3, 99);

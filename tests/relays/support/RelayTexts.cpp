@@ -8,9 +8,9 @@ QString g_loaded;
 
 void use(const QString &path)
 {
-    if (g_loaded == path && messages::IsMessageLibraryLoaded())
+    if (g_loaded == path && common::messages::isMessageLibraryLoaded())
         return;
-    ASSERT_TRUE(messages::LoadMessageLibrary(path)) << path.toStdString();
+    ASSERT_TRUE(common::messages::loadMessageLibrary(path)) << path.toStdString();
     g_loaded = path;
 }
 
