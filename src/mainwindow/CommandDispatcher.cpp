@@ -5,7 +5,7 @@ CommandDispatcher::CommandDispatcher(std::function<void()> beep, std::function<v
 {
 }
 
-void CommandDispatcher::SetHandler(const QString &key, Handler handler)
+void CommandDispatcher::setHandler(const QString &key, Handler handler)
 {
     if (handler)
         m_handlers.insert(key.toUpper(), std::move(handler));

@@ -1,11 +1,5 @@
 #include "MainWindowServices.h"
 
-#include "common/ui/ListDragData.h"
-#include "OptionsDialog.h"
-#include "Page.h"
-#include "ProjectFileBinding.h"
-#include "ProgramPages.h"
-#include "common/ui/StateIcons.h"
 #include "common/Beep.h"
 #include "common/ErrorReport.h"
 #include "common/KeyState.h"
@@ -16,7 +10,6 @@
 #include "common/ui/DesktopShell.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowPlacementUi.h"
-#include "frmMain.h"
 
 #include <QCoreApplication>
 
@@ -64,17 +57,4 @@ MainWindowServices DefaultServices()
             registry::SetStartedFrom(path);
     };
     return s;
-}
-
-MainWindowHooks DefaultHooks()
-{
-    // Subsystems bind themselves here as they become part of the program.
-    MainWindowHooks h;
-    h.createPage = &CreateProgramPage;
-    h.bindCommands = &BindProgramCommands;
-    h.buildStateIcons = [](frmMain &) { stateIcons(); };
-    h.registerDragFormat = [] { return ListDragFormat(); };
-    h.showOptionsDialog = [](frmMain &window) { OptionsDialog::ShowOptions(&window); };
-    projectfiles::InstallProjectFileHooks(h);
-    return h;
 }

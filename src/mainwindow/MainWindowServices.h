@@ -17,10 +17,8 @@
 #include <functional>
 #include <memory>
 
-class CommandDispatcher;
-class Page;
+class QWidget;
 class clsXML;
-class frmMain;
 
 #include "common/Result.h"
 
@@ -61,47 +59,17 @@ struct MainWindowServices {
     std::function<void(const QString &programPath)> storeStartedFrom;
 };
 
-// Subsystems that plug into the main window. An empty entry means the
-// subsystem is not part of this build: its commands stay disabled and the
-// window skips the step.
+// Seams of the window's own project-file handling and options dialog. An
+// empty entry uses the window's own (WindowProjectFiles, OptionsDialog);
+// tests put fakes in. Subsystems plug in through pagekit::Subsystem.
 struct MainWindowHooks {
-    // The page of a container (0..13); empty gives a placeholder page.
-    std::function<std::unique_ptr<Page>(int container, frmMain &window)> createPage;
-    // Registers command handlers with the dispatcher (keys in any case).
-    std::function<void(frmMain &window, CommandDispatcher &commands)> bindCommands;
-
-    // Start-up.
-    std::function<void(frmMain &)> buildStateIcons;
-    std::function<QString()> registerDragFormat; // the drag format's name
-    std::function<void(frmMain &)> loadFileList; // recent files into the File menu
-
-    // Project files.
-    std::function<bool(frmMain &, const QString &path)> openProjectFile;
-    std::function<void(frmMain &, const QString &key)> removeRecentFile;
-    std::function<void(frmMain &, const QString &path)> newFileListEntry;
-    std::function<void(frmMain &, const QString &fileName)> updateWindowCaption;
-
-    // Commands that the main window wraps.
-    std::function<void(frmMain &, bool noDiagnose)> doFileTransmit;
-    std::function<void(frmMain &, bool quick)> runReport; // builds and prints or previews
-    std::function<void(frmMain &)> refreshRelayLists;
-    std::function<void(frmMain &)> showOptionsDialog;
-    std::function<QString()> readUnitFirmwareVersion; // "N/A" without a unit
-    std::function<void(frmMain &)> showBackupSystemSettings;
-    std::function<void(frmMain &, bool terminalCard)> relaySelected;
-
-    // Pages.
-    std::function<QString(frmMain &)> operationModeText; // for the "MODE" panel
-
-    // Shut-down.
-    std::function<void(frmMain &, bool &cancel)> querySaveOnUnload;
-    std::function<void(frmMain &)> unloadRelayPicker;
-    std::function<void(frmMain &)> unloadLogWindow;
-
-    // Hidden status-bar functions of the operation-mode panel.
-    std::function<void(frmMain &)> showSecretSettings;
-    std::function<void(frmMain &, bool bothWithoutQuestions)> unitServiceShortcut;
+    std::function<void()> loadFileList; // recent files into the File menu
+    std::function<bool(const QString &path)> openProjectFile;
+    std::function<void(const QString &key)> removeRecentFile;
+    std::function<void(const QString &path)> newFileListEntry;
+    std::function<void(const QString &fileName)> updateWindowCaption;
+    std::function<void(bool &cancel)> querySaveOnUnload;
+    std::function<void(QWidget *parent)> showOptionsDialog;
 };
 
 MainWindowServices DefaultServices();
-MainWindowHooks DefaultHooks();

@@ -24,7 +24,7 @@ std::unique_ptr<Page> CreateProgramPage(int container, frmMain &window)
 
 void BindProgramCommands(frmMain &window, CommandDispatcher &commands)
 {
-    commands.SetHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
+    commands.setHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
         QString pwfVersion;
         {
             HourglassPointer busy;
@@ -34,7 +34,7 @@ void BindProgramCommands(frmMain &window, CommandDispatcher &commands)
         AboutBox::ShowAbout(&window, pwfVersion,
                             catalogue ? catalogue->GetSupportedFW() : QStringLiteral("N/A"));
     });
-    commands.SetHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
+    commands.setHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
         ProjectMailer::Hooks hooks;
         hooks.projectFile = [&window] { return MailProjectFileOf(window.SetupObject()); };
         hooks.saveProjectFile = [&window] { return projectfiles::ProjectFileCommandsOf(window).SaveProjectFile(); };

@@ -1,7 +1,5 @@
 #include "ProjectFileBinding.h"
 
-#include "CommandDispatcher.h"
-#include "MainWindowServices.h"
 #include "ProjectFileCommands.h"
 #include "ProjectFileDialogsQt.h"
 #include "ProjectFileSystemServices.h"
@@ -10,6 +8,9 @@
 #include "frmMain.h"
 
 #include "common/KeyState.h"
+#include "pagekit/Notifications.h"
+#include "pagekit/ProgramState.h"
+#include "pagekit/Subsystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,25 +19,23 @@ namespace projectfiles {
 
 namespace {
 
-constexpr const char *kBindingName = "projectFileCommands";
-
 // The pages as the main window runs them.
 class MainWindowPages final : public ProjectPages {
 public:
     explicit MainWindowPages(frmMain &window) : m_window(window) {}
-    void setFillingControls(bool filling) override { m_window.SetFillingControls(filling); }
-    // The input pages clear their detail panels and type lists when they
-    // show a new setup.
-    void prepareForNewSetup() override {}
+    void setFillingControls(bool filling) override { m_window.state().setFillingControls(filling); }
+    void prepareForNewSetup() override { emit m_window.notifications().newSetupComing(); }
     void initApplication() override { m_window.InitApplication(); }
     bool refreshAllTabs() override { return m_window.RefreshAllTabs(); }
     bool validateCurrentPage() override { return m_window.ValidateCurrentPage(); }
-    // Standby against relay checks and the Classifiable check box belong to
-    // subsystems that are not part of this build yet.
-    bool checkStandbyRelaySetup() override { return true; }
+    bool checkStandbyRelaySetup() override { return !standbyRelayCheck || standbyRelayCheck(); }
+    // The Main page decides eligibility anew from the setup whenever the
+    // inputs it looks at may have changed; after an open that is all of them.
     void markClassifiableIneligible() override {}
-    void updateClassifiableEligibility() override {}
+    void updateClassifiableEligibility() override { emit m_window.notifications().classifiableInputsChanged(); }
     void updateClassifiableCheckbox(bool) override {}
+
+    std::function<bool()> standbyRelayCheck;
 
 private:
     frmMain &m_window;
@@ -64,24 +63,22 @@ public:
             QApplication::restoreOverrideCursor();
     }
     bool shiftHeld() const override { return common::KeysDown(common::vk::Shift); }
-    bool expertMode() const override { return m_window.ExpertMode(); }
+    bool expertMode() const override { return m_window.state().expertMode(); }
 
 private:
     frmMain &m_window;
     bool m_busy = false;
 };
 
-// Everything the commands of one main window use, owned by that window.
-class Binding final : public QObject {
-public:
-    explicit Binding(frmMain &window)
-        : QObject(&window), document([&window]() -> setup::Setup * {
-              return window.HasSetup() ? &window.SetupObject() : nullptr;
-          }),
-          pages(window), frame(window), dialogs(&window), recent(store),
+} // namespace
+
+// Everything the commands of one main window use.
+struct WindowProjectFiles::Parts {
+    explicit Parts(frmMain &window)
+        : document([&window]() -> setup::Setup * { return &window.state().setup(); }), pages(window),
+          frame(window), dialogs(&window), recent(store),
           commands(ProjectFileServices{document, pages, frame, dialogs, messages, files, locations, recent})
     {
-        setObjectName(QString::fromLatin1(kBindingName));
         recent.changed = [this, &window] { showInMenu(window); };
     }
 
@@ -105,55 +102,40 @@ public:
     ProjectFileCommands commands;
 };
 
-Binding &BindingOf(frmMain &window)
+WindowProjectFiles::WindowProjectFiles(frmMain &window) : m_parts(std::make_unique<Parts>(window))
 {
-    auto *binding =
-        window.findChild<Binding *>(QString::fromLatin1(kBindingName), Qt::FindDirectChildrenOnly);
-    return binding ? *binding : *new Binding(window);
 }
 
-} // namespace
+WindowProjectFiles::~WindowProjectFiles() = default;
+
+ProjectFileCommands &WindowProjectFiles::commands()
+{
+    return m_parts->commands;
+}
+
+RecentFileList &WindowProjectFiles::recentFiles()
+{
+    return m_parts->recent;
+}
+
+void WindowProjectFiles::setStandbyRelayCheck(std::function<bool()> check)
+{
+    m_parts->pages.standbyRelayCheck = std::move(check);
+}
+
+void WindowProjectFiles::bindCommands(pagekit::CommandRegistry &registry)
+{
+    ProjectFileCommands *c = &m_parts->commands;
+    registry.setHandler(QStringLiteral("FileNew"), [c](const QString &) { c->FileNew(); });
+    registry.setHandler(QStringLiteral("FileOpen"), [c](const QString &) { c->FileOpen(); });
+    registry.setHandler(QStringLiteral("FileSave"), [c](const QString &) { c->SaveProject(false); });
+    registry.setHandler(QStringLiteral("FileSaveAs"), [c](const QString &) { c->SaveProject(true); });
+    registry.setHandler(QStringLiteral("FileClose"), [c](const QString &) { c->FileClose(); });
+}
 
 ProjectFileCommands &ProjectFileCommandsOf(frmMain &window)
 {
-    return BindingOf(window).commands;
-}
-
-RecentFileList &RecentFilesOf(frmMain &window)
-{
-    return BindingOf(window).recent;
-}
-
-void InstallProjectFileHooks(MainWindowHooks &hooks)
-{
-    auto previousBind = hooks.bindCommands;
-    hooks.bindCommands = [previousBind](frmMain &window, CommandDispatcher &dispatcher) {
-        if (previousBind)
-            previousBind(window, dispatcher);
-        frmMain *w = &window;
-        dispatcher.SetHandler(QStringLiteral("FileNew"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).FileNew(); });
-        dispatcher.SetHandler(QStringLiteral("FileOpen"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).FileOpen(); });
-        dispatcher.SetHandler(QStringLiteral("FileSave"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).SaveProject(false); });
-        dispatcher.SetHandler(QStringLiteral("FileSaveAs"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).SaveProject(true); });
-        dispatcher.SetHandler(QStringLiteral("FileClose"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).FileClose(); });
-    };
-    hooks.loadFileList = [](frmMain &window) { RecentFilesOf(window).load(); };
-    hooks.openProjectFile = [](frmMain &window, const QString &path) {
-        return ProjectFileCommandsOf(window).OpenProjectFile(path);
-    };
-    hooks.removeRecentFile = [](frmMain &window, const QString &key) { RecentFilesOf(window).remove(key); };
-    hooks.newFileListEntry = [](frmMain &window, const QString &path) { RecentFilesOf(window).add(path); };
-    hooks.updateWindowCaption = [](frmMain &window, const QString &fileName) {
-        ProjectFileCommandsOf(window).UpdateWindowCaption(fileName);
-    };
-    hooks.querySaveOnUnload = [](frmMain &window, bool &cancel) {
-        ProjectFileCommandsOf(window).QuerySaveOnUnload(cancel);
-    };
+    return window.ProjectFiles().commands();
 }
 
 } // namespace projectfiles

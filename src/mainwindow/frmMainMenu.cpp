@@ -103,34 +103,34 @@ void frmMain::BuildToolbar()
 
 void frmMain::BindCommands()
 {
-    m_commands.SetHandler(QStringLiteral("FileExit"), [this](const QString &) {
+    m_commands.setHandler(QStringLiteral("FileExit"), [this](const QString &) {
         m_exitRequested = true;
         close();
         m_exitRequested = false;
     });
-    m_commands.SetHandler(QStringLiteral("HelpContents"), [this](const QString &) { ShowHelpContents(); });
-    m_commands.SetHandler(QStringLiteral("HelpWeb"), [this](const QString &) {
+    m_commands.setHandler(QStringLiteral("HelpContents"), [this](const QString &) { ShowHelpContents(); });
+    m_commands.setHandler(QStringLiteral("HelpWeb"), [this](const QString &) {
         if (m_services.openWebSite)
             m_services.openWebSite();
     });
     if (m_hooks.runReport)
-        m_commands.SetHandler(QStringLiteral("FilePrint"), [this](const QString &) {
+        m_commands.setHandler(QStringLiteral("FilePrint"), [this](const QString &) {
             PrintProject(m_services.keysDown && m_services.keysDown({common::vk::Shift}));
         });
     if (m_hooks.showOptionsDialog)
-        m_commands.SetHandler(QStringLiteral("SettingsOptions"), [this](const QString &) { ShowOptions(); });
+        m_commands.setHandler(QStringLiteral("SettingsOptions"), [this](const QString &) { ShowOptions(); });
     if (m_hooks.showBackupSystemSettings)
-        m_commands.SetHandler(QStringLiteral("SettingsBackup"),
+        m_commands.setHandler(QStringLiteral("SettingsBackup"),
                               [this](const QString &) { ShowBackupSystemSettings(); });
     if (m_hooks.doFileTransmit) {
-        m_commands.SetHandler(QStringLiteral("CommunicationTransmit"),
+        m_commands.setHandler(QStringLiteral("CommunicationTransmit"),
                               [this](const QString &) { m_hooks.doFileTransmit(*this, false); });
-        m_commands.SetHandler(QStringLiteral("CommunicationTransmitNoDiagnose"),
+        m_commands.setHandler(QStringLiteral("CommunicationTransmitNoDiagnose"),
                               [this](const QString &) { m_hooks.doFileTransmit(*this, true); });
     }
     if (m_hooks.openProjectFile)
         for (int i = 1; i <= 8; ++i)
-            m_commands.SetHandler(QStringLiteral("file%1").arg(i),
+            m_commands.setHandler(QStringLiteral("file%1").arg(i),
                                   [this](const QString &key) { OpenRecentFile(key); });
     if (m_hooks.bindCommands)
         m_hooks.bindCommands(*this, m_commands);

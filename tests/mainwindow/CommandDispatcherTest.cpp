@@ -19,7 +19,7 @@ struct Recorder {
 TEST(CommandDispatcher, KeysCompareUpperCased)
 {
     Recorder r;
-    r.dispatcher.SetHandler("FileNew", [&](const QString &key) { r.ran << key; });
+    r.dispatcher.setHandler("FileNew", [&](const QString &key) { r.ran << key; });
     r.dispatcher.Run("FILENEW");
     r.dispatcher.Run("filenew");
     EXPECT_EQ(r.ran, (QStringList{"FILENEW", "filenew"})); // the key as given reaches the command
@@ -38,13 +38,13 @@ TEST(CommandDispatcher, UnknownKeyOnlyClearsTheStatusText)
 TEST(CommandDispatcher, RefusesASecondCommandWhileOneRuns)
 {
     Recorder r;
-    r.dispatcher.SetHandler("CommunicationTransmit", [&](const QString &) {
+    r.dispatcher.setHandler("CommunicationTransmit", [&](const QString &) {
         r.ran << "transmit";
         EXPECT_TRUE(r.dispatcher.Busy());
         r.dispatcher.Run("FileNew"); // a click that arrives while the transmit waits
         r.ran << "transmit done";
     });
-    r.dispatcher.SetHandler("FileNew", [&](const QString &) { r.ran << "new"; });
+    r.dispatcher.setHandler("FileNew", [&](const QString &) { r.ran << "new"; });
     r.dispatcher.Run("CommunicationTransmit");
     EXPECT_EQ(r.ran, (QStringList{"transmit", "transmit done"}));
     EXPECT_EQ(r.beeps, 1);
@@ -57,7 +57,7 @@ TEST(CommandDispatcher, RefusesASecondCommandWhileOneRuns)
 TEST(CommandDispatcher, BusyIsClearedWhenACommandThrows)
 {
     Recorder r;
-    r.dispatcher.SetHandler("X", [](const QString &) { throw std::runtime_error("boom"); });
+    r.dispatcher.setHandler("X", [](const QString &) { throw std::runtime_error("boom"); });
     EXPECT_THROW(r.dispatcher.Run("X"), std::runtime_error);
     EXPECT_FALSE(r.dispatcher.Busy());
 }

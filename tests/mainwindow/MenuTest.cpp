@@ -89,7 +89,7 @@ TEST_F(MainWindowMenu, CommandsOutsideThisBuildAreDisabled)
 {
     int newCommands = 0;
     hooks.bindCommands = [&](frmMain &, CommandDispatcher &commands) {
-        commands.SetHandler("FILENEW", [&](const QString &) { ++newCommands; });
+        commands.setHandler("FILENEW", [&](const QString &) { ++newCommands; });
     };
     ASSERT_TRUE(Start().showWindow);
     for (const char *key : {"FileNew", "FileExit", "HelpContents", "HelpWeb"})
@@ -106,7 +106,7 @@ TEST_F(MainWindowMenu, BusyCommandRefusesASecondOneWithABeep)
 {
     QStringList ran;
     hooks.bindCommands = [&](frmMain &window, CommandDispatcher &commands) {
-        commands.SetHandler("CommunicationReceive", [&](const QString &) {
+        commands.setHandler("CommunicationReceive", [&](const QString &) {
             ran << "receive";
             EXPECT_TRUE(window.CommandBusy());
             window.MenuItem("HelpContents")->trigger(); // a click while the receive waits
@@ -198,7 +198,7 @@ TEST_F(MainWindowMenu, WindowDoesNotCloseUnderARunningCommand)
 {
     bool closed = true;
     hooks.bindCommands = [&](frmMain &window, CommandDispatcher &commands) {
-        commands.SetHandler("CommunicationDownloadLog", [&](const QString &) { closed = window.close(); });
+        commands.setHandler("CommunicationDownloadLog", [&](const QString &) { closed = window.close(); });
     };
     ASSERT_TRUE(Start().showWindow);
     Window().show();
@@ -217,7 +217,7 @@ TEST_F(MainWindowMenu, HelpKeyAndShortcutsReachTheirCommands)
 {
     int newCommands = 0;
     hooks.bindCommands = [&](frmMain &, CommandDispatcher &commands) {
-        commands.SetHandler("FileNew", [&](const QString &) { ++newCommands; });
+        commands.setHandler("FileNew", [&](const QString &) { ++newCommands; });
     };
     ASSERT_TRUE(Start().showWindow);
     Window().show();

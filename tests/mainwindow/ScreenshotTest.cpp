@@ -18,7 +18,7 @@ TEST_F(MainWindowScreenshot, ScreenshotOfTheMainWindow)
     hooks.bindCommands = [](frmMain &, CommandDispatcher &commands) {
         for (const char *key : {"FileNew", "FileOpen", "FileSave", "FilePrint", "CommunicationReceive",
                                 "CommunicationTransmit"})
-            commands.SetHandler(QString::fromLatin1(key), [](const QString &) {});
+            commands.setHandler(QString::fromLatin1(key), [](const QString &) {});
     };
     ASSERT_TRUE(Start(QStringLiteral("-debug")).showWindow);
     Window().SetStatusPanel("MODE", "Auxiliary");
