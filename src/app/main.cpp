@@ -4,12 +4,24 @@
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
-#include "mainwindow/frmMain.h"
+#include "mainwindow/MainWindow.h"
+#include "pagekit/Subsystem.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdlib>
+
+namespace {
+
+// The subsystems this program is built with; the main window takes their
+// pages, commands and shut-down steps from these registrations.
+QList<pagekit::Subsystem> programSubsystems()
+{
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -17,14 +29,14 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(program::kSettingsApplication);
     QApplication::setOrganizationName(program::kSettingsOrganisation);
     ui::installMessageBoxPresenter();
-    commonui::InstallWindowServices();
+    commonui::installWindowServices();
     // Without its texts the program cannot speak to the user: it explains
     // that with a built-in message and ends.
-    if (!ui::LoadMessageLibraryOrExplain())
+    if (!ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
-    frmMain window;
-    const StartupOutcome outcome = window.Start(common::ProgramCommandLine());
+    MainWindow window(defaultServices(), programSubsystems());
+    const StartupOutcome outcome = window.start(common::programCommandLine());
     if (!outcome.showWindow)
         return outcome.exitCode;
     window.show();

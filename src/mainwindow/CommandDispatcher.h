@@ -19,10 +19,10 @@ public:
     CommandDispatcher(std::function<void()> beep, std::function<void()> clearStatusText);
 
     void setHandler(const QString &key, Handler handler) override;
-    bool HasHandler(const QString &key) const;
-    bool Busy() const { return m_busy; }
+    bool hasHandler(const QString &key) const;
+    bool busy() const { return m_busy; }
 
-    void Run(const QString &key);
+    void run(const QString &key);
 
 private:
     QHash<QString, Handler> m_handlers;

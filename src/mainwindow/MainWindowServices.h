@@ -3,7 +3,7 @@
 // What the main window reaches outside itself, as replaceable functions:
 // the platform (keys, beep, screen, browser), the message texts library, the
 // settings store, and the subsystems that plug into the window (pages,
-// project files, transfer, report). The program uses DefaultServices();
+// project files, transfer, report). The program uses defaultServices();
 // tests replace single entries with fakes.
 
 #include <QList>
@@ -18,7 +18,7 @@
 #include <memory>
 
 class QWidget;
-class clsXML;
+class Catalogue;
 
 #include "common/Result.h"
 
@@ -36,7 +36,7 @@ struct MainWindowServices {
 
     // Loads the configuration catalogue into the given reader. On a failure
     // the caller shows message 97.
-    std::function<Status(clsXML &)> loadCatalogue;
+    std::function<Status(Catalogue &)> loadCatalogue;
 
     // Platform.
     // True while every key is held (virtual-key codes: common::vk::Shift,
@@ -72,4 +72,4 @@ struct MainWindowHooks {
     std::function<void(QWidget *parent)> showOptionsDialog;
 };
 
-MainWindowServices DefaultServices();
+MainWindowServices defaultServices();

@@ -1,11 +1,11 @@
 #include "ProjectFileBinding.h"
 
+#include "MainWindow.h"
 #include "ProjectFileCommands.h"
 #include "ProjectFileDialogsQt.h"
 #include "ProjectFileSystemServices.h"
 #include "RecentFileMenu.h"
 #include "SetupDocument.h"
-#include "frmMain.h"
 
 #include "common/KeyState.h"
 #include "pagekit/Notifications.h"
@@ -20,38 +20,41 @@ namespace projectfiles {
 namespace {
 
 // The pages as the main window runs them.
-class MainWindowPages final : public ProjectPages {
+class BoundWindowPages final : public ProjectPages {
 public:
-    explicit MainWindowPages(frmMain &window) : m_window(window) {}
+    explicit BoundWindowPages(MainWindow &window) : m_window(window) {}
     void setFillingControls(bool filling) override { m_window.state().setFillingControls(filling); }
     void prepareForNewSetup() override { emit m_window.notifications().newSetupComing(); }
-    void initApplication() override { m_window.InitApplication(); }
-    bool refreshAllTabs() override { return m_window.RefreshAllTabs(); }
-    bool validateCurrentPage() override { return m_window.ValidateCurrentPage(); }
+    void initApplication() override { m_window.initApplication(); }
+    bool refreshAllTabs() override { return m_window.refreshAllTabs(); }
+    bool validateCurrentPage() override { return m_window.validateCurrentPage(); }
     bool checkStandbyRelaySetup() override { return !standbyRelayCheck || standbyRelayCheck(); }
     // The Main page decides eligibility anew from the setup whenever the
     // inputs it looks at may have changed; after an open that is all of them.
     void markClassifiableIneligible() override {}
-    void updateClassifiableEligibility() override { emit m_window.notifications().classifiableInputsChanged(); }
+    void updateClassifiableEligibility() override
+    {
+        emit m_window.notifications().classifiableInputsChanged();
+    }
     void updateClassifiableCheckbox(bool) override {}
 
     std::function<bool()> standbyRelayCheck;
 
 private:
-    frmMain &m_window;
+    MainWindow &m_window;
 };
 
-class MainWindowFrame final : public ProjectWindow {
+class BoundWindowFrame final : public ProjectWindow {
 public:
-    explicit MainWindowFrame(frmMain &window) : m_window(window) {}
-    ~MainWindowFrame() override { setBusyCursor(false); }
+    explicit BoundWindowFrame(MainWindow &window) : m_window(window) {}
+    ~BoundWindowFrame() override { setBusyCursor(false); }
     void setCaption(const QString &caption) override { m_window.setWindowTitle(caption); }
     void setCloseEnabled(bool enabled) override
     {
-        if (QAction *close = m_window.MenuItem(QStringLiteral("FileClose")))
+        if (QAction *close = m_window.menuItem(QStringLiteral("FileClose")))
             close->setEnabled(enabled);
     }
-    void setUserPanel(const QString &text) override { m_window.SetStatusPanel(QStringLiteral("USER"), text); }
+    void setUserPanel(const QString &text) override { m_window.setStatusPanel(QStringLiteral("USER"), text); }
     void setBusyCursor(bool busy) override
     {
         if (busy == m_busy)
@@ -62,11 +65,11 @@ public:
         else
             QApplication::restoreOverrideCursor();
     }
-    bool shiftHeld() const override { return common::KeysDown(common::vk::Shift); }
+    bool shiftHeld() const override { return common::keysDown(common::vk::Shift); }
     bool expertMode() const override { return m_window.state().expertMode(); }
 
 private:
-    frmMain &m_window;
+    MainWindow &m_window;
     bool m_busy = false;
 };
 
@@ -74,7 +77,7 @@ private:
 
 // Everything the commands of one main window use.
 struct WindowProjectFiles::Parts {
-    explicit Parts(frmMain &window)
+    explicit Parts(MainWindow &window)
         : document([&window]() -> setup::Setup * { return &window.state().setup(); }), pages(window),
           frame(window), dialogs(&window), recent(store),
           commands(ProjectFileServices{document, pages, frame, dialogs, messages, files, locations, recent})
@@ -82,17 +85,17 @@ struct WindowProjectFiles::Parts {
         recent.changed = [this, &window] { showInMenu(window); };
     }
 
-    void showInMenu(frmMain &window)
+    void showInMenu(MainWindow &window)
     {
         QList<QAction *> entries;
         for (int i = 1; i <= RecentFileList::kEntries; ++i)
-            entries << window.MenuItem(RecentFileList::Key(i));
-        ShowRecentFiles(recent, entries, window.MenuItem(QStringLiteral("filesep")));
+            entries << window.menuItem(RecentFileList::key(i));
+        showRecentFiles(recent, entries, window.menuItem(QStringLiteral("filesep")));
     }
 
     SetupDocument document;
-    MainWindowPages pages;
-    MainWindowFrame frame;
+    BoundWindowPages pages;
+    BoundWindowFrame frame;
     QtProjectFileDialogs dialogs;
     LibraryMessages messages;
     DiskFileSystem files;
@@ -102,9 +105,7 @@ struct WindowProjectFiles::Parts {
     ProjectFileCommands commands;
 };
 
-WindowProjectFiles::WindowProjectFiles(frmMain &window) : m_parts(std::make_unique<Parts>(window))
-{
-}
+WindowProjectFiles::WindowProjectFiles(MainWindow &window) : m_parts(std::make_unique<Parts>(window)) {}
 
 WindowProjectFiles::~WindowProjectFiles() = default;
 
@@ -126,16 +127,16 @@ void WindowProjectFiles::setStandbyRelayCheck(std::function<bool()> check)
 void WindowProjectFiles::bindCommands(pagekit::CommandRegistry &registry)
 {
     ProjectFileCommands *c = &m_parts->commands;
-    registry.setHandler(QStringLiteral("FileNew"), [c](const QString &) { c->FileNew(); });
-    registry.setHandler(QStringLiteral("FileOpen"), [c](const QString &) { c->FileOpen(); });
-    registry.setHandler(QStringLiteral("FileSave"), [c](const QString &) { c->SaveProject(false); });
-    registry.setHandler(QStringLiteral("FileSaveAs"), [c](const QString &) { c->SaveProject(true); });
-    registry.setHandler(QStringLiteral("FileClose"), [c](const QString &) { c->FileClose(); });
+    registry.setHandler(QStringLiteral("FileNew"), [c](const QString &) { c->fileNew(); });
+    registry.setHandler(QStringLiteral("FileOpen"), [c](const QString &) { c->fileOpen(); });
+    registry.setHandler(QStringLiteral("FileSave"), [c](const QString &) { c->saveProject(false); });
+    registry.setHandler(QStringLiteral("FileSaveAs"), [c](const QString &) { c->saveProject(true); });
+    registry.setHandler(QStringLiteral("FileClose"), [c](const QString &) { c->fileClose(); });
 }
 
-ProjectFileCommands &ProjectFileCommandsOf(frmMain &window)
+ProjectFileCommands &projectFileCommandsOf(MainWindow &window)
 {
-    return window.ProjectFiles().commands();
+    return window.projectFiles().commands();
 }
 
 } // namespace projectfiles

@@ -5,7 +5,7 @@
 
 class QString;
 class RecentFileList;
-class frmMain;
+class MainWindow;
 
 namespace pagekit {
 class CommandRegistry;
@@ -21,13 +21,13 @@ class ProjectFileCommands;
 // closes. The window owns one for its whole life.
 class WindowProjectFiles {
 public:
-    explicit WindowProjectFiles(frmMain &window);
+    explicit WindowProjectFiles(MainWindow &window);
     ~WindowProjectFiles();
 
     ProjectFileCommands &commands();
     RecentFileList &recentFiles();
 
-    // FileNew, FileOpen, FileSave, FileSaveAs and FileClose.
+    // fileNew, fileOpen, FileSave, FileSaveAs and fileClose.
     void bindCommands(pagekit::CommandRegistry &registry);
 
     // The check that standby operation fits the relays before a save; the
@@ -40,6 +40,6 @@ private:
 };
 
 // The project-file commands of a main window.
-ProjectFileCommands &ProjectFileCommandsOf(frmMain &window);
+ProjectFileCommands &projectFileCommandsOf(MainWindow &window);
 
 } // namespace projectfiles

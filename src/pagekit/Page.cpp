@@ -6,7 +6,7 @@
 
 namespace pagekit {
 
-void Page::fillCatalogueLists(const clsXML &) {}
+void Page::fillCatalogueLists(const Catalogue &) {}
 
 Status Page::setDefaults(setup::Setup &)
 {

@@ -23,7 +23,7 @@
 #include <memory>
 
 class QWidget;
-class clsXML;
+class Catalogue;
 namespace setup {
 class Setup;
 }
@@ -40,7 +40,7 @@ public:
 
     // Fills the page's lists that come from the configuration catalogue
     // (engine makers, fuel formulas); once, right after it has loaded.
-    virtual void fillCatalogueLists(const clsXML &catalogue);
+    virtual void fillCatalogueLists(const Catalogue &catalogue);
     // Writes the page's defaults into a new setup (members the member table
     // gives defaults for already hold them).
     virtual Status setDefaults(setup::Setup &project);

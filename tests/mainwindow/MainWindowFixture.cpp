@@ -1,22 +1,22 @@
 #include "MainWindowFixture.h"
 
+#include "common/Catalogue.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "common/clsXML.h"
 #include "mainwindow/StatusPanels.h"
 
 #include <QSettings>
 
-MainWindowServices QuietServices()
+MainWindowServices quietServices()
 {
-    MainWindowServices s = DefaultServices();
+    MainWindowServices s = defaultServices();
     s.loadMessageLibrary = [] { return true; };
     s.freeMessageLibrary = [] {};
     s.storeWindowPosition = [](QPoint) {};
     s.beep = [] {};
     // The catalogue the program ships.
-    s.loadCatalogue = [](clsXML &catalogue) {
-        return catalogue.Init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
+    s.loadCatalogue = [](Catalogue &catalogue) {
+        return catalogue.init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
     };
     s.showHelp = [](const QString &) { return Status::ok(); };
     s.openWebSite = [] {};
@@ -31,7 +31,7 @@ void MainWindowFixture::SetUp()
         messageBoxes.append({text, style});
         return answer;
     });
-    hooks.querySaveOnUnload = [this](frmMain &, bool &cancel) {
+    hooks.querySaveOnUnload = [this](bool &cancel) {
         ++saveQuestions;
         cancel = cancelSaveQuestion;
     };
@@ -43,11 +43,11 @@ void MainWindowFixture::TearDown()
     messages::setMessageBoxPresenter({});
 }
 
-frmMain &MainWindowFixture::Window()
+MainWindow &MainWindowFixture::mainWindow()
 {
     if (m_window)
         return *m_window;
-    MainWindowServices s = DefaultServices();
+    MainWindowServices s = defaultServices();
     s.loadMessageLibrary = [this] { return libraryLoads; };
     s.freeMessageLibrary = [] {};
     s.displayLanguageNames = [this] { return languages; };
@@ -55,7 +55,7 @@ frmMain &MainWindowFixture::Window()
         builtInBoxes.append({text, style});
         return answer;
     };
-    s.loadCatalogue = [this](clsXML &) {
+    s.loadCatalogue = [this](Catalogue &) {
         return catalogueLoads ? Status::ok() : Status::fail(QStringLiteral("no catalogue"));
     };
     s.keysDown = [this](const QList<int> &keys) {
@@ -76,25 +76,32 @@ frmMain &MainWindowFixture::Window()
     s.workArea = [this] { return workArea; };
     s.storeWindowPosition = [this](QPoint p) { storedPositions << p; };
 
-    MainWindowHooks h = hooks;
-    if (!h.createPage)
-        h.createPage = [this](int container, frmMain &) -> std::unique_ptr<Page> {
-            if (!fakePages.contains(container))
-                return nullptr;
-            auto page = std::make_unique<FakePage>();
-            fakePages[container] = page.get();
-            return page;
-        };
-    m_window = std::make_unique<frmMain>(std::move(s), std::move(h));
+    pagekit::Subsystem fakes;
+    fakes.name = QStringLiteral("test");
+    for (int container : fakePages.keys()) {
+        fakes.pages.append(
+            {container, [this, container](pagekit::PageHost &) -> std::unique_ptr<pagekit::Page> {
+                 auto page = std::make_unique<FakePage>();
+                 fakePages[container] = page.get();
+                 return page;
+             }});
+    }
+    fakes.bindCommands = [this](pagekit::CommandRegistry &registry, pagekit::CommandHost &host) {
+        if (bindCommands)
+            bindCommands(registry, host);
+    };
+    QList<pagekit::Subsystem> all = subsystems;
+    all.prepend(fakes);
+    m_window = std::make_unique<MainWindow>(std::move(s), std::move(all), hooks);
     return *m_window;
 }
 
-StartupOutcome MainWindowFixture::Start(const QString &commandLine)
+StartupOutcome MainWindowFixture::start(const QString &commandLine)
 {
-    return Window().Start(commandLine);
+    return mainWindow().start(commandLine);
 }
 
-QStringList MainWindowFixture::PanelKeys() const
+QStringList MainWindowFixture::panelKeys() const
 {
-    return m_window->StatusBar()->Keys();
+    return m_window->statusPanels()->Keys();
 }

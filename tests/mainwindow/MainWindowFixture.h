@@ -4,9 +4,9 @@
 // recorded message box, held keys, a fixed work area and recorded browser
 // calls. The settings store is the real one in the test's temporary folder.
 
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowServices.h"
-#include "mainwindow/Page.h"
-#include "mainwindow/frmMain.h"
+#include "pagekit/Page.h"
 
 #include <QMap>
 #include <QSet>
@@ -19,31 +19,31 @@
 #include <memory>
 
 // A page whose answers a test sets.
-class FakePage : public Page {
+class FakePage : public pagekit::Page {
 public:
-    QWidget *Widget() override { return &widget; }
-    void FillCatalogueLists(const clsXML &) override { ++catalogueFills; }
-    Status SetDefaults(setup::Setup &) override
+    QWidget *widget() override { return &page; }
+    void fillCatalogueLists(const Catalogue &) override { ++catalogueFills; }
+    Status setDefaults(setup::Setup &) override
     {
         return failDefaults ? Status::fail(QStringLiteral("no defaults")) : Status::ok();
     }
-    Status Show(setup::Setup &) override
+    Status showSetup(setup::Setup &) override
     {
         ++shows;
         return failShow ? Status::fail(QStringLiteral("cannot show")) : Status::ok();
     }
-    Status Refresh(setup::Setup &) override
+    Status refresh(setup::Setup &) override
     {
         ++refreshes;
         return Status::ok();
     }
-    bool Validate() override
+    bool validate() override
     {
         ++validations;
         return valid;
     }
 
-    QWidget widget;
+    QWidget page;
     bool valid = true;
     bool failShow = false;
     bool failDefaults = false;
@@ -56,7 +56,7 @@ public:
 // The program's own services with the message library loaded, the shipped
 // catalogue, and nothing stored, opened or sounded; for windows that a test
 // builds itself.
-MainWindowServices QuietServices();
+MainWindowServices quietServices();
 
 struct ShownMessage {
     QString text;
@@ -69,9 +69,9 @@ protected:
     void TearDown() override;
 
     // The window with the fakes as they stand; Start is the test's call.
-    frmMain &Window();
-    StartupOutcome Start(const QString &commandLine = QString());
-    QStringList PanelKeys() const;
+    MainWindow &mainWindow();
+    StartupOutcome start(const QString &commandLine = QString());
+    QStringList panelKeys() const;
 
     // Fakes.
     bool libraryLoads = true;
@@ -91,7 +91,11 @@ protected:
     bool cancelSaveQuestion = false;
     QMap<int, FakePage *> fakePages; // containers that get a FakePage
     MainWindowHooks hooks;
+    // Commands a test registers, as a subsystem's would be.
+    std::function<void(pagekit::CommandRegistry &, pagekit::CommandHost &)> bindCommands;
+    // Further subsystems of the window under test.
+    QList<pagekit::Subsystem> subsystems;
 
 private:
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };

@@ -4,8 +4,8 @@
 
 bool loadMessageTexts()
 {
-    return messages::IsMessageLibraryLoaded() ||
-           messages::LoadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY));
+    return messages::isMessageLibraryLoaded() ||
+           messages::loadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY));
 }
 
 int FakePageHost::showMessage(int id, std::uint32_t style, const QStringList &args)

@@ -1,0 +1,362 @@
+// The main window's state, start-up and shut-down.
+#include "MainWindow.h"
+
+#include "OptionsDialog.h"
+#include "ProjectFileBinding.h"
+#include "ProjectFileCommands.h"
+#include "RecentFileList.h"
+#include "StatusPanels.h"
+#include "TabBar.h"
+#include "common/KeyState.h"
+#include "common/Messages.h"
+#include "common/ProgramInfo.h"
+#include "common/WindowPlacement.h"
+#include "common/ui/ListDragData.h"
+#include "common/ui/StateIcons.h"
+#include "pagekit/Page.h"
+#include "common/Catalogue.h"
+#include "common/CodeWords.h"
+#include "setup/Setup.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+
+// The pictures live in this static library; the linker keeps them only when
+// something calls their initialiser.
+static void initMainWindowResources()
+{
+    Q_INIT_RESOURCE(mainwindow);
+}
+
+namespace {
+
+// The window's size before anything else happens (620 x 620 pixels).
+constexpr int kInitialSide = 620;
+
+} // namespace
+
+MainWindow::MainWindow(MainWindowServices services, QList<pagekit::Subsystem> subsystems, MainWindowHooks hooks,
+                       QWidget *parent)
+    : QMainWindow(parent), m_services(std::move(services)), m_hooks(std::move(hooks)),
+      m_subsystems(std::move(subsystems)), m_commands(
+                                               [this] {
+                                                   if (m_services.beep)
+                                                       m_services.beep();
+                                               },
+                                               [] { messages::showStatusMessage(0); })
+{
+    initMainWindowResources();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(program::kTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
+    m_projectFiles = std::make_unique<projectfiles::WindowProjectFiles>(*this);
+}
+
+MainWindow::~MainWindow()
+{
+    if (m_built)
+        messages::setStatusTextSink({});
+    // Pages go before the widgets that hold their containers.
+    for (auto &page : m_pages)
+        page.reset();
+}
+
+StartupOutcome MainWindow::start(const QString &commandLine)
+{
+    // The window starts once; a second call changes nothing.
+    if (m_started)
+        return {!m_unloaded, 0};
+    m_started = true;
+    return runStartup(*this, commandLine);
+}
+
+void MainWindow::newFileListEntry(const QString &path)
+{
+    if (m_hooks.newFileListEntry)
+        m_hooks.newFileListEntry(path);
+    else
+        m_projectFiles->recentFiles().add(path);
+}
+
+void MainWindow::setDebugInfo(bool on)
+{
+    m_state.setDebug(on, m_state.debugComm());
+    if (!m_status)
+        return;
+    if (on)
+        m_status->addStatusPanel(QStringLiteral("DEBUG"), QStringLiteral("Debug"), 30,
+                                 QStringLiteral("Parvel R3 debug mode"), QString(), true, false);
+    else
+        m_status->removeStatusPanel(QStringLiteral("DEBUG"));
+}
+
+// ---------------------------------------------------------------- start-up
+
+Status MainWindow::buildWindow()
+{
+    resize(kInitialSide, kInitialSide);
+    m_currentPage = pages::kNoPage;
+    buildToolbar(); // builds the menu first
+    buildTabBar();
+    buildStatusPanels();
+    buildPages();
+    bindCommands();
+    m_built = true;
+    return Status::ok();
+}
+
+bool MainWindow::loadLanguageComponent()
+{
+    bool ok = true;
+    if (!m_services.loadMessageLibrary || !m_services.loadMessageLibrary()) {
+        if (m_services.showBuiltInMessage && m_services.missingLibraryText)
+            m_services.showBuiltInMessage(m_services.missingLibraryText(),
+                                          messages::Critical | messages::OkOnly);
+        ok = false;
+    }
+    // Without the library the list stays empty.
+    m_state.setDisplayLanguages(ok && m_services.displayLanguageNames ? m_services.displayLanguageNames()
+                                                                       : QStringList());
+    return ok;
+}
+
+Status MainWindow::buildStateIcons()
+{
+    stateIcons();
+    return Status::ok();
+}
+
+Status MainWindow::registerDragFormat()
+{
+    m_state.setDragFormat(listDragFormat());
+    return Status::ok();
+}
+
+Status MainWindow::restoreWindowSettings()
+{
+    if (m_services.storeStartedFrom)
+        m_services.storeStartedFrom(QCoreApplication::applicationFilePath());
+    if (m_services.savedWindowPosition)
+        placeWindow(m_services.savedWindowPosition());
+    if (m_hooks.loadFileList)
+        m_hooks.loadFileList();
+    else
+        m_projectFiles->recentFiles().load();
+    return Status::ok();
+}
+
+void MainWindow::placeWindow(QPoint topLeft)
+{
+    if (!m_services.workArea)
+        return;
+    const QRect area = m_services.workArea();
+    if (area.isEmpty())
+        return;
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(common::placeWindow(topLeft, outer, area));
+}
+
+bool MainWindow::loadCatalogue()
+{
+    auto catalogue = std::make_unique<Catalogue>();
+    const Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*catalogue)
+                                                   : Status::fail(QStringLiteral("no catalogue reader"));
+    if (!loaded) {
+        messages::showMessage(97, messages::Critical | messages::OkOnly);
+        return false;
+    }
+    m_state.setCatalogue(std::move(catalogue));
+    // The engine-type and fuel-formula lists come from the catalogue.
+    for (auto &page : m_pages)
+        page->fillCatalogueLists(*m_state.catalogue());
+    return true;
+}
+
+Status MainWindow::createJ1939Lists()
+{
+    m_state.resetSignalMaps();
+    return Status::ok();
+}
+
+int MainWindow::programModeSetting()
+{
+    return m_services.programMode ? m_services.programMode() : 0;
+}
+
+void MainWindow::setDebug(bool debugInfo, bool debugComm)
+{
+    m_state.setDebug(debugInfo, debugComm);
+    setDebugInfo(debugInfo);
+}
+
+bool MainWindow::isRunAvailable(StartupOptions::Run run)
+{
+    const bool transmit = run == StartupOptions::Run::Transmit;
+    if (m_commands.hasHandler(QString::fromLatin1(transmit ? pagekit::keys::kTransmit : pagekit::keys::kPrintAtOnce)))
+        return true;
+    // Built-in: the function's subsystem is not part of this build.
+    const QString what = transmit ? QStringLiteral("Transmitting a setup to the Control Unit")
+                                  : QStringLiteral("Printing a setup");
+    if (m_services.showBuiltInMessage)
+        m_services.showBuiltInMessage(what + QStringLiteral(" is not available in this version of ") +
+                                          QString::fromLatin1(program::kTitle) + QStringLiteral("."),
+                                      messages::Exclamation | messages::OkOnly);
+    return false;
+}
+
+bool MainWindow::loadFileForRun(const QString &path)
+{
+    return m_state.setup().loadFile(path).isOk();
+}
+
+void MainWindow::showLoadFailed(const QString &path)
+{
+    messages::showMessage(104, messages::Exclamation | messages::OkOnly, path);
+}
+
+void MainWindow::transmitLoadedFile()
+{
+    runCommand(QString::fromLatin1(pagekit::keys::kTransmit));
+}
+
+void MainWindow::printLoadedFile()
+{
+    runCommand(QString::fromLatin1(pagekit::keys::kPrintAtOnce));
+}
+
+// ---------------------------------------------------------------- host
+
+int MainWindow::showMessage(int id, std::uint32_t style, const QStringList &args)
+{
+    return messages::showMessageArgs(id, style, args);
+}
+
+bool MainWindow::keysDown(const QList<int> &virtualKeys)
+{
+    return m_services.keysDown && m_services.keysDown(virtualKeys);
+}
+
+void MainWindow::beep()
+{
+    if (m_services.beep)
+        m_services.beep();
+}
+
+bool MainWindow::querySave()
+{
+    return m_projectFiles->commands().querySave();
+}
+
+void MainWindow::openProjectFile(const QString &path)
+{
+    if (m_hooks.openProjectFile)
+        m_hooks.openProjectFile(path);
+    else
+        m_projectFiles->commands().openProjectFile(path);
+}
+
+void MainWindow::showMainPage()
+{
+    selectTab(QStringLiteral("MAIN"));
+    // The first look at the program names it and its version.
+    if (m_status && m_status->panelText(QStringLiteral("TEXT")).isEmpty())
+        setStatusText(QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + program::version());
+}
+
+bool MainWindow::unload()
+{
+    if (m_unloaded)
+        return true;
+    if (!runShutdown(*this))
+        return false;
+    m_unloaded = true;
+    return true;
+}
+
+void MainWindow::reportError(const QString &procedure, int step, const QString &reason)
+{
+    if (m_services.showErrorReport)
+        m_services.showErrorReport(procedure, QStringLiteral("frmMain at position %1").arg(step), reason);
+}
+
+// ---------------------------------------------------------------- shut-down
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // A command that waits for the unit or the user still uses the setup and
+    // the catalogue; closing under it would pull them away. Exit itself is a
+    // command and may close.
+    if (m_commands.busy() && !m_exitRequested) {
+        if (m_services.beep)
+            m_services.beep();
+        event->ignore();
+        return;
+    }
+    m_exitRequested = false;
+    if (unload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Status tips would show as the status bar's temporary message, which
+    // hides the panels; the menu help texts go into the "TEXT" panel instead.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
+void MainWindow::processPendingEvents()
+{
+    if (m_services.processPendingEvents)
+        m_services.processPendingEvents();
+}
+
+bool MainWindow::shiftHeld()
+{
+    return m_services.keysDown && m_services.keysDown({common::vk::Shift});
+}
+
+void MainWindow::querySaveOnUnload(bool &cancel)
+{
+    // Without a setup (start-up ended early) there is nothing to save.
+    // A start-up that ended before the first new setup has nothing to save.
+    if (!m_setupStarted)
+        return;
+    if (m_hooks.querySaveOnUnload)
+        m_hooks.querySaveOnUnload(cancel);
+    else
+        m_projectFiles->commands().querySaveOnUnload(cancel);
+}
+
+Status MainWindow::releaseCatalogue()
+{
+    m_state.releaseCatalogue();
+    return Status::ok();
+}
+
+Status MainWindow::unloadSubsystemWindows()
+{
+    for (const pagekit::Subsystem &subsystem : std::as_const(m_subsystems)) {
+        if (subsystem.shutdown)
+            subsystem.shutdown();
+    }
+    return Status::ok();
+}
+
+Status MainWindow::saveWindowPosition()
+{
+    if (!isMinimized() && m_services.storeWindowPosition)
+        m_services.storeWindowPosition(pos());
+    return Status::ok();
+}
+
+Status MainWindow::freeMessageLibrary()
+{
+    if (m_services.freeMessageLibrary)
+        m_services.freeMessageLibrary();
+    return Status::ok();
+}

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "CommandDispatcher.h"
+#include "MainWindowServices.h"
+#include "PageTable.h"
+#include "StartupSequence.h"
+
+#include "pagekit/Notifications.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
+#include "pagekit/Subsystem.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
+namespace pagekit {
+class Page;
+}
+namespace projectfiles {
+class WindowProjectFiles;
+}
+class StatusPanels;
+class TabBar;
+
+// The main window: menu, toolbar, the tab bar with its pages, the status bar
+// and the command dispatcher. It owns the program state (the setup, the
+// catalogue, modes) for the whole run and is the host its pages, dialogs
+// and commands talk to. Subsystems plug in through their registrations.
+class MainWindow : public QMainWindow,
+                   public pagekit::CommandHost,
+                   private StartupSteps,
+                   private ShutdownSteps {
+    Q_OBJECT
+public:
+    explicit MainWindow(MainWindowServices services = defaultServices(),
+                        QList<pagekit::Subsystem> subsystems = {}, MainWindowHooks hooks = {},
+                        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Builds the window, loads the message texts and the catalogue, starts a
+    // new setup and evaluates the command line. The caller shows the window
+    // when asked to, or ends the program with the exit code.
+    StartupOutcome start(const QString &commandLine);
+
+    // --- Host of pages and commands ---------------------------------------
+    pagekit::ProgramState &state() override { return m_state; }
+    const pagekit::ProgramState &state() const { return m_state; }
+    pagekit::Notifications &notifications() override { return m_notifications; }
+    void setStatusText(const QString &text) override;
+    void setStatusPanel(const QString &key, const QString &text) override;
+    int showMessage(int id, std::uint32_t style, const QStringList &args = {}) override;
+    QWidget *dialogParent() override { return this; }
+    bool keysDown(const QList<int> &virtualKeys) override;
+    void beep() override;
+    void selectTab(const QString &key) override;
+    // The fuel-consumption tab exists only in Propulsion mode.
+    void addFuelTab() override;
+    void removeFuelTab() override;
+    int currentPage() const override { return m_currentPage; }
+    void refreshPage(int container) override;
+    // Validates the page on view (true when none is).
+    bool validateCurrentPage() override;
+    bool querySave() override;
+    void initApplication() override;
+    bool refreshAllTabs() override;
+    void updateWindowCaption(const QString &fileName) override;
+
+    // Expert mode (also a start-up step: "-q" and the "Mode" setting).
+    bool expertMode() const override { return m_state.expertMode(); }
+    void setExpertMode(bool on) override { m_state.setExpertMode(on); }
+    // Debug mode with its "DEBUG" status panel.
+    void setDebugInfo(bool on);
+    void newFileListEntry(const QString &path);
+    projectfiles::WindowProjectFiles &projectFiles() { return *m_projectFiles; }
+
+    // --- Menu and commands ------------------------------------------------
+    QMenuBar *mainMenu() const;
+    // The menu item or toolbar action of a key; exact key first, then in
+    // any case. Null when there is none.
+    QAction *menuItem(const QString &key) const;
+    CommandDispatcher &commandDispatcher() { return m_commands; }
+    bool commandBusy() const { return m_commands.busy(); }
+    void runCommand(const QString &key);
+    // Enables exactly the menu items and buttons whose command has a handler
+    // (call after handlers were added or removed).
+    void updateCommandStates();
+    void showOptions();
+
+    // --- Pages ------------------------------------------------------------
+    TabBar *tabBarWidget() const { return m_tabBar; }
+    pagekit::Page *pageAt(int container) const;
+    void showPage(int tabPosition);
+    bool validatePage(int container);
+    int helpTopic() const { return m_helpTopic; }
+    // The body of File New after its save question: a fresh default setup
+    // with the change handlers held off.
+    void startNewSetup();
+
+    // --- Status bar -------------------------------------------------------
+    StatusPanels *statusPanels() const { return m_status; }
+
+    // --- Help -------------------------------------------------------------
+    void showHelpTopic(); // the help key: the page on view
+    void showHelpContents();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    // Start-up.
+    Status buildWindow() override;
+    bool loadLanguageComponent() override;
+    Status buildStateIcons() override;
+    Status registerDragFormat() override;
+    Status restoreWindowSettings() override;
+    bool loadCatalogue() override;
+    Status createJ1939Lists() override;
+    int programModeSetting() override;
+    void setDebug(bool debugInfo, bool debugComm) override;
+    bool isRunAvailable(StartupOptions::Run run) override;
+    bool loadFileForRun(const QString &path) override;
+    void showLoadFailed(const QString &path) override;
+    void transmitLoadedFile() override;
+    void printLoadedFile() override;
+    void openProjectFile(const QString &path) override;
+    void showMainPage() override;
+    bool unload() override;
+    void reportError(const QString &procedure, int step, const QString &reason) override;
+
+    // Shut-down.
+    void processPendingEvents() override;
+    bool shiftHeld() override;
+    void querySaveOnUnload(bool &cancel) override;
+    Status releaseCatalogue() override;
+    Status unloadSubsystemWindows() override;
+    Status saveWindowPosition() override;
+    Status freeMessageLibrary() override;
+
+    void placeWindow(QPoint topLeft);
+    void buildMenu();
+    void buildToolbar();
+    void bindCommands();
+    void openRecentFile(const QString &key);
+    void onMenuHighlighted(QAction *action);
+    void onSettingsMenuOpening();
+    void buildTabBar();
+    void buildPages();
+    void onTabBarClicked();
+    void buildStatusPanels();
+    void onStatusPanelClicked(const QString &key);
+    void onModePanelClicked();
+    void openHelp(const QString &anchor);
+    Status runPageRefresh(int container);
+
+    MainWindowServices m_services;
+    MainWindowHooks m_hooks;
+    QList<pagekit::Subsystem> m_subsystems;
+    CommandDispatcher m_commands;
+    pagekit::ProgramState m_state;
+    pagekit::Notifications m_notifications;
+    std::unique_ptr<projectfiles::WindowProjectFiles> m_projectFiles;
+    std::array<std::unique_ptr<pagekit::Page>, pages::kPageCount> m_pages;
+
+    QToolBar *m_toolbar = nullptr;
+    TabBar *m_tabBar = nullptr;
+    QStackedWidget *m_pageStack = nullptr;
+    StatusPanels *m_status = nullptr;
+
+    int m_currentPage = pages::kNoPage;
+    int m_helpTopic = 0;
+    bool m_tabBarBusy = false;
+    bool m_setupStarted = false; // the first new setup has been made
+    bool m_started = false;
+    bool m_built = false;
+    bool m_unloaded = false;
+    bool m_exitRequested = false; // File Exit is closing the window
+    // Set while a new setup replaces one that could not be shown, so that a
+    // second failure ends the recovery instead of starting it again.
+    bool m_recoveringFromShowFailure = false;
+};

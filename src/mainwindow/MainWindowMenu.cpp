@@ -1,0 +1,227 @@
+// The main window's menu, toolbar, command dispatch and help.
+#include "AboutBox.h"
+#include "CommandTable.h"
+#include "MailProject.h"
+#include "OptionsDialog.h"
+#include "ProjectFileBinding.h"
+#include "ProjectFileCommands.h"
+#include "RecentFileList.h"
+#include "common/Catalogue.h"
+#include "common/ui/HourglassPointer.h"
+#include "StatusPanels.h"
+#include "common/KeyState.h"
+#include "common/Messages.h"
+#include "common/ProgramInfo.h"
+#include "MainWindow.h"
+#include "setup/Setup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QToolBar>
+
+namespace {
+
+QIcon iconOf(int index)
+{
+    const QString path = commands::iconPath(index);
+    return path.isEmpty() ? QIcon() : QIcon(path);
+}
+
+} // namespace
+
+QMenuBar *MainWindow::mainMenu() const
+{
+    return menuBar();
+}
+
+QAction *MainWindow::menuItem(const QString &key) const
+{
+    if (key.isEmpty())
+        return nullptr;
+    const auto actions = findChildren<QAction *>();
+    for (QAction *a : actions)
+        if (a->objectName() == key)
+            return a;
+    for (QAction *a : actions)
+        if (a->objectName().compare(key, Qt::CaseInsensitive) == 0)
+            return a;
+    return nullptr;
+}
+
+void MainWindow::buildMenu()
+{
+    const auto &tree = commands::menuTree();
+    QMenu *parents[5] = {};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const commands::MenuItem &item = tree[i];
+        const bool hasChildren = i + 1 < tree.size() && tree[i + 1].level > item.level;
+        QAction *action = nullptr;
+        if (item.level == 1) {
+            parents[1] = menuBar()->addMenu(item.caption);
+            action = parents[1]->menuAction();
+            connect(parents[1], &QMenu::hovered, this, &MainWindow::onMenuHighlighted);
+            // Closing a menu empties the help text, also when the panel held
+            // a status text before.
+            connect(parents[1], &QMenu::aboutToHide, this, [this] { setStatusText(QString()); });
+        } else if (hasChildren) {
+            parents[item.level] = parents[item.level - 1]->addMenu(item.caption);
+            action = parents[item.level]->menuAction();
+            connect(parents[item.level], &QMenu::hovered, this, &MainWindow::onMenuHighlighted);
+            connect(parents[item.level], &QMenu::aboutToHide, this, [this] { setStatusText(QString()); });
+        } else if (item.isSeparator()) {
+            action = parents[item.level - 1]->addSeparator();
+        } else {
+            action = parents[item.level - 1]->addAction(iconOf(item.icon), item.caption);
+            if (!item.shortcut.isEmpty())
+                action->setShortcut(QKeySequence(item.shortcut));
+            const QString key = item.key;
+            connect(action, &QAction::triggered, this, [this, key] { runCommand(key); });
+        }
+        action->setObjectName(item.key);
+        action->setEnabled(item.enabled);
+        action->setVisible(item.visible);
+    }
+    if (QAction *settings = menuItem(QStringLiteral("Settings")))
+        connect(settings->menu(), &QMenu::aboutToShow, this, &MainWindow::onSettingsMenuOpening);
+}
+
+void MainWindow::buildToolbar()
+{
+    buildMenu();
+    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("tlbMain"));
+    m_toolbar->setIconSize(QSize(16, 16));
+    m_toolbar->setMovable(false);
+    for (const auto &button : commands::toolbar()) {
+        if (button.key.isEmpty()) {
+            m_toolbar->addSeparator();
+            continue;
+        }
+        // The button is the menu item's own action, so both share picture,
+        // key and enabled state.
+        QAction *action = menuItem(button.key);
+        action->setToolTip(button.tooltip);
+        m_toolbar->addAction(action);
+    }
+}
+
+void MainWindow::bindCommands()
+{
+    m_commands.setHandler(QStringLiteral("FileExit"), [this](const QString &) {
+        m_exitRequested = true;
+        close();
+        m_exitRequested = false;
+    });
+    m_commands.setHandler(QStringLiteral("HelpContents"), [this](const QString &) { showHelpContents(); });
+    m_commands.setHandler(QStringLiteral("HelpWeb"), [this](const QString &) {
+        if (m_services.openWebSite)
+            m_services.openWebSite();
+    });
+    m_commands.setHandler(QStringLiteral("SettingsOptions"), [this](const QString &) { showOptions(); });
+    m_commands.setHandler(QStringLiteral("HelpAbout"), [this](const QString &) {
+        QString pwfVersion;
+        {
+            HourglassPointer busy;
+            pwfVersion = setup::Setup::version();
+        }
+        const Catalogue *catalogue = m_state.catalogue();
+        AboutBox::showAbout(this, pwfVersion, catalogue ? catalogue->getSupportedFW() : QStringLiteral("N/A"));
+    });
+    m_commands.setHandler(QStringLiteral("FileEMail"), [this](const QString &) {
+        ProjectMailer::Hooks mail;
+        mail.projectFile = [this] { return mailProjectFileOf(m_state.setup()); };
+        mail.saveProjectFile = [this] { return m_projectFiles->commands().saveProjectFile(); };
+        ProjectMailer(std::move(mail)).mailProject();
+    });
+    m_projectFiles->bindCommands(m_commands);
+    for (int i = 1; i <= 8; ++i)
+        m_commands.setHandler(QStringLiteral("file%1").arg(i), [this](const QString &key) { openRecentFile(key); });
+    for (const pagekit::Subsystem &subsystem : std::as_const(m_subsystems)) {
+        if (subsystem.bindCommands)
+            subsystem.bindCommands(m_commands, *this);
+    }
+    updateCommandStates();
+
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &MainWindow::showHelpTopic);
+}
+
+void MainWindow::updateCommandStates()
+{
+    // A command whose subsystem is not in this build is offered disabled.
+    for (const commands::MenuItem &item : commands::menuTree()) {
+        if (item.key.isEmpty() || item.isSeparator() || item.level == 1)
+            continue;
+        QAction *action = menuItem(item.key);
+        if (action && !action->menu())
+            action->setEnabled(m_commands.hasHandler(item.key));
+    }
+}
+
+void MainWindow::runCommand(const QString &key)
+{
+    m_commands.run(key);
+}
+
+void MainWindow::openRecentFile(const QString &key)
+{
+    QAction *item = menuItem(key);
+    const QString path = item ? item->data().toString() : QString();
+    if (path.isEmpty())
+        return;
+    const bool opened =
+        m_hooks.openProjectFile ? m_hooks.openProjectFile(path) : m_projectFiles->commands().openProjectFile(path);
+    if (opened)
+        return;
+    if (m_hooks.removeRecentFile)
+        m_hooks.removeRecentFile(key);
+    else
+        m_projectFiles->recentFiles().remove(key);
+}
+
+void MainWindow::onMenuHighlighted(QAction *action)
+{
+    setStatusText(QString());
+    if (action)
+        setStatusText(commands::helpText(action->objectName(), action->data().toString()));
+}
+
+void MainWindow::onSettingsMenuOpening()
+{
+    const bool chord = m_services.keysDown && m_services.keysDown({common::vk::Control, common::vk::Shift});
+    if (QAction *service = menuItem(QStringLiteral("SettingsService")))
+        service->setEnabled(chord || m_state.expertMode() || m_state.debugInfo());
+}
+
+void MainWindow::showOptions()
+{
+    if (m_hooks.showOptionsDialog)
+        m_hooks.showOptionsDialog(this);
+    else
+        OptionsDialog::showOptions(this);
+    // Expert mode set by the hidden toggle ends with the dialog.
+    m_state.setExpertMode(m_services.programMode && m_services.programMode() != 0);
+    messages::showStatusMessage(0);
+}
+
+void MainWindow::showHelpTopic()
+{
+    openHelp(m_helpTopic > 0 ? QStringLiteral("topic-%1").arg(m_helpTopic) : QString());
+}
+
+void MainWindow::showHelpContents()
+{
+    openHelp(QString());
+}
+
+void MainWindow::openHelp(const QString &anchor)
+{
+    if (!m_services.showHelp)
+        return;
+    const Status shown = m_services.showHelp(anchor);
+    if (!shown && m_services.showBuiltInMessage)
+        m_services.showBuiltInMessage(shown.error(), messages::Exclamation | messages::OkOnly);
+}

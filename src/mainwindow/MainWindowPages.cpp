@@ -1,0 +1,229 @@
+// The main window's page frame: tab bar, page containers, new setup and the
+// refresh of all pages.
+#include "common/CodeWords.h"
+#include "ProjectFileBinding.h"
+#include "ProjectFileCommands.h"
+#include "pagekit/Page.h"
+#include "StatusPanels.h"
+#include "TabBar.h"
+#include "common/Messages.h"
+#include "common/ProgramInfo.h"
+#include "MainWindow.h"
+#include "setup/Setup.h"
+
+#include <QHBoxLayout>
+#include <QStackedWidget>
+
+using namespace pages;
+
+void MainWindow::buildTabBar()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_tabBar = new TabBar(central);
+    m_pageStack = new QStackedWidget(central);
+    m_pageStack->setObjectName(QStringLiteral("conMain"));
+    layout->addWidget(m_tabBar);
+    layout->addWidget(m_pageStack, 1);
+    setCentralWidget(central);
+
+    // Every page but fuel consumption, which only Propulsion mode shows.
+    const auto &items = tabItems();
+    for (int i = 0; i < kPageCount - 1; ++i)
+        m_tabBar->addItem(QString::fromLatin1(items[i].key), QString::fromLatin1(items[i].caption));
+    connect(m_tabBar, &TabBar::Clicked, this, &MainWindow::onTabBarClicked);
+}
+
+void MainWindow::buildPages()
+{
+    const auto &items = tabItems();
+    for (int c = 0; c < kPageCount; ++c) {
+        for (const pagekit::Subsystem &subsystem : std::as_const(m_subsystems)) {
+            for (const pagekit::PageFactory &factory : subsystem.pages) {
+                if (factory.container == c && factory.create && !m_pages[c])
+                    m_pages[c] = factory.create(*this);
+            }
+        }
+        if (!m_pages[c]) {
+            QString title = QString::fromLatin1(items[tabOfContainer(c)].caption);
+            m_pages[c] = std::make_unique<pagekit::PlaceholderPage>(title.remove(QLatin1Char('&')));
+        }
+        QWidget *container = m_pages[c]->widget();
+        container->setObjectName(QStringLiteral("conMain%1").arg(c));
+        container->setEnabled(false);
+        m_pageStack->addWidget(container);
+    }
+}
+
+pagekit::Page *MainWindow::pageAt(int container) const
+{
+    return container >= 0 && container < kPageCount ? m_pages[container].get() : nullptr;
+}
+
+void MainWindow::onTabBarClicked()
+{
+    // A selection the page frame made itself to turn the bar back.
+    if (m_tabBarBusy) {
+        m_tabBarBusy = false;
+        return;
+    }
+    const bool ok = m_currentPage == kNoPage || validatePage(m_currentPage);
+    if (ok) {
+        showPage(m_tabBar->selectedNumber() - 1);
+        return;
+    }
+    // The page on view holds a bad value, which its validator has reported:
+    // it stays on view, and the bar shows it again.
+    m_tabBarBusy = true;
+    m_tabBar->selectKey(QString::fromLatin1(tabItems()[tabOfContainer(m_currentPage)].key));
+    m_tabBarBusy = false;
+}
+
+void MainWindow::showPage(int tabPosition)
+{
+    if (tabPosition < 0 || tabPosition >= kPageCount)
+        return;
+    const int container = containerOfTab(tabPosition);
+    if (QWidget *old = m_currentPage == kNoPage ? nullptr : m_pages[m_currentPage]->widget())
+        old->setEnabled(false);
+    QWidget *page = m_pages[container]->widget();
+    page->setEnabled(true);
+    m_pageStack->setCurrentWidget(page);
+    const Status refreshed = runPageRefresh(container);
+    m_currentPage = container;
+    messages::showStatusMessage(0);
+    if (!refreshed)
+        reportError(QStringLiteral("ShowPage"), container, refreshed.error());
+}
+
+Status MainWindow::runPageRefresh(int container)
+{
+    if (container < 0 || container >= kPageCount)
+        return Status::ok();
+    if (const int topic = pages::helpTopic(container))
+        m_helpTopic = topic;
+    return m_pages[container]->refresh(m_state.setup());
+}
+
+void MainWindow::refreshPage(int container)
+{
+    const Status refreshed = runPageRefresh(container);
+    if (!refreshed)
+        reportError(QStringLiteral("RefreshPage"), container, refreshed.error());
+}
+
+bool MainWindow::validatePage(int container)
+{
+    pagekit::Page *page = pageAt(container);
+    return !page || page->validate();
+}
+
+bool MainWindow::validateCurrentPage()
+{
+    return m_currentPage == kNoPage || validatePage(m_currentPage);
+}
+
+void MainWindow::selectTab(const QString &key)
+{
+    m_tabBar->selectKey(key);
+}
+
+void MainWindow::addFuelTab()
+{
+    const auto &fuel = tabItems()[kPageCount - 1];
+    if (!m_tabBar->hasItem(QString::fromLatin1(fuel.key)))
+        m_tabBar->addItem(QString::fromLatin1(fuel.key), QString::fromLatin1(fuel.caption));
+}
+
+void MainWindow::removeFuelTab()
+{
+    const QString key = QString::fromLatin1(tabItems()[kPageCount - 1].key);
+    if (!m_tabBar->hasItem(key))
+        return;
+    const bool wasShown = m_currentPage == Fuel;
+    m_tabBar->removeItem(key);
+    if (wasShown) {
+        // The page went with its tab; nothing is left to validate.
+        m_pages[Fuel]->widget()->setEnabled(false);
+        m_currentPage = kNoPage;
+    }
+    selectTab(QStringLiteral("MAIN"));
+}
+
+// ---------------------------------------------------------------- new setup
+
+void MainWindow::initApplication()
+{
+    m_state.replaceSetup(std::make_unique<setup::Setup>(setup::Setup::newWithDefaults()));
+    m_setupStarted = true;
+    for (const PageStep &step : defaultOrder()) {
+        const Status status = m_pages[step.container]->setDefaults(m_state.setup());
+        if (!status) {
+            reportError(QStringLiteral("InitApplication"), step.step, status.error());
+            return;
+        }
+    }
+    if (!refreshAllTabs())
+        return; // a new setup has been started in its place, or recovery ended
+    m_state.setup().clearChanged();
+    updateWindowCaption(QString());
+    setStatusPanel(QStringLiteral("MODE"),
+                   common::codewords::operationModeWord(int(m_state.setup().mainSettings().OperationMode())));
+    setStatusPanel(QStringLiteral("USER"), QString());
+}
+
+bool MainWindow::refreshAllTabs()
+{
+    int step = 0;
+    Status status = Status::ok();
+    for (const PageStep &show : showOrder()) {
+        step = show.step;
+        status = m_pages[show.container]->showSetup(m_state.setup());
+        if (!status)
+            break;
+    }
+    if (status) {
+        step = 17;
+        for (auto &page : m_pages)
+            page->clear();
+        step = 22;
+        const int selected = m_tabBar->selectedNumber();
+        if (selected > 0)
+            status = runPageRefresh(containerOfTab(tabPositionOfKey(m_tabBar->selectedKey())));
+    }
+    if (status) {
+        for (int c = 0; c < kPageCount; ++c)
+            m_pages[c]->widget()->setEnabled(c == m_currentPage);
+        messages::showStatusMessage(0);
+        return true;
+    }
+
+    messages::showStatusMessage(258);
+    messages::showMessage(105, messages::Critical | messages::Foreground, QStringLiteral("Error"), status.error(),
+                          step);
+    // The setup that could not be shown is dropped without a save question;
+    // offering to save it would write the damaged data. When a fresh default
+    // setup cannot be shown either, recovery ends here instead of looping.
+    if (!m_recoveringFromShowFailure) {
+        m_recoveringFromShowFailure = true;
+        startNewSetup();
+        m_recoveringFromShowFailure = false;
+    }
+    return false;
+}
+
+void MainWindow::startNewSetup()
+{
+    pagekit::FillingScope filling(m_state);
+    initApplication();
+}
+
+void MainWindow::updateWindowCaption(const QString &fileName)
+{
+    if (m_hooks.updateWindowCaption)
+        m_hooks.updateWindowCaption(fileName);
+    else
+        m_projectFiles->commands().updateWindowCaption(fileName);
+}
