@@ -29,6 +29,8 @@ static void initMainWindowResources()
     Q_INIT_RESOURCE(mainwindow);
 }
 
+namespace mainwindow {
+
 namespace {
 
 // The window's size before anything else happens (620 x 620 pixels).
@@ -44,19 +46,19 @@ MainWindow::MainWindow(MainWindowServices services, QList<pagekit::Subsystem> su
                                                    if (m_services.beep)
                                                        m_services.beep();
                                                },
-                                               [] { messages::showStatusMessage(0); })
+                                               [] { common::messages::showStatusMessage(0); })
 {
     initMainWindowResources();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromLatin1(program::kTitle));
+    setWindowTitle(QString::fromLatin1(common::program::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
-    m_projectFiles = std::make_unique<projectfiles::WindowProjectFiles>(*this);
+    m_projectFiles = std::make_unique<mainwindow::projectfiles::WindowProjectFiles>(*this);
 }
 
 MainWindow::~MainWindow()
 {
     if (m_built)
-        messages::setStatusTextSink({});
+        common::messages::setStatusTextSink({});
     // Pages go before the widgets that hold their containers.
     for (auto &page : m_pages)
         page.reset();
@@ -93,17 +95,17 @@ void MainWindow::setDebugInfo(bool on)
 
 // ---------------------------------------------------------------- start-up
 
-Status MainWindow::buildWindow()
+common::Status MainWindow::buildWindow()
 {
     resize(kInitialSide, kInitialSide);
-    m_currentPage = pages::kNoPage;
+    m_currentPage = mainwindow::pages::kNoPage;
     buildToolbar(); // builds the menu first
     buildTabBar();
     buildStatusPanels();
     buildPages();
     bindCommands();
     m_built = true;
-    return Status::ok();
+    return common::Status::ok();
 }
 
 bool MainWindow::loadLanguageComponent()
@@ -112,7 +114,7 @@ bool MainWindow::loadLanguageComponent()
     if (!m_services.loadMessageLibrary || !m_services.loadMessageLibrary()) {
         if (m_services.showBuiltInMessage && m_services.missingLibraryText)
             m_services.showBuiltInMessage(m_services.missingLibraryText(),
-                                          messages::Critical | messages::OkOnly);
+                                          common::messages::Critical | common::messages::OkOnly);
         ok = false;
     }
     // Without the library the list stays empty.
@@ -121,19 +123,19 @@ bool MainWindow::loadLanguageComponent()
     return ok;
 }
 
-Status MainWindow::buildStateIcons()
+common::Status MainWindow::buildStateIcons()
 {
-    stateIcons();
-    return Status::ok();
+    common::ui::stateIcons();
+    return common::Status::ok();
 }
 
-Status MainWindow::registerDragFormat()
+common::Status MainWindow::registerDragFormat()
 {
-    m_state.setDragFormat(listDragFormat());
-    return Status::ok();
+    m_state.setDragFormat(common::ui::listDragFormat());
+    return common::Status::ok();
 }
 
-Status MainWindow::restoreWindowSettings()
+common::Status MainWindow::restoreWindowSettings()
 {
     if (m_services.storeStartedFrom)
         m_services.storeStartedFrom(QCoreApplication::applicationFilePath());
@@ -143,7 +145,7 @@ Status MainWindow::restoreWindowSettings()
         m_hooks.loadFileList();
     else
         m_projectFiles->recentFiles().load();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void MainWindow::placeWindow(QPoint topLeft)
@@ -159,11 +161,11 @@ void MainWindow::placeWindow(QPoint topLeft)
 
 bool MainWindow::loadCatalogue()
 {
-    auto catalogue = std::make_unique<Catalogue>();
-    const Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*catalogue)
-                                                   : Status::fail(QStringLiteral("no catalogue reader"));
+    auto catalogue = std::make_unique<common::Catalogue>();
+    const common::Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*catalogue)
+                                                   : common::Status::fail(QStringLiteral("no catalogue reader"));
     if (!loaded) {
-        messages::showMessage(97, messages::Critical | messages::OkOnly);
+        common::messages::showMessage(97, common::messages::Critical | common::messages::OkOnly);
         return false;
     }
     m_state.setCatalogue(std::move(catalogue));
@@ -173,10 +175,10 @@ bool MainWindow::loadCatalogue()
     return true;
 }
 
-Status MainWindow::createJ1939Lists()
+common::Status MainWindow::createJ1939Lists()
 {
     m_state.resetSignalMaps();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 int MainWindow::programModeSetting()
@@ -200,8 +202,8 @@ bool MainWindow::isRunAvailable(StartupOptions::Run run)
                                   : QStringLiteral("Printing a setup");
     if (m_services.showBuiltInMessage)
         m_services.showBuiltInMessage(what + QStringLiteral(" is not available in this version of ") +
-                                          QString::fromLatin1(program::kTitle) + QStringLiteral("."),
-                                      messages::Exclamation | messages::OkOnly);
+                                          QString::fromLatin1(common::program::kTitle) + QStringLiteral("."),
+                                      common::messages::Exclamation | common::messages::OkOnly);
     return false;
 }
 
@@ -212,7 +214,7 @@ bool MainWindow::loadFileForRun(const QString &path)
 
 void MainWindow::showLoadFailed(const QString &path)
 {
-    messages::showMessage(104, messages::Exclamation | messages::OkOnly, path);
+    common::messages::showMessage(104, common::messages::Exclamation | common::messages::OkOnly, path);
 }
 
 void MainWindow::transmitLoadedFile()
@@ -229,7 +231,7 @@ void MainWindow::printLoadedFile()
 
 int MainWindow::showMessage(int id, std::uint32_t style, const QStringList &args)
 {
-    return messages::showMessageArgs(id, style, args);
+    return common::messages::showMessageArgs(id, style, args);
 }
 
 bool MainWindow::keysDown(const QList<int> &virtualKeys)
@@ -261,7 +263,7 @@ void MainWindow::showMainPage()
     selectTab(QStringLiteral("MAIN"));
     // The first look at the program names it and its version.
     if (m_status && m_status->panelText(QStringLiteral("TEXT")).isEmpty())
-        setStatusText(QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + program::version());
+        setStatusText(QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') + common::program::version());
 }
 
 bool MainWindow::unload()
@@ -332,31 +334,33 @@ void MainWindow::querySaveOnUnload(bool &cancel)
         m_projectFiles->commands().querySaveOnUnload(cancel);
 }
 
-Status MainWindow::releaseCatalogue()
+common::Status MainWindow::releaseCatalogue()
 {
     m_state.releaseCatalogue();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status MainWindow::unloadSubsystemWindows()
+common::Status MainWindow::unloadSubsystemWindows()
 {
     for (const pagekit::Subsystem &subsystem : std::as_const(m_subsystems)) {
         if (subsystem.shutdown)
             subsystem.shutdown();
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status MainWindow::saveWindowPosition()
+common::Status MainWindow::saveWindowPosition()
 {
     if (!isMinimized() && m_services.storeWindowPosition)
         m_services.storeWindowPosition(pos());
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status MainWindow::freeMessageLibrary()
+common::Status MainWindow::freeMessageLibrary()
 {
     if (m_services.freeMessageLibrary)
         m_services.freeMessageLibrary();
-    return Status::ok();
+    return common::Status::ok();
 }
+
+} // namespace mainwindow

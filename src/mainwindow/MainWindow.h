@@ -24,9 +24,12 @@ class QToolBar;
 namespace pagekit {
 class Page;
 }
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 class WindowProjectFiles;
 }
+
+namespace mainwindow {
+
 class StatusPanels;
 class TabBar;
 
@@ -79,7 +82,7 @@ public:
     // Debug mode with its "DEBUG" status panel.
     void setDebugInfo(bool on);
     void newFileListEntry(const QString &path);
-    projectfiles::WindowProjectFiles &projectFiles() { return *m_projectFiles; }
+    mainwindow::projectfiles::WindowProjectFiles &projectFiles() { return *m_projectFiles; }
 
     // --- Menu and commands ------------------------------------------------
     QMenuBar *mainMenu() const;
@@ -117,13 +120,13 @@ protected:
 
 private:
     // Start-up.
-    Status buildWindow() override;
+    common::Status buildWindow() override;
     bool loadLanguageComponent() override;
-    Status buildStateIcons() override;
-    Status registerDragFormat() override;
-    Status restoreWindowSettings() override;
+    common::Status buildStateIcons() override;
+    common::Status registerDragFormat() override;
+    common::Status restoreWindowSettings() override;
     bool loadCatalogue() override;
-    Status createJ1939Lists() override;
+    common::Status createJ1939Lists() override;
     int programModeSetting() override;
     void setDebug(bool debugInfo, bool debugComm) override;
     bool isRunAvailable(StartupOptions::Run run) override;
@@ -140,10 +143,10 @@ private:
     void processPendingEvents() override;
     bool shiftHeld() override;
     void querySaveOnUnload(bool &cancel) override;
-    Status releaseCatalogue() override;
-    Status unloadSubsystemWindows() override;
-    Status saveWindowPosition() override;
-    Status freeMessageLibrary() override;
+    common::Status releaseCatalogue() override;
+    common::Status unloadSubsystemWindows() override;
+    common::Status saveWindowPosition() override;
+    common::Status freeMessageLibrary() override;
 
     void placeWindow(QPoint topLeft);
     void buildMenu();
@@ -159,7 +162,7 @@ private:
     void onStatusPanelClicked(const QString &key);
     void onModePanelClicked();
     void openHelp(const QString &anchor);
-    Status runPageRefresh(int container);
+    common::Status runPageRefresh(int container);
 
     MainWindowServices m_services;
     MainWindowHooks m_hooks;
@@ -167,15 +170,15 @@ private:
     CommandDispatcher m_commands;
     pagekit::ProgramState m_state;
     pagekit::Notifications m_notifications;
-    std::unique_ptr<projectfiles::WindowProjectFiles> m_projectFiles;
-    std::array<std::unique_ptr<pagekit::Page>, pages::kPageCount> m_pages;
+    std::unique_ptr<mainwindow::projectfiles::WindowProjectFiles> m_projectFiles;
+    std::array<std::unique_ptr<pagekit::Page>, mainwindow::pages::kPageCount> m_pages;
 
     QToolBar *m_toolbar = nullptr;
     TabBar *m_tabBar = nullptr;
     QStackedWidget *m_pageStack = nullptr;
     StatusPanels *m_status = nullptr;
 
-    int m_currentPage = pages::kNoPage;
+    int m_currentPage = mainwindow::pages::kNoPage;
     int m_helpTopic = 0;
     bool m_tabBarBusy = false;
     bool m_setupStarted = false; // the first new setup has been made
@@ -187,3 +190,5 @@ private:
     // second failure ends the recovery instead of starting it again.
     bool m_recoveringFromShowFailure = false;
 };
+
+} // namespace mainwindow

@@ -14,7 +14,9 @@
 #include <QHBoxLayout>
 #include <QStackedWidget>
 
-using namespace pages;
+namespace mainwindow {
+
+using namespace mainwindow::pages;
 
 void MainWindow::buildTabBar()
 {
@@ -33,7 +35,7 @@ void MainWindow::buildTabBar()
     const auto &items = tabItems();
     for (int i = 0; i < kPageCount - 1; ++i)
         m_tabBar->addItem(QString::fromLatin1(items[i].key), QString::fromLatin1(items[i].caption));
-    connect(m_tabBar, &TabBar::Clicked, this, &MainWindow::onTabBarClicked);
+    connect(m_tabBar, &TabBar::clicked, this, &MainWindow::onTabBarClicked);
 }
 
 void MainWindow::buildPages()
@@ -91,25 +93,25 @@ void MainWindow::showPage(int tabPosition)
     QWidget *page = m_pages[container]->widget();
     page->setEnabled(true);
     m_pageStack->setCurrentWidget(page);
-    const Status refreshed = runPageRefresh(container);
+    const common::Status refreshed = runPageRefresh(container);
     m_currentPage = container;
-    messages::showStatusMessage(0);
+    common::messages::showStatusMessage(0);
     if (!refreshed)
         reportError(QStringLiteral("ShowPage"), container, refreshed.error());
 }
 
-Status MainWindow::runPageRefresh(int container)
+common::Status MainWindow::runPageRefresh(int container)
 {
     if (container < 0 || container >= kPageCount)
-        return Status::ok();
-    if (const int topic = pages::helpTopic(container))
+        return common::Status::ok();
+    if (const int topic = mainwindow::pages::helpTopic(container))
         m_helpTopic = topic;
     return m_pages[container]->refresh(m_state.setup());
 }
 
 void MainWindow::refreshPage(int container)
 {
-    const Status refreshed = runPageRefresh(container);
+    const common::Status refreshed = runPageRefresh(container);
     if (!refreshed)
         reportError(QStringLiteral("RefreshPage"), container, refreshed.error());
 }
@@ -159,7 +161,7 @@ void MainWindow::initApplication()
     m_state.replaceSetup(std::make_unique<setup::Setup>(setup::Setup::newWithDefaults()));
     m_setupStarted = true;
     for (const PageStep &step : defaultOrder()) {
-        const Status status = m_pages[step.container]->setDefaults(m_state.setup());
+        const common::Status status = m_pages[step.container]->setDefaults(m_state.setup());
         if (!status) {
             reportError(QStringLiteral("InitApplication"), step.step, status.error());
             return;
@@ -177,7 +179,7 @@ void MainWindow::initApplication()
 bool MainWindow::refreshAllTabs()
 {
     int step = 0;
-    Status status = Status::ok();
+    common::Status status = common::Status::ok();
     for (const PageStep &show : showOrder()) {
         step = show.step;
         status = m_pages[show.container]->showSetup(m_state.setup());
@@ -196,12 +198,12 @@ bool MainWindow::refreshAllTabs()
     if (status) {
         for (int c = 0; c < kPageCount; ++c)
             m_pages[c]->widget()->setEnabled(c == m_currentPage);
-        messages::showStatusMessage(0);
+        common::messages::showStatusMessage(0);
         return true;
     }
 
-    messages::showStatusMessage(258);
-    messages::showMessage(105, messages::Critical | messages::Foreground, QStringLiteral("Error"), status.error(),
+    common::messages::showStatusMessage(258);
+    common::messages::showMessage(105, common::messages::Critical | common::messages::Foreground, QStringLiteral("Error"), status.error(),
                           step);
     // The setup that could not be shown is dropped without a save question;
     // offering to save it would write the damaged data. When a fresh default
@@ -227,3 +229,5 @@ void MainWindow::updateWindowCaption(const QString &fileName)
     else
         m_projectFiles->commands().updateWindowCaption(fileName);
 }
+
+} // namespace mainwindow

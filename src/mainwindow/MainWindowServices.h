@@ -18,9 +18,11 @@
 #include <memory>
 
 class QWidget;
-class Catalogue;
+namespace common { class Catalogue; }
 
 #include "common/Result.h"
+
+namespace mainwindow {
 
 struct MainWindowServices {
     // Message texts library.
@@ -36,7 +38,7 @@ struct MainWindowServices {
 
     // Loads the configuration catalogue into the given reader. On a failure
     // the caller shows message 97.
-    std::function<Status(Catalogue &)> loadCatalogue;
+    std::function<common::Status(common::Catalogue &)> loadCatalogue;
 
     // Platform.
     // True while every key is held (virtual-key codes: common::vk::Shift,
@@ -44,7 +46,7 @@ struct MainWindowServices {
     std::function<bool(const QList<int> &virtualKeys)> keysDown;
     std::function<void()> beep;
     // Opens the program's help at an anchor ("" = its contents).
-    std::function<Status(const QString &anchor)> showHelp;
+    std::function<common::Status(const QString &anchor)> showHelp;
     std::function<void()> openWebSite;
     std::function<QRect()> workArea; // desktop area without panels
     std::function<void()> processPendingEvents;
@@ -73,3 +75,5 @@ struct MainWindowHooks {
 };
 
 MainWindowServices defaultServices();
+
+} // namespace mainwindow

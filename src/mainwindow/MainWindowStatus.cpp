@@ -7,6 +7,8 @@
 #include "MainWindow.h"
 #include "setup/Setup.h"
 
+namespace mainwindow {
+
 namespace {
 
 // Letters of the hidden functions of the operation-mode panel, each held
@@ -23,21 +25,21 @@ void MainWindow::buildStatusPanels()
 {
     m_status = new StatusPanels(this);
     setStatusBar(m_status);
-    const QString version = program::version();
+    const QString version = common::program::version();
     m_status->addStatusPanel(QStringLiteral("TEXT"),
-                             QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + version, 60, QString(),
+                             QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') + version, 60, QString(),
                              QString(), false, true);
     m_status->addStatusPanel(QStringLiteral("USER"), QString(), 70, QString(), QString(), true, false);
     m_status->addStatusPanel(QStringLiteral("CLASSIFIABLE"), QString(), 70, QString(), QString(), true,
                              false);
     m_status->addStatusPanel(QStringLiteral("MODE"), QString(), 66, QStringLiteral("Operation mode"),
                              QString(), true, false);
-    connect(m_status, &StatusPanels::PanelClicked, this, &MainWindow::onStatusPanelClicked);
+    connect(m_status, &StatusPanels::panelClicked, this, &MainWindow::onStatusPanelClicked);
     connect(m_status, &StatusPanels::panelDoubleClicked, this, [this] {
         if (m_services.beep)
             m_services.beep();
     });
-    messages::setStatusTextSink([this](const QString &text) { m_status->showStatusText(text); });
+    common::messages::setStatusTextSink([this](const QString &text) { m_status->showStatusText(text); });
 }
 
 void MainWindow::setStatusPanel(const QString &key, const QString &text)
@@ -87,3 +89,5 @@ void MainWindow::onModePanelClicked()
                                            : QStringLiteral("God Mode de-activated"));
     }
 }
+
+} // namespace mainwindow

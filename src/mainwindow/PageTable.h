@@ -9,7 +9,7 @@
 // The pages of the main window: the tab-bar items in their order, the page
 // container each one shows, and the help topics. The fuel-consumption page
 // comes last in the tab bar but has the container before the SPN alarms.
-namespace pages {
+namespace mainwindow::pages {
 
 using pagekit::Container;
 using pagekit::kNoPage;
@@ -45,4 +45,4 @@ struct PageStep {
 const std::array<PageStep, kPageCount> &defaultOrder();
 const std::array<PageStep, kPageCount> &showOrder();
 
-} // namespace pages
+} // namespace mainwindow::pages

@@ -15,7 +15,7 @@
 #include <QAction>
 #include <QApplication>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 namespace {
 
@@ -139,4 +139,4 @@ ProjectFileCommands &projectFileCommandsOf(MainWindow &window)
     return window.projectFiles().commands();
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -4,14 +4,14 @@
 #include <memory>
 
 class QString;
-class RecentFileList;
-class MainWindow;
+namespace mainwindow { class RecentFileList; }
+namespace mainwindow { class MainWindow; }
 
 namespace pagekit {
 class CommandRegistry;
 }
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 class ProjectFileCommands;
 
@@ -42,4 +42,4 @@ private:
 // The project-file commands of a main window.
 ProjectFileCommands &projectFileCommandsOf(MainWindow &window);
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

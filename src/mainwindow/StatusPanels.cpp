@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+namespace mainwindow {
+
 namespace {
 constexpr int kRestoreMs = 5000;
 }
@@ -27,7 +29,7 @@ protected:
     {
         QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            emit m_bar->PanelClicked(m_key);
+            emit m_bar->panelClicked(m_key);
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
@@ -197,3 +199,5 @@ void StatusPanels::restore()
     setPanelText(QStringLiteral("TEXT"), m_restoreText);
     m_restoreTimer->stop();
 }
+
+} // namespace mainwindow

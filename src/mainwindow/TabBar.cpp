@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace mainwindow {
+
 namespace {
 const char *kKeyProperty = "tabKey";
 }
@@ -19,7 +21,7 @@ TabBar::TabBar(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Dark);
-    connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *) { emit Clicked(); });
+    connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *) { emit clicked(); });
 }
 
 void TabBar::addItem(const QString &key, const QString &caption)
@@ -97,5 +99,7 @@ void TabBar::selectNumber(int number)
 void TabBar::select(QAbstractButton *button)
 {
     button->setChecked(true);
-    emit Clicked();
+    emit clicked();
 }
+
+} // namespace mainwindow

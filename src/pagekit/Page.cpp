@@ -6,23 +6,23 @@
 
 namespace pagekit {
 
-void Page::fillCatalogueLists(const Catalogue &) {}
+void Page::fillCatalogueLists(const common::Catalogue &) {}
 
-Status Page::setDefaults(setup::Setup &)
+common::Status Page::setDefaults(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status Page::showSetup(setup::Setup &)
+common::Status Page::showSetup(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void Page::clear() {}
 
-Status Page::refresh(setup::Setup &)
+common::Status Page::refresh(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
 
 bool Page::validate()

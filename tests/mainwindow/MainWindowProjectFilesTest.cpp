@@ -42,7 +42,7 @@ protected:
     QAction *item(const char *key) { return mainWindow().menuItem(QString::fromLatin1(key)); }
     QString storedEntry(int number)
     {
-        return QSettings(program::kSettingsOrganisation, program::kSettingsApplication)
+        return QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication)
             .value(QString("FileList/%1").arg(number))
             .toString();
     }
@@ -78,7 +78,7 @@ TEST_F(MainWindowProjectFiles, RecentEntryThatNoLongerOpensLeavesTheMenu)
     const QString good = fixture("current.pwf3");
     const QString gone = dir + "/gone.pwf3";
     {
-        QSettings settings(program::kSettingsOrganisation, program::kSettingsApplication);
+        QSettings settings(common::program::kSettingsOrganisation, common::program::kSettingsApplication);
         settings.setValue("FileList/1", gone);
         settings.setValue("FileList/3", good); // a gap before it
     }
@@ -87,7 +87,7 @@ TEST_F(MainWindowProjectFiles, RecentEntryThatNoLongerOpensLeavesTheMenu)
 
     mainWindow().runCommand("file1");
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].style, messages::OkOnly | messages::Exclamation);
+    EXPECT_EQ(messageBoxes[0].style, common::messages::OkOnly | common::messages::Exclamation);
     EXPECT_EQ(item("file1")->text(), "&1 current.pwf3");
     EXPECT_EQ(item("file1")->data().toString(), good);
     EXPECT_FALSE(item("file2")->isVisible());
@@ -103,12 +103,12 @@ TEST_F(MainWindowProjectFiles, ClosingWithAChangedProjectAsksAndCancelKeepsTheWi
     ASSERT_TRUE(start().showWindow);
     ASSERT_TRUE(mainWindow().state().setup().mainSettings().SetProjectName("Unsaved"));
     ASSERT_TRUE(mainWindow().state().setup().changed());
-    answer = messages::Cancel;
+    answer = common::messages::Cancel;
     EXPECT_FALSE(mainWindow().close());
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].style, messages::YesNoCancel | messages::Question);
+    EXPECT_EQ(messageBoxes[0].style, common::messages::YesNoCancel | common::messages::Question);
     EXPECT_EQ(mainWindow().state().setup().mainSettings().ProjectName(), "Unsaved");
 
-    answer = messages::No;
+    answer = common::messages::No;
     EXPECT_TRUE(mainWindow().close());
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-QMenu *topMenu(MainWindow &window, const char *key)
+QMenu *topMenu(mainwindow::MainWindow &window, const char *key)
 {
     QAction *title = window.menuItem(QString::fromLatin1(key));
     return title ? title->menu() : nullptr;
@@ -108,7 +108,7 @@ TEST_F(MainWindowMenu, BusyCommandRefusesASecondOneWithABeep)
 {
     QStringList ran;
     bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &) {
-        MainWindow &window = mainWindow();
+        mainwindow::MainWindow &window = mainWindow();
         commands.setHandler("CommunicationReceive", [&](const QString &) {
             ran << "receive";
             EXPECT_TRUE(window.commandBusy());
@@ -138,7 +138,7 @@ TEST_F(MainWindowMenu, HighlightedMenuItemsShowTheirHelpText)
     ASSERT_TRUE(start().showWindow);
     QMenu *file = topMenu(mainWindow(), "File");
     ASSERT_NE(file, nullptr);
-    StatusPanels *bar = mainWindow().statusPanels();
+    mainwindow::StatusPanels *bar = mainWindow().statusPanels();
 
     emit file->hovered(mainWindow().menuItem("FileSaveAs"));
     EXPECT_EQ(bar->panelText("TEXT"), QStringLiteral("Save setup as a new file"));
@@ -201,7 +201,7 @@ TEST_F(MainWindowMenu, WindowDoesNotCloseUnderARunningCommand)
 {
     bool closed = true;
     bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &) {
-        MainWindow &window = mainWindow();
+        mainwindow::MainWindow &window = mainWindow();
         commands.setHandler("CommunicationDownloadLog", [&](const QString &) { closed = window.close(); });
     };
     ASSERT_TRUE(start().showWindow);
@@ -235,9 +235,9 @@ TEST_F(MainWindowMenu, HelpKeyAndShortcutsReachTheirCommands)
 
 TEST_F(MainWindowMenu, ProgramBindsTheSubsystemsOfThisBuild)
 {
-    MainWindow window(quietServices());
+    mainwindow::MainWindow window(quietServices());
     ASSERT_TRUE(window.start(QString()).showWindow);
-    EXPECT_EQ(window.state().dragFormat(), listDragFormat());
+    EXPECT_EQ(window.state().dragFormat(), common::ui::listDragFormat());
     for (const char *key :
          {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit", "FileEMail", "FileSave"})
         EXPECT_TRUE(window.menuItem(key)->isEnabled()) << key;

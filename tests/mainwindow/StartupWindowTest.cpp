@@ -15,7 +15,7 @@ namespace {
 
 void storeSetting(const char *name, const QString &value)
 {
-    QSettings(program::kSettingsOrganisation, program::kSettingsApplication).setValue(name, value);
+    QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).setValue(name, value);
 }
 
 } // namespace
@@ -24,11 +24,11 @@ using StartupWindow = MainWindowFixture;
 
 TEST_F(StartupWindow, LanguageListComesFromTheMessageLibrary)
 {
-    const QString library = testenv::binDir() + QLatin1Char('/') + messages::messageLibraryFileName();
+    const QString library = testenv::binDir() + QLatin1Char('/') + common::messages::messageLibraryFileName();
     if (!QFile::exists(library))
         GTEST_SKIP() << "message library not built: " << library.toStdString();
-    ASSERT_TRUE(messages::loadMessageLibrary(library));
-    MainWindow window(quietServices());
+    ASSERT_TRUE(common::messages::loadMessageLibrary(library));
+    mainwindow::MainWindow window(quietServices());
     ASSERT_TRUE(window.start(QString()).showWindow);
     const QStringList names = window.state().displayLanguages();
     EXPECT_EQ(names.size(), 10) << names.join(", ").toStdString();
@@ -40,13 +40,13 @@ TEST_F(StartupWindow, LanguageListComesFromTheMessageLibrary)
 TEST_F(StartupWindow, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
 {
     libraryLoads = false;
-    const StartupOutcome out = start();
+    const mainwindow::StartupOutcome out = start();
     EXPECT_FALSE(out.showWindow);
     EXPECT_NE(out.exitCode, 0);
     ASSERT_EQ(builtInBoxes.size(), 1);
     EXPECT_TRUE(builtInBoxes[0].text.contains("SKVLAN3"));
-    EXPECT_TRUE(builtInBoxes[0].text.contains(program::folder()));
-    EXPECT_EQ(builtInBoxes[0].style & 0x70u, std::uint32_t(messages::Critical));
+    EXPECT_TRUE(builtInBoxes[0].text.contains(common::program::folder()));
+    EXPECT_EQ(builtInBoxes[0].style & 0x70u, std::uint32_t(common::messages::Critical));
     EXPECT_TRUE(mainWindow().state().displayLanguages().isEmpty());
     EXPECT_EQ(mainWindow().state().setup().mainSettings().OwnMID(), 0) << "no new setup";
     EXPECT_EQ(saveQuestions, 0);
@@ -56,11 +56,11 @@ TEST_F(StartupWindow, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
 TEST_F(StartupWindow, MissingCatalogueShowsMessage97AndEnds)
 {
     catalogueLoads = false;
-    const StartupOutcome out = start(QStringLiteral("-f /p/a.pwf3"));
+    const mainwindow::StartupOutcome out = start(QStringLiteral("-f /p/a.pwf3"));
     EXPECT_FALSE(out.showWindow);
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].text, messages::getMessageText(97));
-    EXPECT_EQ(messageBoxes[0].style & 0x70u, std::uint32_t(messages::Critical));
+    EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(97));
+    EXPECT_EQ(messageBoxes[0].style & 0x70u, std::uint32_t(common::messages::Critical));
     EXPECT_EQ(mainWindow().state().setup().mainSettings().OwnMID(), 0)
         << "no new setup after the catalogue failed";
     EXPECT_EQ(saveQuestions, 0);
@@ -68,12 +68,12 @@ TEST_F(StartupWindow, MissingCatalogueShowsMessage97AndEnds)
 
 TEST_F(StartupWindow, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
 {
-    fakePages = {{pages::Main, nullptr}};
-    MainWindow &window = mainWindow();
+    fakePages = {{mainwindow::pages::Main, nullptr}};
+    mainwindow::MainWindow &window = mainWindow();
     ASSERT_TRUE(start().showWindow);
     ASSERT_NE(window.state().catalogue(), nullptr);
     EXPECT_NE(&window.state().analogSignals(), &window.state().switchSignals());
-    EXPECT_EQ(fakePages[pages::Main]->catalogueFills, 1);
+    EXPECT_EQ(fakePages[mainwindow::pages::Main]->catalogueFills, 1);
 
     keysHeld = {common::vk::Shift};
     ASSERT_TRUE(window.close());
@@ -83,7 +83,7 @@ TEST_F(StartupWindow, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
 TEST_F(StartupWindow, AFailingDefaultRoutineIsReportedWithItsStep)
 {
     pagekit::Subsystem failing;
-    failing.pages.append({pages::Analog, [](pagekit::PageHost &) -> std::unique_ptr<pagekit::Page> {
+    failing.pages.append({mainwindow::pages::Analog, [](pagekit::PageHost &) -> std::unique_ptr<pagekit::Page> {
                               auto page = std::make_unique<FakePage>();
                               page->failDefaults = true;
                               return page;
@@ -113,8 +113,8 @@ TEST_F(StartupWindow, SavedPositionIsClampedIntoTheWorkArea)
         SCOPED_TRACE(c.stored);
         storeSetting("Pos", QString::fromLatin1(c.stored));
         workArea = c.area;
-        MainWindow window([&] {
-            MainWindowServices s = quietServices();
+        mainwindow::MainWindow window([&] {
+            mainwindow::MainWindowServices s = quietServices();
             s.workArea = [&] { return workArea; };
             return s;
         }());
@@ -137,10 +137,10 @@ TEST_F(StartupWindow, ExpertModeFromCommandLineOrSetting)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.commandLine) + " / " + (c.mode ? c.mode : "missing"));
-        QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
+        QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
         if (c.mode)
             storeSetting("Mode", QString::fromLatin1(c.mode));
-        MainWindow window(quietServices());
+        mainwindow::MainWindow window(quietServices());
         ASSERT_TRUE(window.start(QString::fromLatin1(c.commandLine)).showWindow);
         EXPECT_EQ(window.expertMode(), c.expert);
     }
@@ -156,7 +156,7 @@ TEST_F(StartupWindow, DebugOptionsAddTheDebugPanel)
     for (const Case &c :
          {Case{"", false, false}, Case{"-debug", true, false}, Case{"-q -debugcomm", true, true}}) {
         SCOPED_TRACE(c.commandLine);
-        MainWindow window(quietServices());
+        mainwindow::MainWindow window(quietServices());
         ASSERT_TRUE(window.start(QString::fromLatin1(c.commandLine)).showWindow);
         EXPECT_EQ(window.state().debugInfo(), c.debugInfo);
         EXPECT_EQ(window.state().debugComm(), c.debugComm);
@@ -178,7 +178,7 @@ TEST_F(StartupWindow, StartShowsTheMainPageWithANewSetup)
     EXPECT_EQ(mainWindow().currentPage(), 0);
     EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Parvel R3"));
     EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"),
-              QStringLiteral("Parvel R3 ") + program::version());
+              QStringLiteral("Parvel R3 ") + common::program::version());
 }
 
 TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
@@ -186,15 +186,15 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
     for (const char *commandLine : {"-t /p/x.pwf3", "-p /p/x.pwf3"}) {
         SCOPED_TRACE(commandLine);
         builtInBoxes.clear();
-        MainWindow window([this] {
-            MainWindowServices s = quietServices();
+        mainwindow::MainWindow window([this] {
+            mainwindow::MainWindowServices s = quietServices();
             s.showBuiltInMessage = [this](const QString &text, std::uint32_t style) {
                 builtInBoxes.append({text, style});
                 return 1;
             };
             return s;
         }());
-        const StartupOutcome out = window.start(QString::fromLatin1(commandLine));
+        const mainwindow::StartupOutcome out = window.start(QString::fromLatin1(commandLine));
         EXPECT_FALSE(out.showWindow);
         ASSERT_EQ(builtInBoxes.size(), 1);
         EXPECT_TRUE(builtInBoxes[0].text.contains("not available")) << builtInBoxes[0].text.toStdString();
@@ -209,7 +209,7 @@ TEST_F(StartupWindow, TransmitRunWhoseSaveQuestionIsCancelledKeepsTheProgram)
         commands.setHandler(pagekit::keys::kTransmit, [&](const QString &) { ++transmits; });
     };
     cancelSaveQuestion = true;
-    const StartupOutcome out = start(QStringLiteral("-t /p/x.pwf3"));
+    const mainwindow::StartupOutcome out = start(QStringLiteral("-t /p/x.pwf3"));
     EXPECT_EQ(saveQuestions, 1);
     EXPECT_TRUE(out.showWindow) << "the user cancelled: the program must not end";
 }
@@ -277,8 +277,8 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
     for (const Case &c : cases) {
         SCOPED_TRACE(c.commandLine.toStdString());
         runs.clear();
-        MainWindow window(quietServices(), {runner}, hooks);
-        const StartupOutcome out = window.start(c.commandLine);
+        mainwindow::MainWindow window(quietServices(), {runner}, hooks);
+        const mainwindow::StartupOutcome out = window.start(c.commandLine);
         EXPECT_FALSE(out.showWindow);
         EXPECT_EQ(runs, QStringList{c.run});
         EXPECT_FALSE(window.isVisible());
@@ -295,6 +295,6 @@ TEST_F(StartupWindow, TransmitOfAFileThatDoesNotLoadShowsMessage104)
     EXPECT_FALSE(start("-t " + missing).showWindow);
     EXPECT_EQ(transmits, 0);
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].text, messages::getMessageText(104, missing));
-    EXPECT_EQ(messageBoxes[0].style & messages::kIconMask, std::uint32_t(messages::Exclamation));
+    EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(104, missing));
+    EXPECT_EQ(messageBoxes[0].style & common::messages::kIconMask, std::uint32_t(common::messages::Exclamation));
 }

@@ -85,7 +85,7 @@ TEST(NewSetup, SavedUntouchedItComesBackFromTheProjectFileWithItsDefaults)
     const setup::Setup made = setup::Setup::newWithDefaults(textsOf(kSomeTexts));
     const QByteArray bytes = made.saveBytes();
     setup::Setup loaded;
-    const Status st = loaded.loadBytes(bytes);
+    const common::Status st = loaded.loadBytes(bytes);
     ASSERT_TRUE(st.isOk()) << st.error().toStdString();
     expectSameData(made.data(), loaded.data(), "file");
     EXPECT_EQ(loaded.terminalCardRelays().count(), 2);
@@ -96,7 +96,7 @@ TEST(NewSetup, ItsDefaultsSurviveTheUnitImage)
 {
     const setup::Setup made = setup::Setup::newWithDefaults(textsOf(kSomeTexts));
     setup::Setup decoded = setup::Setup::newWithDefaults(textsOf({}));
-    const Status st = decoded.decodeImage(made.encodeImage(), QStringLiteral("6.56"));
+    const common::Status st = decoded.decodeImage(made.encodeImage(), QStringLiteral("6.56"));
     ASSERT_TRUE(st.isOk()) << st.error().toStdString();
     samples::forEachMember(
         made.data(), decoded.data(),
@@ -108,9 +108,9 @@ TEST(NewSetup, ItsDefaultsSurviveTheUnitImage)
 
 TEST(NewSetup, TakesTerminalTextsAndNamesFromTheRealMessageLibrary)
 {
-    ASSERT_TRUE(messages::loadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY)));
+    ASSERT_TRUE(common::messages::loadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY)));
     const setup::Setup s = setup::Setup::newWithDefaults();
-    messages::freeMessageLibrary();
+    common::messages::freeMessageLibrary();
 
     QStringList switchTerminals;
     for (const SwitchInput in : s.switchInputs())
@@ -184,7 +184,7 @@ TEST(NewSetup, ValuesOutsideThePagesLimitsAreKeptBySettersFileAndImage)
     setup::Setup s = setup::Setup::newWithDefaults(textsOf(kSomeTexts));
     struct Case {
         const char *what;
-        Status set;
+        common::Status set;
         const MemberDesc &member;
         Value value;
     };
@@ -210,7 +210,7 @@ TEST(NewSetup, ValuesOutsideThePagesLimitsAreKeptBySettersFileAndImage)
     }
 
     setup::Setup loaded;
-    const Status st = loaded.loadBytes(s.saveBytes());
+    const common::Status st = loaded.loadBytes(s.saveBytes());
     ASSERT_TRUE(st.isOk()) << st.error().toStdString();
     expectSameData(s.data(), loaded.data(), "file");
     EXPECT_EQ(loaded.mainSettings().OperationMode(), 99);
