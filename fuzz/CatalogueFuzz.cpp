@@ -32,7 +32,8 @@ void queryCatalogue(const common::Catalogue &xml)
             common::ComboEntryList units;
             common::Catalogue::unitsToCombo(fragment, units);
             for (const QString &unit : units.texts())
-                common::Catalogue::getNodeValue(common::Catalogue::getAlternativeNode(fragment, unit), "alternative/max");
+                common::Catalogue::getNodeValue(common::Catalogue::getAlternativeNode(fragment, unit),
+                                                "alternative/max");
             common::Catalogue::getAttributeValue(fragment, "size", "");
             common::Catalogue::getNodeValue(fragment, "j1939/resolution");
         }

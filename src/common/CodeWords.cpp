@@ -33,7 +33,8 @@ QList<CodedEntry> codedList(int firstId, int lastId)
     for (int id = firstId; id <= lastId; ++id) {
         if (!common::messages::messageExists(id))
             continue;
-        const common::messages::CodeText entry = common::messages::splitCodeText(common::messages::loadMessage(id));
+        const common::messages::CodeText entry =
+            common::messages::splitCodeText(common::messages::loadMessage(id));
         list.append({entry.code, entry.caption});
     }
     return list;

@@ -54,8 +54,8 @@ MainWindowServices defaultServices()
             common::registry::setWindowPosSetting(p.x(), p.y());
     };
     s.storeStartedFrom = [](const QString &path) {
-        if (common::registry::queryRegValue(QString::fromLatin1(common::registry::names::StartedFrom)).value_or(QString()) !=
-            path)
+        if (common::registry::queryRegValue(QString::fromLatin1(common::registry::names::StartedFrom))
+                .value_or(QString()) != path)
             common::registry::setStartedFrom(path);
     };
     return s;

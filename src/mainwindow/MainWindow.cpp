@@ -7,6 +7,8 @@
 #include "RecentFileList.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
+#include "common/Catalogue.h"
+#include "common/CodeWords.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
@@ -14,8 +16,6 @@
 #include "common/ui/ListDragData.h"
 #include "common/ui/StateIcons.h"
 #include "pagekit/Page.h"
-#include "common/Catalogue.h"
-#include "common/CodeWords.h"
 #include "setup/Setup.h"
 
 #include <QCloseEvent>
@@ -38,8 +38,8 @@ constexpr int kInitialSide = 620;
 
 } // namespace
 
-MainWindow::MainWindow(MainWindowServices services, QList<pagekit::Subsystem> subsystems, MainWindowHooks hooks,
-                       QWidget *parent)
+MainWindow::MainWindow(MainWindowServices services, QList<pagekit::Subsystem> subsystems,
+                       MainWindowHooks hooks, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services)), m_hooks(std::move(hooks)),
       m_subsystems(std::move(subsystems)), m_commands(
                                                [this] {
@@ -119,7 +119,7 @@ bool MainWindow::loadLanguageComponent()
     }
     // Without the library the list stays empty.
     m_state.setDisplayLanguages(ok && m_services.displayLanguageNames ? m_services.displayLanguageNames()
-                                                                       : QStringList());
+                                                                      : QStringList());
     return ok;
 }
 
@@ -162,8 +162,9 @@ void MainWindow::placeWindow(QPoint topLeft)
 bool MainWindow::loadCatalogue()
 {
     auto catalogue = std::make_unique<common::Catalogue>();
-    const common::Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*catalogue)
-                                                   : common::Status::fail(QStringLiteral("no catalogue reader"));
+    const common::Status loaded = m_services.loadCatalogue
+                                      ? m_services.loadCatalogue(*catalogue)
+                                      : common::Status::fail(QStringLiteral("no catalogue reader"));
     if (!loaded) {
         common::messages::showMessage(97, common::messages::Critical | common::messages::OkOnly);
         return false;
@@ -195,7 +196,8 @@ void MainWindow::setDebug(bool debugInfo, bool debugComm)
 bool MainWindow::isRunAvailable(StartupOptions::Run run)
 {
     const bool transmit = run == StartupOptions::Run::Transmit;
-    if (m_commands.hasHandler(QString::fromLatin1(transmit ? pagekit::keys::kTransmit : pagekit::keys::kPrintAtOnce)))
+    if (m_commands.hasHandler(
+            QString::fromLatin1(transmit ? pagekit::keys::kTransmit : pagekit::keys::kPrintAtOnce)))
         return true;
     // Built-in: the function's subsystem is not part of this build.
     const QString what = transmit ? QStringLiteral("Transmitting a setup to the Control Unit")
@@ -263,7 +265,8 @@ void MainWindow::showMainPage()
     selectTab(QStringLiteral("MAIN"));
     // The first look at the program names it and its version.
     if (m_status && m_status->panelText(QStringLiteral("TEXT")).isEmpty())
-        setStatusText(QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') + common::program::version());
+        setStatusText(QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') +
+                      common::program::version());
 }
 
 bool MainWindow::unload()

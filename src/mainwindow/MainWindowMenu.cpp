@@ -2,17 +2,17 @@
 #include "AboutBox.h"
 #include "CommandTable.h"
 #include "MailProject.h"
+#include "MainWindow.h"
 #include "OptionsDialog.h"
 #include "ProjectFileBinding.h"
 #include "ProjectFileCommands.h"
 #include "RecentFileList.h"
-#include "common/Catalogue.h"
-#include "common/ui/HourglassPointer.h"
 #include "StatusPanels.h"
+#include "common/Catalogue.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "MainWindow.h"
+#include "common/ui/HourglassPointer.h"
 #include "setup/Setup.h"
 
 #include <QAction>
@@ -130,7 +130,8 @@ void MainWindow::bindCommands()
             pwfVersion = setup::Setup::version();
         }
         const common::Catalogue *catalogue = m_state.catalogue();
-        AboutBox::showAbout(this, pwfVersion, catalogue ? catalogue->getSupportedFW() : QStringLiteral("N/A"));
+        AboutBox::showAbout(this, pwfVersion,
+                            catalogue ? catalogue->getSupportedFW() : QStringLiteral("N/A"));
     });
     m_commands.setHandler(QStringLiteral("FileEMail"), [this](const QString &) {
         ProjectMailer::Hooks mail;
@@ -140,7 +141,8 @@ void MainWindow::bindCommands()
     });
     m_projectFiles->bindCommands(m_commands);
     for (int i = 1; i <= 8; ++i)
-        m_commands.setHandler(QStringLiteral("file%1").arg(i), [this](const QString &key) { openRecentFile(key); });
+        m_commands.setHandler(QStringLiteral("file%1").arg(i),
+                              [this](const QString &key) { openRecentFile(key); });
     for (const pagekit::Subsystem &subsystem : std::as_const(m_subsystems)) {
         if (subsystem.bindCommands)
             subsystem.bindCommands(m_commands, *this);
@@ -174,8 +176,8 @@ void MainWindow::openRecentFile(const QString &key)
     const QString path = item ? item->data().toString() : QString();
     if (path.isEmpty())
         return;
-    const bool opened =
-        m_hooks.openProjectFile ? m_hooks.openProjectFile(path) : m_projectFiles->commands().openProjectFile(path);
+    const bool opened = m_hooks.openProjectFile ? m_hooks.openProjectFile(path)
+                                                : m_projectFiles->commands().openProjectFile(path);
     if (opened)
         return;
     if (m_hooks.removeRecentFile)
@@ -225,7 +227,8 @@ void MainWindow::openHelp(const QString &anchor)
         return;
     const common::Status shown = m_services.showHelp(anchor);
     if (!shown && m_services.showBuiltInMessage)
-        m_services.showBuiltInMessage(shown.error(), common::messages::Exclamation | common::messages::OkOnly);
+        m_services.showBuiltInMessage(shown.error(),
+                                      common::messages::Exclamation | common::messages::OkOnly);
 }
 
 } // namespace mainwindow

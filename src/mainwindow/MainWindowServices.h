@@ -18,7 +18,9 @@
 #include <memory>
 
 class QWidget;
-namespace common { class Catalogue; }
+namespace common {
+class Catalogue;
+}
 
 #include "common/Result.h"
 

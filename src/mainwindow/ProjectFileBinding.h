@@ -4,8 +4,12 @@
 #include <memory>
 
 class QString;
-namespace mainwindow { class RecentFileList; }
-namespace mainwindow { class MainWindow; }
+namespace mainwindow {
+class RecentFileList;
+}
+namespace mainwindow {
+class MainWindow;
+}
 
 namespace pagekit {
 class CommandRegistry;

@@ -10,8 +10,12 @@
 
 #include <memory>
 
-namespace common { class Catalogue; }
-namespace common { class SignalMap; }
+namespace common {
+class Catalogue;
+}
+namespace common {
+class SignalMap;
+}
 namespace setup {
 class Setup;
 }

@@ -15,7 +15,8 @@ namespace {
 
 void storeSetting(const char *name, const QString &value)
 {
-    QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).setValue(name, value);
+    QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication)
+        .setValue(name, value);
 }
 
 } // namespace
@@ -83,11 +84,12 @@ TEST_F(StartupWindow, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
 TEST_F(StartupWindow, AFailingDefaultRoutineIsReportedWithItsStep)
 {
     pagekit::Subsystem failing;
-    failing.pages.append({mainwindow::pages::Analog, [](pagekit::PageHost &) -> std::unique_ptr<pagekit::Page> {
-                              auto page = std::make_unique<FakePage>();
-                              page->failDefaults = true;
-                              return page;
-                          }});
+    failing.pages.append(
+        {mainwindow::pages::Analog, [](pagekit::PageHost &) -> std::unique_ptr<pagekit::Page> {
+             auto page = std::make_unique<FakePage>();
+             page->failDefaults = true;
+             return page;
+         }});
     subsystems.append(failing);
     ASSERT_TRUE(start().showWindow);
     EXPECT_EQ(errorReports, QStringList{"InitApplication|frmMain at position 3|no defaults"});
@@ -296,5 +298,6 @@ TEST_F(StartupWindow, TransmitOfAFileThatDoesNotLoadShowsMessage104)
     EXPECT_EQ(transmits, 0);
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(104, missing));
-    EXPECT_EQ(messageBoxes[0].style & common::messages::kIconMask, std::uint32_t(common::messages::Exclamation));
+    EXPECT_EQ(messageBoxes[0].style & common::messages::kIconMask,
+              std::uint32_t(common::messages::Exclamation));
 }
