@@ -1,15 +1,15 @@
 // Feeds arbitrary bytes to the catalogue reader (loaded from memory, then
 // every query and list fill) and to the settings cipher's decipher.
-#include "common/clsBlowfish.h"
-#include "common/clsJData.h"
-#include "common/clsXML.h"
+#include "common/Catalogue.h"
+#include "common/SettingsCipher.h"
+#include "common/SignalMap.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
-void queryCatalogue(const clsXML &xml)
+void queryCatalogue(const Catalogue &xml)
 {
     ComboEntryList list;
     xml.FillEngineManufacturerCombo(list);
@@ -23,18 +23,18 @@ void queryCatalogue(const clsXML &xml)
     xml.GetStopTimeOverride();
 
     for (const char *type : {"analog", "digital"}) {
-        clsJData signalList;
+        SignalMap signalList;
         xml.FillJCombo(list, signalList, QString::fromLatin1(type));
         for (qsizetype i = 0; i < list.count(); ++i) {
             const double key = signalList.GetJData(std::int32_t(i));
             signalList.GetJDataPosition(key);
             const QString fragment = xml.GetJFieldsFromID(key);
             ComboEntryList units;
-            clsXML::UnitsToCombo(fragment, units);
+            Catalogue::UnitsToCombo(fragment, units);
             for (const QString &unit : units.texts())
-                clsXML::GetNodeValue(clsXML::GetAlternativeNode(fragment, unit), "alternative/max");
-            clsXML::GetAttributeValue(fragment, "size", "");
-            clsXML::GetNodeValue(fragment, "j1939/resolution");
+                Catalogue::GetNodeValue(Catalogue::GetAlternativeNode(fragment, unit), "alternative/max");
+            Catalogue::GetAttributeValue(fragment, "size", "");
+            Catalogue::GetNodeValue(fragment, "j1939/resolution");
         }
     }
 }
@@ -45,20 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    clsXML xml;
+    Catalogue xml;
     if (xml.InitFromData(bytes))
         queryCatalogue(xml);
 
     // The same bytes as a fragment and as a cipher text.
     const QString text = QString::fromLatin1(bytes);
-    clsXML::GetNodeValue(text, "j1939/units");
-    clsXML::GetAttributeValue(text, "id", "");
-    clsXML::GetAlternativeNode(text, "C");
+    Catalogue::GetNodeValue(text, "j1939/units");
+    Catalogue::GetAttributeValue(text, "id", "");
+    Catalogue::GetAlternativeNode(text, "C");
 
     // One cipher for the whole run keeps its key schedule, so each input costs
     // only the decipher itself.
-    static clsBlowfish cipher;
-    static const QString key = clsBlowfish::BuiltInDefaultKey();
+    static SettingsCipher cipher;
+    static const QString key = SettingsCipher::BuiltInDefaultKey();
     cipher.DecryptString(text, key);
     return 0;
 }

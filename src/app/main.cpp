@@ -4,7 +4,7 @@
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
-#include "mainwindow/frmMain.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     if (!ui::LoadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
-    frmMain window;
+    MainWindow window;
     const StartupOutcome outcome = window.Start(common::ProgramCommandLine());
     if (!outcome.showWindow)
         return outcome.exitCode;

@@ -78,7 +78,7 @@ int CompareDecimals(const LeadingDecimal &a, const LeadingDecimal &b)
     return a.negative ? -magnitude : magnitude;
 }
 
-double LeadingNumber(QStringView text)
+double leadingFixedPointNumber(QStringView text)
 {
     return ReadLeadingDecimal(text).toDouble();
 }
@@ -99,7 +99,7 @@ std::int64_t RoundToInt64(long double value)
 
 std::optional<std::int64_t> LeadingWholeNumber(QStringView text, std::int64_t minimum, std::int64_t maximum)
 {
-    const double value = LeadingNumber(text);
+    const double value = leadingFixedPointNumber(text);
     const long double rounded = std::nearbyint(static_cast<long double>(value));
     if (!(rounded >= static_cast<long double>(minimum) && rounded <= static_cast<long double>(maximum)))
         return std::nullopt;

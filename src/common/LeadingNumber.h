@@ -30,7 +30,7 @@ LeadingDecimal ReadLeadingDecimal(QStringView text);
 int CompareDecimals(const LeadingDecimal &a, const LeadingDecimal &b);
 
 // The leading number as a double (0 when there is none).
-double LeadingNumber(QStringView text);
+double leadingFixedPointNumber(QStringView text);
 
 // The leading number taken to the nearest whole number (ties to the even
 // one); empty when it lies outside minimum..maximum.

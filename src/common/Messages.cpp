@@ -93,7 +93,7 @@ int present(const QString &text, std::uint32_t style)
     return g_presenter(text, style);
 }
 
-}  // namespace
+} // namespace
 
 void setMessageBoxPresenter(MessageBoxPresenter presenter)
 {
@@ -174,7 +174,7 @@ QString ToMessageArg(unsigned long long value)
 QString ToMessageArg(double value)
 {
     if (value == 0.0)
-        value = 0.0;  // no "-0"
+        value = 0.0; // no "-0"
     const double magnitude = std::fabs(value);
     // Plain digits for the values people type; an exponent only for the
     // very large and the very small.
@@ -245,7 +245,7 @@ QString ThresholdIndexHex(std::int32_t value)
         if (!MessageExists(kFirstThresholdId + i))
             continue;
         const std::optional<std::int32_t> threshold =
-            roundToInt32(LeadingNumber(LoadMessage(kFirstThresholdId + i)));
+            roundToInt32(leadingNumberWithExponent(LoadMessage(kFirstThresholdId + i)));
         if (!threshold)
             return QString();
         if (*threshold >= value)
@@ -273,11 +273,11 @@ CodeText SplitCodeText(const QString &text)
         return {};
     CodeText result;
     result.caption = text.mid(dash + 1);
-    result.code = roundToInt32(LeadingNumber(text.left(dash))).value_or(0);
+    result.code = roundToInt32(leadingNumberWithExponent(text.left(dash))).value_or(0);
     return result;
 }
 
-double LeadingNumber(const QString &text)
+double leadingNumberWithExponent(const QString &text)
 {
     std::string number;
     bool digitsSeen = false;
@@ -322,4 +322,4 @@ double LeadingNumber(const QString &text)
     return result;
 }
 
-}  // namespace messages
+} // namespace messages

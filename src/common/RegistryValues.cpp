@@ -65,7 +65,7 @@ bool folderPresent(const QString &folder)
 
 bool flagSet(const char *valueName)
 {
-    return common::LeadingNumber(textOf(valueName)) != 0.0;
+    return common::leadingFixedPointNumber(textOf(valueName)) != 0.0;
 }
 
 } // namespace

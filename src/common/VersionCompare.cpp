@@ -23,7 +23,8 @@ VersionParts readVersion(const QString &text)
 
 long double roundedPart(const QString &field, long double factor)
 {
-    return static_cast<long double>(RoundToInt64(static_cast<long double>(LeadingNumber(field)) * factor));
+    return static_cast<long double>(
+        RoundToInt64(static_cast<long double>(leadingFixedPointNumber(field)) * factor));
 }
 
 } // namespace
@@ -43,11 +44,11 @@ std::int64_t VersionToNumber(const QString &version)
     const QString point = QStringLiteral(".");
     const int fields = CountFields(text, point);
     if (fields <= 1)
-        return RoundToInt64(static_cast<long double>(LeadingNumber(text)) * 1000000.0L);
+        return RoundToInt64(static_cast<long double>(leadingFixedPointNumber(text)) * 1000000.0L);
     long double total =
         roundedPart(GetField(text, point, 1), 1000000.0L) + roundedPart(GetField(text, point, 2), 1000.0L);
     if (fields >= 3)
-        total += static_cast<long double>(LeadingNumber(GetField(text, point, 3))) * 10.0L;
+        total += static_cast<long double>(leadingFixedPointNumber(GetField(text, point, 3))) * 10.0L;
     return RoundToInt64(total);
 }
 

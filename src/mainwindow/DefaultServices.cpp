@@ -1,22 +1,22 @@
 #include "MainWindowServices.h"
 
-#include "common/ui/ListDragData.h"
+#include "MainWindow.h"
 #include "OptionsDialog.h"
 #include "Page.h"
-#include "ProjectFileBinding.h"
 #include "ProgramPages.h"
-#include "common/ui/StateIcons.h"
+#include "ProjectFileBinding.h"
 #include "common/Beep.h"
+#include "common/Catalogue.h"
 #include "common/ErrorReport.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/RegistryStore.h"
 #include "common/RegistryValues.h"
-#include "common/clsXML.h"
 #include "common/ui/DesktopShell.h"
+#include "common/ui/ListDragData.h"
 #include "common/ui/MessageLibraryCheck.h"
+#include "common/ui/StateIcons.h"
 #include "common/ui/WindowPlacementUi.h"
-#include "frmMain.h"
 
 #include <QCoreApplication>
 
@@ -33,7 +33,7 @@ MainWindowServices DefaultServices()
     s.showBuiltInMessage = [](const QString &text, std::uint32_t style) {
         return messages::ShowFixedMessage(text, style);
     };
-    s.loadCatalogue = [](clsXML &catalogue) { return catalogue.Init(); };
+    s.loadCatalogue = [](Catalogue &catalogue) { return catalogue.Init(); };
     s.keysDown = [](const QList<int> &keys) {
         for (int key : keys)
             if (!common::IsKeyDown(key))
@@ -72,9 +72,9 @@ MainWindowHooks DefaultHooks()
     MainWindowHooks h;
     h.createPage = &CreateProgramPage;
     h.bindCommands = &BindProgramCommands;
-    h.buildStateIcons = [](frmMain &) { stateIcons(); };
+    h.buildStateIcons = [](MainWindow &) { stateIcons(); };
     h.registerDragFormat = [] { return ListDragFormat(); };
-    h.showOptionsDialog = [](frmMain &window) { OptionsDialog::ShowOptions(&window); };
+    h.showOptionsDialog = [](MainWindow &window) { OptionsDialog::ShowOptions(&window); };
     projectfiles::InstallProjectFileHooks(h);
     return h;
 }

@@ -7,7 +7,7 @@
 
 namespace filerules {
 
-using common::LeadingNumber;
+using common::leadingFixedPointNumber;
 
 QString TextBeforeFirstDot(const QString &text)
 {
@@ -37,12 +37,12 @@ bool IsNewerFile(const QString &savedByVersion, const QString &libraryVersion)
 bool IsOlderFile(const QString &savedByVersion, const QString &libraryVersion)
 {
     return common::CompareVersion(savedByVersion, LibraryFileVersion(libraryVersion)) < 0 &&
-           LeadingNumber(TextBeforeFirstDot(savedByVersion)) != 0.0;
+           leadingFixedPointNumber(TextBeforeFirstDot(savedByVersion)) != 0.0;
 }
 
 bool NeedsFormatQuestion(const QString &savedByVersion)
 {
-    return LeadingNumber(TextBeforeFirstDot(savedByVersion)) < 2.0;
+    return leadingFixedPointNumber(TextBeforeFirstDot(savedByVersion)) < 2.0;
 }
 
 bool PredatesClassifiable(const QString &savedByVersion)
@@ -52,11 +52,11 @@ bool PredatesClassifiable(const QString &savedByVersion)
 
 int OpenedStatusId(const QString &savedByVersion, const QString &libraryVersion)
 {
-    const double fileValue = LeadingNumber(TextBeforeFirstDot(savedByVersion)) +
-                             LeadingNumber(TextAfterFirstDot(savedByVersion)) / 10.0;
+    const double fileValue = leadingFixedPointNumber(TextBeforeFirstDot(savedByVersion)) +
+                             leadingFixedPointNumber(TextAfterFirstDot(savedByVersion)) / 10.0;
     const QStringList fields = libraryVersion.split('.');
-    const double libraryValue =
-        LeadingNumber(fields.value(0)) + (fields.size() > 1 ? LeadingNumber(fields.at(1)) / 10.0 : 0.0);
+    const double libraryValue = leadingFixedPointNumber(fields.value(0)) +
+                                (fields.size() > 1 ? leadingFixedPointNumber(fields.at(1)) / 10.0 : 0.0);
     return libraryValue > fileValue ? 231 : 232;
 }
 

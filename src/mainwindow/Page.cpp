@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-void Page::FillCatalogueLists(const clsXML &) {}
+void Page::FillCatalogueLists(const Catalogue &) {}
 Status Page::SetDefaults(setup::Setup &)
 {
     return Status::ok();

@@ -7,15 +7,15 @@
 #include <memory>
 
 class QWidget;
-class clsXML;
+class Catalogue;
 namespace setup {
 class Setup;
 }
-class frmMain;
+class MainWindow;
 
 // One tab page of the main window. The main window owns the setup; a page
 // shows it and writes every change of a control into it at once. While the
-// main window fills pages it raises frmMain::FillingControls(); change
+// main window fills pages it raises MainWindow::FillingControls(); change
 // handlers return at once while it is raised.
 //
 // The main window calls, for every page:
@@ -39,7 +39,7 @@ public:
 
     // Fills the page's lists that come from the configuration catalogue
     // (engine makers, fuel formulas); once, right after it has loaded.
-    virtual void FillCatalogueLists(const clsXML &catalogue);
+    virtual void FillCatalogueLists(const Catalogue &catalogue);
     virtual Status SetDefaults(setup::Setup &project);
     virtual Status Show(setup::Setup &project);
     virtual void Clear();

@@ -1,18 +1,18 @@
 #include "ProgramPages.h"
 
 #include "AboutBox.h"
-#include "MailProject.h"
-#include "ProjectFileBinding.h"
-#include "ProjectFileCommands.h"
 #include "CommandDispatcher.h"
-#include "common/ui/HourglassPointer.h"
+#include "MailProject.h"
+#include "MainWindow.h"
 #include "Page.h"
 #include "PageTable.h"
-#include "common/clsXML.h"
-#include "frmMain.h"
+#include "ProjectFileBinding.h"
+#include "ProjectFileCommands.h"
+#include "common/Catalogue.h"
+#include "common/ui/HourglassPointer.h"
 #include "setup/Setup.h"
 
-std::unique_ptr<Page> CreateProgramPage(int container, frmMain &window)
+std::unique_ptr<Page> CreateProgramPage(int container, MainWindow &window)
 {
     (void)window;
     switch (container) {
@@ -22,7 +22,7 @@ std::unique_ptr<Page> CreateProgramPage(int container, frmMain &window)
     }
 }
 
-void BindProgramCommands(frmMain &window, CommandDispatcher &commands)
+void BindProgramCommands(MainWindow &window, CommandDispatcher &commands)
 {
     commands.SetHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
         QString pwfVersion;
@@ -30,14 +30,16 @@ void BindProgramCommands(frmMain &window, CommandDispatcher &commands)
             HourglassPointer busy;
             pwfVersion = setup::Setup::Version();
         }
-        const clsXML *catalogue = window.DataDefinitions();
+        const Catalogue *catalogue = window.catalogue();
         AboutBox::ShowAbout(&window, pwfVersion,
                             catalogue ? catalogue->GetSupportedFW() : QStringLiteral("N/A"));
     });
     commands.SetHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
         ProjectMailer::Hooks hooks;
         hooks.projectFile = [&window] { return MailProjectFileOf(window.SetupObject()); };
-        hooks.saveProjectFile = [&window] { return projectfiles::ProjectFileCommandsOf(window).SaveProjectFile(); };
+        hooks.saveProjectFile = [&window] {
+            return projectfiles::ProjectFileCommandsOf(window).SaveProjectFile();
+        };
         ProjectMailer(std::move(hooks)).MailProject();
     });
 }

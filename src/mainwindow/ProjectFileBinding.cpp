@@ -1,13 +1,13 @@
 #include "ProjectFileBinding.h"
 
 #include "CommandDispatcher.h"
+#include "MainWindow.h"
 #include "MainWindowServices.h"
 #include "ProjectFileCommands.h"
 #include "ProjectFileDialogsQt.h"
 #include "ProjectFileSystemServices.h"
 #include "RecentFileMenu.h"
 #include "SetupDocument.h"
-#include "frmMain.h"
 
 #include "common/KeyState.h"
 
@@ -21,9 +21,9 @@ namespace {
 constexpr const char *kBindingName = "projectFileCommands";
 
 // The pages as the main window runs them.
-class MainWindowPages final : public ProjectPages {
+class BoundWindowPages final : public ProjectPages {
 public:
-    explicit MainWindowPages(frmMain &window) : m_window(window) {}
+    explicit BoundWindowPages(MainWindow &window) : m_window(window) {}
     void setFillingControls(bool filling) override { m_window.SetFillingControls(filling); }
     // The input pages clear their detail panels and type lists when they
     // show a new setup.
@@ -39,13 +39,13 @@ public:
     void updateClassifiableCheckbox(bool) override {}
 
 private:
-    frmMain &m_window;
+    MainWindow &m_window;
 };
 
-class MainWindowFrame final : public ProjectWindow {
+class BoundWindowFrame final : public ProjectWindow {
 public:
-    explicit MainWindowFrame(frmMain &window) : m_window(window) {}
-    ~MainWindowFrame() override { setBusyCursor(false); }
+    explicit BoundWindowFrame(MainWindow &window) : m_window(window) {}
+    ~BoundWindowFrame() override { setBusyCursor(false); }
     void setCaption(const QString &caption) override { m_window.setWindowTitle(caption); }
     void setCloseEnabled(bool enabled) override
     {
@@ -67,14 +67,14 @@ public:
     bool expertMode() const override { return m_window.ExpertMode(); }
 
 private:
-    frmMain &m_window;
+    MainWindow &m_window;
     bool m_busy = false;
 };
 
 // Everything the commands of one main window use, owned by that window.
 class Binding final : public QObject {
 public:
-    explicit Binding(frmMain &window)
+    explicit Binding(MainWindow &window)
         : QObject(&window), document([&window]() -> setup::Setup * {
               return window.HasSetup() ? &window.SetupObject() : nullptr;
           }),
@@ -85,7 +85,7 @@ public:
         recent.changed = [this, &window] { showInMenu(window); };
     }
 
-    void showInMenu(frmMain &window)
+    void showInMenu(MainWindow &window)
     {
         QList<QAction *> entries;
         for (int i = 1; i <= RecentFileList::kEntries; ++i)
@@ -94,8 +94,8 @@ public:
     }
 
     SetupDocument document;
-    MainWindowPages pages;
-    MainWindowFrame frame;
+    BoundWindowPages pages;
+    BoundWindowFrame frame;
     QtProjectFileDialogs dialogs;
     LibraryMessages messages;
     DiskFileSystem files;
@@ -105,7 +105,7 @@ public:
     ProjectFileCommands commands;
 };
 
-Binding &BindingOf(frmMain &window)
+Binding &BindingOf(MainWindow &window)
 {
     auto *binding =
         window.findChild<Binding *>(QString::fromLatin1(kBindingName), Qt::FindDirectChildrenOnly);
@@ -114,12 +114,12 @@ Binding &BindingOf(frmMain &window)
 
 } // namespace
 
-ProjectFileCommands &ProjectFileCommandsOf(frmMain &window)
+ProjectFileCommands &ProjectFileCommandsOf(MainWindow &window)
 {
     return BindingOf(window).commands;
 }
 
-RecentFileList &RecentFilesOf(frmMain &window)
+RecentFileList &RecentFilesOf(MainWindow &window)
 {
     return BindingOf(window).recent;
 }
@@ -127,10 +127,10 @@ RecentFileList &RecentFilesOf(frmMain &window)
 void InstallProjectFileHooks(MainWindowHooks &hooks)
 {
     auto previousBind = hooks.bindCommands;
-    hooks.bindCommands = [previousBind](frmMain &window, CommandDispatcher &dispatcher) {
+    hooks.bindCommands = [previousBind](MainWindow &window, CommandDispatcher &dispatcher) {
         if (previousBind)
             previousBind(window, dispatcher);
-        frmMain *w = &window;
+        MainWindow *w = &window;
         dispatcher.SetHandler(QStringLiteral("FileNew"),
                               [w](const QString &) { ProjectFileCommandsOf(*w).FileNew(); });
         dispatcher.SetHandler(QStringLiteral("FileOpen"),
@@ -142,16 +142,18 @@ void InstallProjectFileHooks(MainWindowHooks &hooks)
         dispatcher.SetHandler(QStringLiteral("FileClose"),
                               [w](const QString &) { ProjectFileCommandsOf(*w).FileClose(); });
     };
-    hooks.loadFileList = [](frmMain &window) { RecentFilesOf(window).load(); };
-    hooks.openProjectFile = [](frmMain &window, const QString &path) {
+    hooks.loadFileList = [](MainWindow &window) { RecentFilesOf(window).load(); };
+    hooks.openProjectFile = [](MainWindow &window, const QString &path) {
         return ProjectFileCommandsOf(window).OpenProjectFile(path);
     };
-    hooks.removeRecentFile = [](frmMain &window, const QString &key) { RecentFilesOf(window).remove(key); };
-    hooks.newFileListEntry = [](frmMain &window, const QString &path) { RecentFilesOf(window).add(path); };
-    hooks.updateWindowCaption = [](frmMain &window, const QString &fileName) {
+    hooks.removeRecentFile = [](MainWindow &window, const QString &key) {
+        RecentFilesOf(window).remove(key);
+    };
+    hooks.newFileListEntry = [](MainWindow &window, const QString &path) { RecentFilesOf(window).add(path); };
+    hooks.updateWindowCaption = [](MainWindow &window, const QString &fileName) {
         ProjectFileCommandsOf(window).UpdateWindowCaption(fileName);
     };
-    hooks.querySaveOnUnload = [](frmMain &window, bool &cancel) {
+    hooks.querySaveOnUnload = [](MainWindow &window, bool &cancel) {
         ProjectFileCommandsOf(window).QuerySaveOnUnload(cancel);
     };
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 class RecentFileList;
-class frmMain;
+class MainWindow;
 struct MainWindowHooks;
 
 namespace projectfiles {
@@ -15,7 +15,7 @@ void InstallProjectFileHooks(MainWindowHooks &hooks);
 
 // The project-file commands of a main window and its recent-file list,
 // created on first use and living as long as the window.
-ProjectFileCommands &ProjectFileCommandsOf(frmMain &window);
-RecentFileList &RecentFilesOf(frmMain &window);
+ProjectFileCommands &ProjectFileCommandsOf(MainWindow &window);
+RecentFileList &RecentFilesOf(MainWindow &window);
 
 } // namespace projectfiles

@@ -1,7 +1,7 @@
 #include "ProjectFileDialogsQt.h"
 
+#include "FileVersionConflictDialog.h"
 #include "ProjectFileCommands.h"
-#include "frmFileVersionConflict.h"
 
 #include <QFileDialog>
 
@@ -35,7 +35,7 @@ std::optional<QString> QtProjectFileDialogs::chooseFileToSave(const FileDialogRe
 
 void QtProjectFileDialogs::showVersionConflict(const QString &message)
 {
-    frmFileVersionConflict dialog(m_parent);
+    FileVersionConflictDialog dialog(m_parent);
     dialog.Init(message);
     dialog.exec();
 }

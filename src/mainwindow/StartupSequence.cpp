@@ -54,7 +54,7 @@ StartupOutcome RunStartup(StartupSteps &steps, const QString &commandLine)
         return shown;
     if (failed(StepWindowSettings, steps.RestoreWindowSettings()))
         return shown;
-    if (!steps.LoadDataDefinitions()) {
+    if (!steps.loadCatalogue()) {
         steps.Unload();
         return {false, 1};
     }
@@ -91,7 +91,7 @@ bool RunShutdown(ShutdownSteps &steps)
         if (!status)
             steps.ReportError(kUnload, step, status.error());
     };
-    run(3, steps.ReleaseDataDefinitions());
+    run(3, steps.releaseCatalogue());
     run(4, steps.UnloadRelayPicker());
     run(5, steps.UnloadLogWindow());
     run(6, steps.SaveWindowPosition());

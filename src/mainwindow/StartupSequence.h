@@ -37,7 +37,7 @@ public:
     virtual Status RegisterDragFormat() = 0;
     virtual Status RestoreWindowSettings() = 0;
     // False = no catalogue; message 97 has been shown.
-    virtual bool LoadDataDefinitions() = 0;
+    virtual bool loadCatalogue() = 0;
     virtual Status CreateJ1939Lists() = 0;
     virtual void InitApplication() = 0; // reports its own failures
 
@@ -76,7 +76,7 @@ public:
     // The save question for a changed project. Sets cancel when the user
     // chose Cancel.
     virtual void QuerySaveOnUnload(bool &cancel) = 0;
-    virtual Status ReleaseDataDefinitions() = 0;
+    virtual Status releaseCatalogue() = 0;
     virtual Status UnloadRelayPicker() = 0;
     virtual Status UnloadLogWindow() = 0;
     virtual Status SaveWindowPosition() = 0;

@@ -1,7 +1,7 @@
+#include "common/Catalogue.h"
 #include "TestEnvironment.h"
-#include "common/clsBlowfish.h"
-#include "common/clsJData.h"
-#include "common/clsXML.h"
+#include "common/SettingsCipher.h"
+#include "common/SignalMap.h"
 
 #include "SettingsEncipher.h"
 
@@ -45,13 +45,13 @@ protected:
     QString signalFragment(const QString &type, const QString &description)
     {
         ComboEntryList combo;
-        clsJData list;
+        SignalMap list;
         xml.FillJCombo(combo, list, type);
         const qsizetype index = combo.texts().indexOf(description);
         return index < 0 ? QString() : xml.GetJFieldsFromID(list.GetJData(std::int32_t(index)));
     }
 
-    clsXML xml;
+    Catalogue xml;
 };
 
 } // namespace
@@ -73,7 +73,7 @@ TEST_F(CatalogueReader, InitFailsCleanlyAndDropsThePreviousCatalogue)
 
     // The tests' program folder holds no catalogue.
     EXPECT_FALSE(xml.Init(QString()));
-    EXPECT_TRUE(clsXML::DefaultPath().endsWith("/Parvelr3.xml"));
+    EXPECT_TRUE(Catalogue::DefaultPath().endsWith("/Parvelr3.xml"));
 
     RecordingSink makers;
     makers.addItem("stale");
@@ -150,7 +150,7 @@ TEST_F(CatalogueReader, SignalListsMapEveryEntryToItsKey)
 {
     load("catalogue_plain.xml");
     ComboEntryList analog;
-    clsJData analogList;
+    SignalMap analogList;
     xml.FillJCombo(analog, analogList, "analog");
     EXPECT_EQ(analog.texts(), QStringList({"Coolant Temperature (SPN 110)", "Far Byte Signal",
                                            "Leading Zero Signal", "Unitless Signal"}));
@@ -161,7 +161,8 @@ TEST_F(CatalogueReader, SignalListsMapEveryEntryToItsKey)
     // Position 10 is keyed by the hexadecimal digits "0A" and searched as "10".
     EXPECT_EQ(analogList.GetJData(1), double(0x18FF0A000ALL));
     EXPECT_EQ(analogList.GetJDataPosition(double(0x18FF0A000ALL)), 1);
-    EXPECT_EQ(clsXML::GetAttributeValue(xml.GetJFieldsFromID(analogList.GetJData(1)), "position", ""), "10");
+    EXPECT_EQ(Catalogue::GetAttributeValue(xml.GetJFieldsFromID(analogList.GetJData(1)), "position", ""),
+              "10");
     // "03" is listed, but the lookup searches "3".
     EXPECT_EQ(analogList.GetJData(2), double(0x18FF030003LL));
     EXPECT_EQ(xml.GetJFieldsFromID(analogList.GetJData(2)), QString());
@@ -175,7 +176,7 @@ TEST_F(CatalogueReader, SignalListOfAnUnknownTypeIsEmptyAndReplacesTheMap)
     for (const char *type : types) {
         ComboEntryList combo;
         combo.addItem("stale");
-        clsJData list;
+        SignalMap list;
         ASSERT_TRUE(list.AddJDataHex("0000000001", 0));
         xml.FillJCombo(combo, list, QString::fromUtf8(type));
         EXPECT_EQ(combo.count(), 0) << type;
@@ -187,16 +188,16 @@ TEST_F(CatalogueReader, SignalLookupIgnoresTheTypeAndTakesTheFirstMatch)
 {
     load("catalogue_plain.xml");
     ComboEntryList digital;
-    clsJData digitalList;
+    SignalMap digitalList;
     xml.FillJCombo(digital, digitalList, "digital");
     EXPECT_EQ(digital.texts(), QStringList({"Red Stop Lamp (SPN 623)", "Shadowed Digital Signal"}));
     const QString fragment = xml.GetJFieldsFromID(digitalList.GetJData(1));
-    EXPECT_EQ(clsXML::GetAttributeValue(fragment, "type", ""), "analog");
-    EXPECT_EQ(clsXML::GetNodeValue(fragment, "j1939/description"), "Coolant Temperature (SPN 110)");
+    EXPECT_EQ(Catalogue::GetAttributeValue(fragment, "type", ""), "analog");
+    EXPECT_EQ(Catalogue::GetNodeValue(fragment, "j1939/description"), "Coolant Temperature (SPN 110)");
 
     const QString lamp = xml.GetJFieldsFromID(digitalList.GetJData(0));
-    EXPECT_EQ(clsXML::GetNodeValue(lamp, "j1939/shr"), "4");
-    EXPECT_EQ(clsXML::GetNodeValue(lamp, "j1939/timeout"), "5");
+    EXPECT_EQ(Catalogue::GetNodeValue(lamp, "j1939/shr"), "4");
+    EXPECT_EQ(Catalogue::GetNodeValue(lamp, "j1939/timeout"), "5");
 
     EXPECT_EQ(xml.GetJFieldsFromID(double(0x1234567801LL)), QString());
     EXPECT_EQ(xml.GetJFieldsFromID(-1.0), QString());
@@ -225,7 +226,7 @@ TEST_F(CatalogueReader, FragmentQueriesStartAtTheFragmentsRoot)
         {"", ""},
     };
     for (const auto &n : nodes)
-        EXPECT_EQ(clsXML::GetNodeValue(coolant, n.path), n.value) << n.path;
+        EXPECT_EQ(Catalogue::GetNodeValue(coolant, n.path), n.value) << n.path;
 
     const struct {
         const char *attribute;
@@ -236,13 +237,13 @@ TEST_F(CatalogueReader, FragmentQueriesStartAtTheFragmentsRoot)
         {"missing", "", ""},    {"id", "j1939/units", ""}, {"id", "nothing", ""},
     };
     for (const auto &a : attributes)
-        EXPECT_EQ(clsXML::GetAttributeValue(coolant, a.attribute, a.path), a.value)
+        EXPECT_EQ(Catalogue::GetAttributeValue(coolant, a.attribute, a.path), a.value)
             << a.attribute << " " << a.path;
 
     for (const QString &broken : {QString(), QString("<j1939>"), QString("no markup")}) {
-        EXPECT_EQ(clsXML::GetNodeValue(broken, "j1939/units"), QString());
-        EXPECT_EQ(clsXML::GetAttributeValue(broken, "id", ""), QString());
-        EXPECT_EQ(clsXML::GetAlternativeNode(broken, "F"), QString());
+        EXPECT_EQ(Catalogue::GetNodeValue(broken, "j1939/units"), QString());
+        EXPECT_EQ(Catalogue::GetAttributeValue(broken, "id", ""), QString());
+        EXPECT_EQ(Catalogue::GetAlternativeNode(broken, "F"), QString());
     }
 }
 
@@ -253,23 +254,24 @@ TEST_F(CatalogueReader, UnitsAndAlternatives)
 
     ComboEntryList units;
     units.addItem("stale");
-    clsXML::UnitsToCombo(coolant, units);
+    Catalogue::UnitsToCombo(coolant, units);
     EXPECT_EQ(units.texts(), QStringList({"C", "F", "K"}));
 
     // Without units of its own, no unit is listed, alternatives included.
-    clsXML::UnitsToCombo(signalFragment("analog", "Unitless Signal"), units);
+    Catalogue::UnitsToCombo(signalFragment("analog", "Unitless Signal"), units);
     EXPECT_EQ(units.count(), 0);
     units.addItem("stale");
-    clsXML::UnitsToCombo("<j1939>", units);
+    Catalogue::UnitsToCombo("<j1939>", units);
     EXPECT_EQ(units.count(), 0);
 
-    const QString fahrenheit = clsXML::GetAlternativeNode(coolant, "F");
+    const QString fahrenheit = Catalogue::GetAlternativeNode(coolant, "F");
     EXPECT_TRUE(fahrenheit.startsWith("<alternative>"));
-    EXPECT_EQ(clsXML::GetNodeValue(fahrenheit, "alternative/resolution"), "1.8");
-    EXPECT_EQ(clsXML::GetNodeValue(fahrenheit, "alternative/offset"), "-40");
-    EXPECT_EQ(clsXML::GetNodeValue(clsXML::GetAlternativeNode(coolant, "K"), "alternative/offset"), "233");
+    EXPECT_EQ(Catalogue::GetNodeValue(fahrenheit, "alternative/resolution"), "1.8");
+    EXPECT_EQ(Catalogue::GetNodeValue(fahrenheit, "alternative/offset"), "-40");
+    EXPECT_EQ(Catalogue::GetNodeValue(Catalogue::GetAlternativeNode(coolant, "K"), "alternative/offset"),
+              "233");
     for (const char *other : {"f", "C", "F ", "", "F\"]|//units[\""})
-        EXPECT_EQ(clsXML::GetAlternativeNode(coolant, other), QString()) << other;
+        EXPECT_EQ(Catalogue::GetAlternativeNode(coolant, other), QString()) << other;
 }
 
 TEST_F(CatalogueReader, FuelConsumptionFormulas)
@@ -344,10 +346,10 @@ TEST_F(CatalogueReader, TheSettingsKeyValueReplacesTheBuiltInKey)
     EXPECT_EQ(xml.GetSupportedFW(), "N/A");
 
     QSettings settings("Skarvenor", "Parvel R3");
-    settings.setValue(clsBlowfish::kKeySettingName, key);
+    settings.setValue(SettingsCipher::kKeySettingName, key);
     settings.sync();
     EXPECT_EQ(xml.GetSupportedFW(), "7.01");
-    settings.remove(clsBlowfish::kKeySettingName);
+    settings.remove(SettingsCipher::kKeySettingName);
     settings.sync();
     EXPECT_EQ(xml.GetSupportedFW(), "N/A");
 }
@@ -356,7 +358,7 @@ TEST_F(CatalogueReader, ACatalogueThatIsNotLoadedAnswersFallbacks)
 {
     ComboEntryList combo;
     combo.addItem("stale");
-    clsJData list;
+    SignalMap list;
     ASSERT_TRUE(list.AddJDataHex("0000000001", 0));
     xml.FillJCombo(combo, list, "analog");
     EXPECT_EQ(combo.count(), 0);
@@ -390,10 +392,10 @@ TEST_F(CatalogueReader, DeeplyNestedMarkupDoesNotExhaustTheStack)
     ASSERT_TRUE(xml.InitFromData(catalogue));
     EXPECT_EQ(xml.GetManufacturerFromID(1), "x");
     ComboEntryList combo;
-    clsJData list;
+    SignalMap list;
     xml.FillJCombo(combo, list, "analog");
     ASSERT_EQ(combo.count(), 1);
     const QString fragment = xml.GetJFieldsFromID(list.GetJData(0));
-    EXPECT_EQ(clsXML::GetNodeValue(fragment, "j1939/units"), "x");
+    EXPECT_EQ(Catalogue::GetNodeValue(fragment, "j1939/units"), "x");
     ASSERT_TRUE(xml.InitFromData("<parvel/>"));
 }

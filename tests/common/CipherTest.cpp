@@ -1,4 +1,4 @@
-#include "common/clsBlowfish.h"
+#include "common/SettingsCipher.h"
 
 #include "SettingsEncipher.h"
 
@@ -14,14 +14,14 @@ const QString kOtherKey = "FFEEDDCCBBAA99887766554433221100FFEEDDCCBBAA998877OTH
 QString encipher(const QString &plain, const QString &key, std::uint32_t filler1 = 1,
                  std::uint32_t filler2 = 2)
 {
-    clsBlowfish cipher;
+    SettingsCipher cipher;
     const Result<QString> hex = settingscipher::EncryptString(cipher, plain, key, filler1, filler2);
     return hex ? hex.value() : QString();
 }
 
 QString decipherError(const QString &hex, const QString &key)
 {
-    clsBlowfish cipher;
+    SettingsCipher cipher;
     const Result<QString> plain = cipher.DecryptString(hex, key);
     return plain ? QString("deciphered: ") + plain.value() : plain.error();
 }
@@ -37,7 +37,7 @@ QByteArray frameWithLength(std::int32_t length, qsizetype size)
 
 QString encipherFrame(const QByteArray &frame, const QString &key)
 {
-    clsBlowfish cipher;
+    SettingsCipher cipher;
     EXPECT_TRUE(cipher.SetKey(key));
     return settingscipher::EncipherFrame(cipher, frame);
 }
@@ -58,7 +58,7 @@ TEST(SettingsCipher, KeyWordsOrEachByteOntoTheOnesBefore)
         {QByteArray("\x10\x20\x40", 3), 2, 0x40507070u},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(clsBlowfish::KeyWord(c.key, c.start), c.word) << c.key.toHex().toStdString();
+        EXPECT_EQ(SettingsCipher::KeyWord(c.key, c.start), c.word) << c.key.toHex().toStdString();
 }
 
 TEST(SettingsCipher, FramesPadToWholeBlocks)
@@ -77,7 +77,7 @@ TEST(SettingsCipher, FramesPadToWholeBlocks)
         const QString hex = encipher(c.plain, kKey);
         EXPECT_EQ(hex.size(), 2 * c.frameSize);
         EXPECT_EQ(hex, hex.toUpper());
-        clsBlowfish cipher;
+        SettingsCipher cipher;
         const Result<QString> plain = cipher.DecryptString(hex, kKey);
         ASSERT_TRUE(plain) << c.plain;
         EXPECT_EQ(plain.value(), c.plain);
@@ -92,7 +92,7 @@ TEST(SettingsCipher, RoundTripsLatin1Texts)
         QString(1000, QChar('z')),
     };
     for (const QString &text : texts) {
-        clsBlowfish cipher;
+        SettingsCipher cipher;
         const Result<QString> plain = cipher.DecryptString(encipher(text, kKey), kKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
@@ -106,7 +106,7 @@ TEST(SettingsCipher, FillerAndHexLetterCaseDoNotMatter)
     const QString second = encipher(text, kKey, 0x7FFFFFFF, 12345);
     EXPECT_NE(first, second);
     for (const QString &hex : {first, second, first.toLower(), second.toLower()}) {
-        clsBlowfish cipher;
+        SettingsCipher cipher;
         const Result<QString> plain = cipher.DecryptString(hex, kKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
@@ -115,7 +115,7 @@ TEST(SettingsCipher, FillerAndHexLetterCaseDoNotMatter)
 
 TEST(SettingsCipher, InvalidFramesFailWithTheSizeError)
 {
-    const QString sizeError = clsBlowfish::kSizeError;
+    const QString sizeError = SettingsCipher::kSizeError;
     const QString cases[] = {
         "",
         "0123456789ABCDEF",                                   // 8 bytes: no room for the length
@@ -137,33 +137,34 @@ TEST(SettingsCipher, InvalidFramesFailWithTheSizeError)
 
 TEST(SettingsCipher, HexPiecesReadUpToTheirFirstNonDigit)
 {
-    EXPECT_EQ(clsBlowfish::HexToBytes("ABC"), QByteArray("\xAB\x0C", 2));
-    EXPECT_EQ(clsBlowfish::HexToBytes("ff00Fe"), QByteArray("\xFF\x00\xFE", 3));
-    EXPECT_EQ(clsBlowfish::HexToBytes("1G"), QByteArray("\x01", 1));
-    EXPECT_EQ(clsBlowfish::HexToBytes("G1"), QByteArray("\x00", 1));
-    EXPECT_EQ(clsBlowfish::HexToBytes(""), QByteArray());
+    EXPECT_EQ(SettingsCipher::HexToBytes("ABC"), QByteArray("\xAB\x0C", 2));
+    EXPECT_EQ(SettingsCipher::HexToBytes("ff00Fe"), QByteArray("\xFF\x00\xFE", 3));
+    EXPECT_EQ(SettingsCipher::HexToBytes("1G"), QByteArray("\x01", 1));
+    EXPECT_EQ(SettingsCipher::HexToBytes("G1"), QByteArray("\x00", 1));
+    EXPECT_EQ(SettingsCipher::HexToBytes(""), QByteArray());
 }
 
 TEST(SettingsCipher, AnEmptyKeyMeansTheDefaultKey)
 {
-    ASSERT_FALSE(clsBlowfish::BuiltInDefaultKey().isEmpty());
-    EXPECT_EQ(clsBlowfish::DefaultKey(), clsBlowfish::BuiltInDefaultKey());
+    ASSERT_FALSE(SettingsCipher::BuiltInDefaultKey().isEmpty());
+    EXPECT_EQ(SettingsCipher::DefaultKey(), SettingsCipher::BuiltInDefaultKey());
     const QString text = "<settings><fw>6.50</fw></settings>";
-    for (const auto &[encipherKey, decipherKey] : {std::pair{QString(), clsBlowfish::BuiltInDefaultKey()},
-                                                   std::pair{clsBlowfish::BuiltInDefaultKey(), QString()}}) {
-        clsBlowfish cipher;
+    for (const auto &[encipherKey, decipherKey] :
+         {std::pair{QString(), SettingsCipher::BuiltInDefaultKey()},
+          std::pair{SettingsCipher::BuiltInDefaultKey(), QString()}}) {
+        SettingsCipher cipher;
         const Result<QString> plain = cipher.DecryptString(encipher(text, encipherKey), decipherKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
     }
 
     QSettings settings("Skarvenor", "Parvel R3");
-    settings.setValue(clsBlowfish::kKeySettingName, kOtherKey);
-    EXPECT_EQ(clsBlowfish::DefaultKey(), kOtherKey);
+    settings.setValue(SettingsCipher::kKeySettingName, kOtherKey);
+    EXPECT_EQ(SettingsCipher::DefaultKey(), kOtherKey);
     EXPECT_EQ(decipherError(encipher(text, kOtherKey), QString()), "deciphered: " + text);
-    settings.setValue(clsBlowfish::kKeySettingName, QString());
-    EXPECT_EQ(clsBlowfish::DefaultKey(), clsBlowfish::BuiltInDefaultKey());
-    settings.remove(clsBlowfish::kKeySettingName);
+    settings.setValue(SettingsCipher::kKeySettingName, QString());
+    EXPECT_EQ(SettingsCipher::DefaultKey(), SettingsCipher::BuiltInDefaultKey());
+    settings.remove(SettingsCipher::kKeySettingName);
 }
 
 TEST(SettingsCipher, AScheduleIsKeptPerKeyAndClearedByDeInitialize)
@@ -172,7 +173,7 @@ TEST(SettingsCipher, AScheduleIsKeptPerKeyAndClearedByDeInitialize)
     const QString underKey = encipher(text, kKey);
     const QString underOther = encipher(text, kOtherKey);
 
-    clsBlowfish cipher;
+    SettingsCipher cipher;
     ASSERT_TRUE(cipher.DecryptString(underKey, kKey));
     ASSERT_TRUE(cipher.DecryptString(underKey, kKey)); // same key: the schedule stays
     // Another key is scheduled on the tables the first one left, unlike a new object's.

@@ -1,9 +1,9 @@
 // The catalogue shipped beside the program: it loads, its enciphered section
 // deciphers with the default key, and every list the pages fill is usable.
 #include "TestEnvironment.h"
+#include "common/Catalogue.h"
 #include "common/J1939Scaling.h"
-#include "common/clsJData.h"
-#include "common/clsXML.h"
+#include "common/SignalMap.h"
 
 #include <QSet>
 
@@ -26,7 +26,7 @@ protected:
     QList<Signal> signalsOfType(const QString &type)
     {
         ComboEntryList combo;
-        clsJData list;
+        SignalMap list;
         xml.FillJCombo(combo, list, type);
         QList<Signal> result;
         for (qsizetype i = 0; i < combo.count(); ++i) {
@@ -37,7 +37,7 @@ protected:
         return result;
     }
 
-    clsXML xml;
+    Catalogue xml;
 };
 
 int leadingNumber(const QString &text)
@@ -91,32 +91,32 @@ TEST_F(ShippedCatalogue, AnalogSignalsAreFoundAgainAndScaleForTheUnit)
     for (const Signal &signal : analog) {
         const std::string name = signal.description.toStdString();
         ASSERT_FALSE(signal.fragment.isEmpty()) << name;
-        EXPECT_EQ(clsXML::GetNodeValue(signal.fragment, "j1939/description"), signal.description);
-        spns.insert(leadingNumber(clsXML::GetNodeValue(signal.fragment, "j1939/spn")));
+        EXPECT_EQ(Catalogue::GetNodeValue(signal.fragment, "j1939/description"), signal.description);
+        spns.insert(leadingNumber(Catalogue::GetNodeValue(signal.fragment, "j1939/spn")));
 
         // The unit's position byte holds position - 1 and the size in four bits each.
-        const int position = leadingNumber(clsXML::GetAttributeValue(signal.fragment, "position", ""));
-        const int size = leadingNumber(clsXML::GetAttributeValue(signal.fragment, "size", ""));
+        const int position = leadingNumber(Catalogue::GetAttributeValue(signal.fragment, "position", ""));
+        const int size = leadingNumber(Catalogue::GetAttributeValue(signal.fragment, "size", ""));
         EXPECT_TRUE(position >= 1 && position + size - 1 <= 8) << name;
         EXPECT_TRUE(size == 1 || size == 2) << name;
-        EXPECT_GE(leadingNumber(clsXML::GetNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
+        EXPECT_GE(leadingNumber(Catalogue::GetNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
 
         ComboEntryList units;
-        clsXML::UnitsToCombo(signal.fragment, units);
+        Catalogue::UnitsToCombo(signal.fragment, units);
         ASSERT_GE(units.count(), 1) << name;
         for (qsizetype u = 0; u < units.count(); ++u) {
             const QString unit = units.texts().at(u);
             EXPECT_TRUE(!unit.isEmpty() && unit.size() <= 4) << name;
             const QString source =
-                u == 0 ? signal.fragment : clsXML::GetAlternativeNode(signal.fragment, unit);
+                u == 0 ? signal.fragment : Catalogue::GetAlternativeNode(signal.fragment, unit);
             const QString root = u == 0 ? "j1939/" : "alternative/";
             std::int32_t low = 0, high = 0;
             std::uint8_t shr = 0, sub = 0;
             std::int16_t status = 0;
             EXPECT_TRUE(j1939::CalculateJ1939Scaling(
-                std::int16_t(size), clsXML::GetNodeValue(source, root + "resolution").toDouble(),
-                clsXML::GetNodeValue(source, root + "offset").toDouble(),
-                clsXML::GetNodeValue(source, root + "max").toDouble(), low, high, shr, sub, status,
+                std::int16_t(size), Catalogue::GetNodeValue(source, root + "resolution").toDouble(),
+                Catalogue::GetNodeValue(source, root + "offset").toDouble(),
+                Catalogue::GetNodeValue(source, root + "max").toDouble(), low, high, shr, sub, status,
                 [](const QString &) {}))
                 << name << " in " << unit.toStdString() << ": status " << status;
         }
@@ -133,9 +133,9 @@ TEST_F(ShippedCatalogue, DigitalSignalsCarryTheirBitShift)
         const std::string name = signal.description.toStdString();
         ASSERT_FALSE(signal.fragment.isEmpty()) << name;
         // A lookup by key must not land on an analog signal with the same id and position.
-        EXPECT_EQ(clsXML::GetAttributeValue(signal.fragment, "type", ""), "digital") << name;
-        const int shr = leadingNumber(clsXML::GetNodeValue(signal.fragment, "j1939/shr"));
+        EXPECT_EQ(Catalogue::GetAttributeValue(signal.fragment, "type", ""), "digital") << name;
+        const int shr = leadingNumber(Catalogue::GetNodeValue(signal.fragment, "j1939/shr"));
         EXPECT_TRUE(shr >= 0 && shr <= 6 && shr % 2 == 0) << name;
-        EXPECT_GE(leadingNumber(clsXML::GetNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
+        EXPECT_GE(leadingNumber(Catalogue::GetNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
     }
 }

@@ -1,5 +1,5 @@
 #include "common/HexNumbers.h"
-#include "common/clsJData.h"
+#include "common/SignalMap.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(SignalKeyHex, FromHexTakesUpperCaseDigitsOnly)
 
 TEST(SignalList, MapsPositionsAndKeysBothWays)
 {
-    clsJData list;
+    SignalMap list;
     ASSERT_TRUE(list.AddJDataHex("18FEEE0001", 3));
     ASSERT_TRUE(list.AddJDataHex("0CF0040004", 0));
     EXPECT_EQ(list.GetJData(3), double(0x18FEEE0001LL));
@@ -55,7 +55,7 @@ TEST(SignalList, MapsPositionsAndKeysBothWays)
 
 TEST(SignalList, KeyTextsMustBeTenUpperCaseDigits)
 {
-    clsJData list;
+    SignalMap list;
     // Without its leading zeros the key is never found by value, though its value is recorded.
     ASSERT_TRUE(list.AddJDataHex("CF0040004", 0));
     EXPECT_EQ(list.GetJData(0), double(0x0CF0040004LL));
@@ -69,7 +69,7 @@ TEST(SignalList, KeyTextsMustBeTenUpperCaseDigits)
 
 TEST(SignalList, RefusesDuplicatesWithoutRecordingAnything)
 {
-    clsJData list;
+    SignalMap list;
     ASSERT_TRUE(list.AddJDataHex("18FEEE0001", 0));
     EXPECT_FALSE(list.AddJDataHex("18feee0001", 1)); // same key, other letter case
     EXPECT_FALSE(list.AddJDataHex("18FEEF0004", 0)); // same position

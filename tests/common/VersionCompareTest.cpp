@@ -88,7 +88,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.expected);
+        EXPECT_DOUBLE_EQ(leadingFixedPointNumber(QString::fromUtf8(c.text)), c.expected);
     }
 }
 

@@ -1,5 +1,5 @@
-#include "common/LeadingNumber.h"
 #include "mainwindow/FileVersionRules.h"
+#include "common/LeadingNumber.h"
 #include "mainwindow/WindowCaption.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ TEST(FileVersionRules, LeadingNumberReadsTheNumberAtTheStart)
     } cases[] = {{"9", 9},  {"9.1", 9.1}, {"2.10", 2.1}, {"", 0},
                  {" 6", 6}, {"abc", 0},   {"3x", 3},     {"N/A", 0}};
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(common::LeadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(common::leadingFixedPointNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(FileVersionRules, VersionClassesOfAFileAgainstLibrary305)

@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
+#include "common/Catalogue.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "common/clsXML.h"
 #include "mainwindow/StatusPanels.h"
 
 #include <QSettings>
@@ -15,7 +15,7 @@ MainWindowServices QuietServices()
     s.storeWindowPosition = [](QPoint) {};
     s.beep = [] {};
     // The catalogue the program ships.
-    s.loadCatalogue = [](clsXML &catalogue) {
+    s.loadCatalogue = [](Catalogue &catalogue) {
         return catalogue.Init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
     };
     s.showHelp = [](const QString &) { return Status::ok(); };
@@ -31,7 +31,7 @@ void MainWindowFixture::SetUp()
         messageBoxes.append({text, style});
         return answer;
     });
-    hooks.querySaveOnUnload = [this](frmMain &, bool &cancel) {
+    hooks.querySaveOnUnload = [this](MainWindow &, bool &cancel) {
         ++saveQuestions;
         cancel = cancelSaveQuestion;
     };
@@ -43,7 +43,7 @@ void MainWindowFixture::TearDown()
     messages::setMessageBoxPresenter({});
 }
 
-frmMain &MainWindowFixture::Window()
+MainWindow &MainWindowFixture::Window()
 {
     if (m_window)
         return *m_window;
@@ -55,7 +55,7 @@ frmMain &MainWindowFixture::Window()
         builtInBoxes.append({text, style});
         return answer;
     };
-    s.loadCatalogue = [this](clsXML &) {
+    s.loadCatalogue = [this](Catalogue &) {
         return catalogueLoads ? Status::ok() : Status::fail(QStringLiteral("no catalogue"));
     };
     s.keysDown = [this](const QList<int> &keys) {
@@ -78,14 +78,14 @@ frmMain &MainWindowFixture::Window()
 
     MainWindowHooks h = hooks;
     if (!h.createPage)
-        h.createPage = [this](int container, frmMain &) -> std::unique_ptr<Page> {
+        h.createPage = [this](int container, MainWindow &) -> std::unique_ptr<Page> {
             if (!fakePages.contains(container))
                 return nullptr;
             auto page = std::make_unique<FakePage>();
             fakePages[container] = page.get();
             return page;
         };
-    m_window = std::make_unique<frmMain>(std::move(s), std::move(h));
+    m_window = std::make_unique<MainWindow>(std::move(s), std::move(h));
     return *m_window;
 }
 

@@ -4,9 +4,9 @@
 // recorded message box, held keys, a fixed work area and recorded browser
 // calls. The settings store is the real one in the test's temporary folder.
 
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/Page.h"
-#include "mainwindow/frmMain.h"
 
 #include <QMap>
 #include <QSet>
@@ -22,7 +22,7 @@
 class FakePage : public Page {
 public:
     QWidget *Widget() override { return &widget; }
-    void FillCatalogueLists(const clsXML &) override { ++catalogueFills; }
+    void FillCatalogueLists(const Catalogue &) override { ++catalogueFills; }
     Status SetDefaults(setup::Setup &) override
     {
         return failDefaults ? Status::fail(QStringLiteral("no defaults")) : Status::ok();
@@ -69,7 +69,7 @@ protected:
     void TearDown() override;
 
     // The window with the fakes as they stand; Start is the test's call.
-    frmMain &Window();
+    MainWindow &Window();
     StartupOutcome Start(const QString &commandLine = QString());
     QStringList PanelKeys() const;
 
@@ -93,5 +93,5 @@ protected:
     MainWindowHooks hooks;
 
 private:
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-QMenu *TopMenu(frmMain &window, const char *key)
+QMenu *TopMenu(MainWindow &window, const char *key)
 {
     QAction *title = window.MenuItem(QString::fromLatin1(key));
     return title ? title->menu() : nullptr;
@@ -88,7 +88,7 @@ TEST_F(MainWindowMenu, ToolbarSharesTheMenusActions)
 TEST_F(MainWindowMenu, CommandsOutsideThisBuildAreDisabled)
 {
     int newCommands = 0;
-    hooks.bindCommands = [&](frmMain &, CommandDispatcher &commands) {
+    hooks.bindCommands = [&](MainWindow &, CommandDispatcher &commands) {
         commands.SetHandler("FILENEW", [&](const QString &) { ++newCommands; });
     };
     ASSERT_TRUE(Start().showWindow);
@@ -105,7 +105,7 @@ TEST_F(MainWindowMenu, CommandsOutsideThisBuildAreDisabled)
 TEST_F(MainWindowMenu, BusyCommandRefusesASecondOneWithABeep)
 {
     QStringList ran;
-    hooks.bindCommands = [&](frmMain &window, CommandDispatcher &commands) {
+    hooks.bindCommands = [&](MainWindow &window, CommandDispatcher &commands) {
         commands.SetHandler("CommunicationReceive", [&](const QString &) {
             ran << "receive";
             EXPECT_TRUE(window.CommandBusy());
@@ -181,11 +181,11 @@ TEST_F(MainWindowMenu, ServiceSubmenuIsOfferedInExpertOrDebugModeOrWithCtrlShift
 TEST_F(MainWindowMenu, RecentFileThatDoesNotOpenIsRemoved)
 {
     QStringList openedPaths, removed;
-    hooks.openProjectFile = [&](frmMain &, const QString &path) {
+    hooks.openProjectFile = [&](MainWindow &, const QString &path) {
         openedPaths << path;
         return false;
     };
-    hooks.removeRecentFile = [&](frmMain &, const QString &key) { removed << key; };
+    hooks.removeRecentFile = [&](MainWindow &, const QString &key) { removed << key; };
     ASSERT_TRUE(Start().showWindow);
     Window().MenuItem("file1")->trigger(); // no path: nothing happens
     Window().MenuItem("file3")->setData(QStringLiteral("/gone/old.pwf3"));
@@ -197,7 +197,7 @@ TEST_F(MainWindowMenu, RecentFileThatDoesNotOpenIsRemoved)
 TEST_F(MainWindowMenu, WindowDoesNotCloseUnderARunningCommand)
 {
     bool closed = true;
-    hooks.bindCommands = [&](frmMain &window, CommandDispatcher &commands) {
+    hooks.bindCommands = [&](MainWindow &window, CommandDispatcher &commands) {
         commands.SetHandler("CommunicationDownloadLog", [&](const QString &) { closed = window.close(); });
     };
     ASSERT_TRUE(Start().showWindow);
@@ -216,7 +216,7 @@ TEST_F(MainWindowMenu, WindowDoesNotCloseUnderARunningCommand)
 TEST_F(MainWindowMenu, HelpKeyAndShortcutsReachTheirCommands)
 {
     int newCommands = 0;
-    hooks.bindCommands = [&](frmMain &, CommandDispatcher &commands) {
+    hooks.bindCommands = [&](MainWindow &, CommandDispatcher &commands) {
         commands.SetHandler("FileNew", [&](const QString &) { ++newCommands; });
     };
     ASSERT_TRUE(Start().showWindow);
@@ -231,7 +231,7 @@ TEST_F(MainWindowMenu, HelpKeyAndShortcutsReachTheirCommands)
 
 TEST_F(MainWindowMenu, ProgramBindsTheSubsystemsOfThisBuild)
 {
-    frmMain window(QuietServices(), DefaultHooks());
+    MainWindow window(QuietServices(), DefaultHooks());
     ASSERT_TRUE(window.Start(QString()).showWindow);
     EXPECT_EQ(window.DragFormat(), ListDragFormat());
     for (const char *key :

@@ -3,8 +3,8 @@
 #include "TestEnvironment.h"
 
 #include "common/Messages.h"
+#include "mainwindow/FileVersionConflictDialog.h"
 #include "mainwindow/ProjectFileDialogsQt.h"
-#include "mainwindow/frmFileVersionConflict.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -31,7 +31,7 @@ template <typename W, typename F> void WhenModal(F action)
 TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
 {
     int opened = 0;
-    frmFileVersionConflict dialog(nullptr, [&] { ++opened; });
+    FileVersionConflictDialog dialog(nullptr, [&] { ++opened; });
     EXPECT_EQ(dialog.windowTitle(), "Parvel R2 - File Version Conflict");
     EXPECT_EQ(dialog.lblMessage->text(), "Your copy of Parvel is too old to open this file!");
     dialog.Init("Your copy of Parvel (version 3.0) is too old to open this file!");
@@ -39,11 +39,11 @@ TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
     EXPECT_EQ(dialog.cmdWeb->text(), "Parvel Web");
     EXPECT_EQ(dialog.cmdCancel->text(), "Close");
 
-    WhenModal<frmFileVersionConflict>([](frmFileVersionConflict *d) { d->cmdWeb->click(); });
+    WhenModal<FileVersionConflictDialog>([](FileVersionConflictDialog *d) { d->cmdWeb->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(opened, 1);
 
-    WhenModal<frmFileVersionConflict>([](frmFileVersionConflict *d) { d->cmdCancel->click(); });
+    WhenModal<FileVersionConflictDialog>([](FileVersionConflictDialog *d) { d->cmdCancel->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(opened, 1);
 }

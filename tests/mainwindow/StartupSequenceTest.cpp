@@ -35,7 +35,7 @@ public:
     Status BuildStateIcons() override { return Step("StateIcons"); }
     Status RegisterDragFormat() override { return Step("DragFormat"); }
     Status RestoreWindowSettings() override { return Step("WindowSettings"); }
-    bool LoadDataDefinitions() override
+    bool loadCatalogue() override
     {
         log << "Catalogue";
         return catalogueOk;
@@ -86,7 +86,7 @@ public:
         log << "SaveQuestion";
         cancel = cancelSave;
     }
-    Status ReleaseDataDefinitions() override { return Step("ReleaseCatalogue"); }
+    Status releaseCatalogue() override { return Step("ReleaseCatalogue"); }
     Status UnloadRelayPicker() override { return Step("UnloadPicker"); }
     Status UnloadLogWindow() override { return Step("UnloadLog"); }
     Status SaveWindowPosition() override { return Step("SavePosition"); }

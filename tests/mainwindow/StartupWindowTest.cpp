@@ -28,7 +28,7 @@ TEST_F(StartupWindow, LanguageListComesFromTheMessageLibrary)
     if (!QFile::exists(library))
         GTEST_SKIP() << "message library not built: " << library.toStdString();
     ASSERT_TRUE(messages::LoadMessageLibrary(library));
-    frmMain window(QuietServices(), MainWindowHooks{});
+    MainWindow window(QuietServices(), MainWindowHooks{});
     ASSERT_TRUE(window.Start(QString()).showWindow);
     const QStringList names = window.DisplayLanguages();
     EXPECT_EQ(names.size(), 10) << names.join(", ").toStdString();
@@ -68,9 +68,9 @@ TEST_F(StartupWindow, MissingCatalogueShowsMessage97AndEnds)
 TEST_F(StartupWindow, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
 {
     fakePages = {{pages::Main, nullptr}};
-    frmMain &window = Window();
+    MainWindow &window = Window();
     ASSERT_TRUE(Start().showWindow);
-    ASSERT_NE(window.DataDefinitions(), nullptr);
+    ASSERT_NE(window.catalogue(), nullptr);
     EXPECT_NE(window.AnalogJ1939List(), nullptr);
     EXPECT_NE(window.SwitchJ1939List(), nullptr);
     EXPECT_NE(window.AnalogJ1939List(), window.SwitchJ1939List());
@@ -78,12 +78,12 @@ TEST_F(StartupWindow, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
 
     keysHeld = {common::vk::Shift};
     ASSERT_TRUE(window.close());
-    EXPECT_EQ(window.DataDefinitions(), nullptr) << "released on shut-down";
+    EXPECT_EQ(window.catalogue(), nullptr) << "released on shut-down";
 }
 
 TEST_F(StartupWindow, AFailingDefaultRoutineIsReportedWithItsStep)
 {
-    hooks.createPage = [](int container, frmMain &) -> std::unique_ptr<Page> {
+    hooks.createPage = [](int container, MainWindow &) -> std::unique_ptr<Page> {
         if (container != pages::Analog)
             return nullptr;
         auto page = std::make_unique<FakePage>();
@@ -114,7 +114,7 @@ TEST_F(StartupWindow, SavedPositionIsClampedIntoTheWorkArea)
         SCOPED_TRACE(c.stored);
         StoreSetting("Pos", QString::fromLatin1(c.stored));
         workArea = c.area;
-        frmMain window(
+        MainWindow window(
             [&] {
                 MainWindowServices s = QuietServices();
                 s.workArea = [&] { return workArea; };
@@ -143,7 +143,7 @@ TEST_F(StartupWindow, ExpertModeFromCommandLineOrSetting)
         QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
         if (c.mode)
             StoreSetting("Mode", QString::fromLatin1(c.mode));
-        frmMain window(QuietServices(), MainWindowHooks{});
+        MainWindow window(QuietServices(), MainWindowHooks{});
         ASSERT_TRUE(window.Start(QString::fromLatin1(c.commandLine)).showWindow);
         EXPECT_EQ(window.ExpertMode(), c.expert);
     }
@@ -159,7 +159,7 @@ TEST_F(StartupWindow, DebugOptionsAddTheDebugPanel)
     for (const Case &c :
          {Case{"", false, false}, Case{"-debug", true, false}, Case{"-q -debugcomm", true, true}}) {
         SCOPED_TRACE(c.commandLine);
-        frmMain window(QuietServices(), MainWindowHooks{});
+        MainWindow window(QuietServices(), MainWindowHooks{});
         ASSERT_TRUE(window.Start(QString::fromLatin1(c.commandLine)).showWindow);
         EXPECT_EQ(window.DebugInfo(), c.debugInfo);
         EXPECT_EQ(window.DebugComm(), c.debugComm);
@@ -188,7 +188,7 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
     for (const char *commandLine : {"-t /p/x.pwf3", "-p /p/x.pwf3"}) {
         SCOPED_TRACE(commandLine);
         builtInBoxes.clear();
-        frmMain window(
+        MainWindow window(
             [this] {
                 MainWindowServices s = QuietServices();
                 s.showBuiltInMessage = [this](const QString &text, std::uint32_t style) {
@@ -209,7 +209,7 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
 TEST_F(StartupWindow, TransmitRunWhoseSaveQuestionIsCancelledKeepsTheProgram)
 {
     int transmits = 0;
-    hooks.doFileTransmit = [&](frmMain &, bool noDiagnose) {
+    hooks.doFileTransmit = [&](MainWindow &, bool noDiagnose) {
         EXPECT_FALSE(noDiagnose);
         ++transmits;
     };
@@ -262,10 +262,10 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
     const QString project = QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3");
     ASSERT_TRUE(QFile::exists(project));
     QStringList runs;
-    hooks.doFileTransmit = [&](frmMain &window, bool noDiagnose) {
+    hooks.doFileTransmit = [&](MainWindow &window, bool noDiagnose) {
         runs << QStringLiteral("transmit %1 %2").arg(noDiagnose).arg(window.SetupObject().FilePath());
     };
-    hooks.runReport = [&](frmMain &window, bool quick) {
+    hooks.runReport = [&](MainWindow &window, bool quick) {
         runs << QStringLiteral("print %1 %2").arg(quick).arg(window.SetupObject().FilePath());
     };
     struct Case {
@@ -279,7 +279,7 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
     for (const Case &c : cases) {
         SCOPED_TRACE(c.commandLine.toStdString());
         runs.clear();
-        frmMain window(QuietServices(), hooks);
+        MainWindow window(QuietServices(), hooks);
         const StartupOutcome out = window.Start(c.commandLine);
         EXPECT_FALSE(out.showWindow);
         EXPECT_EQ(runs, QStringList{c.run});
@@ -290,7 +290,7 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
 TEST_F(StartupWindow, TransmitOfAFileThatDoesNotLoadShowsMessage104)
 {
     int transmits = 0;
-    hooks.doFileTransmit = [&](frmMain &, bool) { ++transmits; };
+    hooks.doFileTransmit = [&](MainWindow &, bool) { ++transmits; };
     const QString missing = testenv::makeTempDir() + "/missing.pwf3";
     EXPECT_FALSE(Start("-t " + missing).showWindow);
     EXPECT_EQ(transmits, 0);

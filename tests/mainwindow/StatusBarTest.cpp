@@ -16,7 +16,7 @@
 
 namespace {
 
-void ClickPanel(frmMain &window, const char *key)
+void ClickPanel(MainWindow &window, const char *key)
 {
     auto *panel = window.StatusBar()->findChild<QLabel *>(QStringLiteral("panel") + QLatin1String(key));
     ASSERT_NE(panel, nullptr) << key;

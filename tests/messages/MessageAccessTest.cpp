@@ -94,11 +94,11 @@ TEST_F(MessageAccess, SubstitutesPlaceholdersInOrderWithoutRescanningValues)
     };
     const Case cases[] = {
         {"%1 and %1", {"a"}, "a and a"},
-        {"%1 then %2", {"a"}, "a then %2"},  // a token without an argument stays
-        {"%1", {"a", "b"}, "a"},             // surplus arguments change nothing
-        {"<%1>", {"x%2", "y"}, "<xy>"},      // a value holding %2 gets the second argument
-        {"%1%1", {"x%1"}, "x%1x%1"},         // a value is not scanned again for its own token
-        {"%10 and %1", {"a"}, "a0 and a"},   // %1 also matches the start of %10
+        {"%1 then %2", {"a"}, "a then %2"}, // a token without an argument stays
+        {"%1", {"a", "b"}, "a"},            // surplus arguments change nothing
+        {"<%1>", {"x%2", "y"}, "<xy>"},     // a value holding %2 gets the second argument
+        {"%1%1", {"x%1"}, "x%1x%1"},        // a value is not scanned again for its own token
+        {"%10 and %1", {"a"}, "a0 and a"},  // %1 also matches the start of %10
         {"100% %1", {"sure"}, "100% sure"},
         {"%2 before %1", {"one", "two"}, "two before one"},
         {"no tokens", {}, "no tokens"},
@@ -231,7 +231,7 @@ TEST_F(MessageAccess, LoadingKeepsOneHandleAndFreeReleasesIt)
     FreeMessageLibrary();
     EXPECT_FALSE(IsMessageLibraryLoaded());
     EXPECT_FALSE(isMapped(path)) << "a second load left a handle behind";
-    FreeMessageLibrary();  // nothing held: nothing happens
+    FreeMessageLibrary(); // nothing held: nothing happens
 
     // Loading another library replaces the first.
     load(messagestest::gapLibrary());
@@ -339,8 +339,8 @@ TEST(LeadingNumbers, ReadUpToTheFirstCharacterThatIsNoPartOfANumber)
         {".5", 0.5},    {"1.2.3", 1.2}, {"3-J1587", 3}, {"\t9\n", 9}, {"1e-400", 0},
     };
     for (const auto &[text, value] : cases)
-        EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(text)), value) << text;
-    EXPECT_TRUE(std::isinf(LeadingNumber(QStringLiteral("1e400"))));
+        EXPECT_DOUBLE_EQ(leadingNumberWithExponent(QString::fromUtf8(text)), value) << text;
+    EXPECT_TRUE(std::isinf(leadingNumberWithExponent(QStringLiteral("1e400"))));
 }
 
-}  // namespace
+} // namespace

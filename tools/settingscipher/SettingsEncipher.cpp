@@ -2,8 +2,8 @@
 
 #include "common/Windows1252.h"
 
-#include <QtEndian>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 namespace settingscipher {
 
@@ -40,7 +40,7 @@ QByteArray BuildFrame(const QString &plainText, std::uint32_t filler1, std::uint
     return frame;
 }
 
-QString EncipherFrame(const clsBlowfish &cipher, QByteArray frame)
+QString EncipherFrame(const SettingsCipher &cipher, QByteArray frame)
 {
     Q_ASSERT(frame.size() % 8 == 0);
     std::uint32_t previousLeft = 0, previousRight = 0;
@@ -57,7 +57,7 @@ QString EncipherFrame(const clsBlowfish &cipher, QByteArray frame)
     return QString::fromLatin1(frame.toHex().toUpper());
 }
 
-Result<QString> EncryptString(clsBlowfish &cipher, const QString &plainText, const QString &key,
+Result<QString> EncryptString(SettingsCipher &cipher, const QString &plainText, const QString &key,
                               std::uint32_t filler1, std::uint32_t filler2)
 {
     if (Status keyed = cipher.SetKey(key); !keyed)
@@ -67,7 +67,7 @@ Result<QString> EncryptString(clsBlowfish &cipher, const QString &plainText, con
 
 Result<QString> EncryptString(const QString &plainText, const QString &key)
 {
-    clsBlowfish cipher;
+    SettingsCipher cipher;
     QRandomGenerator *random = QRandomGenerator::global();
     return EncryptString(cipher, plainText, key, random->bounded(0x7FFFFFFFu), random->bounded(0x7FFFFFFFu));
 }

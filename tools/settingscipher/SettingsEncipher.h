@@ -1,9 +1,9 @@
 #pragma once
 
-// Producing cipher texts for the settings cipher (clsBlowfish), which itself
+// Producing cipher texts for the settings cipher (SettingsCipher), which itself
 // only deciphers: used to make the enciphered settings section of a catalogue.
 
-#include "common/clsBlowfish.h"
+#include "common/SettingsCipher.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,11 +19,11 @@ QByteArray BuildFrame(const QString &plainText, std::uint32_t filler1, std::uint
 
 // Enciphers any byte string whose length is a multiple of 8 in CBC mode (zero
 // initial vector) with the cipher's current tables, as upper-case hexadecimal.
-QString EncipherFrame(const clsBlowfish &cipher, QByteArray frame);
+QString EncipherFrame(const SettingsCipher &cipher, QByteArray frame);
 
 // Enciphers a plain text with `key` (empty: the default key) on the cipher's
 // tables, running its key schedule first. Fails only without a key.
-Result<QString> EncryptString(clsBlowfish &cipher, const QString &plainText, const QString &key,
+Result<QString> EncryptString(SettingsCipher &cipher, const QString &plainText, const QString &key,
                               std::uint32_t filler1, std::uint32_t filler2);
 
 // As above on a fresh cipher with random filler, the way a catalogue's

@@ -56,7 +56,7 @@ int main(int argc, char **argv)
 
     Result<QString> output = Result<QString>::fail(QString());
     if (parser.isSet(decipherOption)) {
-        clsBlowfish cipher;
+        SettingsCipher cipher;
         output = cipher.DecryptString(text, key);
     } else {
         output = settingscipher::EncryptString(text, key);

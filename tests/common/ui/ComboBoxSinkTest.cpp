@@ -1,6 +1,6 @@
 #include "common/ui/ComboBoxSink.h"
 #include "TestEnvironment.h"
-#include "common/clsXML.h"
+#include "common/Catalogue.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,7 +9,7 @@
 
 TEST(ComboBoxSink, FillsAComboBoxWithTextsAndItemData)
 {
-    clsXML xml;
+    Catalogue xml;
     ASSERT_TRUE(xml.Init(testenv::dataDir() + "/catalogue_plain.xml"));
     QComboBox combo;
     combo.addItem("design-time entry");

@@ -1,9 +1,9 @@
-#include "clsXML.h"
+#include "Catalogue.h"
 
-#include "ProgramInfo.h"
 #include "HexNumbers.h"
-#include "clsBlowfish.h"
-#include "clsJData.h"
+#include "ProgramInfo.h"
+#include "SettingsCipher.h"
+#include "SignalMap.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,10 +183,10 @@ void fillCoded(const pugi::xml_document *document, ComboSink &combo, const char 
 
 } // namespace
 
-clsXML::clsXML() = default;
-clsXML::~clsXML() = default;
+Catalogue::Catalogue() = default;
+Catalogue::~Catalogue() = default;
 
-QString clsXML::DefaultPath()
+QString Catalogue::DefaultPath()
 {
     QString folder = program::folder();
     if (!folder.endsWith(QLatin1Char('/')))
@@ -194,7 +194,7 @@ QString clsXML::DefaultPath()
     return folder + QString::fromLatin1(kFileName);
 }
 
-Status clsXML::Init(const QString &fileName)
+Status Catalogue::Init(const QString &fileName)
 {
     m_document.reset();
     const QString path = fileName.isEmpty() ? DefaultPath() : fileName;
@@ -215,7 +215,7 @@ Status clsXML::Init(const QString &fileName)
     return loaded;
 }
 
-Status clsXML::InitFromData(const QByteArray &data)
+Status Catalogue::InitFromData(const QByteArray &data)
 {
     m_document.reset();
     if (data.size() > kMaxFileSize)
@@ -232,17 +232,17 @@ Status clsXML::InitFromData(const QByteArray &data)
     }
 }
 
-bool clsXML::IsLoaded() const
+bool Catalogue::IsLoaded() const
 {
     return m_document != nullptr;
 }
 
-void clsXML::FillEngineManufacturerCombo(ComboSink &combo) const
+void Catalogue::FillEngineManufacturerCombo(ComboSink &combo) const
 {
     fillCoded(m_document.get(), combo, "parvel/manufacturers/manufacturer", "id");
 }
 
-QString clsXML::GetManufacturerFromID(std::int16_t id) const
+QString Catalogue::GetManufacturerFromID(std::int16_t id) const
 {
     const QString unknown = QStringLiteral("Unknown");
     return guarded(unknown, [&] {
@@ -256,11 +256,11 @@ QString clsXML::GetManufacturerFromID(std::int16_t id) const
     });
 }
 
-void clsXML::FillJCombo(ComboSink &combo, clsJData &list, const QString &type) const
+void Catalogue::FillJCombo(ComboSink &combo, SignalMap &list, const QString &type) const
 {
     ComboBusyScope busy(combo);
     combo.clear();
-    list = clsJData();
+    list = SignalMap();
     if (!m_document)
         return;
     try {
@@ -288,7 +288,7 @@ void clsXML::FillJCombo(ComboSink &combo, clsJData &list, const QString &type) c
     }
 }
 
-QString clsXML::GetJFieldsFromID(double key) const
+QString Catalogue::GetJFieldsFromID(double key) const
 {
     return guarded(QString(), [&] {
         if (!m_document)
@@ -306,12 +306,12 @@ QString clsXML::GetJFieldsFromID(double key) const
     });
 }
 
-void clsXML::FillFuelConsumptionCombo(ComboSink &combo) const
+void Catalogue::FillFuelConsumptionCombo(ComboSink &combo) const
 {
     fillCoded(m_document.get(), combo, "parvel/fuelconsumptions/fuelconsumption", "type");
 }
 
-QString clsXML::GetFuelConsumptionDescriptionFromType(std::int32_t type) const
+QString Catalogue::GetFuelConsumptionDescriptionFromType(std::int32_t type) const
 {
     return guarded(QString(), [&] {
         if (!m_document)
@@ -324,7 +324,7 @@ QString clsXML::GetFuelConsumptionDescriptionFromType(std::int32_t type) const
     });
 }
 
-QString clsXML::GetFuelConsumptionDescriptionNew() const
+QString Catalogue::GetFuelConsumptionDescriptionNew() const
 {
     return guarded(QString(), [&] {
         if (!m_document)
@@ -335,7 +335,7 @@ QString clsXML::GetFuelConsumptionDescriptionNew() const
     });
 }
 
-QString clsXML::GetNodeValue(const QString &fragment, const QString &path)
+QString Catalogue::GetNodeValue(const QString &fragment, const QString &path)
 {
     return guarded(QString(), [&] {
         const Document document = parseText(fragment);
@@ -346,7 +346,7 @@ QString clsXML::GetNodeValue(const QString &fragment, const QString &path)
     });
 }
 
-QString clsXML::GetAttributeValue(const QString &fragment, const QString &attribute, const QString &path)
+QString Catalogue::GetAttributeValue(const QString &fragment, const QString &attribute, const QString &path)
 {
     return guarded(QString(), [&] {
         const Document document = parseText(fragment);
@@ -361,7 +361,7 @@ QString clsXML::GetAttributeValue(const QString &fragment, const QString &attrib
     });
 }
 
-void clsXML::UnitsToCombo(const QString &fragment, ComboSink &combo)
+void Catalogue::UnitsToCombo(const QString &fragment, ComboSink &combo)
 {
     combo.clear();
     try {
@@ -384,7 +384,7 @@ void clsXML::UnitsToCombo(const QString &fragment, ComboSink &combo)
     }
 }
 
-QString clsXML::GetAlternativeNode(const QString &fragment, const QString &units)
+QString Catalogue::GetAlternativeNode(const QString &fragment, const QString &units)
 {
     return guarded(QString(), [&] {
         const Document document = parseText(fragment);
@@ -396,7 +396,7 @@ QString clsXML::GetAlternativeNode(const QString &fragment, const QString &units
     });
 }
 
-Result<QString> clsXML::DecryptSettingsSection() const
+Result<QString> Catalogue::DecryptSettingsSection() const
 {
     try {
         if (!m_document)
@@ -404,14 +404,14 @@ Result<QString> clsXML::DecryptSettingsSection() const
         const pugi::xpath_node internal = selectOne(*m_document, Query(QStringLiteral("parvel/internal")));
         if (!internal)
             return Result<QString>::fail(QStringLiteral("The catalogue has no enciphered settings section"));
-        clsBlowfish cipher;
+        SettingsCipher cipher;
         return cipher.DecryptString(nodeText(internal), QString());
     } catch (...) {
         return Result<QString>::fail(QStringLiteral("The enciphered settings section could not be read"));
     }
 }
 
-QString clsXML::settingsValue(const char *child, const QString &fallback) const
+QString Catalogue::settingsValue(const char *child, const QString &fallback) const
 {
     return guarded(fallback, [&] {
         if (!m_document)
@@ -434,12 +434,12 @@ QString clsXML::settingsValue(const char *child, const QString &fallback) const
     });
 }
 
-QString clsXML::GetSupportedFW() const
+QString Catalogue::GetSupportedFW() const
 {
     return settingsValue("fw", QStringLiteral("N/A"));
 }
 
-QString clsXML::GetStopTimeOverride() const
+QString Catalogue::GetStopTimeOverride() const
 {
     return settingsValue("stoptimeoverride", QString());
 }

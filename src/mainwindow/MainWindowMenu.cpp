@@ -1,11 +1,11 @@
 // The main window's menu, toolbar, command dispatch and help.
 #include "CommandTable.h"
-#include "common/ui/HourglassPointer.h"
+#include "MainWindow.h"
 #include "StatusPanels.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "frmMain.h"
+#include "common/ui/HourglassPointer.h"
 #include "setup/Setup.h"
 
 #include <QAction>
@@ -25,12 +25,12 @@ QIcon IconOf(int index)
 
 } // namespace
 
-QMenuBar *frmMain::MainMenu() const
+QMenuBar *MainWindow::MainMenu() const
 {
     return menuBar();
 }
 
-QAction *frmMain::MenuItem(const QString &key) const
+QAction *MainWindow::MenuItem(const QString &key) const
 {
     if (key.isEmpty())
         return nullptr;
@@ -44,7 +44,7 @@ QAction *frmMain::MenuItem(const QString &key) const
     return nullptr;
 }
 
-void frmMain::BuildMenu()
+void MainWindow::BuildMenu()
 {
     const auto &tree = commands::MenuTree();
     QMenu *parents[5] = {};
@@ -55,14 +55,14 @@ void frmMain::BuildMenu()
         if (item.level == 1) {
             parents[1] = menuBar()->addMenu(item.caption);
             action = parents[1]->menuAction();
-            connect(parents[1], &QMenu::hovered, this, &frmMain::OnMenuHighlighted);
+            connect(parents[1], &QMenu::hovered, this, &MainWindow::OnMenuHighlighted);
             // Closing a menu empties the help text, also when the panel held
             // a status text before.
             connect(parents[1], &QMenu::aboutToHide, this, [this] { SetStatusText(QString()); });
         } else if (hasChildren) {
             parents[item.level] = parents[item.level - 1]->addMenu(item.caption);
             action = parents[item.level]->menuAction();
-            connect(parents[item.level], &QMenu::hovered, this, &frmMain::OnMenuHighlighted);
+            connect(parents[item.level], &QMenu::hovered, this, &MainWindow::OnMenuHighlighted);
             connect(parents[item.level], &QMenu::aboutToHide, this, [this] { SetStatusText(QString()); });
         } else if (item.IsSeparator()) {
             action = parents[item.level - 1]->addSeparator();
@@ -78,10 +78,10 @@ void frmMain::BuildMenu()
         action->setVisible(item.visible);
     }
     if (QAction *settings = MenuItem(QStringLiteral("Settings")))
-        connect(settings->menu(), &QMenu::aboutToShow, this, &frmMain::OnSettingsMenuOpening);
+        connect(settings->menu(), &QMenu::aboutToShow, this, &MainWindow::OnSettingsMenuOpening);
 }
 
-void frmMain::BuildToolbar()
+void MainWindow::BuildToolbar()
 {
     BuildMenu();
     m_toolbar = addToolBar(QStringLiteral("Toolbar"));
@@ -101,7 +101,7 @@ void frmMain::BuildToolbar()
     }
 }
 
-void frmMain::BindCommands()
+void MainWindow::BindCommands()
 {
     m_commands.SetHandler(QStringLiteral("FileExit"), [this](const QString &) {
         m_exitRequested = true;
@@ -137,10 +137,10 @@ void frmMain::BindCommands()
     UpdateCommandStates();
 
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, &frmMain::ShowHelpTopic);
+    connect(help, &QShortcut::activated, this, &MainWindow::ShowHelpTopic);
 }
 
-void frmMain::UpdateCommandStates()
+void MainWindow::UpdateCommandStates()
 {
     // A command whose subsystem is not in this build is offered disabled.
     for (const commands::MenuItem &item : commands::MenuTree()) {
@@ -152,12 +152,12 @@ void frmMain::UpdateCommandStates()
     }
 }
 
-void frmMain::RunCommand(const QString &key)
+void MainWindow::RunCommand(const QString &key)
 {
     m_commands.Run(key);
 }
 
-void frmMain::OpenRecentFile(const QString &key)
+void MainWindow::OpenRecentFile(const QString &key)
 {
     QAction *item = MenuItem(key);
     const QString path = item ? item->data().toString() : QString();
@@ -167,21 +167,21 @@ void frmMain::OpenRecentFile(const QString &key)
         m_hooks.removeRecentFile(*this, key);
 }
 
-void frmMain::OnMenuHighlighted(QAction *action)
+void MainWindow::OnMenuHighlighted(QAction *action)
 {
     SetStatusText(QString());
     if (action)
         SetStatusText(commands::HelpText(action->objectName(), action->data().toString()));
 }
 
-void frmMain::OnSettingsMenuOpening()
+void MainWindow::OnSettingsMenuOpening()
 {
     const bool chord = m_services.keysDown && m_services.keysDown({common::vk::Control, common::vk::Shift});
     if (QAction *service = MenuItem(QStringLiteral("SettingsService")))
         service->setEnabled(chord || m_expertMode || m_debugInfo);
 }
 
-void frmMain::PrintProject(bool quick)
+void MainWindow::PrintProject(bool quick)
 {
     if (!m_hooks.runReport || !ValidateCurrentPage())
         return;
@@ -194,7 +194,7 @@ void frmMain::PrintProject(bool quick)
     m_hooks.runReport(*this, quick);
 }
 
-void frmMain::ShowOptions()
+void MainWindow::ShowOptions()
 {
     if (!m_hooks.showOptionsDialog)
         return;
@@ -204,7 +204,7 @@ void frmMain::ShowOptions()
     messages::ShowStatusMessage(0);
 }
 
-void frmMain::ShowBackupSystemSettings()
+void MainWindow::ShowBackupSystemSettings()
 {
     if (!m_hooks.showBackupSystemSettings)
         return;
@@ -216,17 +216,17 @@ void frmMain::ShowBackupSystemSettings()
     m_hooks.showBackupSystemSettings(*this);
 }
 
-void frmMain::ShowHelpTopic()
+void MainWindow::ShowHelpTopic()
 {
     OpenHelp(m_helpTopic > 0 ? QStringLiteral("topic-%1").arg(m_helpTopic) : QString());
 }
 
-void frmMain::ShowHelpContents()
+void MainWindow::ShowHelpContents()
 {
     OpenHelp(QString());
 }
 
-void frmMain::OpenHelp(const QString &anchor)
+void MainWindow::OpenHelp(const QString &anchor)
 {
     if (!m_services.showHelp)
         return;

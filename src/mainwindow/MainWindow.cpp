@@ -1,15 +1,15 @@
 // The main window's state, start-up and shut-down.
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include "Page.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
+#include "common/Catalogue.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "common/SignalMap.h"
 #include "common/WindowPlacement.h"
-#include "common/clsJData.h"
-#include "common/clsXML.h"
 #include "setup/Setup.h"
 
 #include <QCloseEvent>
@@ -30,7 +30,7 @@ constexpr int kInitialSide = 620;
 
 } // namespace
 
-frmMain::frmMain(MainWindowServices services, MainWindowHooks hooks, QWidget *parent)
+MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services)), m_hooks(std::move(hooks)),
       m_commands(
           [this] {
@@ -45,7 +45,7 @@ frmMain::frmMain(MainWindowServices services, MainWindowHooks hooks, QWidget *pa
     setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
 }
 
-frmMain::~frmMain()
+MainWindow::~MainWindow()
 {
     if (m_built)
         messages::setStatusTextSink({});
@@ -54,14 +54,14 @@ frmMain::~frmMain()
         page.reset();
 }
 
-setup::Setup &frmMain::SetupObject()
+setup::Setup &MainWindow::SetupObject()
 {
     if (!m_setup)
         m_setup = std::make_unique<setup::Setup>();
     return *m_setup;
 }
 
-StartupOutcome frmMain::Start(const QString &commandLine)
+StartupOutcome MainWindow::Start(const QString &commandLine)
 {
     // The window starts once; a second call changes nothing.
     if (m_started)
@@ -70,19 +70,19 @@ StartupOutcome frmMain::Start(const QString &commandLine)
     return RunStartup(*this, commandLine);
 }
 
-void frmMain::RelaySelected(bool terminalCard)
+void MainWindow::RelaySelected(bool terminalCard)
 {
     if (m_hooks.relaySelected)
         m_hooks.relaySelected(*this, terminalCard);
 }
 
-void frmMain::NewFileListEntry(const QString &path)
+void MainWindow::NewFileListEntry(const QString &path)
 {
     if (m_hooks.newFileListEntry)
         m_hooks.newFileListEntry(*this, path);
 }
 
-void frmMain::SetDebugInfo(bool on)
+void MainWindow::SetDebugInfo(bool on)
 {
     m_debugInfo = on;
     if (!m_status)
@@ -96,7 +96,7 @@ void frmMain::SetDebugInfo(bool on)
 
 // ---------------------------------------------------------------- start-up
 
-Status frmMain::BuildWindow()
+Status MainWindow::BuildWindow()
 {
     resize(kInitialSide, kInitialSide);
     m_currentPage = pages::kNoPage;
@@ -109,7 +109,7 @@ Status frmMain::BuildWindow()
     return Status::ok();
 }
 
-bool frmMain::LoadLanguageComponent()
+bool MainWindow::LoadLanguageComponent()
 {
     bool ok = true;
     if (!m_services.loadMessageLibrary || !m_services.loadMessageLibrary()) {
@@ -124,21 +124,21 @@ bool frmMain::LoadLanguageComponent()
     return ok;
 }
 
-Status frmMain::BuildStateIcons()
+Status MainWindow::BuildStateIcons()
 {
     if (m_hooks.buildStateIcons)
         m_hooks.buildStateIcons(*this);
     return Status::ok();
 }
 
-Status frmMain::RegisterDragFormat()
+Status MainWindow::RegisterDragFormat()
 {
     if (m_hooks.registerDragFormat)
         m_dragFormat = m_hooks.registerDragFormat();
     return Status::ok();
 }
 
-Status frmMain::RestoreWindowSettings()
+Status MainWindow::RestoreWindowSettings()
 {
     if (m_services.storeStartedFrom)
         m_services.storeStartedFrom(QCoreApplication::applicationFilePath());
@@ -149,7 +149,7 @@ Status frmMain::RestoreWindowSettings()
     return Status::ok();
 }
 
-void frmMain::PlaceWindow(QPoint topLeft)
+void MainWindow::PlaceWindow(QPoint topLeft)
 {
     if (!m_services.workArea)
         return;
@@ -160,10 +160,10 @@ void frmMain::PlaceWindow(QPoint topLeft)
     move(common::PlaceWindow(topLeft, outer, area));
 }
 
-bool frmMain::LoadDataDefinitions()
+bool MainWindow::loadCatalogue()
 {
-    m_dataDefinitions = std::make_unique<clsXML>();
-    const Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*m_dataDefinitions)
+    m_catalogue = std::make_unique<Catalogue>();
+    const Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*m_catalogue)
                                                    : Status::fail(QStringLiteral("no catalogue reader"));
     if (!loaded) {
         messages::ShowMessage(97, messages::Critical | messages::OkOnly);
@@ -171,29 +171,29 @@ bool frmMain::LoadDataDefinitions()
     }
     // The engine-type and fuel-formula lists come from the catalogue.
     for (auto &page : m_pages)
-        page->FillCatalogueLists(*m_dataDefinitions);
+        page->FillCatalogueLists(*m_catalogue);
     return true;
 }
 
-Status frmMain::CreateJ1939Lists()
+Status MainWindow::CreateJ1939Lists()
 {
-    m_analogJ1939List = std::make_unique<clsJData>();
-    m_switchJ1939List = std::make_unique<clsJData>();
+    m_analogJ1939List = std::make_unique<SignalMap>();
+    m_switchJ1939List = std::make_unique<SignalMap>();
     return Status::ok();
 }
 
-int frmMain::ProgramModeSetting()
+int MainWindow::ProgramModeSetting()
 {
     return m_services.programMode ? m_services.programMode() : 0;
 }
 
-void frmMain::SetDebug(bool debugInfo, bool debugComm)
+void MainWindow::SetDebug(bool debugInfo, bool debugComm)
 {
     m_debugComm = debugComm;
     SetDebugInfo(debugInfo);
 }
 
-bool frmMain::RunAvailable(StartupOptions::Run run)
+bool MainWindow::RunAvailable(StartupOptions::Run run)
 {
     const bool transmit = run == StartupOptions::Run::Transmit;
     if (transmit ? bool(m_hooks.doFileTransmit) : bool(m_hooks.runReport))
@@ -208,34 +208,34 @@ bool frmMain::RunAvailable(StartupOptions::Run run)
     return false;
 }
 
-bool frmMain::LoadFileForRun(const QString &path)
+bool MainWindow::LoadFileForRun(const QString &path)
 {
     return SetupObject().LoadFile(path).isOk();
 }
 
-void frmMain::ShowLoadFailed(const QString &path)
+void MainWindow::ShowLoadFailed(const QString &path)
 {
     messages::ShowMessage(104, messages::Exclamation | messages::OkOnly, path);
 }
 
-void frmMain::TransmitLoadedFile()
+void MainWindow::TransmitLoadedFile()
 {
     if (m_hooks.doFileTransmit)
         m_hooks.doFileTransmit(*this, false);
 }
 
-void frmMain::PrintLoadedFile()
+void MainWindow::PrintLoadedFile()
 {
     PrintProject(true);
 }
 
-void frmMain::OpenProjectFile(const QString &path)
+void MainWindow::OpenProjectFile(const QString &path)
 {
     if (m_hooks.openProjectFile)
         m_hooks.openProjectFile(*this, path);
 }
 
-void frmMain::ShowMainPage()
+void MainWindow::ShowMainPage()
 {
     SelectTab(QStringLiteral("MAIN"));
     // The first look at the program names it and its version.
@@ -243,7 +243,7 @@ void frmMain::ShowMainPage()
         SetStatusText(QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + program::version());
 }
 
-bool frmMain::Unload()
+bool MainWindow::Unload()
 {
     if (m_unloaded)
         return true;
@@ -253,7 +253,7 @@ bool frmMain::Unload()
     return true;
 }
 
-void frmMain::ReportError(const QString &procedure, int step, const QString &reason)
+void MainWindow::ReportError(const QString &procedure, int step, const QString &reason)
 {
     if (m_services.showErrorReport)
         m_services.showErrorReport(procedure, QStringLiteral("frmMain at position %1").arg(step), reason);
@@ -261,7 +261,7 @@ void frmMain::ReportError(const QString &procedure, int step, const QString &rea
 
 // ---------------------------------------------------------------- shut-down
 
-void frmMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A command that waits for the unit or the user still uses the setup and
     // the catalogue; closing under it would pull them away. Exit itself is a
@@ -279,7 +279,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-bool frmMain::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     // Status tips would show as the status bar's temporary message, which
     // hides the panels; the menu help texts go into the "TEXT" panel instead.
@@ -288,52 +288,52 @@ bool frmMain::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void frmMain::ProcessPendingEvents()
+void MainWindow::ProcessPendingEvents()
 {
     if (m_services.processPendingEvents)
         m_services.processPendingEvents();
 }
 
-bool frmMain::ShiftHeld()
+bool MainWindow::ShiftHeld()
 {
     return m_services.keysDown && m_services.keysDown({common::vk::Shift});
 }
 
-void frmMain::QuerySaveOnUnload(bool &cancel)
+void MainWindow::QuerySaveOnUnload(bool &cancel)
 {
     // Without a setup (start-up ended early) there is nothing to save.
     if (m_setup && m_hooks.querySaveOnUnload)
         m_hooks.querySaveOnUnload(*this, cancel);
 }
 
-Status frmMain::ReleaseDataDefinitions()
+Status MainWindow::releaseCatalogue()
 {
-    m_dataDefinitions.reset();
+    m_catalogue.reset();
     return Status::ok();
 }
 
-Status frmMain::UnloadRelayPicker()
+Status MainWindow::UnloadRelayPicker()
 {
     if (m_hooks.unloadRelayPicker)
         m_hooks.unloadRelayPicker(*this);
     return Status::ok();
 }
 
-Status frmMain::UnloadLogWindow()
+Status MainWindow::UnloadLogWindow()
 {
     if (m_hooks.unloadLogWindow)
         m_hooks.unloadLogWindow(*this);
     return Status::ok();
 }
 
-Status frmMain::SaveWindowPosition()
+Status MainWindow::SaveWindowPosition()
 {
     if (!isMinimized() && m_services.storeWindowPosition)
         m_services.storeWindowPosition(pos());
     return Status::ok();
 }
 
-Status frmMain::FreeMessageLibrary()
+Status MainWindow::FreeMessageLibrary()
 {
     if (m_services.freeMessageLibrary)
         m_services.freeMessageLibrary();

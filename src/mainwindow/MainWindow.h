@@ -13,8 +13,8 @@
 
 class Page;
 class QAction;
-class clsJData;
-class clsXML;
+class SignalMap;
+class Catalogue;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
@@ -26,12 +26,12 @@ class TabBar;
 
 // The main window: menu, toolbar, the tab bar with its pages, the status bar
 // and the command dispatcher. It owns the current setup for the whole run.
-class frmMain : public QMainWindow, private StartupSteps, private ShutdownSteps {
+class MainWindow : public QMainWindow, private StartupSteps, private ShutdownSteps {
     Q_OBJECT
 public:
-    explicit frmMain(MainWindowServices services = DefaultServices(), MainWindowHooks hooks = DefaultHooks(),
-                     QWidget *parent = nullptr);
-    ~frmMain() override;
+    explicit MainWindow(MainWindowServices services = DefaultServices(),
+                        MainWindowHooks hooks = DefaultHooks(), QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Builds the window, loads the message texts and the catalogue, starts a
     // new setup and evaluates the command line. The caller shows the window
@@ -64,9 +64,9 @@ public:
     QString DragFormat() const { return m_dragFormat; }
     // The configuration catalogue and the two J1939 signal lists (analog and
     // switch inputs); null before start-up made them.
-    clsXML *DataDefinitions() const { return m_dataDefinitions.get(); }
-    clsJData *AnalogJ1939List() const { return m_analogJ1939List.get(); }
-    clsJData *SwitchJ1939List() const { return m_switchJ1939List.get(); }
+    Catalogue *catalogue() const { return m_catalogue.get(); }
+    SignalMap *AnalogJ1939List() const { return m_analogJ1939List.get(); }
+    SignalMap *SwitchJ1939List() const { return m_switchJ1939List.get(); }
     // Display languages of the unit, by block number (0 = the first).
     QStringList DisplayLanguages() const { return m_displayLanguages; }
 
@@ -127,7 +127,7 @@ private:
     Status BuildStateIcons() override;
     Status RegisterDragFormat() override;
     Status RestoreWindowSettings() override;
-    bool LoadDataDefinitions() override;
+    bool loadCatalogue() override;
     Status CreateJ1939Lists() override;
     int ProgramModeSetting() override;
     void SetDebug(bool debugInfo, bool debugComm) override;
@@ -145,7 +145,7 @@ private:
     void ProcessPendingEvents() override;
     bool ShiftHeld() override;
     void QuerySaveOnUnload(bool &cancel) override;
-    Status ReleaseDataDefinitions() override;
+    Status releaseCatalogue() override;
     Status UnloadRelayPicker() override;
     Status UnloadLogWindow() override;
     Status SaveWindowPosition() override;
@@ -172,9 +172,9 @@ private:
     CommandDispatcher m_commands;
 
     std::unique_ptr<setup::Setup> m_setup;
-    std::unique_ptr<clsXML> m_dataDefinitions;
-    std::unique_ptr<clsJData> m_analogJ1939List;
-    std::unique_ptr<clsJData> m_switchJ1939List;
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<SignalMap> m_analogJ1939List;
+    std::unique_ptr<SignalMap> m_switchJ1939List;
     std::array<std::unique_ptr<Page>, pages::kPageCount> m_pages;
 
     QToolBar *m_toolbar = nullptr;

@@ -1,10 +1,10 @@
-#include "clsBlowfish.h"
+#include "SettingsCipher.h"
 
 #include "ProgramInfo.h"
 #include "Windows1252.h"
 
-#include <QtEndian>
 #include <QSettings>
+#include <QtEndian>
 
 #ifndef PARVEL_SETTINGS_KEY
 #define PARVEL_SETTINGS_KEY ""
@@ -44,15 +44,15 @@ int hexDigit(QChar c)
 
 } // namespace
 
-clsBlowfish::clsBlowfish() = default;
+SettingsCipher::SettingsCipher() = default;
 
-clsBlowfish::~clsBlowfish()
+SettingsCipher::~SettingsCipher()
 {
     if (!m_released)
         DeInitialize();
 }
 
-void clsBlowfish::DeInitialize()
+void SettingsCipher::DeInitialize()
 {
     wipe(m_p);
     wipe(m_s);
@@ -61,12 +61,12 @@ void clsBlowfish::DeInitialize()
     m_released = true;
 }
 
-QString clsBlowfish::BuiltInDefaultKey()
+QString SettingsCipher::BuiltInDefaultKey()
 {
     return QStringLiteral(PARVEL_SETTINGS_KEY);
 }
 
-QString clsBlowfish::DefaultKey()
+QString SettingsCipher::DefaultKey()
 {
     QSettings settings(QString::fromLatin1(program::kSettingsOrganisation),
                        QString::fromLatin1(program::kSettingsApplication));
@@ -74,7 +74,7 @@ QString clsBlowfish::DefaultKey()
     return configured.isEmpty() ? BuiltInDefaultKey() : configured;
 }
 
-std::uint32_t clsBlowfish::KeyWord(const QByteArray &key, qsizetype start)
+std::uint32_t SettingsCipher::KeyWord(const QByteArray &key, qsizetype start)
 {
     std::uint32_t word = 0;
     for (int i = 0; i < 4; ++i) {
@@ -85,7 +85,7 @@ std::uint32_t clsBlowfish::KeyWord(const QByteArray &key, qsizetype start)
     return word;
 }
 
-Status clsBlowfish::SetKey(const QString &key)
+Status SettingsCipher::SetKey(const QString &key)
 {
     const QString effective = key.isEmpty() ? DefaultKey() : key;
     if (effective.isEmpty())
@@ -119,12 +119,12 @@ Status clsBlowfish::SetKey(const QString &key)
     return Status::ok();
 }
 
-std::uint32_t clsBlowfish::F(std::uint32_t x) const
+std::uint32_t SettingsCipher::F(std::uint32_t x) const
 {
     return ((m_s[0][x >> 24] + m_s[1][(x >> 16) & 0xFF]) ^ m_s[2][(x >> 8) & 0xFF]) + m_s[3][x & 0xFF];
 }
 
-void clsBlowfish::EncipherBlock(std::uint32_t &left, std::uint32_t &right) const
+void SettingsCipher::EncipherBlock(std::uint32_t &left, std::uint32_t &right) const
 {
     std::uint32_t l = left, r = right;
     for (int round = 0; round < 8; ++round) {
@@ -137,7 +137,7 @@ void clsBlowfish::EncipherBlock(std::uint32_t &left, std::uint32_t &right) const
     right = l ^ m_p[16];
 }
 
-void clsBlowfish::DecipherBlock(std::uint32_t &left, std::uint32_t &right) const
+void SettingsCipher::DecipherBlock(std::uint32_t &left, std::uint32_t &right) const
 {
     std::uint32_t l = right ^ m_p[16];
     std::uint32_t r = left ^ m_p[17];
@@ -151,7 +151,7 @@ void clsBlowfish::DecipherBlock(std::uint32_t &left, std::uint32_t &right) const
     right = r;
 }
 
-QByteArray clsBlowfish::HexToBytes(const QString &text)
+QByteArray SettingsCipher::HexToBytes(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve((text.size() + 1) / 2);
@@ -168,7 +168,7 @@ QByteArray clsBlowfish::HexToBytes(const QString &text)
     return bytes;
 }
 
-Result<QString> clsBlowfish::DecryptString(const QString &cipherText, const QString &key)
+Result<QString> SettingsCipher::DecryptString(const QString &cipherText, const QString &key)
 {
     QByteArray bytes = HexToBytes(cipherText);
     if (Status keyed = SetKey(key); !keyed)

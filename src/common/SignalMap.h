@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-class clsJData {
+class SignalMap {
 public:
     // Records that the list item at `position` shows the signal with the given
     // key text. The value recorded for the position is the key text read as

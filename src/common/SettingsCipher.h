@@ -22,17 +22,17 @@
 #include <array>
 #include <cstdint>
 
-class clsBlowfish {
+class SettingsCipher {
 public:
     // The error of every cipher text that does not decipher to a valid frame.
     static constexpr const char *kSizeError = "Incorrect size descriptor in Blowfish decryption";
     // Settings value (QSettings "Skarvenor"/"Parvel R3") that replaces the built-in default key.
     static constexpr const char *kKeySettingName = "SettingsKey";
 
-    clsBlowfish();
-    ~clsBlowfish();
-    clsBlowfish(const clsBlowfish &) = delete;
-    clsBlowfish &operator=(const clsBlowfish &) = delete;
+    SettingsCipher();
+    ~SettingsCipher();
+    SettingsCipher(const SettingsCipher &) = delete;
+    SettingsCipher &operator=(const SettingsCipher &) = delete;
 
     // Clears the tables and the remembered key; the object may be used again
     // and then starts from zero tables like a new one.

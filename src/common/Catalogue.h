@@ -28,19 +28,19 @@ namespace pugi {
 class xml_document;
 }
 
-class clsJData;
+class SignalMap;
 
-class clsXML {
+class Catalogue {
 public:
     // File name of the catalogue in the program's folder.
     static constexpr const char *kFileName = "Parvelr3.xml";
     // Larger files are refused unread: a catalogue is a few dozen kilobytes.
     static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
-    clsXML();
-    ~clsXML();
-    clsXML(const clsXML &) = delete;
-    clsXML &operator=(const clsXML &) = delete;
+    Catalogue();
+    ~Catalogue();
+    Catalogue(const Catalogue &) = delete;
+    Catalogue &operator=(const Catalogue &) = delete;
 
     // Loads the catalogue file; an empty name means kFileName in the program's
     // folder. The previous document is dropped first, also when loading fails
@@ -60,7 +60,7 @@ public:
     // Lists the signals of the type ("analog" or "digital"): one entry per
     // signal (its description, no item data), and replaces `list` by a new map
     // from each entry's position to the signal's key.
-    void FillJCombo(ComboSink &combo, clsJData &list, const QString &type) const;
+    void FillJCombo(ComboSink &combo, SignalMap &list, const QString &type) const;
     // Fragment of the signal with that key (eight-digit id and position);
     // empty when there is none.
     QString GetJFieldsFromID(double key) const;

@@ -1,4 +1,4 @@
-#include "frmFileVersionConflict.h"
+#include "FileVersionConflictDialog.h"
 
 #include "common/ui/DesktopShell.h"
 
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmFileVersionConflict::frmFileVersionConflict(QWidget *parent, WebSiteOpener openWebSite)
+FileVersionConflictDialog::FileVersionConflictDialog(QWidget *parent, WebSiteOpener openWebSite)
     : QDialog(parent),
       m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] { commonui::OpenWebSite(); }))
 {
@@ -50,7 +50,7 @@ frmFileVersionConflict::frmFileVersionConflict(QWidget *parent, WebSiteOpener op
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmFileVersionConflict::Init(const QString &message)
+void FileVersionConflictDialog::Init(const QString &message)
 {
     lblMessage->setText(message);
 }

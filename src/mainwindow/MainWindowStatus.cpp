@@ -1,10 +1,10 @@
 // The main window's status bar: its panels, the status texts and the
 // functions behind a click on a panel.
+#include "MainWindow.h"
 #include "StatusPanels.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "frmMain.h"
 #include "setup/Setup.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr int kExpertKey = 'G';
 
 } // namespace
 
-void frmMain::BuildStatusPanels()
+void MainWindow::BuildStatusPanels()
 {
     m_status = new StatusPanels(this);
     setStatusBar(m_status);
@@ -32,7 +32,7 @@ void frmMain::BuildStatusPanels()
                              false);
     m_status->AddStatusPanel(QStringLiteral("MODE"), QString(), 66, QStringLiteral("Operation mode"),
                              QString(), true, false);
-    connect(m_status, &StatusPanels::PanelClicked, this, &frmMain::OnStatusPanelClicked);
+    connect(m_status, &StatusPanels::PanelClicked, this, &MainWindow::OnStatusPanelClicked);
     connect(m_status, &StatusPanels::PanelDoubleClicked, this, [this] {
         if (m_services.beep)
             m_services.beep();
@@ -40,19 +40,19 @@ void frmMain::BuildStatusPanels()
     messages::setStatusTextSink([this](const QString &text) { m_status->ShowStatusText(text); });
 }
 
-void frmMain::SetStatusPanel(const QString &key, const QString &text)
+void MainWindow::SetStatusPanel(const QString &key, const QString &text)
 {
     if (m_status)
         m_status->SetStatusPanel(key, text);
 }
 
-void frmMain::SetStatusText(const QString &text)
+void MainWindow::SetStatusText(const QString &text)
 {
     if (m_status)
         m_status->SetStatusText(text);
 }
 
-void frmMain::OnStatusPanelClicked(const QString &key)
+void MainWindow::OnStatusPanelClicked(const QString &key)
 {
     if (key == QLatin1String("TEXT"))
         m_status->CopyStatusText();
@@ -64,7 +64,7 @@ void frmMain::OnStatusPanelClicked(const QString &key)
         SetDebugInfo(false);
 }
 
-void frmMain::OnModePanelClicked()
+void MainWindow::OnModePanelClicked()
 {
     if (!m_services.keysDown)
         return;

@@ -1,11 +1,11 @@
 // The main window's page frame: tab bar, page containers, new setup and the
 // refresh of all pages.
+#include "MainWindow.h"
 #include "Page.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "frmMain.h"
 #include "setup/Setup.h"
 
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 
 using namespace pages;
 
-void frmMain::BuildTabBar()
+void MainWindow::BuildTabBar()
 {
     auto *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
@@ -30,10 +30,10 @@ void frmMain::BuildTabBar()
     const auto &items = TabItems();
     for (int i = 0; i < kPageCount - 1; ++i)
         m_tabBar->AddItem(QString::fromLatin1(items[i].key), QString::fromLatin1(items[i].caption));
-    connect(m_tabBar, &TabBar::Clicked, this, &frmMain::OnTabBarClicked);
+    connect(m_tabBar, &TabBar::Clicked, this, &MainWindow::OnTabBarClicked);
 }
 
-void frmMain::BuildPages()
+void MainWindow::BuildPages()
 {
     const auto &items = TabItems();
     for (int c = 0; c < kPageCount; ++c) {
@@ -50,12 +50,12 @@ void frmMain::BuildPages()
     }
 }
 
-Page *frmMain::PageAt(int container) const
+Page *MainWindow::PageAt(int container) const
 {
     return container >= 0 && container < kPageCount ? m_pages[container].get() : nullptr;
 }
 
-void frmMain::OnTabBarClicked()
+void MainWindow::OnTabBarClicked()
 {
     // A selection the page frame made itself to turn the bar back.
     if (m_tabBarBusy) {
@@ -74,7 +74,7 @@ void frmMain::OnTabBarClicked()
     m_tabBarBusy = false;
 }
 
-void frmMain::ShowPage(int tabPosition)
+void MainWindow::ShowPage(int tabPosition)
 {
     if (tabPosition < 0 || tabPosition >= kPageCount)
         return;
@@ -91,7 +91,7 @@ void frmMain::ShowPage(int tabPosition)
         ReportError(QStringLiteral("ShowPage"), container, refreshed.error());
 }
 
-Status frmMain::RefreshPage(int container)
+Status MainWindow::RefreshPage(int container)
 {
     if (container < 0 || container >= kPageCount)
         return Status::ok();
@@ -100,29 +100,29 @@ Status frmMain::RefreshPage(int container)
     return m_setup ? m_pages[container]->Refresh(*m_setup) : Status::ok();
 }
 
-bool frmMain::ValidatePage(int container)
+bool MainWindow::ValidatePage(int container)
 {
     Page *page = PageAt(container);
     return !page || page->Validate();
 }
 
-bool frmMain::ValidateCurrentPage()
+bool MainWindow::ValidateCurrentPage()
 {
     return m_currentPage == kNoPage || ValidatePage(m_currentPage);
 }
 
-void frmMain::SelectTab(const QString &key)
+void MainWindow::SelectTab(const QString &key)
 {
     m_tabBar->SelectKey(key);
 }
 
-void frmMain::AddFuelTab()
+void MainWindow::AddFuelTab()
 {
     const auto &fuel = TabItems()[kPageCount - 1];
     m_tabBar->AddItem(QString::fromLatin1(fuel.key), QString::fromLatin1(fuel.caption));
 }
 
-void frmMain::RemoveFuelTab()
+void MainWindow::RemoveFuelTab()
 {
     const QString key = QString::fromLatin1(TabItems()[kPageCount - 1].key);
     if (!m_tabBar->HasItem(key))
@@ -139,7 +139,7 @@ void frmMain::RemoveFuelTab()
 
 // ---------------------------------------------------------------- new setup
 
-void frmMain::InitApplication()
+void MainWindow::InitApplication()
 {
     m_setup = std::make_unique<setup::Setup>();
     for (const PageStep &step : DefaultOrder()) {
@@ -158,7 +158,7 @@ void frmMain::InitApplication()
     SetStatusPanel(QStringLiteral("USER"), QString());
 }
 
-bool frmMain::RefreshAllTabs()
+bool MainWindow::RefreshAllTabs()
 {
     if (!m_setup)
         return false;
@@ -200,7 +200,7 @@ bool frmMain::RefreshAllTabs()
     return false;
 }
 
-void frmMain::StartNewSetup()
+void MainWindow::StartNewSetup()
 {
     const bool filling = m_fillingControls;
     m_fillingControls = true;
@@ -208,7 +208,7 @@ void frmMain::StartNewSetup()
     m_fillingControls = filling;
 }
 
-void frmMain::UpdateWindowCaption(const QString &fileName)
+void MainWindow::UpdateWindowCaption(const QString &fileName)
 {
     if (m_hooks.updateWindowCaption)
         m_hooks.updateWindowCaption(*this, fileName);

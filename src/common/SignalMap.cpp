@@ -1,8 +1,8 @@
-#include "clsJData.h"
+#include "SignalMap.h"
 
 #include "HexNumbers.h"
 
-Status clsJData::AddJDataHex(const QString &keyText, std::int32_t position)
+Status SignalMap::AddJDataHex(const QString &keyText, std::int32_t position)
 {
     if (m_ValueByPosition.contains(position))
         return Status::fail(QStringLiteral("List position %1 is already recorded").arg(position));
@@ -14,12 +14,12 @@ Status clsJData::AddJDataHex(const QString &keyText, std::int32_t position)
     return Status::ok();
 }
 
-double clsJData::GetJData(std::int32_t position) const
+double SignalMap::GetJData(std::int32_t position) const
 {
     return m_ValueByPosition.value(position, 0.0);
 }
 
-std::int32_t clsJData::GetJDataPosition(double value) const
+std::int32_t SignalMap::GetJDataPosition(double value) const
 {
     return m_PositionByKey.value(common::NumberToHex(value, 10), -1);
 }
