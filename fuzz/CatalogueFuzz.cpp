@@ -12,29 +12,29 @@ namespace {
 void queryCatalogue(const Catalogue &xml)
 {
     ComboEntryList list;
-    xml.FillEngineManufacturerCombo(list);
+    xml.fillEngineManufacturerCombo(list);
     for (const ComboEntry &maker : list.entries())
-        xml.GetManufacturerFromID(std::int16_t(maker.data.toInt()));
-    xml.FillFuelConsumptionCombo(list);
+        xml.getManufacturerFromID(std::int16_t(maker.data.toInt()));
+    xml.fillFuelConsumptionCombo(list);
     for (const ComboEntry &formula : list.entries())
-        xml.GetFuelConsumptionDescriptionFromType(formula.data.toInt());
-    xml.GetFuelConsumptionDescriptionNew();
-    xml.GetSupportedFW();
-    xml.GetStopTimeOverride();
+        xml.getFuelConsumptionDescriptionFromType(formula.data.toInt());
+    xml.getFuelConsumptionDescriptionNew();
+    xml.getSupportedFW();
+    xml.getStopTimeOverride();
 
     for (const char *type : {"analog", "digital"}) {
         SignalMap signalList;
-        xml.FillJCombo(list, signalList, QString::fromLatin1(type));
+        xml.fillJCombo(list, signalList, QString::fromLatin1(type));
         for (qsizetype i = 0; i < list.count(); ++i) {
-            const double key = signalList.GetJData(std::int32_t(i));
-            signalList.GetJDataPosition(key);
-            const QString fragment = xml.GetJFieldsFromID(key);
+            const double key = signalList.getJData(std::int32_t(i));
+            signalList.getJDataPosition(key);
+            const QString fragment = xml.getJFieldsFromID(key);
             ComboEntryList units;
-            Catalogue::UnitsToCombo(fragment, units);
+            Catalogue::unitsToCombo(fragment, units);
             for (const QString &unit : units.texts())
-                Catalogue::GetNodeValue(Catalogue::GetAlternativeNode(fragment, unit), "alternative/max");
-            Catalogue::GetAttributeValue(fragment, "size", "");
-            Catalogue::GetNodeValue(fragment, "j1939/resolution");
+                Catalogue::getNodeValue(Catalogue::getAlternativeNode(fragment, unit), "alternative/max");
+            Catalogue::getAttributeValue(fragment, "size", "");
+            Catalogue::getNodeValue(fragment, "j1939/resolution");
         }
     }
 }
@@ -46,19 +46,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
     Catalogue xml;
-    if (xml.InitFromData(bytes))
+    if (xml.initFromData(bytes))
         queryCatalogue(xml);
 
     // The same bytes as a fragment and as a cipher text.
     const QString text = QString::fromLatin1(bytes);
-    Catalogue::GetNodeValue(text, "j1939/units");
-    Catalogue::GetAttributeValue(text, "id", "");
-    Catalogue::GetAlternativeNode(text, "C");
+    Catalogue::getNodeValue(text, "j1939/units");
+    Catalogue::getAttributeValue(text, "id", "");
+    Catalogue::getAlternativeNode(text, "C");
 
     // One cipher for the whole run keeps its key schedule, so each input costs
     // only the decipher itself.
     static SettingsCipher cipher;
-    static const QString key = SettingsCipher::BuiltInDefaultKey();
-    cipher.DecryptString(text, key);
+    static const QString key = SettingsCipher::builtInDefaultKey();
+    cipher.decryptString(text, key);
     return 0;
 }

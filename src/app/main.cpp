@@ -17,14 +17,14 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(program::kSettingsApplication);
     QApplication::setOrganizationName(program::kSettingsOrganisation);
     ui::installMessageBoxPresenter();
-    commonui::InstallWindowServices();
+    commonui::installWindowServices();
     // Without its texts the program cannot speak to the user: it explains
     // that with a built-in message and ends.
-    if (!ui::LoadMessageLibraryOrExplain())
+    if (!ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
     MainWindow window;
-    const StartupOutcome outcome = window.Start(common::ProgramCommandLine());
+    const StartupOutcome outcome = window.start(common::programCommandLine());
     if (!outcome.showWindow)
         return outcome.exitCode;
     window.show();

@@ -186,7 +186,7 @@ void fillCoded(const pugi::xml_document *document, ComboSink &combo, const char 
 Catalogue::Catalogue() = default;
 Catalogue::~Catalogue() = default;
 
-QString Catalogue::DefaultPath()
+QString Catalogue::defaultPath()
 {
     QString folder = program::folder();
     if (!folder.endsWith(QLatin1Char('/')))
@@ -194,10 +194,10 @@ QString Catalogue::DefaultPath()
     return folder + QString::fromLatin1(kFileName);
 }
 
-Status Catalogue::Init(const QString &fileName)
+Status Catalogue::init(const QString &fileName)
 {
     m_document.reset();
-    const QString path = fileName.isEmpty() ? DefaultPath() : fileName;
+    const QString path = fileName.isEmpty() ? defaultPath() : fileName;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Status::fail(
@@ -209,13 +209,13 @@ Status Catalogue::Init(const QString &fileName)
     if (file.error() != QFileDevice::NoError)
         return Status::fail(
             QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const Status loaded = InitFromData(data);
+    const Status loaded = initFromData(data);
     if (!loaded)
         return Status::fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), loaded.error()));
     return loaded;
 }
 
-Status Catalogue::InitFromData(const QByteArray &data)
+Status Catalogue::initFromData(const QByteArray &data)
 {
     m_document.reset();
     if (data.size() > kMaxFileSize)
@@ -232,17 +232,17 @@ Status Catalogue::InitFromData(const QByteArray &data)
     }
 }
 
-bool Catalogue::IsLoaded() const
+bool Catalogue::isLoaded() const
 {
     return m_document != nullptr;
 }
 
-void Catalogue::FillEngineManufacturerCombo(ComboSink &combo) const
+void Catalogue::fillEngineManufacturerCombo(ComboSink &combo) const
 {
     fillCoded(m_document.get(), combo, "parvel/manufacturers/manufacturer", "id");
 }
 
-QString Catalogue::GetManufacturerFromID(std::int16_t id) const
+QString Catalogue::getManufacturerFromID(std::int16_t id) const
 {
     const QString unknown = QStringLiteral("Unknown");
     return guarded(unknown, [&] {
@@ -256,7 +256,7 @@ QString Catalogue::GetManufacturerFromID(std::int16_t id) const
     });
 }
 
-void Catalogue::FillJCombo(ComboSink &combo, SignalMap &list, const QString &type) const
+void Catalogue::fillJCombo(ComboSink &combo, SignalMap &list, const QString &type) const
 {
     ComboBusyScope busy(combo);
     combo.clear();
@@ -277,8 +277,8 @@ void Catalogue::FillJCombo(ComboSink &combo, SignalMap &list, const QString &typ
             const std::optional<std::int32_t> byte = wholeNumber(QString::fromUtf8(position.value()));
             if (!byte || *byte < 0 || *byte > 255)
                 return;
-            const QString key = QString::fromUtf8(id.value()) + common::NumberToHex(*byte, 2);
-            if (!list.AddJDataHex(key, index))
+            const QString key = QString::fromUtf8(id.value()) + common::numberToHex(*byte, 2);
+            if (!list.addJDataHex(key, index))
                 return;
             combo.addItem(nodeText(description));
             ++index;
@@ -288,14 +288,14 @@ void Catalogue::FillJCombo(ComboSink &combo, SignalMap &list, const QString &typ
     }
 }
 
-QString Catalogue::GetJFieldsFromID(double key) const
+QString Catalogue::getJFieldsFromID(double key) const
 {
     return guarded(QString(), [&] {
         if (!m_document)
             return QString();
-        const QString keyText = common::NumberToHex(key, 10);
+        const QString keyText = common::numberToHex(key, 10);
         const QString id = keyText.left(8);
-        const double position = common::HexToNumber(keyText.right(2));
+        const double position = common::hexToNumber(keyText.right(2));
         const QString positionText = QString::number(static_cast<std::int64_t>(position) & 255);
         pugi::xpath_variable_set variables;
         variables.set("id", utf8(id).c_str());
@@ -306,12 +306,12 @@ QString Catalogue::GetJFieldsFromID(double key) const
     });
 }
 
-void Catalogue::FillFuelConsumptionCombo(ComboSink &combo) const
+void Catalogue::fillFuelConsumptionCombo(ComboSink &combo) const
 {
     fillCoded(m_document.get(), combo, "parvel/fuelconsumptions/fuelconsumption", "type");
 }
 
-QString Catalogue::GetFuelConsumptionDescriptionFromType(std::int32_t type) const
+QString Catalogue::getFuelConsumptionDescriptionFromType(std::int32_t type) const
 {
     return guarded(QString(), [&] {
         if (!m_document)
@@ -324,7 +324,7 @@ QString Catalogue::GetFuelConsumptionDescriptionFromType(std::int32_t type) cons
     });
 }
 
-QString Catalogue::GetFuelConsumptionDescriptionNew() const
+QString Catalogue::getFuelConsumptionDescriptionNew() const
 {
     return guarded(QString(), [&] {
         if (!m_document)
@@ -335,7 +335,7 @@ QString Catalogue::GetFuelConsumptionDescriptionNew() const
     });
 }
 
-QString Catalogue::GetNodeValue(const QString &fragment, const QString &path)
+QString Catalogue::getNodeValue(const QString &fragment, const QString &path)
 {
     return guarded(QString(), [&] {
         const Document document = parseText(fragment);
@@ -346,7 +346,7 @@ QString Catalogue::GetNodeValue(const QString &fragment, const QString &path)
     });
 }
 
-QString Catalogue::GetAttributeValue(const QString &fragment, const QString &attribute, const QString &path)
+QString Catalogue::getAttributeValue(const QString &fragment, const QString &attribute, const QString &path)
 {
     return guarded(QString(), [&] {
         const Document document = parseText(fragment);
@@ -361,7 +361,7 @@ QString Catalogue::GetAttributeValue(const QString &fragment, const QString &att
     });
 }
 
-void Catalogue::UnitsToCombo(const QString &fragment, ComboSink &combo)
+void Catalogue::unitsToCombo(const QString &fragment, ComboSink &combo)
 {
     combo.clear();
     try {
@@ -384,7 +384,7 @@ void Catalogue::UnitsToCombo(const QString &fragment, ComboSink &combo)
     }
 }
 
-QString Catalogue::GetAlternativeNode(const QString &fragment, const QString &units)
+QString Catalogue::getAlternativeNode(const QString &fragment, const QString &units)
 {
     return guarded(QString(), [&] {
         const Document document = parseText(fragment);
@@ -396,7 +396,7 @@ QString Catalogue::GetAlternativeNode(const QString &fragment, const QString &un
     });
 }
 
-Result<QString> Catalogue::DecryptSettingsSection() const
+Result<QString> Catalogue::decryptSettingsSection() const
 {
     try {
         if (!m_document)
@@ -405,7 +405,7 @@ Result<QString> Catalogue::DecryptSettingsSection() const
         if (!internal)
             return Result<QString>::fail(QStringLiteral("The catalogue has no enciphered settings section"));
         SettingsCipher cipher;
-        return cipher.DecryptString(nodeText(internal), QString());
+        return cipher.decryptString(nodeText(internal), QString());
     } catch (...) {
         return Result<QString>::fail(QStringLiteral("The enciphered settings section could not be read"));
     }
@@ -422,7 +422,7 @@ QString Catalogue::settingsValue(const char *child, const QString &fallback) con
             const pugi::xpath_node value = selectOne(plain.node(), Query(QString::fromLatin1(child)));
             return value ? nodeText(value) : fallback;
         }
-        const Result<QString> deciphered = DecryptSettingsSection();
+        const Result<QString> deciphered = decryptSettingsSection();
         if (!deciphered)
             return fallback;
         const Document settings = parseText(deciphered.value());
@@ -434,12 +434,12 @@ QString Catalogue::settingsValue(const char *child, const QString &fallback) con
     });
 }
 
-QString Catalogue::GetSupportedFW() const
+QString Catalogue::getSupportedFW() const
 {
     return settingsValue("fw", QStringLiteral("N/A"));
 }
 
-QString Catalogue::GetStopTimeOverride() const
+QString Catalogue::getStopTimeOverride() const
 {
     return settingsValue("stoptimeoverride", QString());
 }

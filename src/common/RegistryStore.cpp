@@ -49,23 +49,23 @@ QString &installationFileOverride()
 
 } // namespace
 
-std::optional<QString> QueryRegValue(const QString &name)
+std::optional<QString> queryRegValue(const QString &name)
 {
     const auto store = openStore();
     return variantText(store->value(name));
 }
 
-void SetRegValue(const QString &name, const QString &text)
+void setRegValue(const QString &name, const QString &text)
 {
     openStore()->setValue(name, text);
 }
 
-void DeleteRegValue(const QString &name)
+void deleteRegValue(const QString &name)
 {
     openStore()->remove(name);
 }
 
-QStringList GetFileListEntries()
+QStringList getFileListEntries()
 {
     const auto store = openStore();
     store->beginGroup(QString::fromUtf8(names::FileList));
@@ -76,7 +76,7 @@ QStringList GetFileListEntries()
     return entries;
 }
 
-void SetFileListEntries(const QStringList &paths)
+void setFileListEntries(const QStringList &paths)
 {
     const auto store = openStore();
     store->remove(QString::fromUtf8(names::FileList));
@@ -104,7 +104,7 @@ void setInstallationInfoFile(const QString &path)
     installationFileOverride() = path;
 }
 
-QString QueryInstallationValue(const QString &name)
+QString queryInstallationValue(const QString &name)
 {
     const QString path = installationInfoFile();
     if (path.isEmpty() || !QFileInfo(path).isFile())

@@ -49,10 +49,10 @@ SettingsCipher::SettingsCipher() = default;
 SettingsCipher::~SettingsCipher()
 {
     if (!m_released)
-        DeInitialize();
+        deInitialize();
 }
 
-void SettingsCipher::DeInitialize()
+void SettingsCipher::deInitialize()
 {
     wipe(m_p);
     wipe(m_s);
@@ -61,20 +61,20 @@ void SettingsCipher::DeInitialize()
     m_released = true;
 }
 
-QString SettingsCipher::BuiltInDefaultKey()
+QString SettingsCipher::builtInDefaultKey()
 {
     return QStringLiteral(PARVEL_SETTINGS_KEY);
 }
 
-QString SettingsCipher::DefaultKey()
+QString SettingsCipher::defaultKey()
 {
     QSettings settings(QString::fromLatin1(program::kSettingsOrganisation),
                        QString::fromLatin1(program::kSettingsApplication));
     const QString configured = settings.value(QString::fromLatin1(kKeySettingName)).toString();
-    return configured.isEmpty() ? BuiltInDefaultKey() : configured;
+    return configured.isEmpty() ? builtInDefaultKey() : configured;
 }
 
-std::uint32_t SettingsCipher::KeyWord(const QByteArray &key, qsizetype start)
+std::uint32_t SettingsCipher::keyWord(const QByteArray &key, qsizetype start)
 {
     std::uint32_t word = 0;
     for (int i = 0; i < 4; ++i) {
@@ -85,9 +85,9 @@ std::uint32_t SettingsCipher::KeyWord(const QByteArray &key, qsizetype start)
     return word;
 }
 
-Status SettingsCipher::SetKey(const QString &key)
+Status SettingsCipher::setKey(const QString &key)
 {
-    const QString effective = key.isEmpty() ? DefaultKey() : key;
+    const QString effective = key.isEmpty() ? defaultKey() : key;
     if (effective.isEmpty())
         return Status::fail(QStringLiteral("No key for the settings cipher"));
     if (effective == m_lastKey)
@@ -95,23 +95,23 @@ Status SettingsCipher::SetKey(const QString &key)
     m_lastKey = effective;
     m_released = false;
 
-    QByteArray bytes = common::ToWindows1252(effective);
+    QByteArray bytes = common::toWindows1252(effective);
     qsizetype j = 0;
     for (std::uint32_t &p : m_p) {
-        p ^= KeyWord(bytes, j);
+        p ^= keyWord(bytes, j);
         j = (j + 4) % bytes.size();
     }
     bytes.fill('\0');
 
     std::uint32_t left = 0, right = 0;
     for (std::size_t i = 0; i < m_p.size(); i += 2) {
-        EncipherBlock(left, right);
+        encipherBlock(left, right);
         m_p[i] = left;
         m_p[i + 1] = right;
     }
     for (auto &box : m_s) {
         for (std::size_t e = 0; e < box.size(); e += 2) {
-            EncipherBlock(left, right);
+            encipherBlock(left, right);
             box[e] = left;
             box[e + 1] = right;
         }
@@ -124,7 +124,7 @@ std::uint32_t SettingsCipher::F(std::uint32_t x) const
     return ((m_s[0][x >> 24] + m_s[1][(x >> 16) & 0xFF]) ^ m_s[2][(x >> 8) & 0xFF]) + m_s[3][x & 0xFF];
 }
 
-void SettingsCipher::EncipherBlock(std::uint32_t &left, std::uint32_t &right) const
+void SettingsCipher::encipherBlock(std::uint32_t &left, std::uint32_t &right) const
 {
     std::uint32_t l = left, r = right;
     for (int round = 0; round < 8; ++round) {
@@ -137,7 +137,7 @@ void SettingsCipher::EncipherBlock(std::uint32_t &left, std::uint32_t &right) co
     right = l ^ m_p[16];
 }
 
-void SettingsCipher::DecipherBlock(std::uint32_t &left, std::uint32_t &right) const
+void SettingsCipher::decipherBlock(std::uint32_t &left, std::uint32_t &right) const
 {
     std::uint32_t l = right ^ m_p[16];
     std::uint32_t r = left ^ m_p[17];
@@ -151,7 +151,7 @@ void SettingsCipher::DecipherBlock(std::uint32_t &left, std::uint32_t &right) co
     right = r;
 }
 
-QByteArray SettingsCipher::HexToBytes(const QString &text)
+QByteArray SettingsCipher::hexToBytes(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve((text.size() + 1) / 2);
@@ -168,10 +168,10 @@ QByteArray SettingsCipher::HexToBytes(const QString &text)
     return bytes;
 }
 
-Result<QString> SettingsCipher::DecryptString(const QString &cipherText, const QString &key)
+Result<QString> SettingsCipher::decryptString(const QString &cipherText, const QString &key)
 {
-    QByteArray bytes = HexToBytes(cipherText);
-    if (Status keyed = SetKey(key); !keyed)
+    QByteArray bytes = hexToBytes(cipherText);
+    if (Status keyed = setKey(key); !keyed)
         return Result<QString>::fail(keyed.error());
 
     const qsizetype n = bytes.size();
@@ -185,7 +185,7 @@ Result<QString> SettingsCipher::DecryptString(const QString &cipherText, const Q
         std::uint32_t left = readBigEndian(block);
         std::uint32_t right = readBigEndian(block + 4);
         const std::uint32_t cipherLeft = left, cipherRight = right;
-        DecipherBlock(left, right);
+        decipherBlock(left, right);
         writeBigEndian(block, left ^ previousLeft);
         writeBigEndian(block + 4, right ^ previousRight);
         previousLeft = cipherLeft;
@@ -201,7 +201,7 @@ Result<QString> SettingsCipher::DecryptString(const QString &cipherText, const Q
         bytes.fill('\0');
         return Result<QString>::fail(QString::fromLatin1(kSizeError));
     }
-    const QString plain = common::FromWindows1252(QByteArray(bytes.constData() + 12, length));
+    const QString plain = common::fromWindows1252(QByteArray(bytes.constData() + 12, length));
     bytes.fill('\0');
     return Result<QString>::ok(plain);
 }

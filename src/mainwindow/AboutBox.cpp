@@ -23,7 +23,7 @@ AboutBox::AboutBox(QWidget *owner, const QString &supportedFirmware, Hooks hooks
     : QDialog(owner), m_hooks(std::move(hooks))
 {
     if (!m_hooks.readUnitVersion)
-        m_hooks.readUnitVersion = [](bool firmware) { return unitlink::ReadUnitVersion(firmware); };
+        m_hooks.readUnitVersion = [](bool firmware) { return unitlink::readUnitVersion(firmware); };
 
     setObjectName("frmAbout");
     setWindowTitle(tr("About %1").arg(QString::fromUtf8(program::kTitle)));
@@ -94,7 +94,7 @@ void AboutBox::setPwfVersion(const QString &version)
     m_pwf->setText(version);
 }
 
-void AboutBox::ShowAbout(QWidget *owner, const QString &pwfVersion, const QString &supportedFirmware)
+void AboutBox::showAbout(QWidget *owner, const QString &pwfVersion, const QString &supportedFirmware)
 {
     AboutBox box(owner, supportedFirmware);
     {

@@ -31,7 +31,7 @@ public:
     void setPwfVersion(const QString &version);
 
     // Shows the box modally over the main window.
-    static void ShowAbout(QWidget *owner, const QString &pwfVersion, const QString &supportedFirmware);
+    static void showAbout(QWidget *owner, const QString &pwfVersion, const QString &supportedFirmware);
 
     // True once the unit has been read for this showing and OK is usable.
     bool unitRead() const;

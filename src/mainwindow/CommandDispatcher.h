@@ -17,11 +17,11 @@ public:
 
     CommandDispatcher(std::function<void()> beep, std::function<void()> clearStatusText);
 
-    void SetHandler(const QString &key, Handler handler);
-    bool HasHandler(const QString &key) const;
-    bool Busy() const { return m_busy; }
+    void setHandler(const QString &key, Handler handler);
+    bool hasHandler(const QString &key) const;
+    bool busy() const { return m_busy; }
 
-    void Run(const QString &key);
+    void run(const QString &key);
 
 private:
     QHash<QString, Handler> m_handlers;

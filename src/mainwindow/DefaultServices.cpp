@@ -20,61 +20,61 @@
 
 #include <QCoreApplication>
 
-MainWindowServices DefaultServices()
+MainWindowServices defaultServices()
 {
     MainWindowServices s;
     // The program's main has usually loaded the library already.
     s.loadMessageLibrary = [] {
-        return messages::IsMessageLibraryLoaded() || messages::LoadMessageLibrary();
+        return messages::isMessageLibraryLoaded() || messages::loadMessageLibrary();
     };
-    s.freeMessageLibrary = [] { messages::FreeMessageLibrary(); };
-    s.displayLanguageNames = [] { return messages::DisplayLanguageNames(); };
+    s.freeMessageLibrary = [] { messages::freeMessageLibrary(); };
+    s.displayLanguageNames = [] { return messages::displayLanguageNames(); };
     s.missingLibraryText = [] { return ui::missingMessageLibraryText(); };
     s.showBuiltInMessage = [](const QString &text, std::uint32_t style) {
-        return messages::ShowFixedMessage(text, style);
+        return messages::showFixedMessage(text, style);
     };
-    s.loadCatalogue = [](Catalogue &catalogue) { return catalogue.Init(); };
+    s.loadCatalogue = [](Catalogue &catalogue) { return catalogue.init(); };
     s.keysDown = [](const QList<int> &keys) {
         for (int key : keys)
-            if (!common::IsKeyDown(key))
+            if (!common::isKeyDown(key))
                 return false;
         return true;
     };
-    s.beep = [] { common::Beep(); };
+    s.beep = [] { common::beep(); };
     s.showHelp = [](const QString &anchor) {
-        return commonui::ShowHelp(QString::fromUtf8(common::kHelpContentsFile), anchor);
+        return commonui::showHelp(QString::fromUtf8(common::kHelpContentsFile), anchor);
     };
-    s.openWebSite = [] { commonui::OpenWebSite(); };
-    s.workArea = [] { return commonui::GetWorkArea(); };
+    s.openWebSite = [] { commonui::openWebSite(); };
+    s.workArea = [] { return commonui::getWorkArea(); };
     s.processPendingEvents = [] { QCoreApplication::processEvents(); };
     s.showErrorReport = [](const QString &procedure, const QString &module, const QString &description) {
-        common::ShowErrorReport(QString::fromLatin1(common::kErrorSource), 0, description, procedure, module);
+        common::showErrorReport(QString::fromLatin1(common::kErrorSource), 0, description, procedure, module);
     };
-    s.programMode = [] { return registry::GetProgramMode(); };
-    s.savedWindowPosition = [] { return registry::GetWindowPosSetting(); };
+    s.programMode = [] { return registry::getProgramMode(); };
+    s.savedWindowPosition = [] { return registry::getWindowPosSetting(); };
     // Both values rarely change between runs; writing only a change spares
     // the settings file a rewrite (and its flush to disk) at every start and end.
     s.storeWindowPosition = [](QPoint p) {
-        if (registry::GetWindowPosSetting() != p)
-            registry::SetWindowPosSetting(p.x(), p.y());
+        if (registry::getWindowPosSetting() != p)
+            registry::setWindowPosSetting(p.x(), p.y());
     };
     s.storeStartedFrom = [](const QString &path) {
-        if (registry::QueryRegValue(QString::fromLatin1(registry::names::StartedFrom)).value_or(QString()) !=
+        if (registry::queryRegValue(QString::fromLatin1(registry::names::StartedFrom)).value_or(QString()) !=
             path)
-            registry::SetStartedFrom(path);
+            registry::setStartedFrom(path);
     };
     return s;
 }
 
-MainWindowHooks DefaultHooks()
+MainWindowHooks defaultHooks()
 {
     // Subsystems bind themselves here as they become part of the program.
     MainWindowHooks h;
-    h.createPage = &CreateProgramPage;
-    h.bindCommands = &BindProgramCommands;
+    h.createPage = &createProgramPage;
+    h.bindCommands = &bindProgramCommands;
     h.buildStateIcons = [](MainWindow &) { stateIcons(); };
-    h.registerDragFormat = [] { return ListDragFormat(); };
-    h.showOptionsDialog = [](MainWindow &window) { OptionsDialog::ShowOptions(&window); };
-    projectfiles::InstallProjectFileHooks(h);
+    h.registerDragFormat = [] { return listDragFormat(); };
+    h.showOptionsDialog = [](MainWindow &window) { OptionsDialog::showOptions(&window); };
+    projectfiles::installProjectFileHooks(h);
     return h;
 }

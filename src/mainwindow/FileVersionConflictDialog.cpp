@@ -10,7 +10,7 @@
 
 FileVersionConflictDialog::FileVersionConflictDialog(QWidget *parent, WebSiteOpener openWebSite)
     : QDialog(parent),
-      m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] { commonui::OpenWebSite(); }))
+      m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] { commonui::openWebSite(); }))
 {
     setObjectName(QStringLiteral("frmFileVersionConflict"));
     setWindowTitle(QStringLiteral("Parvel R2 - File Version Conflict"));
@@ -50,7 +50,7 @@ FileVersionConflictDialog::FileVersionConflictDialog(QWidget *parent, WebSiteOpe
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void FileVersionConflictDialog::Init(const QString &message)
+void FileVersionConflictDialog::init(const QString &message)
 {
     lblMessage->setText(message);
 }

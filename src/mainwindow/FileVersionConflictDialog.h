@@ -18,7 +18,7 @@ public:
     explicit FileVersionConflictDialog(QWidget *parent = nullptr, WebSiteOpener openWebSite = {});
 
     // The notice text.
-    void Init(const QString &message);
+    void init(const QString &message);
 
     QLabel *lblMessage = nullptr;
     QLabel *lblWeb = nullptr;

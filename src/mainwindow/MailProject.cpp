@@ -28,12 +28,12 @@ enum : int {
 
 } // namespace
 
-MailProjectFile MailProjectFileOf(const setup::Setup &setup)
+MailProjectFile mailProjectFileOf(const setup::Setup &setup)
 {
-    return {setup.HasFile(), setup.Changed(), setup.FileName(), setup.FilePath()};
+    return {setup.hasFile(), setup.changed(), setup.fileName(), setup.filePath()};
 }
 
-MailClientResult LaunchDesktopMailClient(const QString &program, const QStringList &arguments, int waitMs)
+MailClientResult launchDesktopMailClient(const QString &program, const QStringList &arguments, int waitMs)
 {
     // Owned by the application, so that a client that stays in the
     // foreground is not killed when this function returns.
@@ -91,38 +91,38 @@ ProjectMailer::ProjectMailer(Hooks hooks) : m_hooks(std::move(hooks))
 {
     if (!m_hooks.showMessage)
         m_hooks.showMessage = [](int id, std::uint32_t style, const QStringList &args) {
-            return messages::ShowMessageArgs(id, style, args);
+            return messages::showMessageArgs(id, style, args);
         };
     if (!m_hooks.showStatus)
         m_hooks.showStatus = [](int id, const QStringList &args) {
-            messages::ShowStatusMessageArgs(id, args);
+            messages::showStatusMessageArgs(id, args);
         };
 }
 
-QString ProjectMailer::Subject()
+QString ProjectMailer::subject()
 {
     return QString::fromUtf8(program::kTitle) + " Project";
 }
 
-QString ProjectMailer::NoteText()
+QString ProjectMailer::noteText()
 {
     return QString::fromUtf8(program::kTitle) + " Project file attached";
 }
 
-QStringList ProjectMailer::ClientArguments(const QString &filePath)
+QStringList ProjectMailer::clientArguments(const QString &filePath)
 {
     // An absolute path never starts with "-", so the client cannot take the
     // file for one of its options.
     return {QStringLiteral("--utf8"),
             QStringLiteral("--subject"),
-            Subject(),
+            subject(),
             QStringLiteral("--body"),
-            NoteText(),
+            noteText(),
             QStringLiteral("--attach"),
             QFileInfo(filePath).absoluteFilePath()};
 }
 
-bool ProjectMailer::MailProject()
+bool ProjectMailer::mailProject()
 {
     const MailProjectFile before = m_hooks.projectFile ? m_hooks.projectFile() : MailProjectFile{};
     const std::uint32_t question = messages::YesNo | messages::Question;
@@ -151,7 +151,7 @@ bool ProjectMailer::MailProject()
         return fail({MailClientResult::Kind::Failed, QStringLiteral("the project has no file after saving")});
 
     m_hooks.showStatus(kStatusSending, {});
-    const MailClientResult result = m_hooks.launchClient(kClientProgram, ClientArguments(saved.filePath));
+    const MailClientResult result = m_hooks.launchClient(kClientProgram, clientArguments(saved.filePath));
     if (result.kind != MailClientResult::Kind::Handed)
         return fail(result);
     m_hooks.showStatus(kStatusSent, {});

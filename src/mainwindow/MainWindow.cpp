@@ -18,7 +18,7 @@
 
 // The pictures live in this static library; the linker keeps them only when
 // something calls their initialiser.
-static void InitMainWindowResources()
+static void initMainWindowResources()
 {
     Q_INIT_RESOURCE(mainwindow);
 }
@@ -37,9 +37,9 @@ MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks, QWidg
               if (m_services.beep)
                   m_services.beep();
           },
-          [] { messages::ShowStatusMessage(0); })
+          [] { messages::showStatusMessage(0); })
 {
-    InitMainWindowResources();
+    initMainWindowResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(program::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
@@ -54,62 +54,62 @@ MainWindow::~MainWindow()
         page.reset();
 }
 
-setup::Setup &MainWindow::SetupObject()
+setup::Setup &MainWindow::setupObject()
 {
     if (!m_setup)
         m_setup = std::make_unique<setup::Setup>();
     return *m_setup;
 }
 
-StartupOutcome MainWindow::Start(const QString &commandLine)
+StartupOutcome MainWindow::start(const QString &commandLine)
 {
     // The window starts once; a second call changes nothing.
     if (m_started)
         return {!m_unloaded, 0};
     m_started = true;
-    return RunStartup(*this, commandLine);
+    return runStartup(*this, commandLine);
 }
 
-void MainWindow::RelaySelected(bool terminalCard)
+void MainWindow::relaySelected(bool terminalCard)
 {
     if (m_hooks.relaySelected)
         m_hooks.relaySelected(*this, terminalCard);
 }
 
-void MainWindow::NewFileListEntry(const QString &path)
+void MainWindow::newFileListEntry(const QString &path)
 {
     if (m_hooks.newFileListEntry)
         m_hooks.newFileListEntry(*this, path);
 }
 
-void MainWindow::SetDebugInfo(bool on)
+void MainWindow::setDebugInfo(bool on)
 {
     m_debugInfo = on;
     if (!m_status)
         return;
     if (on)
-        m_status->AddStatusPanel(QStringLiteral("DEBUG"), QStringLiteral("Debug"), 30,
+        m_status->addStatusPanel(QStringLiteral("DEBUG"), QStringLiteral("Debug"), 30,
                                  QStringLiteral("Parvel R3 debug mode"), QString(), true, false);
     else
-        m_status->RemoveStatusPanel(QStringLiteral("DEBUG"));
+        m_status->removeStatusPanel(QStringLiteral("DEBUG"));
 }
 
 // ---------------------------------------------------------------- start-up
 
-Status MainWindow::BuildWindow()
+Status MainWindow::buildWindow()
 {
     resize(kInitialSide, kInitialSide);
     m_currentPage = pages::kNoPage;
-    BuildToolbar(); // builds the menu first
-    BuildTabBar();
-    BuildStatusPanels();
-    BuildPages();
-    BindCommands();
+    buildToolbar(); // builds the menu first
+    buildTabBar();
+    buildStatusPanels();
+    buildPages();
+    bindCommands();
     m_built = true;
     return Status::ok();
 }
 
-bool MainWindow::LoadLanguageComponent()
+bool MainWindow::loadLanguageComponent()
 {
     bool ok = true;
     if (!m_services.loadMessageLibrary || !m_services.loadMessageLibrary()) {
@@ -124,32 +124,32 @@ bool MainWindow::LoadLanguageComponent()
     return ok;
 }
 
-Status MainWindow::BuildStateIcons()
+Status MainWindow::buildStateIcons()
 {
     if (m_hooks.buildStateIcons)
         m_hooks.buildStateIcons(*this);
     return Status::ok();
 }
 
-Status MainWindow::RegisterDragFormat()
+Status MainWindow::registerDragFormat()
 {
     if (m_hooks.registerDragFormat)
         m_dragFormat = m_hooks.registerDragFormat();
     return Status::ok();
 }
 
-Status MainWindow::RestoreWindowSettings()
+Status MainWindow::restoreWindowSettings()
 {
     if (m_services.storeStartedFrom)
         m_services.storeStartedFrom(QCoreApplication::applicationFilePath());
     if (m_services.savedWindowPosition)
-        PlaceWindow(m_services.savedWindowPosition());
+        placeWindow(m_services.savedWindowPosition());
     if (m_hooks.loadFileList)
         m_hooks.loadFileList(*this);
     return Status::ok();
 }
 
-void MainWindow::PlaceWindow(QPoint topLeft)
+void MainWindow::placeWindow(QPoint topLeft)
 {
     if (!m_services.workArea)
         return;
@@ -157,7 +157,7 @@ void MainWindow::PlaceWindow(QPoint topLeft)
     if (area.isEmpty())
         return;
     const QSize outer = frameGeometry().size().expandedTo(size());
-    move(common::PlaceWindow(topLeft, outer, area));
+    move(common::placeWindow(topLeft, outer, area));
 }
 
 bool MainWindow::loadCatalogue()
@@ -166,34 +166,34 @@ bool MainWindow::loadCatalogue()
     const Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*m_catalogue)
                                                    : Status::fail(QStringLiteral("no catalogue reader"));
     if (!loaded) {
-        messages::ShowMessage(97, messages::Critical | messages::OkOnly);
+        messages::showMessage(97, messages::Critical | messages::OkOnly);
         return false;
     }
     // The engine-type and fuel-formula lists come from the catalogue.
     for (auto &page : m_pages)
-        page->FillCatalogueLists(*m_catalogue);
+        page->fillCatalogueLists(*m_catalogue);
     return true;
 }
 
-Status MainWindow::CreateJ1939Lists()
+Status MainWindow::createJ1939Lists()
 {
     m_analogJ1939List = std::make_unique<SignalMap>();
     m_switchJ1939List = std::make_unique<SignalMap>();
     return Status::ok();
 }
 
-int MainWindow::ProgramModeSetting()
+int MainWindow::programModeSetting()
 {
     return m_services.programMode ? m_services.programMode() : 0;
 }
 
-void MainWindow::SetDebug(bool debugInfo, bool debugComm)
+void MainWindow::setDebug(bool debugInfo, bool debugComm)
 {
     m_debugComm = debugComm;
-    SetDebugInfo(debugInfo);
+    setDebugInfo(debugInfo);
 }
 
-bool MainWindow::RunAvailable(StartupOptions::Run run)
+bool MainWindow::isRunAvailable(StartupOptions::Run run)
 {
     const bool transmit = run == StartupOptions::Run::Transmit;
     if (transmit ? bool(m_hooks.doFileTransmit) : bool(m_hooks.runReport))
@@ -208,52 +208,52 @@ bool MainWindow::RunAvailable(StartupOptions::Run run)
     return false;
 }
 
-bool MainWindow::LoadFileForRun(const QString &path)
+bool MainWindow::loadFileForRun(const QString &path)
 {
-    return SetupObject().LoadFile(path).isOk();
+    return setupObject().loadFile(path).isOk();
 }
 
-void MainWindow::ShowLoadFailed(const QString &path)
+void MainWindow::showLoadFailed(const QString &path)
 {
-    messages::ShowMessage(104, messages::Exclamation | messages::OkOnly, path);
+    messages::showMessage(104, messages::Exclamation | messages::OkOnly, path);
 }
 
-void MainWindow::TransmitLoadedFile()
+void MainWindow::transmitLoadedFile()
 {
     if (m_hooks.doFileTransmit)
         m_hooks.doFileTransmit(*this, false);
 }
 
-void MainWindow::PrintLoadedFile()
+void MainWindow::printLoadedFile()
 {
-    PrintProject(true);
+    printProject(true);
 }
 
-void MainWindow::OpenProjectFile(const QString &path)
+void MainWindow::openProjectFile(const QString &path)
 {
     if (m_hooks.openProjectFile)
         m_hooks.openProjectFile(*this, path);
 }
 
-void MainWindow::ShowMainPage()
+void MainWindow::showMainPage()
 {
-    SelectTab(QStringLiteral("MAIN"));
+    selectTab(QStringLiteral("MAIN"));
     // The first look at the program names it and its version.
-    if (m_status && m_status->PanelText(QStringLiteral("TEXT")).isEmpty())
-        SetStatusText(QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + program::version());
+    if (m_status && m_status->panelText(QStringLiteral("TEXT")).isEmpty())
+        setStatusText(QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + program::version());
 }
 
-bool MainWindow::Unload()
+bool MainWindow::unload()
 {
     if (m_unloaded)
         return true;
-    if (!RunShutdown(*this))
+    if (!runShutdown(*this))
         return false;
     m_unloaded = true;
     return true;
 }
 
-void MainWindow::ReportError(const QString &procedure, int step, const QString &reason)
+void MainWindow::reportError(const QString &procedure, int step, const QString &reason)
 {
     if (m_services.showErrorReport)
         m_services.showErrorReport(procedure, QStringLiteral("frmMain at position %1").arg(step), reason);
@@ -266,14 +266,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // A command that waits for the unit or the user still uses the setup and
     // the catalogue; closing under it would pull them away. Exit itself is a
     // command and may close.
-    if (m_commands.Busy() && !m_exitRequested) {
+    if (m_commands.busy() && !m_exitRequested) {
         if (m_services.beep)
             m_services.beep();
         event->ignore();
         return;
     }
     m_exitRequested = false;
-    if (Unload())
+    if (unload())
         event->accept();
     else
         event->ignore();
@@ -288,18 +288,18 @@ bool MainWindow::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void MainWindow::ProcessPendingEvents()
+void MainWindow::processPendingEvents()
 {
     if (m_services.processPendingEvents)
         m_services.processPendingEvents();
 }
 
-bool MainWindow::ShiftHeld()
+bool MainWindow::shiftHeld()
 {
     return m_services.keysDown && m_services.keysDown({common::vk::Shift});
 }
 
-void MainWindow::QuerySaveOnUnload(bool &cancel)
+void MainWindow::querySaveOnUnload(bool &cancel)
 {
     // Without a setup (start-up ended early) there is nothing to save.
     if (m_setup && m_hooks.querySaveOnUnload)
@@ -312,28 +312,28 @@ Status MainWindow::releaseCatalogue()
     return Status::ok();
 }
 
-Status MainWindow::UnloadRelayPicker()
+Status MainWindow::unloadRelayPicker()
 {
     if (m_hooks.unloadRelayPicker)
         m_hooks.unloadRelayPicker(*this);
     return Status::ok();
 }
 
-Status MainWindow::UnloadLogWindow()
+Status MainWindow::unloadLogWindow()
 {
     if (m_hooks.unloadLogWindow)
         m_hooks.unloadLogWindow(*this);
     return Status::ok();
 }
 
-Status MainWindow::SaveWindowPosition()
+Status MainWindow::saveWindowPosition()
 {
     if (!isMinimized() && m_services.storeWindowPosition)
         m_services.storeWindowPosition(pos());
     return Status::ok();
 }
 
-Status MainWindow::FreeMessageLibrary()
+Status MainWindow::freeMessageLibrary()
 {
     if (m_services.freeMessageLibrary)
         m_services.freeMessageLibrary();

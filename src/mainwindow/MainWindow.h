@@ -29,92 +29,92 @@ class TabBar;
 class MainWindow : public QMainWindow, private StartupSteps, private ShutdownSteps {
     Q_OBJECT
 public:
-    explicit MainWindow(MainWindowServices services = DefaultServices(),
-                        MainWindowHooks hooks = DefaultHooks(), QWidget *parent = nullptr);
+    explicit MainWindow(MainWindowServices services = defaultServices(),
+                        MainWindowHooks hooks = defaultHooks(), QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Builds the window, loads the message texts and the catalogue, starts a
     // new setup and evaluates the command line. The caller shows the window
     // when asked to, or ends the program with the exit code.
-    StartupOutcome Start(const QString &commandLine);
+    StartupOutcome start(const QString &commandLine);
 
     // --- Public members ---------------------------------------------------
-    bool DebugInfo() const { return m_debugInfo; }
-    bool DebugComm() const { return m_debugComm; }
-    bool Emergency() const { return m_emergency; }
-    void RelaySelected(bool terminalCard);
-    void NewFileListEntry(const QString &path);
+    bool debugInfo() const { return m_debugInfo; }
+    bool debugComm() const { return m_debugComm; }
+    bool emergency() const { return m_emergency; }
+    void relaySelected(bool terminalCard);
+    void newFileListEntry(const QString &path);
 
     // --- State other parts of the program read and write ------------------
-    setup::Setup &SetupObject();
-    bool HasSetup() const { return m_setup != nullptr; }
-    QString SetupPassword() const { return m_setupPassword; }
-    void SetSetupPassword(const QString &password) { m_setupPassword = password; }
-    void SetEmergency(bool on) { m_emergency = on; }
-    int PreviousOperationMode() const { return m_previousOperationMode; }
-    void SetPreviousOperationMode(int mode) { m_previousOperationMode = mode; }
-    bool ExpertMode() const override { return m_expertMode; }
-    void SetExpertMode(bool on) override { m_expertMode = on; }
+    setup::Setup &setupObject();
+    bool hasSetup() const { return m_setup != nullptr; }
+    QString setupPassword() const { return m_setupPassword; }
+    void setSetupPassword(const QString &password) { m_setupPassword = password; }
+    void setEmergency(bool on) { m_emergency = on; }
+    int previousOperationMode() const { return m_previousOperationMode; }
+    void setPreviousOperationMode(int mode) { m_previousOperationMode = mode; }
+    bool expertMode() const override { return m_expertMode; }
+    void setExpertMode(bool on) override { m_expertMode = on; }
     // Debug mode with its "DEBUG" status panel.
-    void SetDebugInfo(bool on);
-    bool FillingControls() const { return m_fillingControls; }
-    void SetFillingControls(bool on) { m_fillingControls = on; }
-    QString UnitFirmwareVersion() const { return m_unitFirmwareVersion; }
-    void SetUnitFirmwareVersion(const QString &version) { m_unitFirmwareVersion = version; }
-    QString DragFormat() const { return m_dragFormat; }
+    void setDebugInfo(bool on);
+    bool fillingControls() const { return m_fillingControls; }
+    void setFillingControls(bool on) { m_fillingControls = on; }
+    QString unitFirmwareVersion() const { return m_unitFirmwareVersion; }
+    void setUnitFirmwareVersion(const QString &version) { m_unitFirmwareVersion = version; }
+    QString dragFormat() const { return m_dragFormat; }
     // The configuration catalogue and the two J1939 signal lists (analog and
     // switch inputs); null before start-up made them.
     Catalogue *catalogue() const { return m_catalogue.get(); }
-    SignalMap *AnalogJ1939List() const { return m_analogJ1939List.get(); }
-    SignalMap *SwitchJ1939List() const { return m_switchJ1939List.get(); }
+    SignalMap *analogJ1939List() const { return m_analogJ1939List.get(); }
+    SignalMap *switchJ1939List() const { return m_switchJ1939List.get(); }
     // Display languages of the unit, by block number (0 = the first).
-    QStringList DisplayLanguages() const { return m_displayLanguages; }
+    QStringList displayLanguages() const { return m_displayLanguages; }
 
     // --- Menu and commands ------------------------------------------------
-    QMenuBar *MainMenu() const;
+    QMenuBar *mainMenu() const;
     // The menu item or toolbar action of a key; exact key first, then in
     // any case. Null when there is none.
-    QAction *MenuItem(const QString &key) const;
-    CommandDispatcher &Commands() { return m_commands; }
-    bool CommandBusy() const { return m_commands.Busy(); }
-    void RunCommand(const QString &key);
+    QAction *menuItem(const QString &key) const;
+    CommandDispatcher &commandDispatcher() { return m_commands; }
+    bool commandBusy() const { return m_commands.busy(); }
+    void runCommand(const QString &key);
     // Enables exactly the menu items and buttons whose command has a handler
     // (call after handlers were added or removed).
-    void UpdateCommandStates();
-    void PrintProject(bool quick);
-    void ShowOptions();
-    void ShowBackupSystemSettings();
+    void updateCommandStates();
+    void printProject(bool quick);
+    void showOptions();
+    void showBackupSystemSettings();
 
     // --- Pages ------------------------------------------------------------
-    TabBar *TabBarWidget() const { return m_tabBar; }
-    Page *PageAt(int container) const;
-    int CurrentPage() const { return m_currentPage; }
-    void ShowPage(int tabPosition);
-    Status RefreshPage(int container);
-    bool ValidatePage(int container);
+    TabBar *tabBarWidget() const { return m_tabBar; }
+    Page *pageAt(int container) const;
+    int currentPage() const { return m_currentPage; }
+    void showPage(int tabPosition);
+    Status refreshPage(int container);
+    bool validatePage(int container);
     // Validates the page on view (true when none is).
-    bool ValidateCurrentPage();
-    void SelectTab(const QString &key);
+    bool validateCurrentPage();
+    void selectTab(const QString &key);
     // The fuel-consumption tab exists only in Propulsion mode.
-    void AddFuelTab();
-    void RemoveFuelTab();
-    int HelpTopic() const { return m_helpTopic; }
+    void addFuelTab();
+    void removeFuelTab();
+    int helpTopic() const { return m_helpTopic; }
 
     // --- New setup --------------------------------------------------------
-    void InitApplication() override;
-    bool RefreshAllTabs();
+    void initApplication() override;
+    bool refreshAllTabs();
     // The body of File New after its save question: a fresh default setup
     // with the change handlers held off.
-    void StartNewSetup();
+    void startNewSetup();
 
     // --- Status bar -------------------------------------------------------
-    StatusPanels *StatusBar() const { return m_status; }
-    void SetStatusPanel(const QString &key, const QString &text);
-    void SetStatusText(const QString &text);
+    StatusPanels *statusPanels() const { return m_status; }
+    void setStatusPanel(const QString &key, const QString &text);
+    void setStatusText(const QString &text);
 
     // --- Help -------------------------------------------------------------
-    void ShowHelpTopic(); // the help key: the page on view
-    void ShowHelpContents();
+    void showHelpTopic(); // the help key: the page on view
+    void showHelpContents();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -122,50 +122,50 @@ protected:
 
 private:
     // Start-up.
-    Status BuildWindow() override;
-    bool LoadLanguageComponent() override;
-    Status BuildStateIcons() override;
-    Status RegisterDragFormat() override;
-    Status RestoreWindowSettings() override;
+    Status buildWindow() override;
+    bool loadLanguageComponent() override;
+    Status buildStateIcons() override;
+    Status registerDragFormat() override;
+    Status restoreWindowSettings() override;
     bool loadCatalogue() override;
-    Status CreateJ1939Lists() override;
-    int ProgramModeSetting() override;
-    void SetDebug(bool debugInfo, bool debugComm) override;
-    bool RunAvailable(StartupOptions::Run run) override;
-    bool LoadFileForRun(const QString &path) override;
-    void ShowLoadFailed(const QString &path) override;
-    void TransmitLoadedFile() override;
-    void PrintLoadedFile() override;
-    void OpenProjectFile(const QString &path) override;
-    void ShowMainPage() override;
-    bool Unload() override;
-    void ReportError(const QString &procedure, int step, const QString &reason) override;
+    Status createJ1939Lists() override;
+    int programModeSetting() override;
+    void setDebug(bool debugInfo, bool debugComm) override;
+    bool isRunAvailable(StartupOptions::Run run) override;
+    bool loadFileForRun(const QString &path) override;
+    void showLoadFailed(const QString &path) override;
+    void transmitLoadedFile() override;
+    void printLoadedFile() override;
+    void openProjectFile(const QString &path) override;
+    void showMainPage() override;
+    bool unload() override;
+    void reportError(const QString &procedure, int step, const QString &reason) override;
 
     // Shut-down.
-    void ProcessPendingEvents() override;
-    bool ShiftHeld() override;
-    void QuerySaveOnUnload(bool &cancel) override;
+    void processPendingEvents() override;
+    bool shiftHeld() override;
+    void querySaveOnUnload(bool &cancel) override;
     Status releaseCatalogue() override;
-    Status UnloadRelayPicker() override;
-    Status UnloadLogWindow() override;
-    Status SaveWindowPosition() override;
-    Status FreeMessageLibrary() override;
+    Status unloadRelayPicker() override;
+    Status unloadLogWindow() override;
+    Status saveWindowPosition() override;
+    Status freeMessageLibrary() override;
 
-    void PlaceWindow(QPoint topLeft);
-    void BuildMenu();
-    void BuildToolbar();
-    void BindCommands();
-    void OpenRecentFile(const QString &key);
-    void OnMenuHighlighted(QAction *action);
-    void OnSettingsMenuOpening();
-    void BuildTabBar();
-    void BuildPages();
-    void OnTabBarClicked();
-    void BuildStatusPanels();
-    void OnStatusPanelClicked(const QString &key);
-    void OnModePanelClicked();
-    void UpdateWindowCaption(const QString &fileName);
-    void OpenHelp(const QString &anchor);
+    void placeWindow(QPoint topLeft);
+    void buildMenu();
+    void buildToolbar();
+    void bindCommands();
+    void openRecentFile(const QString &key);
+    void onMenuHighlighted(QAction *action);
+    void onSettingsMenuOpening();
+    void buildTabBar();
+    void buildPages();
+    void onTabBarClicked();
+    void buildStatusPanels();
+    void onStatusPanelClicked(const QString &key);
+    void onModePanelClicked();
+    void updateWindowCaption(const QString &fileName);
+    void openHelp(const QString &anchor);
 
     MainWindowServices m_services;
     MainWindowHooks m_hooks;

@@ -3,7 +3,7 @@
 // What the main window reaches outside itself, as replaceable functions:
 // the platform (keys, beep, screen, browser), the message texts library, the
 // settings store, and the subsystems that plug into the window (pages,
-// project files, transfer, report). The program uses DefaultServices();
+// project files, transfer, report). The program uses defaultServices();
 // tests replace single entries with fakes.
 
 #include <QList>
@@ -103,5 +103,5 @@ struct MainWindowHooks {
     std::function<void(MainWindow &, bool bothWithoutQuestions)> unitServiceShortcut;
 };
 
-MainWindowServices DefaultServices();
-MainWindowHooks DefaultHooks();
+MainWindowServices defaultServices();
+MainWindowHooks defaultHooks();

@@ -19,52 +19,52 @@ constexpr int kExpertKey = 'G';
 
 } // namespace
 
-void MainWindow::BuildStatusPanels()
+void MainWindow::buildStatusPanels()
 {
     m_status = new StatusPanels(this);
     setStatusBar(m_status);
     const QString version = program::version();
-    m_status->AddStatusPanel(QStringLiteral("TEXT"),
+    m_status->addStatusPanel(QStringLiteral("TEXT"),
                              QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + version, 60, QString(),
                              QString(), false, true);
-    m_status->AddStatusPanel(QStringLiteral("USER"), QString(), 70, QString(), QString(), true, false);
-    m_status->AddStatusPanel(QStringLiteral("CLASSIFIABLE"), QString(), 70, QString(), QString(), true,
+    m_status->addStatusPanel(QStringLiteral("USER"), QString(), 70, QString(), QString(), true, false);
+    m_status->addStatusPanel(QStringLiteral("CLASSIFIABLE"), QString(), 70, QString(), QString(), true,
                              false);
-    m_status->AddStatusPanel(QStringLiteral("MODE"), QString(), 66, QStringLiteral("Operation mode"),
+    m_status->addStatusPanel(QStringLiteral("MODE"), QString(), 66, QStringLiteral("Operation mode"),
                              QString(), true, false);
-    connect(m_status, &StatusPanels::PanelClicked, this, &MainWindow::OnStatusPanelClicked);
-    connect(m_status, &StatusPanels::PanelDoubleClicked, this, [this] {
+    connect(m_status, &StatusPanels::PanelClicked, this, &MainWindow::onStatusPanelClicked);
+    connect(m_status, &StatusPanels::panelDoubleClicked, this, [this] {
         if (m_services.beep)
             m_services.beep();
     });
-    messages::setStatusTextSink([this](const QString &text) { m_status->ShowStatusText(text); });
+    messages::setStatusTextSink([this](const QString &text) { m_status->showStatusText(text); });
 }
 
-void MainWindow::SetStatusPanel(const QString &key, const QString &text)
+void MainWindow::setStatusPanel(const QString &key, const QString &text)
 {
     if (m_status)
-        m_status->SetStatusPanel(key, text);
+        m_status->setStatusPanel(key, text);
 }
 
-void MainWindow::SetStatusText(const QString &text)
+void MainWindow::setStatusText(const QString &text)
 {
     if (m_status)
-        m_status->SetStatusText(text);
+        m_status->setStatusText(text);
 }
 
-void MainWindow::OnStatusPanelClicked(const QString &key)
+void MainWindow::onStatusPanelClicked(const QString &key)
 {
     if (key == QLatin1String("TEXT"))
-        m_status->CopyStatusText();
+        m_status->copyStatusText();
     else if (key == QLatin1String("USER"))
-        m_status->CopyUserName();
+        m_status->copyUserName();
     else if (key == QLatin1String("MODE"))
-        OnModePanelClicked();
+        onModePanelClicked();
     else if (key == QLatin1String("DEBUG"))
-        SetDebugInfo(false);
+        setDebugInfo(false);
 }
 
-void MainWindow::OnModePanelClicked()
+void MainWindow::onModePanelClicked()
 {
     if (!m_services.keysDown)
         return;
@@ -74,13 +74,13 @@ void MainWindow::OnModePanelClicked()
     if (chord(kSecretSettingsKey) && m_hooks.showSecretSettings)
         m_hooks.showSecretSettings(*this);
     if (chord(kDebugKey))
-        SetDebugInfo(!m_debugInfo);
+        setDebugInfo(!m_debugInfo);
     if (chord(kUnitServiceKey) && m_hooks.unitServiceShortcut)
         m_hooks.unitServiceShortcut(*this, m_services.keysDown({kUnitServiceAllKey}));
     if (chord(kExpertKey)) {
         m_expertMode = !m_expertMode;
         // Not a timed notice: it stays until the next status text.
-        SetStatusText(m_expertMode ? QStringLiteral("God Mode activated")
+        setStatusText(m_expertMode ? QStringLiteral("God Mode activated")
                                    : QStringLiteral("God Mode de-activated"));
     }
 }

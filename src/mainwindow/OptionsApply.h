@@ -21,7 +21,7 @@ struct FolderOptions {
 };
 
 // The folder rows as stored; missing values give unchecked boxes and empty texts.
-FolderOptions LoadFolderOptions(const OptionsSettings &settings);
+FolderOptions loadFolderOptions(const OptionsSettings &settings);
 
 struct OptionsChoice {
     int mode = 0; // 0 normal, 1 expert
@@ -39,7 +39,7 @@ struct OptionsApplyResult {
 
 // A save folder as it is stored: "/" appended unless it ends with one; an
 // empty text stays empty.
-QString NormalisedSaveFolder(const QString &folder);
+QString normalisedSaveFolder(const QString &folder);
 
 // Checks the save folder (offering to create a missing one) and then stores
 // the mode, the folders and the port. When the user declines to create the

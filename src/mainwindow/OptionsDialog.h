@@ -49,7 +49,7 @@ public:
 
     // Shows the dialog modally over the main window. The caller reads the
     // outcome from the settings (the mode, above all) afterwards.
-    static void ShowOptions(QWidget *owner);
+    static void showOptions(QWidget *owner);
 
     bool commPortPageShown() const { return m_commPortPageShown; }
 

@@ -7,35 +7,35 @@
 bool OptionsSettings::flag(const QString &name) const
 {
     const std::optional<QString> value = text(name);
-    return value && !common::ReadLeadingDecimal(*value).isZero();
+    return value && !common::readLeadingDecimal(*value).isZero();
 }
 
 int ProgramOptionsSettings::programMode() const
 {
-    return registry::GetProgramMode();
+    return registry::getProgramMode();
 }
 
 void ProgramOptionsSettings::setProgramMode(int mode)
 {
-    registry::SetProgramMode(mode);
+    registry::setProgramMode(mode);
 }
 
 int ProgramOptionsSettings::commPort() const
 {
-    return registry::GetCommPort();
+    return registry::getCommPort();
 }
 
 void ProgramOptionsSettings::setCommPort(int port)
 {
-    registry::SetCommPort(port);
+    registry::setCommPort(port);
 }
 
 std::optional<QString> ProgramOptionsSettings::text(const QString &name) const
 {
-    return registry::QueryRegValue(name);
+    return registry::queryRegValue(name);
 }
 
 void ProgramOptionsSettings::setText(const QString &name, const QString &value)
 {
-    registry::SetRegValue(name, value);
+    registry::setRegValue(name, value);
 }

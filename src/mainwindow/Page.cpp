@@ -4,21 +4,21 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-void Page::FillCatalogueLists(const Catalogue &) {}
-Status Page::SetDefaults(setup::Setup &)
+void Page::fillCatalogueLists(const Catalogue &) {}
+Status Page::setDefaults(setup::Setup &)
 {
     return Status::ok();
 }
-Status Page::Show(setup::Setup &)
+Status Page::show(setup::Setup &)
 {
     return Status::ok();
 }
-void Page::Clear() {}
-Status Page::Refresh(setup::Setup &)
+void Page::clear() {}
+Status Page::refresh(setup::Setup &)
 {
     return Status::ok();
 }
-bool Page::Validate()
+bool Page::validate()
 {
     return true;
 }
@@ -37,7 +37,7 @@ PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_uniq
 
 PlaceholderPage::~PlaceholderPage() = default;
 
-QWidget *PlaceholderPage::Widget()
+QWidget *PlaceholderPage::pageWidget()
 {
     return m_widget.get();
 }

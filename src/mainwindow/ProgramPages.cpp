@@ -12,7 +12,7 @@
 #include "common/ui/HourglassPointer.h"
 #include "setup/Setup.h"
 
-std::unique_ptr<Page> CreateProgramPage(int container, MainWindow &window)
+std::unique_ptr<Page> createProgramPage(int container, MainWindow &window)
 {
     (void)window;
     switch (container) {
@@ -22,24 +22,24 @@ std::unique_ptr<Page> CreateProgramPage(int container, MainWindow &window)
     }
 }
 
-void BindProgramCommands(MainWindow &window, CommandDispatcher &commands)
+void bindProgramCommands(MainWindow &window, CommandDispatcher &commands)
 {
-    commands.SetHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
+    commands.setHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
         QString pwfVersion;
         {
             HourglassPointer busy;
-            pwfVersion = setup::Setup::Version();
+            pwfVersion = setup::Setup::version();
         }
         const Catalogue *catalogue = window.catalogue();
-        AboutBox::ShowAbout(&window, pwfVersion,
-                            catalogue ? catalogue->GetSupportedFW() : QStringLiteral("N/A"));
+        AboutBox::showAbout(&window, pwfVersion,
+                            catalogue ? catalogue->getSupportedFW() : QStringLiteral("N/A"));
     });
-    commands.SetHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
+    commands.setHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
         ProjectMailer::Hooks hooks;
-        hooks.projectFile = [&window] { return MailProjectFileOf(window.SetupObject()); };
+        hooks.projectFile = [&window] { return mailProjectFileOf(window.setupObject()); };
         hooks.saveProjectFile = [&window] {
-            return projectfiles::ProjectFileCommandsOf(window).SaveProjectFile();
+            return projectfiles::projectFileCommandsOf(window).saveProjectFile();
         };
-        ProjectMailer(std::move(hooks)).MailProject();
+        ProjectMailer(std::move(hooks)).mailProject();
     });
 }

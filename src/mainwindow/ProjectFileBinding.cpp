@@ -24,13 +24,13 @@ constexpr const char *kBindingName = "projectFileCommands";
 class BoundWindowPages final : public ProjectPages {
 public:
     explicit BoundWindowPages(MainWindow &window) : m_window(window) {}
-    void setFillingControls(bool filling) override { m_window.SetFillingControls(filling); }
+    void setFillingControls(bool filling) override { m_window.setFillingControls(filling); }
     // The input pages clear their detail panels and type lists when they
     // show a new setup.
     void prepareForNewSetup() override {}
-    void initApplication() override { m_window.InitApplication(); }
-    bool refreshAllTabs() override { return m_window.RefreshAllTabs(); }
-    bool validateCurrentPage() override { return m_window.ValidateCurrentPage(); }
+    void initApplication() override { m_window.initApplication(); }
+    bool refreshAllTabs() override { return m_window.refreshAllTabs(); }
+    bool validateCurrentPage() override { return m_window.validateCurrentPage(); }
     // Standby against relay checks and the Classifiable check box belong to
     // subsystems that are not part of this build yet.
     bool checkStandbyRelaySetup() override { return true; }
@@ -49,10 +49,10 @@ public:
     void setCaption(const QString &caption) override { m_window.setWindowTitle(caption); }
     void setCloseEnabled(bool enabled) override
     {
-        if (QAction *close = m_window.MenuItem(QStringLiteral("FileClose")))
+        if (QAction *close = m_window.menuItem(QStringLiteral("FileClose")))
             close->setEnabled(enabled);
     }
-    void setUserPanel(const QString &text) override { m_window.SetStatusPanel(QStringLiteral("USER"), text); }
+    void setUserPanel(const QString &text) override { m_window.setStatusPanel(QStringLiteral("USER"), text); }
     void setBusyCursor(bool busy) override
     {
         if (busy == m_busy)
@@ -63,8 +63,8 @@ public:
         else
             QApplication::restoreOverrideCursor();
     }
-    bool shiftHeld() const override { return common::KeysDown(common::vk::Shift); }
-    bool expertMode() const override { return m_window.ExpertMode(); }
+    bool shiftHeld() const override { return common::keysDown(common::vk::Shift); }
+    bool expertMode() const override { return m_window.expertMode(); }
 
 private:
     MainWindow &m_window;
@@ -76,7 +76,7 @@ class Binding final : public QObject {
 public:
     explicit Binding(MainWindow &window)
         : QObject(&window), document([&window]() -> setup::Setup * {
-              return window.HasSetup() ? &window.SetupObject() : nullptr;
+              return window.hasSetup() ? &window.setupObject() : nullptr;
           }),
           pages(window), frame(window), dialogs(&window), recent(store),
           commands(ProjectFileServices{document, pages, frame, dialogs, messages, files, locations, recent})
@@ -89,8 +89,8 @@ public:
     {
         QList<QAction *> entries;
         for (int i = 1; i <= RecentFileList::kEntries; ++i)
-            entries << window.MenuItem(RecentFileList::Key(i));
-        ShowRecentFiles(recent, entries, window.MenuItem(QStringLiteral("filesep")));
+            entries << window.menuItem(RecentFileList::key(i));
+        showRecentFiles(recent, entries, window.menuItem(QStringLiteral("filesep")));
     }
 
     SetupDocument document;
@@ -105,7 +105,7 @@ public:
     ProjectFileCommands commands;
 };
 
-Binding &BindingOf(MainWindow &window)
+Binding &bindingOf(MainWindow &window)
 {
     auto *binding =
         window.findChild<Binding *>(QString::fromLatin1(kBindingName), Qt::FindDirectChildrenOnly);
@@ -114,47 +114,47 @@ Binding &BindingOf(MainWindow &window)
 
 } // namespace
 
-ProjectFileCommands &ProjectFileCommandsOf(MainWindow &window)
+ProjectFileCommands &projectFileCommandsOf(MainWindow &window)
 {
-    return BindingOf(window).commands;
+    return bindingOf(window).commands;
 }
 
-RecentFileList &RecentFilesOf(MainWindow &window)
+RecentFileList &recentFilesOf(MainWindow &window)
 {
-    return BindingOf(window).recent;
+    return bindingOf(window).recent;
 }
 
-void InstallProjectFileHooks(MainWindowHooks &hooks)
+void installProjectFileHooks(MainWindowHooks &hooks)
 {
     auto previousBind = hooks.bindCommands;
     hooks.bindCommands = [previousBind](MainWindow &window, CommandDispatcher &dispatcher) {
         if (previousBind)
             previousBind(window, dispatcher);
         MainWindow *w = &window;
-        dispatcher.SetHandler(QStringLiteral("FileNew"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).FileNew(); });
-        dispatcher.SetHandler(QStringLiteral("FileOpen"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).FileOpen(); });
-        dispatcher.SetHandler(QStringLiteral("FileSave"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).SaveProject(false); });
-        dispatcher.SetHandler(QStringLiteral("FileSaveAs"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).SaveProject(true); });
-        dispatcher.SetHandler(QStringLiteral("FileClose"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).FileClose(); });
+        dispatcher.setHandler(QStringLiteral("FileNew"),
+                              [w](const QString &) { projectFileCommandsOf(*w).fileNew(); });
+        dispatcher.setHandler(QStringLiteral("FileOpen"),
+                              [w](const QString &) { projectFileCommandsOf(*w).fileOpen(); });
+        dispatcher.setHandler(QStringLiteral("FileSave"),
+                              [w](const QString &) { projectFileCommandsOf(*w).saveProject(false); });
+        dispatcher.setHandler(QStringLiteral("FileSaveAs"),
+                              [w](const QString &) { projectFileCommandsOf(*w).saveProject(true); });
+        dispatcher.setHandler(QStringLiteral("FileClose"),
+                              [w](const QString &) { projectFileCommandsOf(*w).fileClose(); });
     };
-    hooks.loadFileList = [](MainWindow &window) { RecentFilesOf(window).load(); };
+    hooks.loadFileList = [](MainWindow &window) { recentFilesOf(window).load(); };
     hooks.openProjectFile = [](MainWindow &window, const QString &path) {
-        return ProjectFileCommandsOf(window).OpenProjectFile(path);
+        return projectFileCommandsOf(window).openProjectFile(path);
     };
     hooks.removeRecentFile = [](MainWindow &window, const QString &key) {
-        RecentFilesOf(window).remove(key);
+        recentFilesOf(window).remove(key);
     };
-    hooks.newFileListEntry = [](MainWindow &window, const QString &path) { RecentFilesOf(window).add(path); };
+    hooks.newFileListEntry = [](MainWindow &window, const QString &path) { recentFilesOf(window).add(path); };
     hooks.updateWindowCaption = [](MainWindow &window, const QString &fileName) {
-        ProjectFileCommandsOf(window).UpdateWindowCaption(fileName);
+        projectFileCommandsOf(window).updateWindowCaption(fileName);
     };
     hooks.querySaveOnUnload = [](MainWindow &window, bool &cancel) {
-        ProjectFileCommandsOf(window).QuerySaveOnUnload(cancel);
+        projectFileCommandsOf(window).querySaveOnUnload(cancel);
     };
 }
 

@@ -15,7 +15,7 @@ constexpr const char *kOpenDialogTitle = "Open setup file";
 
 ProjectFileCommands::ProjectFileCommands(ProjectFileServices services) : m_s(services) {}
 
-bool ProjectFileCommands::QuerySave()
+bool ProjectFileCommands::querySave()
 {
     if (m_s.window.shiftHeld() || !m_s.document.hasSetup())
         return true;
@@ -25,11 +25,11 @@ bool ProjectFileCommands::QuerySave()
     const int answer =
         m_s.messages.show(id, messages::YesNoCancel | messages::Question, {m_s.document.fileName()});
     if (answer == messages::Yes)
-        return SaveProject(false);
+        return saveProject(false);
     return answer == messages::No;
 }
 
-bool ProjectFileCommands::QuerySaveOnUnload(bool &cancel)
+bool ProjectFileCommands::querySaveOnUnload(bool &cancel)
 {
     if (!m_s.document.hasSetup() || !m_s.document.changed())
         return true;
@@ -37,7 +37,7 @@ bool ProjectFileCommands::QuerySaveOnUnload(bool &cancel)
     const int answer =
         m_s.messages.show(id, messages::YesNoCancel | messages::Question, {m_s.document.fileName()});
     if (answer == messages::Yes) {
-        const bool saved = SaveProject(false);
+        const bool saved = saveProject(false);
         cancel = !saved;
         return saved;
     }
@@ -48,16 +48,16 @@ bool ProjectFileCommands::QuerySaveOnUnload(bool &cancel)
     return false;
 }
 
-void ProjectFileCommands::FileNew()
+void ProjectFileCommands::fileNew()
 {
-    if (!QuerySave())
+    if (!querySave())
         return;
     startNewSetup();
 }
 
-void ProjectFileCommands::FileClose()
+void ProjectFileCommands::fileClose()
 {
-    FileNew();
+    fileNew();
 }
 
 void ProjectFileCommands::startNewSetup()
@@ -68,7 +68,7 @@ void ProjectFileCommands::startNewSetup()
     lowerFilling();
 }
 
-bool ProjectFileCommands::ShowOpenDialog(QString &path)
+bool ProjectFileCommands::showOpenDialog(QString &path)
 {
     FileDialogRequest request;
     request.title = QString::fromUtf8(kOpenDialogTitle);
@@ -80,29 +80,29 @@ bool ProjectFileCommands::ShowOpenDialog(QString &path)
         return false;
     path = *chosen;
     m_dialogFileName = path;
-    m_s.locations.setOpenLocation(FolderOf(path));
+    m_s.locations.setOpenLocation(folderOf(path));
     return true;
 }
 
-void ProjectFileCommands::FileOpen()
+void ProjectFileCommands::fileOpen()
 {
-    if (!QuerySave())
+    if (!querySave())
         return;
     raiseFilling();
     QString path;
-    if (!ShowOpenDialog(path)) {
+    if (!showOpenDialog(path)) {
         lowerFilling();
         return;
     }
     setBusy(true);
-    m_s.messages.status(230, {FileNameOf(path)});
+    m_s.messages.status(230, {fileNameOf(path)});
 
     const LoadAttempt attempt = m_s.document.loadCandidate(path);
-    const bool newer = filerules::IsNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
+    const bool newer = filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
     if (attempt.loaded && !newer) {
         m_s.document.adoptCandidate();
-        UpdateWindowCaption(caption::CaptionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
-        const QString shownName = m_s.document.filePath().isEmpty() ? QStringLiteral("?") : FileNameOf(path);
+        updateWindowCaption(caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
+        const QString shownName = m_s.document.filePath().isEmpty() ? QStringLiteral("?") : fileNameOf(path);
         m_s.messages.status(229, {shownName, m_s.document.savedByVersion()});
         if (m_s.pages.refreshAllTabs() && !m_s.document.filePath().isEmpty()) {
             m_s.recentFiles.add(m_s.document.filePath());
@@ -131,24 +131,24 @@ void ProjectFileCommands::FileOpen()
     lowerFilling();
 }
 
-bool ProjectFileCommands::OpenProjectFile(const QString &path)
+bool ProjectFileCommands::openProjectFile(const QString &path)
 {
-    if (!QuerySave())
+    if (!querySave())
         return true;
     bool opened = false;
     raiseFilling();
     setBusy(true);
-    m_s.messages.status(230, {FileNameOf(path)});
+    m_s.messages.status(230, {fileNameOf(path)});
 
     const LoadAttempt attempt = m_s.document.loadCandidate(path);
-    const bool newer = filerules::IsNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
+    const bool newer = filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
     if (attempt.loaded && !newer) {
         m_s.document.adoptCandidate();
-        if (filerules::PredatesClassifiable(m_s.document.savedByVersion())) {
+        if (filerules::predatesClassifiable(m_s.document.savedByVersion())) {
             m_s.pages.markClassifiableIneligible();
             m_s.pages.updateClassifiableCheckbox(false);
         }
-        UpdateWindowCaption(caption::CaptionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
+        updateWindowCaption(caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
         if (m_s.pages.refreshAllTabs()) {
             if (!m_s.document.filePath().isEmpty())
                 m_s.recentFiles.add(m_s.document.filePath());
@@ -175,37 +175,37 @@ bool ProjectFileCommands::OpenProjectFile(const QString &path)
     return opened;
 }
 
-void ProjectFileCommands::OpenRecentFile(const QString &key)
+void ProjectFileCommands::openRecentFile(const QString &key)
 {
-    const QString path = m_s.recentFiles.path(RecentFileList::NumberOfKey(key));
+    const QString path = m_s.recentFiles.path(RecentFileList::numberOfKey(key));
     if (path.isEmpty())
         return;
-    if (!OpenProjectFile(path))
+    if (!openProjectFile(path))
         m_s.recentFiles.remove(key);
 }
 
-void ProjectFileCommands::UpdateWindowCaption(const QString &fileName)
+void ProjectFileCommands::updateWindowCaption(const QString &fileName)
 {
-    m_s.window.setCaption(caption::WindowCaptionText(fileName));
-    m_s.window.setCloseEnabled(caption::CloseEnabled(fileName));
+    m_s.window.setCaption(caption::windowCaptionText(fileName));
+    m_s.window.setCloseEnabled(caption::closeEnabled(fileName));
 }
 
 void ProjectFileCommands::showNewerFileNotice(const QString &savedByVersion)
 {
     setBusy(false);
     const QString text = m_s.messages.text(
-        199, {filerules::LibraryFileVersion(m_s.document.libraryVersion()), savedByVersion});
+        199, {filerules::libraryFileVersion(m_s.document.libraryVersion()), savedByVersion});
     m_s.dialogs.showVersionConflict(text);
 }
 
 void ProjectFileCommands::showOpenedStatus(const QString &path)
 {
     const QString savedBy = m_s.document.savedByVersion();
-    const int id = filerules::OpenedStatusId(savedBy, m_s.document.libraryVersion());
+    const int id = filerules::openedStatusId(savedBy, m_s.document.libraryVersion());
     if (id == 231)
-        m_s.messages.status(231, {FileNameOf(path), savedBy});
+        m_s.messages.status(231, {fileNameOf(path), savedBy});
     else
-        m_s.messages.status(232, {FileNameOf(path)});
+        m_s.messages.status(232, {fileNameOf(path)});
 }
 
 void ProjectFileCommands::raiseFilling()

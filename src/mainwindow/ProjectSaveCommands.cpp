@@ -9,13 +9,13 @@
 namespace projectfiles {
 
 namespace {
-QString SaveDialogTitle(bool saveAs)
+QString saveDialogTitle(bool saveAs)
 {
     return QStringLiteral("Save ") + QString::fromUtf8(program::kTitle) + (saveAs ? " File As" : " File");
 }
 } // namespace
 
-bool ProjectFileCommands::SaveProject(bool saveAs)
+bool ProjectFileCommands::saveProject(bool saveAs)
 {
     if (!m_s.pages.validateCurrentPage())
         return false;
@@ -24,7 +24,7 @@ bool ProjectFileCommands::SaveProject(bool saveAs)
         return false;
     }
     if (saveAs) {
-        if (!SaveProjectFileAs()) {
+        if (!saveProjectFileAs()) {
             m_s.messages.status(260, {});
             return false;
         }
@@ -35,12 +35,12 @@ bool ProjectFileCommands::SaveProject(bool saveAs)
     }
 
     const QString savedByVersion = m_s.document.savedByVersion();
-    if (filerules::IsOlderFile(savedByVersion, m_s.document.libraryVersion())) {
+    if (filerules::isOlderFile(savedByVersion, m_s.document.libraryVersion())) {
         // Asked even with Shift held or in expert mode.
         if (m_s.messages.show(196, messages::OkCancel | messages::Question, {savedByVersion}) != messages::Ok)
             return false;
     }
-    if (!SaveProjectFile()) {
+    if (!saveProjectFile()) {
         m_s.messages.status(260, {});
         return false;
     }
@@ -50,7 +50,7 @@ bool ProjectFileCommands::SaveProject(bool saveAs)
     return true;
 }
 
-bool ProjectFileCommands::SaveProjectFile()
+bool ProjectFileCommands::saveProjectFile()
 {
     ProjectDocument &document = m_s.document;
     if (document.hasFile()) {
@@ -58,8 +58,8 @@ bool ProjectFileCommands::SaveProjectFile()
         const QString savedByVersion = document.savedByVersion();
         // A file of a newer version is never written back in place in this
         // version's format: the user picks the file to write.
-        if (filerules::IsNewerFile(savedByVersion, document.libraryVersion()))
-            return SaveProjectFileAs();
+        if (filerules::isNewerFile(savedByVersion, document.libraryVersion()))
+            return saveProjectFileAs();
 
         bool madeWritable = false;
         switch (confirmWritable(path, document.fileName(), madeWritable)) {
@@ -68,24 +68,24 @@ bool ProjectFileCommands::SaveProjectFile()
         case WriteConsent::Declined:
             // No to the read-only question keeps the file as it is; the project
             // goes to a new file instead and no later question overrides that.
-            return SaveProjectFileAs();
+            return saveProjectFileAs();
         case WriteConsent::Failed:
             return false;
         }
         int answer = messages::Yes;
         if (!m_s.window.shiftHeld() && !m_s.window.expertMode() &&
-            filerules::NeedsFormatQuestion(savedByVersion))
+            filerules::needsFormatQuestion(savedByVersion))
             answer = m_s.messages.show(106, messages::YesNoCancel | messages::Question, {savedByVersion});
         if (answer != messages::Yes) {
             if (madeWritable)
                 m_s.files.setWritable(path, false);
-            return answer == messages::No ? SaveProjectFileAs() : false;
+            return answer == messages::No ? saveProjectFileAs() : false;
         }
         if (!writeTo(QString(), madeWritable, path))
             return false;
     } else {
         FileDialogRequest request;
-        request.title = SaveDialogTitle(false);
+        request.title = saveDialogTitle(false);
         request.initialFolder = m_s.locations.saveLocation();
         request.fileName = m_dialogFileName;
         request.folderMustExist = false;
@@ -94,7 +94,7 @@ bool ProjectFileCommands::SaveProjectFile()
             return false;
         const QString path = *chosen;
         m_dialogFileName = path;
-        const QString folder = FolderOf(path);
+        const QString folder = folderOf(path);
         bool madeWritable = false;
         if (m_s.files.exists(path)) {
             if (confirmWritable(path, path, madeWritable) != WriteConsent::Granted)
@@ -113,15 +113,15 @@ bool ProjectFileCommands::SaveProjectFile()
         if (!written)
             return false;
     }
-    UpdateWindowCaption(m_s.document.fileName());
+    updateWindowCaption(m_s.document.fileName());
     return true;
 }
 
-bool ProjectFileCommands::SaveProjectFileAs()
+bool ProjectFileCommands::saveProjectFileAs()
 {
     m_dialogFileName = m_s.document.filePath();
     FileDialogRequest request;
-    request.title = SaveDialogTitle(true);
+    request.title = saveDialogTitle(true);
     request.initialFolder = m_s.locations.saveLocation();
     request.fileName = m_dialogFileName;
     request.folderMustExist = true;
@@ -135,8 +135,8 @@ bool ProjectFileCommands::SaveProjectFileAs()
         return false;
     const Status written = writeTo(path, madeWritable, path);
     if (written)
-        UpdateWindowCaption(m_s.document.fileName());
-    m_s.locations.setSaveLocation(FolderOf(path));
+        updateWindowCaption(m_s.document.fileName());
+    m_s.locations.setSaveLocation(folderOf(path));
     return written.isOk();
 }
 

@@ -52,12 +52,12 @@ public:
     void load();
 
     // The menu key of entry n: "file" followed by n.
-    static QString Key(int number);
+    static QString key(int number);
     // The entry number of a menu key, 0 when its last character is no digit 1 to 8.
-    static int NumberOfKey(const QString &key);
+    static int numberOfKey(const QString &key);
     // "&" followed by n, a blank and the path's file name; an "&" in the name
     // is doubled so that it shows and does not become the accelerator.
-    static QString MenuCaption(int number, const QString &path);
+    static QString menuCaption(int number, const QString &path);
 
     // Called after every change, so that the menu can show the list again.
     std::function<void()> changed;

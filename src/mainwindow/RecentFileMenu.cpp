@@ -6,7 +6,7 @@
 
 namespace projectfiles {
 
-void ShowRecentFiles(const RecentFileList &list, const QList<QAction *> &entries, QAction *separator)
+void showRecentFiles(const RecentFileList &list, const QList<QAction *> &entries, QAction *separator)
 {
     for (int i = 0; i < entries.size(); ++i) {
         QAction *entry = entries.at(i);

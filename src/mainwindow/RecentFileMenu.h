@@ -11,6 +11,6 @@ namespace projectfiles {
 // order) and its separator: an entry in use is visible with its caption and
 // carries its path as data (the menu's help text "Open <path>" and the
 // recent-file command read it); the others are hidden and empty.
-void ShowRecentFiles(const RecentFileList &list, const QList<QAction *> &entries, QAction *separator);
+void showRecentFiles(const RecentFileList &list, const QList<QAction *> &entries, QAction *separator);
 
 } // namespace projectfiles

@@ -19,5 +19,5 @@ struct StartupOptions {
     bool debugInfo = false;
     bool debugComm = false;
 
-    static StartupOptions FromCommandLine(const QString &commandLine);
+    static StartupOptions fromCommandLine(const QString &commandLine);
 };

@@ -387,7 +387,7 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
                 .arg(versionMajor(readerVersion)));
         return result;
     }
-    reader.passOverUnknown = common::CompareVersion(result.version, readerVersion) > 0;
+    reader.passOverUnknown = common::compareVersion(result.version, readerVersion) > 0;
 
     for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element)

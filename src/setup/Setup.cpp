@@ -35,12 +35,12 @@ Status HandleBase::store(int member, int index, const Value &value)
     return m_setup->setMember(m_group, m_number, member, index, value);
 }
 
-int CollectionBase::Count() const
+int CollectionBase::count() const
 {
     return groupDesc(m_group).count(m_setup->data());
 }
 
-int CollectionBase::NumberAt(int position) const
+int CollectionBase::numberAt(int position) const
 {
     const GroupDesc &g = groupDesc(m_group);
     if (position < 0 || position >= g.count(m_setup->data()))
@@ -48,12 +48,12 @@ int CollectionBase::NumberAt(int position) const
     return g.numberAt(m_setup->data(), position);
 }
 
-bool CollectionBase::Contains(int number) const
+bool CollectionBase::contains(int number) const
 {
     return number > 0 && groupDesc(m_group).positionOf(m_setup->data(), number) >= 0;
 }
 
-int CollectionBase::NumberOfKey(const QString &key)
+int CollectionBase::numberOfKey(const QString &key)
 {
     QStringView digits(key);
     if (digits.startsWith(u'*'))
@@ -140,7 +140,7 @@ Status Setup::SetEngineJ1587Record(const SignalRecord &record)
     return setMember(Group::General, 0, int(GeneralMember::EngineJ1587Record), 0, Value(record));
 }
 
-Status Setup::SwapSPNAlarms(int first, int second)
+Status Setup::swapSPNAlarms(int first, int second)
 {
     const GroupDesc &g = groupDesc(Group::SPNAlarm);
     const int a = g.positionOf(m_data, first);
@@ -156,24 +156,24 @@ Status Setup::SwapSPNAlarms(int first, int second)
     return Status::ok();
 }
 
-QString Setup::Version()
+QString Setup::version()
 {
     return program::version();
 }
 
-QString Setup::FileVersion()
+QString Setup::fileVersion()
 {
-    const QString v = Version();
+    const QString v = version();
     const qsizetype last = v.lastIndexOf(u'.');
     return last < 0 ? v : v.left(last);
 }
 
-QString Setup::FileName() const
+QString Setup::fileName() const
 {
     return m_filePath.isEmpty() ? QString() : QFileInfo(m_filePath).fileName();
 }
 
-void Setup::RecordTransfer(const QString &firmware, bool transmitted, const QDateTime &when)
+void Setup::recordTransfer(const QString &firmware, bool transmitted, const QDateTime &when)
 {
     MainSettingsData &main = m_data.main;
     main.LastFirmwareVersion = firmware;

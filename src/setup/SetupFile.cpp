@@ -41,7 +41,7 @@ void setSaveInterruption(std::function<qint64(qint64)> hook)
 Status Setup::takeLoaded(const QByteArray &bytes)
 {
     SetupData fresh = blankSetupData();
-    const projectfile::ReadResult r = projectfile::read(bytes, FileVersion(), fresh);
+    const projectfile::ReadResult r = projectfile::read(bytes, fileVersion(), fresh);
     m_formatTag = r.formatTag;
     m_savedByVersion = r.version;
     if (!r.status)
@@ -52,7 +52,7 @@ Status Setup::takeLoaded(const QByteArray &bytes)
     return Status::ok();
 }
 
-Status Setup::LoadFile(const QString &path)
+Status Setup::loadFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -77,7 +77,7 @@ Status Setup::LoadFile(const QString &path)
     return s;
 }
 
-Status Setup::LoadBytes(const QByteArray &bytes)
+Status Setup::loadBytes(const QByteArray &bytes)
 {
     const Status s = takeLoaded(bytes);
     if (s)
@@ -85,12 +85,12 @@ Status Setup::LoadBytes(const QByteArray &bytes)
     return s;
 }
 
-QByteArray Setup::SaveBytes() const
+QByteArray Setup::saveBytes() const
 {
-    return projectfile::write(m_data, FileVersion());
+    return projectfile::write(m_data, fileVersion());
 }
 
-Status Setup::SaveFile(const QString &path)
+Status Setup::saveFile(const QString &path)
 {
     const QString target = path.isEmpty() ? m_filePath : path;
     if (target.isEmpty())
@@ -98,7 +98,7 @@ Status Setup::SaveFile(const QString &path)
 
     SetupData written = m_data;
     written.main.SavedBy = savingUser();
-    const QByteArray bytes = projectfile::write(written, FileVersion());
+    const QByteArray bytes = projectfile::write(written, fileVersion());
 
     // The new file replaces the old one only once it is complete.
     QSaveFile file(target);
@@ -118,7 +118,7 @@ Status Setup::SaveFile(const QString &path)
 
     m_data.main.SavedBy = written.main.SavedBy;
     m_filePath = QFileInfo(target).absoluteFilePath();
-    m_savedByVersion = FileVersion();
+    m_savedByVersion = fileVersion();
     m_formatTag = QLatin1String(projectfile::kFormatTag);
     m_changed = false;
     return Status::ok();

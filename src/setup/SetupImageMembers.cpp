@@ -6,7 +6,7 @@
 
 namespace setup {
 
-Status Setup::SetTargetFirmware(const QString &firmware)
+Status Setup::setTargetFirmware(const QString &firmware)
 {
     const QString fw = firmware.trimmed();
     if (fw.isEmpty() || !isVersionText(fw))
@@ -27,12 +27,12 @@ Status Setup::SetTargetFirmware(const QString &firmware)
     return Status::ok();
 }
 
-SetupImage Setup::EncodeImage() const
+SetupImage Setup::encodeImage() const
 {
     return image::encode(m_data, m_targetFirmware);
 }
 
-Status Setup::DecodeImage(const SetupImage &words, const QString &firmware)
+Status Setup::decodeImage(const SetupImage &words, const QString &firmware)
 {
     const QString fw = firmware.trimmed();
     if (fw.isEmpty() || !isVersionText(fw))
@@ -42,7 +42,7 @@ Status Setup::DecodeImage(const SetupImage &words, const QString &firmware)
     if (!s)
         return s;
     m_data = std::move(decoded);
-    RecordTransfer(fw, false);
+    recordTransfer(fw, false);
     m_changed = true;
     return Status::ok();
 }

@@ -15,14 +15,14 @@ QString encipher(const QString &plain, const QString &key, std::uint32_t filler1
                  std::uint32_t filler2 = 2)
 {
     SettingsCipher cipher;
-    const Result<QString> hex = settingscipher::EncryptString(cipher, plain, key, filler1, filler2);
+    const Result<QString> hex = settingscipher::encryptString(cipher, plain, key, filler1, filler2);
     return hex ? hex.value() : QString();
 }
 
 QString decipherError(const QString &hex, const QString &key)
 {
     SettingsCipher cipher;
-    const Result<QString> plain = cipher.DecryptString(hex, key);
+    const Result<QString> plain = cipher.decryptString(hex, key);
     return plain ? QString("deciphered: ") + plain.value() : plain.error();
 }
 
@@ -38,8 +38,8 @@ QByteArray frameWithLength(std::int32_t length, qsizetype size)
 QString encipherFrame(const QByteArray &frame, const QString &key)
 {
     SettingsCipher cipher;
-    EXPECT_TRUE(cipher.SetKey(key));
-    return settingscipher::EncipherFrame(cipher, frame);
+    EXPECT_TRUE(cipher.setKey(key));
+    return settingscipher::encipherFrame(cipher, frame);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ TEST(SettingsCipher, KeyWordsOrEachByteOntoTheOnesBefore)
         {QByteArray("\x10\x20\x40", 3), 2, 0x40507070u},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SettingsCipher::KeyWord(c.key, c.start), c.word) << c.key.toHex().toStdString();
+        EXPECT_EQ(SettingsCipher::keyWord(c.key, c.start), c.word) << c.key.toHex().toStdString();
 }
 
 TEST(SettingsCipher, FramesPadToWholeBlocks)
@@ -68,7 +68,7 @@ TEST(SettingsCipher, FramesPadToWholeBlocks)
         qsizetype frameSize;
     } cases[] = {{"", 16}, {"abcd", 16}, {"abcde", 24}, {"abcdefghijkl", 24}, {"abcdefghijklm", 32}};
     for (const auto &c : cases) {
-        const QByteArray frame = settingscipher::BuildFrame(c.plain, 0x11223344u, 0x55667788u);
+        const QByteArray frame = settingscipher::buildFrame(c.plain, 0x11223344u, 0x55667788u);
         ASSERT_EQ(frame.size(), c.frameSize) << c.plain;
         EXPECT_EQ(frame.left(8), QByteArray("\x44\x33\x22\x11\x88\x77\x66\x55", 8));
         EXPECT_EQ(frame.mid(12, qstrlen(c.plain)), QByteArray(c.plain));
@@ -78,7 +78,7 @@ TEST(SettingsCipher, FramesPadToWholeBlocks)
         EXPECT_EQ(hex.size(), 2 * c.frameSize);
         EXPECT_EQ(hex, hex.toUpper());
         SettingsCipher cipher;
-        const Result<QString> plain = cipher.DecryptString(hex, kKey);
+        const Result<QString> plain = cipher.decryptString(hex, kKey);
         ASSERT_TRUE(plain) << c.plain;
         EXPECT_EQ(plain.value(), c.plain);
     }
@@ -93,7 +93,7 @@ TEST(SettingsCipher, RoundTripsLatin1Texts)
     };
     for (const QString &text : texts) {
         SettingsCipher cipher;
-        const Result<QString> plain = cipher.DecryptString(encipher(text, kKey), kKey);
+        const Result<QString> plain = cipher.decryptString(encipher(text, kKey), kKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
     }
@@ -107,7 +107,7 @@ TEST(SettingsCipher, FillerAndHexLetterCaseDoNotMatter)
     EXPECT_NE(first, second);
     for (const QString &hex : {first, second, first.toLower(), second.toLower()}) {
         SettingsCipher cipher;
-        const Result<QString> plain = cipher.DecryptString(hex, kKey);
+        const Result<QString> plain = cipher.decryptString(hex, kKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
     }
@@ -137,33 +137,33 @@ TEST(SettingsCipher, InvalidFramesFailWithTheSizeError)
 
 TEST(SettingsCipher, HexPiecesReadUpToTheirFirstNonDigit)
 {
-    EXPECT_EQ(SettingsCipher::HexToBytes("ABC"), QByteArray("\xAB\x0C", 2));
-    EXPECT_EQ(SettingsCipher::HexToBytes("ff00Fe"), QByteArray("\xFF\x00\xFE", 3));
-    EXPECT_EQ(SettingsCipher::HexToBytes("1G"), QByteArray("\x01", 1));
-    EXPECT_EQ(SettingsCipher::HexToBytes("G1"), QByteArray("\x00", 1));
-    EXPECT_EQ(SettingsCipher::HexToBytes(""), QByteArray());
+    EXPECT_EQ(SettingsCipher::hexToBytes("ABC"), QByteArray("\xAB\x0C", 2));
+    EXPECT_EQ(SettingsCipher::hexToBytes("ff00Fe"), QByteArray("\xFF\x00\xFE", 3));
+    EXPECT_EQ(SettingsCipher::hexToBytes("1G"), QByteArray("\x01", 1));
+    EXPECT_EQ(SettingsCipher::hexToBytes("G1"), QByteArray("\x00", 1));
+    EXPECT_EQ(SettingsCipher::hexToBytes(""), QByteArray());
 }
 
 TEST(SettingsCipher, AnEmptyKeyMeansTheDefaultKey)
 {
-    ASSERT_FALSE(SettingsCipher::BuiltInDefaultKey().isEmpty());
-    EXPECT_EQ(SettingsCipher::DefaultKey(), SettingsCipher::BuiltInDefaultKey());
+    ASSERT_FALSE(SettingsCipher::builtInDefaultKey().isEmpty());
+    EXPECT_EQ(SettingsCipher::defaultKey(), SettingsCipher::builtInDefaultKey());
     const QString text = "<settings><fw>6.50</fw></settings>";
     for (const auto &[encipherKey, decipherKey] :
-         {std::pair{QString(), SettingsCipher::BuiltInDefaultKey()},
-          std::pair{SettingsCipher::BuiltInDefaultKey(), QString()}}) {
+         {std::pair{QString(), SettingsCipher::builtInDefaultKey()},
+          std::pair{SettingsCipher::builtInDefaultKey(), QString()}}) {
         SettingsCipher cipher;
-        const Result<QString> plain = cipher.DecryptString(encipher(text, encipherKey), decipherKey);
+        const Result<QString> plain = cipher.decryptString(encipher(text, encipherKey), decipherKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
     }
 
     QSettings settings("Skarvenor", "Parvel R3");
     settings.setValue(SettingsCipher::kKeySettingName, kOtherKey);
-    EXPECT_EQ(SettingsCipher::DefaultKey(), kOtherKey);
+    EXPECT_EQ(SettingsCipher::defaultKey(), kOtherKey);
     EXPECT_EQ(decipherError(encipher(text, kOtherKey), QString()), "deciphered: " + text);
     settings.setValue(SettingsCipher::kKeySettingName, QString());
-    EXPECT_EQ(SettingsCipher::DefaultKey(), SettingsCipher::BuiltInDefaultKey());
+    EXPECT_EQ(SettingsCipher::defaultKey(), SettingsCipher::builtInDefaultKey());
     settings.remove(SettingsCipher::kKeySettingName);
 }
 
@@ -174,12 +174,12 @@ TEST(SettingsCipher, AScheduleIsKeptPerKeyAndClearedByDeInitialize)
     const QString underOther = encipher(text, kOtherKey);
 
     SettingsCipher cipher;
-    ASSERT_TRUE(cipher.DecryptString(underKey, kKey));
-    ASSERT_TRUE(cipher.DecryptString(underKey, kKey)); // same key: the schedule stays
+    ASSERT_TRUE(cipher.decryptString(underKey, kKey));
+    ASSERT_TRUE(cipher.decryptString(underKey, kKey)); // same key: the schedule stays
     // Another key is scheduled on the tables the first one left, unlike a new object's.
-    EXPECT_FALSE(cipher.DecryptString(underOther, kOtherKey));
-    cipher.DeInitialize();
-    const Result<QString> plain = cipher.DecryptString(underOther, kOtherKey);
+    EXPECT_FALSE(cipher.decryptString(underOther, kOtherKey));
+    cipher.deInitialize();
+    const Result<QString> plain = cipher.decryptString(underOther, kOtherKey);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain.value(), text);
 }

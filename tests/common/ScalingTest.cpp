@@ -22,7 +22,7 @@ protected:
     bool calculate(std::int16_t size, double resolution, double offset, double maximum)
     {
         lines.clear();
-        return j1939::CalculateJ1939Scaling(size, resolution, offset, maximum, valMin, valMax, jShr, jSub,
+        return j1939::calculateJ1939Scaling(size, resolution, offset, maximum, valMin, valMax, jShr, jSub,
                                             status, [this](const QString &line) { lines.append(line); });
     }
 
@@ -151,12 +151,12 @@ TEST(J1939Scaling, TimesPowerOfTwoRoundsHalfToEvenAndRefusesOverflow)
         {1, -1000, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(j1939::TimesPowerOfTwo(c.factor, c.exponent), c.result) << c.factor << " " << c.exponent;
+        EXPECT_EQ(j1939::timesPowerOfTwo(c.factor, c.exponent), c.result) << c.factor << " " << c.exponent;
 }
 
 TEST(J1939Scaling, RefusalTexts)
 {
-    EXPECT_EQ(j1939::ScalingRefusalText(j1939::kStatusTooManyBits),
+    EXPECT_EQ(j1939::scalingRefusalText(j1939::kStatusTooManyBits),
               "Uses more than 16 bits. Can not be used!");
-    EXPECT_EQ(j1939::ScalingRefusalText(j1939::kStatusZeroResolution), "Unknown error in calculation -1");
+    EXPECT_EQ(j1939::scalingRefusalText(j1939::kStatusZeroResolution), "Unknown error in calculation -1");
 }

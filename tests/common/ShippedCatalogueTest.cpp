@@ -15,7 +15,7 @@ class ShippedCatalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const Status loaded = xml.Init(testenv::binDir() + "/Parvelr3.xml");
+        const Status loaded = xml.init(testenv::binDir() + "/Parvelr3.xml");
         ASSERT_TRUE(loaded) << loaded.error().toStdString();
     }
 
@@ -27,12 +27,12 @@ protected:
     {
         ComboEntryList combo;
         SignalMap list;
-        xml.FillJCombo(combo, list, type);
+        xml.fillJCombo(combo, list, type);
         QList<Signal> result;
         for (qsizetype i = 0; i < combo.count(); ++i) {
-            const double key = list.GetJData(std::int32_t(i));
-            EXPECT_EQ(list.GetJDataPosition(key), i) << combo.texts().at(i).toStdString();
-            result.append({combo.texts().at(i), xml.GetJFieldsFromID(key)});
+            const double key = list.getJData(std::int32_t(i));
+            EXPECT_EQ(list.getJDataPosition(key), i) << combo.texts().at(i).toStdString();
+            result.append({combo.texts().at(i), xml.getJFieldsFromID(key)});
         }
         return result;
     }
@@ -51,9 +51,9 @@ int leadingNumber(const QString &text)
 
 TEST_F(ShippedCatalogue, SettingsComeFromTheEncipheredSection)
 {
-    EXPECT_EQ(xml.GetSupportedFW(), "6.56");
-    EXPECT_EQ(xml.GetStopTimeOverride(), "90");
-    const Result<QString> section = xml.DecryptSettingsSection();
+    EXPECT_EQ(xml.getSupportedFW(), "6.56");
+    EXPECT_EQ(xml.getStopTimeOverride(), "90");
+    const Result<QString> section = xml.decryptSettingsSection();
     ASSERT_TRUE(section) << section.error().toStdString()
                          << " (the section must be enciphered with the build's PARVEL_SETTINGS_KEY)";
     EXPECT_TRUE(section.value().startsWith("<settings>"));
@@ -62,25 +62,25 @@ TEST_F(ShippedCatalogue, SettingsComeFromTheEncipheredSection)
 TEST_F(ShippedCatalogue, EngineMakersAndFuelFormulas)
 {
     ComboEntryList makers;
-    xml.FillEngineManufacturerCombo(makers);
+    xml.fillEngineManufacturerCombo(makers);
     EXPECT_GE(makers.count(), 10);
     QSet<int> ids;
     for (const ComboEntry &maker : makers.entries()) {
         EXPECT_FALSE(maker.text.isEmpty());
         ids.insert(maker.data.toInt());
-        EXPECT_EQ(xml.GetManufacturerFromID(std::int16_t(maker.data.toInt())), maker.text);
+        EXPECT_EQ(xml.getManufacturerFromID(std::int16_t(maker.data.toInt())), maker.text);
     }
     EXPECT_EQ(ids.size(), makers.count());
     EXPECT_TRUE(ids.contains(255)); // a new setup's engine maker
 
     ComboEntryList formulas;
-    xml.FillFuelConsumptionCombo(formulas);
+    xml.fillFuelConsumptionCombo(formulas);
     ASSERT_GE(formulas.count(), 2);
     EXPECT_EQ(formulas.entries().first().data.toInt(), 0); // a new setup's measuring type
     for (const ComboEntry &formula : formulas.entries())
-        EXPECT_FALSE(xml.GetFuelConsumptionDescriptionFromType(formula.data.toInt()).isEmpty())
+        EXPECT_FALSE(xml.getFuelConsumptionDescriptionFromType(formula.data.toInt()).isEmpty())
             << formula.text.toStdString();
-    EXPECT_FALSE(xml.GetFuelConsumptionDescriptionNew().isEmpty());
+    EXPECT_FALSE(xml.getFuelConsumptionDescriptionNew().isEmpty());
 }
 
 TEST_F(ShippedCatalogue, AnalogSignalsAreFoundAgainAndScaleForTheUnit)
@@ -91,32 +91,32 @@ TEST_F(ShippedCatalogue, AnalogSignalsAreFoundAgainAndScaleForTheUnit)
     for (const Signal &signal : analog) {
         const std::string name = signal.description.toStdString();
         ASSERT_FALSE(signal.fragment.isEmpty()) << name;
-        EXPECT_EQ(Catalogue::GetNodeValue(signal.fragment, "j1939/description"), signal.description);
-        spns.insert(leadingNumber(Catalogue::GetNodeValue(signal.fragment, "j1939/spn")));
+        EXPECT_EQ(Catalogue::getNodeValue(signal.fragment, "j1939/description"), signal.description);
+        spns.insert(leadingNumber(Catalogue::getNodeValue(signal.fragment, "j1939/spn")));
 
         // The unit's position byte holds position - 1 and the size in four bits each.
-        const int position = leadingNumber(Catalogue::GetAttributeValue(signal.fragment, "position", ""));
-        const int size = leadingNumber(Catalogue::GetAttributeValue(signal.fragment, "size", ""));
+        const int position = leadingNumber(Catalogue::getAttributeValue(signal.fragment, "position", ""));
+        const int size = leadingNumber(Catalogue::getAttributeValue(signal.fragment, "size", ""));
         EXPECT_TRUE(position >= 1 && position + size - 1 <= 8) << name;
         EXPECT_TRUE(size == 1 || size == 2) << name;
-        EXPECT_GE(leadingNumber(Catalogue::GetNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
+        EXPECT_GE(leadingNumber(Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
 
         ComboEntryList units;
-        Catalogue::UnitsToCombo(signal.fragment, units);
+        Catalogue::unitsToCombo(signal.fragment, units);
         ASSERT_GE(units.count(), 1) << name;
         for (qsizetype u = 0; u < units.count(); ++u) {
             const QString unit = units.texts().at(u);
             EXPECT_TRUE(!unit.isEmpty() && unit.size() <= 4) << name;
             const QString source =
-                u == 0 ? signal.fragment : Catalogue::GetAlternativeNode(signal.fragment, unit);
+                u == 0 ? signal.fragment : Catalogue::getAlternativeNode(signal.fragment, unit);
             const QString root = u == 0 ? "j1939/" : "alternative/";
             std::int32_t low = 0, high = 0;
             std::uint8_t shr = 0, sub = 0;
             std::int16_t status = 0;
-            EXPECT_TRUE(j1939::CalculateJ1939Scaling(
-                std::int16_t(size), Catalogue::GetNodeValue(source, root + "resolution").toDouble(),
-                Catalogue::GetNodeValue(source, root + "offset").toDouble(),
-                Catalogue::GetNodeValue(source, root + "max").toDouble(), low, high, shr, sub, status,
+            EXPECT_TRUE(j1939::calculateJ1939Scaling(
+                std::int16_t(size), Catalogue::getNodeValue(source, root + "resolution").toDouble(),
+                Catalogue::getNodeValue(source, root + "offset").toDouble(),
+                Catalogue::getNodeValue(source, root + "max").toDouble(), low, high, shr, sub, status,
                 [](const QString &) {}))
                 << name << " in " << unit.toStdString() << ": status " << status;
         }
@@ -133,9 +133,9 @@ TEST_F(ShippedCatalogue, DigitalSignalsCarryTheirBitShift)
         const std::string name = signal.description.toStdString();
         ASSERT_FALSE(signal.fragment.isEmpty()) << name;
         // A lookup by key must not land on an analog signal with the same id and position.
-        EXPECT_EQ(Catalogue::GetAttributeValue(signal.fragment, "type", ""), "digital") << name;
-        const int shr = leadingNumber(Catalogue::GetNodeValue(signal.fragment, "j1939/shr"));
+        EXPECT_EQ(Catalogue::getAttributeValue(signal.fragment, "type", ""), "digital") << name;
+        const int shr = leadingNumber(Catalogue::getNodeValue(signal.fragment, "j1939/shr"));
         EXPECT_TRUE(shr >= 0 && shr <= 6 && shr % 2 == 0) << name;
-        EXPECT_GE(leadingNumber(Catalogue::GetNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
+        EXPECT_GE(leadingNumber(Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
     }
 }

@@ -89,7 +89,7 @@ TEST_F(AboutBoxWindow, WithoutAUnitBothUnitRowsShowNotAvailable)
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, 2000));
     EXPECT_EQ(text(box, "lblVersionFW"), "N/A");
     EXPECT_EQ(text(box, "lblVersionHW"), "N/A");
-    EXPECT_EQ(unitlink::ReadUnitVersion(true), "N/A");
+    EXPECT_EQ(unitlink::readUnitVersion(true), "N/A");
 }
 
 } // namespace

@@ -16,7 +16,7 @@ class DropMailOptionsTexts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(messages::LoadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
+        ASSERT_TRUE(messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
         messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
             shown << text;
             return answer;
@@ -27,7 +27,7 @@ protected:
     {
         messages::setMessageBoxPresenter({});
         messages::setStatusTextSink({});
-        messages::FreeMessageLibrary();
+        messages::freeMessageLibrary();
     }
 
     int answer = messages::Yes;
@@ -38,10 +38,10 @@ protected:
 TEST_F(DropMailOptionsTexts, ReplaceQuestionsNameTheReplacedRowFirst)
 {
     const auto ask = [](int id, std::uint32_t style, const QStringList &args) {
-        return messages::ShowMessageArgs(id, style, args);
+        return messages::showMessageArgs(id, style, args);
     };
-    DecideListDrop({DragListKind::AnalogInputs, "*3", "*5", ListDragAction::Copy, true}, ask);
-    DecideListDrop({DragListKind::Relays, "*7", "*14", ListDragAction::Move, true}, ask);
+    decideListDrop({DragListKind::AnalogInputs, "*3", "*5", ListDragAction::Copy, true}, ask);
+    decideListDrop({DragListKind::Relays, "*7", "*14", ListDragAction::Move, true}, ask);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].startsWith("You are about to copy data into an active Analog Input Channel."));
     EXPECT_TRUE(shown[0].endsWith("replace the content of Analog Input Channel 5 with the content of "
@@ -59,7 +59,7 @@ TEST_F(DropMailOptionsTexts, MailShowsItsProgressInTheStatusBar)
     hooks.launchClient = [](const QString &, const QStringList &) {
         return MailClientResult{MailClientResult::Kind::Failed, "no client"};
     };
-    EXPECT_FALSE(ProjectMailer(hooks).MailProject());
+    EXPECT_FALSE(ProjectMailer(hooks).mailProject());
     EXPECT_EQ(status, QStringList({"Preparing e-mail...", "Creating e-mail...", "Sending email...",
                                    "E-mail not sent"}));
     ASSERT_EQ(shown.size(), 2);

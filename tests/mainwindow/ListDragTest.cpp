@@ -26,20 +26,20 @@ TEST(ListDragData, RowKeyTravelsAsOneBytePerCharacterAndTwoNuls)
         {"*1", QByteArray::fromHex("2a310000")},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(MakeListDragBytes(c.key), c.bytes) << c.key;
-        EXPECT_EQ(ReadListDragKey(c.bytes), c.key) << c.key;
+        EXPECT_EQ(makeListDragBytes(c.key), c.bytes) << c.key;
+        EXPECT_EQ(readListDragKey(c.bytes), c.key) << c.key;
     }
     // Reading stops at the first NUL and drops trailing blanks.
-    EXPECT_EQ(ReadListDragKey(QByteArray("*5  \0*7\0", 8)), "*5");
-    EXPECT_EQ(ReadListDragKey(QByteArray("*9")), "*9");
-    EXPECT_EQ(ReadListDragKey(QByteArray()), "");
+    EXPECT_EQ(readListDragKey(QByteArray("*5  \0*7\0", 8)), "*5");
+    EXPECT_EQ(readListDragKey(QByteArray("*9")), "*9");
+    EXPECT_EQ(readListDragKey(QByteArray()), "");
 }
 
 TEST(ListDragData, DropsAreTakenOnlyFromThisProgramsDragsOfAnAcceptedList)
 {
     QObject ownList, otherList;
     ListDragMimeData ours("*4", &ownList);
-    EXPECT_EQ(ours.data(ListDragFormat()), QByteArray::fromHex("2a340000"));
+    EXPECT_EQ(ours.data(listDragFormat()), QByteArray::fromHex("2a340000"));
     EXPECT_EQ(ours.rowKey(), "*4");
     EXPECT_EQ(ListDragMimeData::fromDrop(&ours, {&ownList}), &ours);
     EXPECT_EQ(ListDragMimeData::fromDrop(&ours, {&otherList}), nullptr) << "a key is unique within one list";
@@ -47,7 +47,7 @@ TEST(ListDragData, DropsAreTakenOnlyFromThisProgramsDragsOfAnAcceptedList)
 
     // Another program's drag reaches us as plain data, even with our format.
     QMimeData foreign;
-    foreign.setData(ListDragFormat(), MakeListDragBytes("*4"));
+    foreign.setData(listDragFormat(), makeListDragBytes("*4"));
     EXPECT_EQ(ListDragMimeData::fromDrop(&foreign, {&ownList}), nullptr);
     EXPECT_EQ(ListDragMimeData::fromDrop(nullptr, {&ownList}), nullptr);
 
@@ -58,14 +58,14 @@ TEST(ListDragData, DropsAreTakenOnlyFromThisProgramsDragsOfAnAcceptedList)
     EXPECT_EQ(ListDragMimeData::fromDrop(&orphan, {goneList}), nullptr);
 
     QWidget list;
-    EXPECT_EQ(StartListDrag(&list, QString()), Qt::IgnoreAction) << "no selected row, nothing dragged";
+    EXPECT_EQ(startListDrag(&list, QString()), Qt::IgnoreAction) << "no selected row, nothing dragged";
 
     // What a list offers while the row is over it.
-    EXPECT_EQ(ListDragOverAction(&ours, {&ownList}, true, Qt::NoModifier), Qt::MoveAction);
-    EXPECT_EQ(ListDragOverAction(&ours, {&ownList}, true, Qt::ControlModifier), Qt::CopyAction);
-    EXPECT_EQ(ListDragOverAction(&ours, {&ownList}, false, Qt::NoModifier), Qt::IgnoreAction);
-    EXPECT_EQ(ListDragOverAction(&foreign, {&ownList}, true, Qt::NoModifier), Qt::IgnoreAction);
-    EXPECT_EQ(ListDragOverAction(&ours, {&otherList}, true, Qt::NoModifier), Qt::IgnoreAction);
+    EXPECT_EQ(listDragOverAction(&ours, {&ownList}, true, Qt::NoModifier), Qt::MoveAction);
+    EXPECT_EQ(listDragOverAction(&ours, {&ownList}, true, Qt::ControlModifier), Qt::CopyAction);
+    EXPECT_EQ(listDragOverAction(&ours, {&ownList}, false, Qt::NoModifier), Qt::IgnoreAction);
+    EXPECT_EQ(listDragOverAction(&foreign, {&ownList}, true, Qt::NoModifier), Qt::IgnoreAction);
+    EXPECT_EQ(listDragOverAction(&ours, {&otherList}, true, Qt::NoModifier), Qt::IgnoreAction);
 }
 
 TEST(ListDropRules, KeysHeldChooseMoveOrCopy)
@@ -83,10 +83,10 @@ TEST(ListDropRules, KeysHeldChooseMoveOrCopy)
         {Qt::ShiftModifier | Qt::AltModifier, ListDragAction::Move},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DragActionFor(c.modifiers), c.action) << c.modifiers.toInt();
-    EXPECT_EQ(ToDropAction(ListDragAction::Copy), Qt::CopyAction);
-    EXPECT_EQ(ToDropAction(ListDragAction::Move), Qt::MoveAction);
-    EXPECT_EQ(ToDropAction(ListDragAction::None), Qt::IgnoreAction);
+        EXPECT_EQ(dragActionFor(c.modifiers), c.action) << c.modifiers.toInt();
+    EXPECT_EQ(toDropAction(ListDragAction::Copy), Qt::CopyAction);
+    EXPECT_EQ(toDropAction(ListDragAction::Move), Qt::MoveAction);
+    EXPECT_EQ(toDropAction(ListDragAction::None), Qt::IgnoreAction);
 }
 
 TEST(ListDropRules, DropAsksBeforeOverwritingARowInUse)
@@ -149,7 +149,7 @@ TEST(ListDropRules, DropAsksBeforeOverwritingARowInUse)
         int askedId = 0;
         std::uint32_t askedStyle = 0;
         QStringList askedArgs;
-        const A result = DecideListDrop(c.drop, [&](int id, std::uint32_t style, const QStringList &args) {
+        const A result = decideListDrop(c.drop, [&](int id, std::uint32_t style, const QStringList &args) {
             askedId = id;
             askedStyle = style;
             askedArgs = args;
@@ -164,9 +164,9 @@ TEST(ListDropRules, DropAsksBeforeOverwritingARowInUse)
                 << c.name;
         }
     }
-    EXPECT_EQ(RowNumberOfKey("*12"), 12);
-    EXPECT_EQ(RowNumberOfKey("12"), 0);
-    EXPECT_EQ(RowNumberOfKey("*x"), 0);
+    EXPECT_EQ(rowNumberOfKey("*12"), 12);
+    EXPECT_EQ(rowNumberOfKey("12"), 0);
+    EXPECT_EQ(rowNumberOfKey("*x"), 0);
 }
 
 class ScrollStrips : public ::testing::Test {
@@ -223,7 +223,7 @@ TEST_F(ScrollStrips, StripsIgnoreDragsFromOtherListsAndOtherPrograms)
     strip.setAcceptedSources({&list, &terminalCardList});
 
     QMimeData foreign;
-    foreign.setData(ListDragFormat(), MakeListDragBytes("*3"));
+    foreign.setData(listDragFormat(), makeListDragBytes("*3"));
     EXPECT_EQ(enter(strip, foreign), 0);
     EXPECT_EQ(enter(strip, ListDragMimeData("*3", &inputList)), 0);
     EXPECT_FALSE(strip.isScrolling());

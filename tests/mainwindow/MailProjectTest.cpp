@@ -124,7 +124,7 @@ TEST(MailProject, SavesTheProjectThenHandsItToTheMailClient)
         world.answer = c.answer;
         world.saveSucceeds = c.saveSucceeds;
         world.clientResult = c.client;
-        EXPECT_EQ(world.mailer().MailProject(), c.result) << c.name;
+        EXPECT_EQ(world.mailer().mailProject(), c.result) << c.name;
         EXPECT_EQ(world.log, c.log) << c.name;
     }
 }
@@ -134,7 +134,7 @@ TEST(MailProject, AttachesTheFileAsSavedUnderItsAbsolutePath)
     FakeMailWorld world;
     world.file = {};
     world.fileAfterSave = {true, false, "-new.pwf3", "-new.pwf3"}; // a name that looks like an option
-    EXPECT_TRUE(world.mailer().MailProject());
+    EXPECT_TRUE(world.mailer().mailProject());
     const QString attached = world.log.filter("client ").value(0).section('|', -1);
     EXPECT_EQ(attached, QDir::current().absoluteFilePath("-new.pwf3"));
 
@@ -142,7 +142,7 @@ TEST(MailProject, AttachesTheFileAsSavedUnderItsAbsolutePath)
     FakeMailWorld broken;
     broken.file = {true, false, "a.pwf3", "/a.pwf3"};
     broken.fileAfterSave = {};
-    EXPECT_FALSE(broken.mailer().MailProject());
+    EXPECT_FALSE(broken.mailer().mailProject());
     EXPECT_TRUE(broken.log.filter("client ").isEmpty());
     EXPECT_TRUE(broken.log.contains("message 174 48 "));
 }
@@ -155,8 +155,8 @@ TEST(MailProject, MailsTheSetupsFileAfterSavingIt)
     const QString path = QDir(testenv::makeTempDir()).filePath("ship 4.pwf3");
     QStringList arguments;
     ProjectMailer::Hooks hooks;
-    hooks.projectFile = [&] { return MailProjectFileOf(project); };
-    hooks.saveProjectFile = [&] { return project.SaveFile(path).isOk(); };
+    hooks.projectFile = [&] { return mailProjectFileOf(project); };
+    hooks.saveProjectFile = [&] { return project.saveFile(path).isOk(); };
     hooks.launchClient = [&](const QString &, const QStringList &args) {
         arguments = args;
         return MailClientResult{MailClientResult::Kind::Handed, {}};
@@ -164,11 +164,11 @@ TEST(MailProject, MailsTheSetupsFileAfterSavingIt)
     hooks.showMessage = [](int, std::uint32_t, const QStringList &) { return int(messages::Yes); };
     hooks.showStatus = [](int, const QStringList &) {};
 
-    EXPECT_FALSE(MailProjectFileOf(project).hasFile);
-    EXPECT_TRUE(ProjectMailer(hooks).MailProject());
+    EXPECT_FALSE(mailProjectFileOf(project).hasFile);
+    EXPECT_TRUE(ProjectMailer(hooks).mailProject());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(arguments.value(arguments.size() - 1), path);
-    const MailProjectFile saved = MailProjectFileOf(project);
+    const MailProjectFile saved = mailProjectFileOf(project);
     EXPECT_TRUE(saved.hasFile);
     EXPECT_FALSE(saved.changed);
     EXPECT_EQ(saved.fileName, "ship 4.pwf3");
@@ -176,27 +176,27 @@ TEST(MailProject, MailsTheSetupsFileAfterSavingIt)
 
 TEST(MailProject, LauncherReportsWhetherTheClientTookTheMail)
 {
-    EXPECT_EQ(LaunchDesktopMailClient("/bin/sh", {"-c", "exit 0"}).kind, MailClientResult::Kind::Handed);
+    EXPECT_EQ(launchDesktopMailClient("/bin/sh", {"-c", "exit 0"}).kind, MailClientResult::Kind::Handed);
 
-    const MailClientResult refused = LaunchDesktopMailClient("/bin/sh", {"-c", "echo no tool >&2; exit 3"});
+    const MailClientResult refused = launchDesktopMailClient("/bin/sh", {"-c", "echo no tool >&2; exit 3"});
     EXPECT_EQ(refused.kind, MailClientResult::Kind::Failed);
     EXPECT_TRUE(refused.reason.contains("code 3")) << refused.reason.toStdString();
     EXPECT_TRUE(refused.reason.contains("no tool")) << refused.reason.toStdString();
 
-    EXPECT_EQ(LaunchDesktopMailClient("/nonexistent/mail-client", {}).kind, MailClientResult::Kind::Failed);
+    EXPECT_EQ(launchDesktopMailClient("/nonexistent/mail-client", {}).kind, MailClientResult::Kind::Failed);
 
     // Arguments reach the program as they are, never through a shell.
     const QString out = QDir(testenv::makeTempDir()).filePath("arg.txt");
     const QString argument = "ship 4 'x' \"y\" $(touch z);.pwf3";
     const MailClientResult literal =
-        LaunchDesktopMailClient("/bin/sh", {"-c", "printf %s \"$1\" > \"$2\"", "sh", argument, out});
+        launchDesktopMailClient("/bin/sh", {"-c", "printf %s \"$1\" > \"$2\"", "sh", argument, out});
     EXPECT_EQ(literal.kind, MailClientResult::Kind::Handed);
     QFile written(out);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(written.readAll()), argument);
 
     // A client that stays in the foreground has taken the mail over.
-    EXPECT_EQ(LaunchDesktopMailClient("/bin/sh", {"-c", "sleep 0.5"}, 100).kind,
+    EXPECT_EQ(launchDesktopMailClient("/bin/sh", {"-c", "sleep 0.5"}, 100).kind,
               MailClientResult::Kind::Handed);
     QTest::qWait(700);
 }

@@ -7,16 +7,16 @@
 
 #include <QSettings>
 
-MainWindowServices QuietServices()
+MainWindowServices quietServices()
 {
-    MainWindowServices s = DefaultServices();
+    MainWindowServices s = defaultServices();
     s.loadMessageLibrary = [] { return true; };
     s.freeMessageLibrary = [] {};
     s.storeWindowPosition = [](QPoint) {};
     s.beep = [] {};
     // The catalogue the program ships.
     s.loadCatalogue = [](Catalogue &catalogue) {
-        return catalogue.Init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
+        return catalogue.init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
     };
     s.showHelp = [](const QString &) { return Status::ok(); };
     s.openWebSite = [] {};
@@ -43,11 +43,11 @@ void MainWindowFixture::TearDown()
     messages::setMessageBoxPresenter({});
 }
 
-MainWindow &MainWindowFixture::Window()
+MainWindow &MainWindowFixture::mainWindow()
 {
     if (m_window)
         return *m_window;
-    MainWindowServices s = DefaultServices();
+    MainWindowServices s = defaultServices();
     s.loadMessageLibrary = [this] { return libraryLoads; };
     s.freeMessageLibrary = [] {};
     s.displayLanguageNames = [this] { return languages; };
@@ -89,12 +89,12 @@ MainWindow &MainWindowFixture::Window()
     return *m_window;
 }
 
-StartupOutcome MainWindowFixture::Start(const QString &commandLine)
+StartupOutcome MainWindowFixture::start(const QString &commandLine)
 {
-    return Window().Start(commandLine);
+    return mainWindow().start(commandLine);
 }
 
-QStringList MainWindowFixture::PanelKeys() const
+QStringList MainWindowFixture::panelKeys() const
 {
-    return m_window->StatusBar()->Keys();
+    return m_window->statusPanels()->keys();
 }

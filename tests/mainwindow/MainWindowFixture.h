@@ -21,23 +21,23 @@
 // A page whose answers a test sets.
 class FakePage : public Page {
 public:
-    QWidget *Widget() override { return &widget; }
-    void FillCatalogueLists(const Catalogue &) override { ++catalogueFills; }
-    Status SetDefaults(setup::Setup &) override
+    QWidget *pageWidget() override { return &widget; }
+    void fillCatalogueLists(const Catalogue &) override { ++catalogueFills; }
+    Status setDefaults(setup::Setup &) override
     {
         return failDefaults ? Status::fail(QStringLiteral("no defaults")) : Status::ok();
     }
-    Status Show(setup::Setup &) override
+    Status show(setup::Setup &) override
     {
         ++shows;
         return failShow ? Status::fail(QStringLiteral("cannot show")) : Status::ok();
     }
-    Status Refresh(setup::Setup &) override
+    Status refresh(setup::Setup &) override
     {
         ++refreshes;
         return Status::ok();
     }
-    bool Validate() override
+    bool validate() override
     {
         ++validations;
         return valid;
@@ -56,7 +56,7 @@ public:
 // The program's own services with the message library loaded, the shipped
 // catalogue, and nothing stored, opened or sounded; for windows that a test
 // builds itself.
-MainWindowServices QuietServices();
+MainWindowServices quietServices();
 
 struct ShownMessage {
     QString text;
@@ -69,9 +69,9 @@ protected:
     void TearDown() override;
 
     // The window with the fakes as they stand; Start is the test's call.
-    MainWindow &Window();
-    StartupOutcome Start(const QString &commandLine = QString());
-    QStringList PanelKeys() const;
+    MainWindow &mainWindow();
+    StartupOutcome start(const QString &commandLine = QString());
+    QStringList panelKeys() const;
 
     // Fakes.
     bool libraryLoads = true;

@@ -176,14 +176,14 @@ TEST(OptionsApply, ProgramStoreReceivesTheOptions)
     const OptionsApplyResult result =
         OptionsApplier(store, {}).apply({1, {true, open, true, save}, std::optional<int>(4)});
     ASSERT_TRUE(result.stored);
-    EXPECT_EQ(registry::GetProgramMode(), 1);
-    EXPECT_EQ(registry::GetCommPort(), 4);
-    EXPECT_TRUE(registry::GetFileOpenLocationAlways());
-    EXPECT_TRUE(registry::GetFileSaveLocationAlways());
-    EXPECT_EQ(registry::GetFileOpenLocation(), open);
-    EXPECT_EQ(registry::QueryRegValue("FileSaveLocation").value_or(""), save + "/");
+    EXPECT_EQ(registry::getProgramMode(), 1);
+    EXPECT_EQ(registry::getCommPort(), 4);
+    EXPECT_TRUE(registry::getFileOpenLocationAlways());
+    EXPECT_TRUE(registry::getFileSaveLocationAlways());
+    EXPECT_EQ(registry::getFileOpenLocation(), open);
+    EXPECT_EQ(registry::queryRegValue("FileSaveLocation").value_or(""), save + "/");
 
-    const FolderOptions loaded = LoadFolderOptions(store);
+    const FolderOptions loaded = loadFolderOptions(store);
     EXPECT_TRUE(loaded.openAlways && loaded.saveAlways);
     EXPECT_EQ(loaded.openFolder, open);
     EXPECT_EQ(store.programMode(), 1);

@@ -14,7 +14,7 @@
 
 namespace rig {
 
-void WriteProjectFile(const QString &path, const QString &savedByVersion, const QString &savedBy,
+void writeProjectFile(const QString &path, const QString &savedByVersion, const QString &savedBy,
                       bool corrupt)
 {
     QFile file(path);
@@ -25,14 +25,14 @@ void WriteProjectFile(const QString &path, const QString &savedByVersion, const 
     file.write(text.toUtf8());
 }
 
-void WriteForeignFile(const QString &path)
+void writeForeignFile(const QString &path)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("just some text\n");
 }
 
-QString ReadFile(const QString &path)
+QString readFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -42,7 +42,7 @@ QString ReadFile(const QString &path)
 
 QString FakeDocument::fileName() const
 {
-    return projectfiles::FileNameOf(m_current.filePath);
+    return projectfiles::fileNameOf(m_current.filePath);
 }
 
 projectfiles::LoadAttempt FakeDocument::loadCandidate(const QString &path)
@@ -127,7 +127,7 @@ void FakePages::initApplication()
     else
         m_document.resetToDefault();
     if (commands)
-        commands->UpdateWindowCaption(QString());
+        commands->updateWindowCaption(QString());
 }
 
 bool FakePages::refreshAllTabs()
@@ -138,7 +138,7 @@ bool FakePages::refreshAllTabs()
     // The page refresh reports the failure and starts a new setup itself.
     refreshFails = false;
     if (commands)
-        commands->FileNew();
+        commands->fileNew();
     return false;
 }
 
@@ -255,8 +255,8 @@ void MemoryRecentStore::write(const QStringList &paths)
 
 Rig::Rig(projectfiles::ProjectDocument *otherDocument)
     : dir(testenv::makeTempDir()),
-      commands(projectfiles::ProjectFileServices{otherDocument ? *otherDocument : document, pages, window, dialogs,
-                                                 messages, files, locations, recent})
+      commands(projectfiles::ProjectFileServices{otherDocument ? *otherDocument : document, pages, window,
+                                                 dialogs, messages, files, locations, recent})
 {
     QSettings(QString::fromUtf8(program::kSettingsOrganisation),
               QString::fromUtf8(program::kSettingsApplication))
@@ -268,7 +268,7 @@ Rig::Rig(projectfiles::ProjectDocument *otherDocument)
 QString Rig::project(const QString &name, const QString &savedByVersion, const QString &savedBy)
 {
     const QString file = path(name);
-    WriteProjectFile(file, savedByVersion, savedBy);
+    writeProjectFile(file, savedByVersion, savedBy);
     return file;
 }
 

@@ -23,11 +23,11 @@ namespace rig {
 inline constexpr const char *kLibraryVersion = "3.0.5";
 
 // Writes a project file of the fake document format.
-void WriteProjectFile(const QString &path, const QString &savedByVersion, const QString &savedBy = "Ann",
+void writeProjectFile(const QString &path, const QString &savedByVersion, const QString &savedBy = "Ann",
                       bool corrupt = false);
 // Writes a file that is not a project file at all.
-void WriteForeignFile(const QString &path);
-QString ReadFile(const QString &path);
+void writeForeignFile(const QString &path);
+QString readFile(const QString &path);
 
 struct Project {
     bool changed = false;

@@ -17,7 +17,7 @@
 namespace {
 
 // Runs once the next modal window is up.
-template <typename W, typename F> void WhenModal(F action)
+template <typename W, typename F> void whenModal(F action)
 {
     QTimer::singleShot(0, [action] {
         auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
@@ -34,16 +34,16 @@ TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
     FileVersionConflictDialog dialog(nullptr, [&] { ++opened; });
     EXPECT_EQ(dialog.windowTitle(), "Parvel R2 - File Version Conflict");
     EXPECT_EQ(dialog.lblMessage->text(), "Your copy of Parvel is too old to open this file!");
-    dialog.Init("Your copy of Parvel (version 3.0) is too old to open this file!");
+    dialog.init("Your copy of Parvel (version 3.0) is too old to open this file!");
     EXPECT_EQ(dialog.lblMessage->text(), "Your copy of Parvel (version 3.0) is too old to open this file!");
     EXPECT_EQ(dialog.cmdWeb->text(), "Parvel Web");
     EXPECT_EQ(dialog.cmdCancel->text(), "Close");
 
-    WhenModal<FileVersionConflictDialog>([](FileVersionConflictDialog *d) { d->cmdWeb->click(); });
+    whenModal<FileVersionConflictDialog>([](FileVersionConflictDialog *d) { d->cmdWeb->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(opened, 1);
 
-    WhenModal<FileVersionConflictDialog>([](FileVersionConflictDialog *d) { d->cmdCancel->click(); });
+    whenModal<FileVersionConflictDialog>([](FileVersionConflictDialog *d) { d->cmdCancel->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(opened, 1);
 }
@@ -51,10 +51,10 @@ TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
 TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
 {
     const QString dir = testenv::makeTempDir();
-    rig::WriteProjectFile(dir + "/a.pwf3", "3.0");
+    rig::writeProjectFile(dir + "/a.pwf3", "3.0");
     projectfiles::QtProjectFileDialogs dialogs(nullptr);
 
-    WhenModal<QFileDialog>([dir](QFileDialog *d) {
+    whenModal<QFileDialog>([dir](QFileDialog *d) {
         EXPECT_EQ(d->windowTitle(), "Open setup file");
         EXPECT_EQ(d->nameFilters(), (QStringList{"Parvel R3 Files (*.pwf3)", "All files (*)"}));
         EXPECT_EQ(d->directory().absolutePath(), dir);
@@ -65,7 +65,7 @@ TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
     EXPECT_EQ(dialogs.chooseFileToOpen({"Open setup file", dir, QString(), true}),
               std::optional<QString>(dir + "/a.pwf3"));
 
-    WhenModal<QFileDialog>([](QFileDialog *d) {
+    whenModal<QFileDialog>([](QFileDialog *d) {
         EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
         d->reject();
     });
@@ -86,7 +86,7 @@ TEST(LibraryMessages, BuiltInTextsGoThroughTheMessagePresenter)
     const QString folder = r.path("missing");
     r.dialogs.saveAnswers.push_back(folder + "/new.pwf3");
     // No to the folder question still tries the write, which cannot succeed.
-    EXPECT_FALSE(commands.SaveProject(false));
+    EXPECT_FALSE(commands.saveProject(false));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].first, "Folder " + folder + " does not ecists. Do you want to create it?");
     EXPECT_EQ(seen[0].second, messages::YesNo | messages::Question);
@@ -114,7 +114,7 @@ TEST(LibraryMessages, SaveQuestionIsAnsweredThroughTheMessagePresenter)
     r.pages.commands = &commands;
     r.document.current().changed = true;
 
-    EXPECT_TRUE(commands.OpenProjectFile(r.project("p.pwf3", "3.0")));
+    EXPECT_TRUE(commands.openProjectFile(r.project("p.pwf3", "3.0")));
     EXPECT_EQ(styles, std::vector<std::uint32_t>{messages::YesNoCancel | messages::Question});
     EXPECT_EQ(statusCount, 2); // opening, opened
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-QStringList Files(int from, int to)
+QStringList files(int from, int to)
 {
     QStringList paths;
     for (int i = from; i <= to; ++i)
@@ -20,7 +20,7 @@ QStringList Files(int from, int to)
     return paths;
 }
 
-QStringList Captions(const RecentFileList &list)
+QStringList captions(const RecentFileList &list)
 {
     QStringList captions;
     for (int i = 1; i <= RecentFileList::kEntries; ++i)
@@ -28,7 +28,7 @@ QStringList Captions(const RecentFileList &list)
     return captions;
 }
 
-QStringList Stored(const rig::MemoryRecentStore &store)
+QStringList stored(const rig::MemoryRecentStore &store)
 {
     QStringList values = store.values;
     while (!values.isEmpty() && values.back().isEmpty())
@@ -43,12 +43,12 @@ TEST(RecentFileList, KeepsTheLastEightMostRecentFirst)
     rig::MemoryRecentStore store;
     RecentFileList list(store);
     EXPECT_FALSE(list.separatorVisible());
-    for (const QString &path : Files(1, 9))
+    for (const QString &path : files(1, 9))
         list.add(path);
-    QStringList expected = Files(2, 9);
+    QStringList expected = files(2, 9);
     std::reverse(expected.begin(), expected.end());
     EXPECT_EQ(list.paths(), expected);
-    EXPECT_EQ(Stored(store), expected);
+    EXPECT_EQ(stored(store), expected);
     EXPECT_TRUE(list.separatorVisible());
     EXPECT_EQ(list.caption(1), "&1 f9.pwf3");
     EXPECT_EQ(list.caption(8), "&8 f2.pwf3");
@@ -58,7 +58,7 @@ TEST(RecentFileList, ReopenedFileMovesToTheTop)
 {
     rig::MemoryRecentStore store;
     RecentFileList list(store);
-    for (const QString &path : Files(1, 8))
+    for (const QString &path : files(1, 8))
         list.add(path);     // entry n is f(9-n)
     list.add("/p/f5.pwf3"); // was entry 4
     EXPECT_EQ(list.paths(), (QStringList{"/p/f5.pwf3", "/p/f8.pwf3", "/p/f7.pwf3", "/p/f6.pwf3", "/p/f4.pwf3",
@@ -79,13 +79,13 @@ TEST(RecentFileList, RemovedEntryLetsTheOthersMoveUpWithTheirNumbers)
 {
     rig::MemoryRecentStore store;
     RecentFileList list(store);
-    for (const QString &path : Files(1, 5))
+    for (const QString &path : files(1, 5))
         list.add(path); // f5 f4 f3 f2 f1
     list.remove("FILE3");
     EXPECT_EQ(list.paths(), (QStringList{"/p/f5.pwf3", "/p/f4.pwf3", "/p/f2.pwf3", "/p/f1.pwf3"}));
-    EXPECT_EQ(Captions(list),
+    EXPECT_EQ(captions(list),
               (QStringList{"&1 f5.pwf3", "&2 f4.pwf3", "&3 f2.pwf3", "&4 f1.pwf3", "", "", "", ""}));
-    EXPECT_EQ(Stored(store), list.paths());
+    EXPECT_EQ(stored(store), list.paths());
 
     list.remove("file7"); // not in use: nothing moves
     EXPECT_EQ(list.paths().size(), 4);
@@ -99,7 +99,7 @@ TEST(RecentFileList, RemovingTheOnlyEntryEmptiesTheStoreButKeepsTheSeparator)
     list.remove("file1");
     EXPECT_TRUE(list.paths().isEmpty());
     EXPECT_TRUE(list.separatorVisible());
-    EXPECT_TRUE(Stored(store).isEmpty());
+    EXPECT_TRUE(stored(store).isEmpty());
 }
 
 TEST(RecentFileList, GapInTheStoredListKeepsTheLaterEntries)
@@ -116,7 +116,7 @@ TEST(RecentFileList, GapInTheStoredListKeepsTheLaterEntries)
     EXPECT_EQ(list.caption(2), "&2 c.pwf3");
     EXPECT_TRUE(list.separatorVisible());
     list.add("/p/new.pwf3");
-    EXPECT_EQ(Stored(store), (QStringList{"/p/new.pwf3", "/p/a.pwf3", "/p/c.pwf3", " /p/e.pwf3"}));
+    EXPECT_EQ(stored(store), (QStringList{"/p/new.pwf3", "/p/a.pwf3", "/p/c.pwf3", " /p/e.pwf3"}));
 }
 
 TEST(RecentFileList, EmptyStoreLeavesTheListAndSeparatorHidden)
@@ -130,15 +130,15 @@ TEST(RecentFileList, EmptyStoreLeavesTheListAndSeparatorHidden)
 
 TEST(RecentFileList, MenuCaptionAndKeys)
 {
-    EXPECT_EQ(RecentFileList::MenuCaption(3, "/x/R&D plan.pwf3"), "&3 R&&D plan.pwf3");
-    EXPECT_EQ(RecentFileList::Key(4), "file4");
+    EXPECT_EQ(RecentFileList::menuCaption(3, "/x/R&D plan.pwf3"), "&3 R&&D plan.pwf3");
+    EXPECT_EQ(RecentFileList::key(4), "file4");
     struct Case {
         const char *key;
         int number;
     } cases[] = {{"file1", 1}, {"FILE8", 8}, {" file3 ", 3}, {"file9", 0},
                  {"file0", 0}, {"", 0},      {"filex", 0}};
     for (const auto &c : cases)
-        EXPECT_EQ(RecentFileList::NumberOfKey(c.key), c.number) << c.key;
+        EXPECT_EQ(RecentFileList::numberOfKey(c.key), c.number) << c.key;
 }
 
 TEST(RecentFileList, SettingsStoreRewritesTheGroup)
@@ -172,7 +172,7 @@ TEST(RecentFileMenu, ShowsEntriesInUseAndHidesTheRest)
     for (int i = 1; i <= RecentFileList::kEntries; ++i)
         entries << menu.addAction(QString("&%1").arg(i));
     QAction *separator = menu.addSeparator();
-    list.changed = [&] { projectfiles::ShowRecentFiles(list, entries, separator); };
+    list.changed = [&] { projectfiles::showRecentFiles(list, entries, separator); };
 
     list.load();
     EXPECT_FALSE(separator->isVisible());

@@ -129,7 +129,7 @@ TEST(MessageBoxPresenter, AnswersUnattendedBoxesWithTheAnswerThatChangesNothing)
 TEST(MessageBoxPresenter, InstalledPresenterServesShowMessage)
 {
     ui::installMessageBoxPresenter();
-    EXPECT_EQ(messages::ShowFixedMessage(QStringLiteral("Save?"), messages::YesNoCancel | messages::Question),
+    EXPECT_EQ(messages::showFixedMessage(QStringLiteral("Save?"), messages::YesNoCancel | messages::Question),
               messages::Cancel);
     messages::setMessageBoxPresenter(nullptr);
 }
@@ -142,8 +142,8 @@ TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
         shown.emplace_back(text, style);
         return messages::Ok;
     });
-    EXPECT_FALSE(ui::LoadMessageLibraryOrExplain());
-    EXPECT_FALSE(messages::IsMessageLibraryLoaded());
+    EXPECT_FALSE(ui::loadMessageLibraryOrExplain());
+    EXPECT_FALSE(messages::isMessageLibraryLoaded());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].second, static_cast<std::uint32_t>(messages::Critical));
     EXPECT_EQ(shown[0].first, ui::missingMessageLibraryText());
@@ -155,4 +155,4 @@ TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
     messages::setMessageBoxPresenter(nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -57,9 +57,9 @@ int main(int argc, char **argv)
     Result<QString> output = Result<QString>::fail(QString());
     if (parser.isSet(decipherOption)) {
         SettingsCipher cipher;
-        output = cipher.DecryptString(text, key);
+        output = cipher.decryptString(text, key);
     } else {
-        output = settingscipher::EncryptString(text, key);
+        output = settingscipher::encryptString(text, key);
     }
     if (!output) {
         std::fprintf(stderr, "%s\n", qPrintable(output.error()));

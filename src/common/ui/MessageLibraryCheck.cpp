@@ -17,18 +17,18 @@ QString missingMessageLibraryText()
     return QStringLiteral("Language component %1 could not be loaded. %2 need this library to run. "
                           "Please make sure this library is located in the program folder %3!\n\n"
                           "%2 will now exit.")
-        .arg(messages::MessageLibraryFileName(), title, QDir::toNativeSeparators(program::folder()));
+        .arg(messages::messageLibraryFileName(), title, QDir::toNativeSeparators(program::folder()));
 }
 
-bool LoadMessageLibraryOrExplain()
+bool loadMessageLibraryOrExplain()
 {
-    if (messages::LoadMessageLibrary())
+    if (messages::loadMessageLibrary())
         return true;
     const QString text = missingMessageLibraryText();
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
     std::fflush(stderr);
-    messages::ShowFixedMessage(text, messages::OkOnly | messages::Critical);
+    messages::showFixedMessage(text, messages::OkOnly | messages::Critical);
     return false;
 }
 
-}  // namespace ui
+} // namespace ui

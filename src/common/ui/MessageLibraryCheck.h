@@ -14,6 +14,6 @@ QString missingMessageLibraryText();
 // fails it shows missingMessageLibraryText() (critical icon, OK) through the
 // installed presenter, also writes it to standard error, and returns false:
 // the program must then end.
-bool LoadMessageLibraryOrExplain();
+bool loadMessageLibraryOrExplain();
 
-}  // namespace ui
+} // namespace ui

@@ -8,7 +8,7 @@
 
 namespace commonui {
 
-void InstallWindowServices()
+void installWindowServices()
 {
     KeyTracker::install();
     common::setBeepHandler([] { QApplication::beep(); });

@@ -10,11 +10,11 @@
 TEST(ComboBoxSink, FillsAComboBoxWithTextsAndItemData)
 {
     Catalogue xml;
-    ASSERT_TRUE(xml.Init(testenv::dataDir() + "/catalogue_plain.xml"));
+    ASSERT_TRUE(xml.init(testenv::dataDir() + "/catalogue_plain.xml"));
     QComboBox combo;
     combo.addItem("design-time entry");
     ComboBoxSink sink(combo);
-    xml.FillFuelConsumptionCombo(sink);
+    xml.fillFuelConsumptionCombo(sink);
     ASSERT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.itemText(1), "Flow Meter");
     EXPECT_EQ(combo.itemData(1).toInt(), 3);

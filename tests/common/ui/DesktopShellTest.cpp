@@ -50,20 +50,20 @@ TEST(DesktopShell, WebSiteOpensTheSettingOrTheBuiltInAddress)
 {
     clearStore();
     FakeShell shell;
-    EXPECT_TRUE(commonui::OpenWebSite());
-    registry::SetRegValue("WebSite", "https://example.org/service");
-    EXPECT_TRUE(commonui::OpenWebSite());
-    registry::SetRegValue("WebSite", "file:///bin/sh");
-    EXPECT_TRUE(commonui::OpenWebSite());
+    EXPECT_TRUE(commonui::openWebSite());
+    registry::setRegValue("WebSite", "https://example.org/service");
+    EXPECT_TRUE(commonui::openWebSite());
+    registry::setRegValue("WebSite", "file:///bin/sh");
+    EXPECT_TRUE(commonui::openWebSite());
     clearStore();
-    EXPECT_EQ(shell.opened, (QList<QUrl>{common::BuiltInWebSite(), QUrl("https://example.org/service"),
-                                         common::BuiltInWebSite()}));
+    EXPECT_EQ(shell.opened, (QList<QUrl>{common::builtInWebSite(), QUrl("https://example.org/service"),
+                                         common::builtInWebSite()}));
 }
 
 TEST(DesktopShell, HelpOpensOnlyAnExistingFileOfTheProgramsFolder)
 {
     FakeShell shell;
-    const Status missing = commonui::ShowHelp("no-such-help.html");
+    const Status missing = commonui::showHelp("no-such-help.html");
     EXPECT_FALSE(missing);
     EXPECT_FALSE(missing.error().isEmpty());
     EXPECT_TRUE(shell.opened.isEmpty());
@@ -73,9 +73,9 @@ TEST(DesktopShell, HelpOpensOnlyAnExistingFileOfTheProgramsFolder)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_TRUE(commonui::ShowHelp(name, "page3"));
+    EXPECT_TRUE(commonui::showHelp(name, "page3"));
     shell.openSucceeds = false;
-    EXPECT_FALSE(commonui::ShowHelp(name));
+    EXPECT_FALSE(commonui::showHelp(name));
     QFile::remove(path);
 
     ASSERT_EQ(shell.opened.size(), 2);
@@ -87,15 +87,15 @@ TEST(DesktopShell, OpenDocumentNeedsAnExistingFile)
 {
     FakeShell shell;
     const QString folder = testenv::makeTempDir();
-    EXPECT_FALSE(commonui::OpenDocument(folder + "/missing.txt"));
-    EXPECT_FALSE(commonui::OpenDocument(folder));
-    EXPECT_FALSE(commonui::OpenDocument(""));
+    EXPECT_FALSE(commonui::openDocument(folder + "/missing.txt"));
+    EXPECT_FALSE(commonui::openDocument(folder));
+    EXPECT_FALSE(commonui::openDocument(""));
     EXPECT_TRUE(shell.opened.isEmpty());
 
     QFile file(folder + "/log.txt");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_TRUE(commonui::OpenDocument(folder + "/log.txt"));
+    EXPECT_TRUE(commonui::openDocument(folder + "/log.txt"));
     ASSERT_EQ(shell.opened.size(), 1);
     EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(folder + "/log.txt"));
 }
@@ -104,13 +104,13 @@ TEST(DesktopShell, BrowseForFolder)
 {
     FakeShell shell;
     shell.answer = "/data/projects";
-    EXPECT_EQ(commonui::BrowseForFolder(nullptr, "Default File Open Folder", "/data/"), "/data/projects");
+    EXPECT_EQ(commonui::browseForFolder(nullptr, "Default File Open Folder", "/data/"), "/data/projects");
     EXPECT_EQ(shell.askedTitle, "Default File Open Folder");
     EXPECT_EQ(shell.askedStart, "/data"); // one trailing separator dropped
 
-    commonui::BrowseForFolder(nullptr, "t", "/");
+    commonui::browseForFolder(nullptr, "t", "/");
     EXPECT_EQ(shell.askedStart, "/"); // the root stays the root
 
     shell.answer.clear(); // cancelled
-    EXPECT_EQ(commonui::BrowseForFolder(nullptr, "t", ""), "");
+    EXPECT_EQ(commonui::browseForFolder(nullptr, "t", ""), "");
 }
