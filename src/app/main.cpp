@@ -14,17 +14,17 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(program::kSettingsApplication);
-    QApplication::setOrganizationName(program::kSettingsOrganisation);
-    ui::installMessageBoxPresenter();
-    commonui::installWindowServices();
+    QApplication::setApplicationName(common::program::kSettingsApplication);
+    QApplication::setOrganizationName(common::program::kSettingsOrganisation);
+    common::ui::installMessageBoxPresenter();
+    common::ui::installWindowServices();
     // Without its texts the program cannot speak to the user: it explains
     // that with a built-in message and ends.
-    if (!ui::loadMessageLibraryOrExplain())
+    if (!common::ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
-    MainWindow window;
-    const StartupOutcome outcome = window.start(common::programCommandLine());
+    mainwindow::MainWindow window;
+    const mainwindow::StartupOutcome outcome = window.start(common::programCommandLine());
     if (!outcome.showWindow)
         return outcome.exitCode;
     window.show();

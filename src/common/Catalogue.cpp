@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+namespace common {
+
 namespace {
 
 using Document = std::unique_ptr<pugi::xml_document>;
@@ -188,7 +190,7 @@ Catalogue::~Catalogue() = default;
 
 QString Catalogue::defaultPath()
 {
-    QString folder = program::folder();
+    QString folder = common::program::folder();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder + QString::fromLatin1(kFileName);
@@ -443,3 +445,5 @@ QString Catalogue::getStopTimeOverride() const
 {
     return settingsValue("stoptimeoverride", QString());
 }
+
+} // namespace common

@@ -28,6 +28,8 @@ namespace pugi {
 class xml_document;
 }
 
+namespace common {
+
 class SignalMap;
 
 class Catalogue {
@@ -94,3 +96,5 @@ private:
 
     std::unique_ptr<pugi::xml_document> m_document;
 };
+
+} // namespace common

@@ -7,7 +7,7 @@
 #include <QThread>
 #include <QtEndian>
 
-namespace mTrace {
+namespace common::trace {
 
 namespace {
 
@@ -130,4 +130,4 @@ TraceChannel &traceChannel()
     return channel;
 }
 
-} // namespace mTrace
+} // namespace common::trace

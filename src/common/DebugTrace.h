@@ -25,7 +25,7 @@
 
 class QLocalSocket;
 
-namespace mTrace {
+namespace common::trace {
 
 // Name of the viewer's local socket server.
 inline constexpr const char *kTraceWindowName = "VEXTRACER_TRACEWIN";
@@ -100,4 +100,4 @@ template <typename... A> void trace(const A &...items)
     channel.sendTraceLine(QVariantList{detail::toItem(items)...});
 }
 
-} // namespace mTrace
+} // namespace common::trace

@@ -17,8 +17,8 @@ void showErrorReport(const QString &source, long long number, const QString &des
                      const QString &procedure, const QString &module)
 {
     try {
-        messages::showFixedMessage(errorReportText(source, number, description, procedure, module),
-                                   messages::OkOnly | messages::Critical);
+        common::messages::showFixedMessage(errorReportText(source, number, description, procedure, module),
+                                           common::messages::OkOnly | common::messages::Critical);
     } catch (...) {
         // A report that cannot be shown must not end the handler that asked for it.
     }

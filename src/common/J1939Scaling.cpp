@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace j1939 {
+namespace common::j1939 {
 
 namespace {
 
@@ -59,7 +59,7 @@ bool calculateJ1939Scaling(std::int16_t size, double resolution, double offset, 
         if (trace)
             trace(line);
         else
-            mTrace::trace(line);
+            common::trace::trace(line);
     };
     const auto refuse = [&status](std::int16_t code) {
         status = code;
@@ -163,4 +163,4 @@ bool calculateJ1939Scaling(std::int16_t size, double resolution, double offset, 
     return true;
 }
 
-} // namespace j1939
+} // namespace common::j1939

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace j1939 {
+namespace common::j1939 {
 
 // Bit of j_shr: shift left by the low bits' count; clear means shift right.
 inline constexpr std::uint8_t JF_LEFT = 0x20;
@@ -47,4 +47,4 @@ bool calculateJ1939Scaling(std::int16_t size, double resolution, double offset, 
 // The message callers show for a refusal.
 QString scalingRefusalText(std::int16_t status);
 
-} // namespace j1939
+} // namespace common::j1939

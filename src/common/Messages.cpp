@@ -21,7 +21,7 @@
 #define PARVEL_MESSAGE_LIBRARY_FILE "libSKVLAN3.so"
 #endif
 
-namespace messages {
+namespace common::messages {
 
 namespace {
 
@@ -147,7 +147,7 @@ QString messageLibraryFileName()
 
 QString messageLibraryPath()
 {
-    return program::folder() + QLatin1Char('/') + messageLibraryFileName();
+    return common::program::folder() + QLatin1Char('/') + messageLibraryFileName();
 }
 
 QString toMessageArg(const QString &value)
@@ -322,4 +322,4 @@ double leadingNumberWithExponent(const QString &text)
     return result;
 }
 
-} // namespace messages
+} // namespace common::messages

@@ -11,7 +11,7 @@
 #include <functional>
 #include <type_traits>
 
-namespace messages {
+namespace common::messages {
 
 // Button codes returned by showMessage.
 enum Button : int { NoButton = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
@@ -132,4 +132,4 @@ template <typename... A> void showStatusMessage(int id, const A &...args)
     showStatusMessageArgs(id, QStringList{toMessageArg(args)...});
 }
 
-} // namespace messages
+} // namespace common::messages

@@ -8,15 +8,15 @@
 
 #include <memory>
 
-namespace registry {
+namespace common::registry {
 
 namespace {
 
 std::unique_ptr<QSettings> openStore()
 {
     auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                             QString::fromUtf8(program::kSettingsOrganisation),
-                                             QString::fromUtf8(program::kSettingsApplication));
+                                             QString::fromUtf8(common::program::kSettingsOrganisation),
+                                             QString::fromUtf8(common::program::kSettingsApplication));
     // Only the program's own file counts; an organisation-wide or
     // system-wide file must not stand in for a missing value.
     store->setFallbacksEnabled(false);
@@ -94,8 +94,8 @@ QString installationInfoFile()
     if (!installationFileOverride().isEmpty())
         return installationFileOverride();
     const QSettings system(QSettings::NativeFormat, QSettings::SystemScope,
-                           QString::fromUtf8(program::kSettingsOrganisation),
-                           QString::fromUtf8(program::kSettingsApplication));
+                           QString::fromUtf8(common::program::kSettingsOrganisation),
+                           QString::fromUtf8(common::program::kSettingsApplication));
     return system.fileName();
 }
 
@@ -115,4 +115,4 @@ QString queryInstallationValue(const QString &name)
     return variantText(installation.value(name)).value_or(QString());
 }
 
-} // namespace registry
+} // namespace common::registry

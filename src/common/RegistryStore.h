@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace registry {
+namespace common::registry {
 
 // Value names of the program's store.
 namespace names {
@@ -69,4 +69,4 @@ void setInstallationInfoFile(const QString &path);
 // value is missing or anything fails. Never creates the file.
 QString queryInstallationValue(const QString &name);
 
-} // namespace registry
+} // namespace common::registry

@@ -10,7 +10,7 @@
 
 #include <limits>
 
-namespace registry {
+namespace common::registry {
 
 namespace {
 
@@ -236,4 +236,4 @@ QString getCompanyName()
     return queryInstallationValue(name(names::RegCompany));
 }
 
-} // namespace registry
+} // namespace common::registry

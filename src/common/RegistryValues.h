@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace registry {
+namespace common::registry {
 
 // Highest port number "CommPort" may hold; anything else reads as 0.
 inline constexpr int kMaxCommPort = 255;
@@ -90,4 +90,4 @@ void setZoom(int percent);
 QString getOwnerName();
 QString getCompanyName();
 
-} // namespace registry
+} // namespace common::registry

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QtEndian>
 
+namespace common {
+
 #ifndef PARVEL_SETTINGS_KEY
 #define PARVEL_SETTINGS_KEY ""
 #endif
@@ -68,8 +70,8 @@ QString SettingsCipher::builtInDefaultKey()
 
 QString SettingsCipher::defaultKey()
 {
-    QSettings settings(QString::fromLatin1(program::kSettingsOrganisation),
-                       QString::fromLatin1(program::kSettingsApplication));
+    QSettings settings(QString::fromLatin1(common::program::kSettingsOrganisation),
+                       QString::fromLatin1(common::program::kSettingsApplication));
     const QString configured = settings.value(QString::fromLatin1(kKeySettingName)).toString();
     return configured.isEmpty() ? builtInDefaultKey() : configured;
 }
@@ -205,3 +207,5 @@ Result<QString> SettingsCipher::decryptString(const QString &cipherText, const Q
     bytes.fill('\0');
     return Result<QString>::ok(plain);
 }
+
+} // namespace common

@@ -22,6 +22,8 @@
 #include <array>
 #include <cstdint>
 
+namespace common {
+
 class SettingsCipher {
 public:
     // The error of every cipher text that does not decipher to a valid frame.
@@ -73,3 +75,5 @@ private:
     QString m_lastKey;
     bool m_released = false;
 };
+
+} // namespace common

@@ -2,6 +2,8 @@
 
 #include "HexNumbers.h"
 
+namespace common {
+
 Status SignalMap::addJDataHex(const QString &keyText, std::int32_t position)
 {
     if (m_ValueByPosition.contains(position))
@@ -23,3 +25,5 @@ std::int32_t SignalMap::getJDataPosition(double value) const
 {
     return m_PositionByKey.value(common::numberToHex(value, 10), -1);
 }
+
+} // namespace common

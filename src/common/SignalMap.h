@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+namespace common {
+
 class SignalMap {
 public:
     // Records that the list item at `position` shows the signal with the given
@@ -40,3 +42,5 @@ private:
     QHash<std::int32_t, double> m_ValueByPosition;
     QHash<QString, std::int32_t> m_PositionByKey;
 };
+
+} // namespace common

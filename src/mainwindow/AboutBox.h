@@ -8,6 +8,8 @@
 class QLabel;
 class QPushButton;
 
+namespace mainwindow {
+
 // What the about box reaches outside itself; tests give fakes.
 struct AboutBoxHooks {
     // Reads the connected unit's firmware (true) or hardware (false) version;
@@ -56,3 +58,5 @@ private:
     QLabel *m_hardware = nullptr;
     QPushButton *m_ok = nullptr;
 };
+
+} // namespace mainwindow

@@ -1,5 +1,7 @@
 #include "CommandDispatcher.h"
 
+namespace mainwindow {
+
 CommandDispatcher::CommandDispatcher(std::function<void()> beep, std::function<void()> clearStatusText)
     : m_beep(std::move(beep)), m_clearStatusText(std::move(clearStatusText))
 {
@@ -38,3 +40,5 @@ void CommandDispatcher::run(const QString &key)
     const Handler run = *handler; // a command may change the table
     run(key);
 }
+
+} // namespace mainwindow

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace mainwindow {
+
 // Runs the command of a key. Keys are compared upper-cased. While a command
 // runs (it may wait in a modal dialog or yield to the event loop, so another
 // click can arrive) a second one is refused with a beep only. Every command
@@ -29,3 +31,5 @@ private:
     std::function<void()> m_clearStatusText;
     bool m_busy = false;
 };
+
+} // namespace mainwindow

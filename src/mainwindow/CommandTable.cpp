@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
-namespace commands {
+namespace mainwindow::commands {
 
 namespace {
 
@@ -152,4 +152,4 @@ QString iconPath(int index)
     return name.isEmpty() ? QString() : QStringLiteral(":/mainwindow/icons/%1.png").arg(name);
 }
 
-} // namespace commands
+} // namespace mainwindow::commands

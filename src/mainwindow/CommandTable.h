@@ -7,7 +7,7 @@
 // The menu tree and toolbar of the main window as data. Every item carries a
 // key in mixed case ("FileNew"); the dispatcher and the help texts compare it
 // upper-cased, so a menu item and a toolbar button with one key run one command.
-namespace commands {
+namespace mainwindow::commands {
 
 struct MenuItem {
     int level;        // 1 = menu-bar title, 2 = its item, 3 and 4 = submenus
@@ -42,4 +42,4 @@ bool isRecentFileKey(const QString &key);
 // index without a picture.
 QString iconPath(int index);
 
-} // namespace commands
+} // namespace mainwindow::commands

@@ -20,20 +20,22 @@
 
 #include <QCoreApplication>
 
+namespace mainwindow {
+
 MainWindowServices defaultServices()
 {
     MainWindowServices s;
     // The program's main has usually loaded the library already.
     s.loadMessageLibrary = [] {
-        return messages::isMessageLibraryLoaded() || messages::loadMessageLibrary();
+        return common::messages::isMessageLibraryLoaded() || common::messages::loadMessageLibrary();
     };
-    s.freeMessageLibrary = [] { messages::freeMessageLibrary(); };
-    s.displayLanguageNames = [] { return messages::displayLanguageNames(); };
-    s.missingLibraryText = [] { return ui::missingMessageLibraryText(); };
+    s.freeMessageLibrary = [] { common::messages::freeMessageLibrary(); };
+    s.displayLanguageNames = [] { return common::messages::displayLanguageNames(); };
+    s.missingLibraryText = [] { return common::ui::missingMessageLibraryText(); };
     s.showBuiltInMessage = [](const QString &text, std::uint32_t style) {
-        return messages::showFixedMessage(text, style);
+        return common::messages::showFixedMessage(text, style);
     };
-    s.loadCatalogue = [](Catalogue &catalogue) { return catalogue.init(); };
+    s.loadCatalogue = [](common::Catalogue &catalogue) { return catalogue.init(); };
     s.keysDown = [](const QList<int> &keys) {
         for (int key : keys)
             if (!common::isKeyDown(key))
@@ -42,26 +44,26 @@ MainWindowServices defaultServices()
     };
     s.beep = [] { common::beep(); };
     s.showHelp = [](const QString &anchor) {
-        return commonui::showHelp(QString::fromUtf8(common::kHelpContentsFile), anchor);
+        return common::ui::showHelp(QString::fromUtf8(common::kHelpContentsFile), anchor);
     };
-    s.openWebSite = [] { commonui::openWebSite(); };
-    s.workArea = [] { return commonui::getWorkArea(); };
+    s.openWebSite = [] { common::ui::openWebSite(); };
+    s.workArea = [] { return common::ui::getWorkArea(); };
     s.processPendingEvents = [] { QCoreApplication::processEvents(); };
     s.showErrorReport = [](const QString &procedure, const QString &module, const QString &description) {
         common::showErrorReport(QString::fromLatin1(common::kErrorSource), 0, description, procedure, module);
     };
-    s.programMode = [] { return registry::getProgramMode(); };
-    s.savedWindowPosition = [] { return registry::getWindowPosSetting(); };
+    s.programMode = [] { return common::registry::getProgramMode(); };
+    s.savedWindowPosition = [] { return common::registry::getWindowPosSetting(); };
     // Both values rarely change between runs; writing only a change spares
     // the settings file a rewrite (and its flush to disk) at every start and end.
     s.storeWindowPosition = [](QPoint p) {
-        if (registry::getWindowPosSetting() != p)
-            registry::setWindowPosSetting(p.x(), p.y());
+        if (common::registry::getWindowPosSetting() != p)
+            common::registry::setWindowPosSetting(p.x(), p.y());
     };
     s.storeStartedFrom = [](const QString &path) {
-        if (registry::queryRegValue(QString::fromLatin1(registry::names::StartedFrom)).value_or(QString()) !=
-            path)
-            registry::setStartedFrom(path);
+        if (common::registry::queryRegValue(QString::fromLatin1(common::registry::names::StartedFrom))
+                .value_or(QString()) != path)
+            common::registry::setStartedFrom(path);
     };
     return s;
 }
@@ -72,9 +74,11 @@ MainWindowHooks defaultHooks()
     MainWindowHooks h;
     h.createPage = &createProgramPage;
     h.bindCommands = &bindProgramCommands;
-    h.buildStateIcons = [](MainWindow &) { stateIcons(); };
-    h.registerDragFormat = [] { return listDragFormat(); };
+    h.buildStateIcons = [](MainWindow &) { common::ui::stateIcons(); };
+    h.registerDragFormat = [] { return common::ui::listDragFormat(); };
     h.showOptionsDialog = [](MainWindow &window) { OptionsDialog::showOptions(&window); };
-    projectfiles::installProjectFileHooks(h);
+    mainwindow::projectfiles::installProjectFileHooks(h);
     return h;
 }
+
+} // namespace mainwindow

@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace mainwindow {
+
 FileVersionConflictDialog::FileVersionConflictDialog(QWidget *parent, WebSiteOpener openWebSite)
     : QDialog(parent),
-      m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] { commonui::openWebSite(); }))
+      m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] { common::ui::openWebSite(); }))
 {
     setObjectName(QStringLiteral("frmFileVersionConflict"));
     setWindowTitle(QStringLiteral("Parvel R2 - File Version Conflict"));
@@ -54,3 +56,5 @@ void FileVersionConflictDialog::init(const QString &message)
 {
     lblMessage->setText(message);
 }
+
+} // namespace mainwindow

@@ -7,6 +7,8 @@
 class QLabel;
 class QPushButton;
 
+namespace mainwindow {
+
 // Tells the user that a project file was written by a newer version than the
 // one installed, and offers the maker's web site.
 class FileVersionConflictDialog : public QDialog {
@@ -28,3 +30,5 @@ public:
 private:
     WebSiteOpener m_openWebSite;
 };
+
+} // namespace mainwindow

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace filerules {
+namespace mainwindow::filerules {
 
 using common::leadingFixedPointNumber;
 
@@ -60,4 +60,4 @@ int openedStatusId(const QString &savedByVersion, const QString &libraryVersion)
     return libraryValue > fileValue ? 231 : 232;
 }
 
-} // namespace filerules
+} // namespace mainwindow::filerules

@@ -6,7 +6,7 @@
 // an older setup library, when the file-format question is due, and which
 // status text reports an opened file. Version texts are "major.minor" (the
 // library's own version may carry a third number).
-namespace filerules {
+namespace mainwindow::filerules {
 
 // The text before the first "." and after it; both empty for a text without ".".
 QString textBeforeFirstDot(const QString &text);
@@ -36,4 +36,4 @@ bool predatesClassifiable(const QString &savedByVersion);
 // count in tenths here.
 int openedStatusId(const QString &savedByVersion, const QString &libraryVersion);
 
-} // namespace filerules
+} // namespace mainwindow::filerules

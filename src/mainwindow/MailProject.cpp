@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QTimer>
 
+namespace mainwindow {
+
 namespace {
 
 enum : int {
@@ -91,22 +93,22 @@ ProjectMailer::ProjectMailer(Hooks hooks) : m_hooks(std::move(hooks))
 {
     if (!m_hooks.showMessage)
         m_hooks.showMessage = [](int id, std::uint32_t style, const QStringList &args) {
-            return messages::showMessageArgs(id, style, args);
+            return common::messages::showMessageArgs(id, style, args);
         };
     if (!m_hooks.showStatus)
         m_hooks.showStatus = [](int id, const QStringList &args) {
-            messages::showStatusMessageArgs(id, args);
+            common::messages::showStatusMessageArgs(id, args);
         };
 }
 
 QString ProjectMailer::subject()
 {
-    return QString::fromUtf8(program::kTitle) + " Project";
+    return QString::fromUtf8(common::program::kTitle) + " Project";
 }
 
 QString ProjectMailer::noteText()
 {
-    return QString::fromUtf8(program::kTitle) + " Project file attached";
+    return QString::fromUtf8(common::program::kTitle) + " Project file attached";
 }
 
 QStringList ProjectMailer::clientArguments(const QString &filePath)
@@ -125,17 +127,17 @@ QStringList ProjectMailer::clientArguments(const QString &filePath)
 bool ProjectMailer::mailProject()
 {
     const MailProjectFile before = m_hooks.projectFile ? m_hooks.projectFile() : MailProjectFile{};
-    const std::uint32_t question = messages::YesNo | messages::Question;
+    const std::uint32_t question = common::messages::YesNo | common::messages::Question;
     if (before.hasFile) {
         if (before.changed &&
-            m_hooks.showMessage(kAskSaveChangedProject, question, {before.fileName}) != messages::Yes)
+            m_hooks.showMessage(kAskSaveChangedProject, question, {before.fileName}) != common::messages::Yes)
             return false;
-    } else if (m_hooks.showMessage(kAskSaveNewProject, question, {}) != messages::Yes) {
+    } else if (m_hooks.showMessage(kAskSaveNewProject, question, {}) != common::messages::Yes) {
         return false;
     }
 
     {
-        HourglassPointer busy;
+        common::ui::HourglassPointer busy;
         m_hooks.showStatus(kStatusPreparing, {});
         // Saved even when unchanged, so that the mail carries what is shown.
         if (!m_hooks.saveProjectFile || !m_hooks.saveProjectFile()) {
@@ -144,7 +146,7 @@ bool ProjectMailer::mailProject()
         }
     }
 
-    HourglassPointer busy;
+    common::ui::HourglassPointer busy;
     m_hooks.showStatus(kStatusCreating, {});
     const MailProjectFile saved = m_hooks.projectFile ? m_hooks.projectFile() : MailProjectFile{};
     if (saved.filePath.isEmpty())
@@ -162,6 +164,8 @@ bool ProjectMailer::fail(const MailClientResult &result)
 {
     m_hooks.showStatus(kStatusNotSent, {});
     if (result.kind != MailClientResult::Kind::Cancelled)
-        m_hooks.showMessage(kMailFailed, messages::OkOnly | messages::Exclamation, {});
+        m_hooks.showMessage(kMailFailed, common::messages::OkOnly | common::messages::Exclamation, {});
     return false;
 }
+
+} // namespace mainwindow

@@ -6,6 +6,12 @@
 #include <cstdint>
 #include <functional>
 
+namespace setup {
+class Setup;
+}
+
+namespace mainwindow {
+
 // Mailing the current project: the project is saved first, then handed as an
 // attachment to the desktop's mail client, in which the user picks the
 // recipients and sends the mail.
@@ -17,10 +23,6 @@ struct MailProjectFile {
     QString fileName;     // file name without its folder
     QString filePath;     // full path
 };
-
-namespace setup {
-class Setup;
-}
 
 // The file state of a setup object.
 MailProjectFile mailProjectFileOf(const setup::Setup &setup);
@@ -77,3 +79,5 @@ private:
 
     Hooks m_hooks;
 };
+
+} // namespace mainwindow

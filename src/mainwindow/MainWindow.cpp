@@ -23,6 +23,8 @@ static void initMainWindowResources()
     Q_INIT_RESOURCE(mainwindow);
 }
 
+namespace mainwindow {
+
 namespace {
 
 // The window's size before anything else happens (620 x 620 pixels).
@@ -37,18 +39,18 @@ MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks, QWidg
               if (m_services.beep)
                   m_services.beep();
           },
-          [] { messages::showStatusMessage(0); })
+          [] { common::messages::showStatusMessage(0); })
 {
     initMainWindowResources();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromLatin1(program::kTitle));
+    setWindowTitle(QString::fromLatin1(common::program::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
 }
 
 MainWindow::~MainWindow()
 {
     if (m_built)
-        messages::setStatusTextSink({});
+        common::messages::setStatusTextSink({});
     // Pages go before the widgets that hold their containers.
     for (auto &page : m_pages)
         page.reset();
@@ -96,17 +98,17 @@ void MainWindow::setDebugInfo(bool on)
 
 // ---------------------------------------------------------------- start-up
 
-Status MainWindow::buildWindow()
+common::Status MainWindow::buildWindow()
 {
     resize(kInitialSide, kInitialSide);
-    m_currentPage = pages::kNoPage;
+    m_currentPage = mainwindow::pages::kNoPage;
     buildToolbar(); // builds the menu first
     buildTabBar();
     buildStatusPanels();
     buildPages();
     bindCommands();
     m_built = true;
-    return Status::ok();
+    return common::Status::ok();
 }
 
 bool MainWindow::loadLanguageComponent()
@@ -115,7 +117,7 @@ bool MainWindow::loadLanguageComponent()
     if (!m_services.loadMessageLibrary || !m_services.loadMessageLibrary()) {
         if (m_services.showBuiltInMessage && m_services.missingLibraryText)
             m_services.showBuiltInMessage(m_services.missingLibraryText(),
-                                          messages::Critical | messages::OkOnly);
+                                          common::messages::Critical | common::messages::OkOnly);
         ok = false;
     }
     // Without the library the list stays empty.
@@ -124,21 +126,21 @@ bool MainWindow::loadLanguageComponent()
     return ok;
 }
 
-Status MainWindow::buildStateIcons()
+common::Status MainWindow::buildStateIcons()
 {
     if (m_hooks.buildStateIcons)
         m_hooks.buildStateIcons(*this);
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status MainWindow::registerDragFormat()
+common::Status MainWindow::registerDragFormat()
 {
     if (m_hooks.registerDragFormat)
         m_dragFormat = m_hooks.registerDragFormat();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status MainWindow::restoreWindowSettings()
+common::Status MainWindow::restoreWindowSettings()
 {
     if (m_services.storeStartedFrom)
         m_services.storeStartedFrom(QCoreApplication::applicationFilePath());
@@ -146,7 +148,7 @@ Status MainWindow::restoreWindowSettings()
         placeWindow(m_services.savedWindowPosition());
     if (m_hooks.loadFileList)
         m_hooks.loadFileList(*this);
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void MainWindow::placeWindow(QPoint topLeft)
@@ -162,11 +164,12 @@ void MainWindow::placeWindow(QPoint topLeft)
 
 bool MainWindow::loadCatalogue()
 {
-    m_catalogue = std::make_unique<Catalogue>();
-    const Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*m_catalogue)
-                                                   : Status::fail(QStringLiteral("no catalogue reader"));
+    m_catalogue = std::make_unique<common::Catalogue>();
+    const common::Status loaded = m_services.loadCatalogue
+                                      ? m_services.loadCatalogue(*m_catalogue)
+                                      : common::Status::fail(QStringLiteral("no catalogue reader"));
     if (!loaded) {
-        messages::showMessage(97, messages::Critical | messages::OkOnly);
+        common::messages::showMessage(97, common::messages::Critical | common::messages::OkOnly);
         return false;
     }
     // The engine-type and fuel-formula lists come from the catalogue.
@@ -175,11 +178,11 @@ bool MainWindow::loadCatalogue()
     return true;
 }
 
-Status MainWindow::createJ1939Lists()
+common::Status MainWindow::createJ1939Lists()
 {
-    m_analogJ1939List = std::make_unique<SignalMap>();
-    m_switchJ1939List = std::make_unique<SignalMap>();
-    return Status::ok();
+    m_analogJ1939List = std::make_unique<common::SignalMap>();
+    m_switchJ1939List = std::make_unique<common::SignalMap>();
+    return common::Status::ok();
 }
 
 int MainWindow::programModeSetting()
@@ -203,8 +206,8 @@ bool MainWindow::isRunAvailable(StartupOptions::Run run)
                                   : QStringLiteral("Printing a setup");
     if (m_services.showBuiltInMessage)
         m_services.showBuiltInMessage(what + QStringLiteral(" is not available in this version of ") +
-                                          QString::fromLatin1(program::kTitle) + QStringLiteral("."),
-                                      messages::Exclamation | messages::OkOnly);
+                                          QString::fromLatin1(common::program::kTitle) + QStringLiteral("."),
+                                      common::messages::Exclamation | common::messages::OkOnly);
     return false;
 }
 
@@ -215,7 +218,7 @@ bool MainWindow::loadFileForRun(const QString &path)
 
 void MainWindow::showLoadFailed(const QString &path)
 {
-    messages::showMessage(104, messages::Exclamation | messages::OkOnly, path);
+    common::messages::showMessage(104, common::messages::Exclamation | common::messages::OkOnly, path);
 }
 
 void MainWindow::transmitLoadedFile()
@@ -240,7 +243,8 @@ void MainWindow::showMainPage()
     selectTab(QStringLiteral("MAIN"));
     // The first look at the program names it and its version.
     if (m_status && m_status->panelText(QStringLiteral("TEXT")).isEmpty())
-        setStatusText(QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + program::version());
+        setStatusText(QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') +
+                      common::program::version());
 }
 
 bool MainWindow::unload()
@@ -306,36 +310,38 @@ void MainWindow::querySaveOnUnload(bool &cancel)
         m_hooks.querySaveOnUnload(*this, cancel);
 }
 
-Status MainWindow::releaseCatalogue()
+common::Status MainWindow::releaseCatalogue()
 {
     m_catalogue.reset();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status MainWindow::unloadRelayPicker()
+common::Status MainWindow::unloadRelayPicker()
 {
     if (m_hooks.unloadRelayPicker)
         m_hooks.unloadRelayPicker(*this);
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status MainWindow::unloadLogWindow()
+common::Status MainWindow::unloadLogWindow()
 {
     if (m_hooks.unloadLogWindow)
         m_hooks.unloadLogWindow(*this);
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status MainWindow::saveWindowPosition()
+common::Status MainWindow::saveWindowPosition()
 {
     if (!isMinimized() && m_services.storeWindowPosition)
         m_services.storeWindowPosition(pos());
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status MainWindow::freeMessageLibrary()
+common::Status MainWindow::freeMessageLibrary()
 {
     if (m_services.freeMessageLibrary)
         m_services.freeMessageLibrary();
-    return Status::ok();
+    return common::Status::ok();
 }
+
+} // namespace mainwindow

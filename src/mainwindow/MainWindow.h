@@ -11,16 +11,23 @@
 #include <array>
 #include <memory>
 
-class Page;
 class QAction;
+namespace common {
 class SignalMap;
+}
+namespace common {
 class Catalogue;
+}
 class QMenu;
 class QStackedWidget;
 class QToolBar;
 namespace setup {
 class Setup;
 }
+
+namespace mainwindow {
+
+class Page;
 class StatusPanels;
 class TabBar;
 
@@ -64,9 +71,9 @@ public:
     QString dragFormat() const { return m_dragFormat; }
     // The configuration catalogue and the two J1939 signal lists (analog and
     // switch inputs); null before start-up made them.
-    Catalogue *catalogue() const { return m_catalogue.get(); }
-    SignalMap *analogJ1939List() const { return m_analogJ1939List.get(); }
-    SignalMap *switchJ1939List() const { return m_switchJ1939List.get(); }
+    common::Catalogue *catalogue() const { return m_catalogue.get(); }
+    common::SignalMap *analogJ1939List() const { return m_analogJ1939List.get(); }
+    common::SignalMap *switchJ1939List() const { return m_switchJ1939List.get(); }
     // Display languages of the unit, by block number (0 = the first).
     QStringList displayLanguages() const { return m_displayLanguages; }
 
@@ -90,7 +97,7 @@ public:
     Page *pageAt(int container) const;
     int currentPage() const { return m_currentPage; }
     void showPage(int tabPosition);
-    Status refreshPage(int container);
+    common::Status refreshPage(int container);
     bool validatePage(int container);
     // Validates the page on view (true when none is).
     bool validateCurrentPage();
@@ -122,13 +129,13 @@ protected:
 
 private:
     // Start-up.
-    Status buildWindow() override;
+    common::Status buildWindow() override;
     bool loadLanguageComponent() override;
-    Status buildStateIcons() override;
-    Status registerDragFormat() override;
-    Status restoreWindowSettings() override;
+    common::Status buildStateIcons() override;
+    common::Status registerDragFormat() override;
+    common::Status restoreWindowSettings() override;
     bool loadCatalogue() override;
-    Status createJ1939Lists() override;
+    common::Status createJ1939Lists() override;
     int programModeSetting() override;
     void setDebug(bool debugInfo, bool debugComm) override;
     bool isRunAvailable(StartupOptions::Run run) override;
@@ -145,11 +152,11 @@ private:
     void processPendingEvents() override;
     bool shiftHeld() override;
     void querySaveOnUnload(bool &cancel) override;
-    Status releaseCatalogue() override;
-    Status unloadRelayPicker() override;
-    Status unloadLogWindow() override;
-    Status saveWindowPosition() override;
-    Status freeMessageLibrary() override;
+    common::Status releaseCatalogue() override;
+    common::Status unloadRelayPicker() override;
+    common::Status unloadLogWindow() override;
+    common::Status saveWindowPosition() override;
+    common::Status freeMessageLibrary() override;
 
     void placeWindow(QPoint topLeft);
     void buildMenu();
@@ -172,10 +179,10 @@ private:
     CommandDispatcher m_commands;
 
     std::unique_ptr<setup::Setup> m_setup;
-    std::unique_ptr<Catalogue> m_catalogue;
-    std::unique_ptr<SignalMap> m_analogJ1939List;
-    std::unique_ptr<SignalMap> m_switchJ1939List;
-    std::array<std::unique_ptr<Page>, pages::kPageCount> m_pages;
+    std::unique_ptr<common::Catalogue> m_catalogue;
+    std::unique_ptr<common::SignalMap> m_analogJ1939List;
+    std::unique_ptr<common::SignalMap> m_switchJ1939List;
+    std::array<std::unique_ptr<Page>, mainwindow::pages::kPageCount> m_pages;
 
     QToolBar *m_toolbar = nullptr;
     TabBar *m_tabBar = nullptr;
@@ -186,7 +193,7 @@ private:
     QString m_setupPassword;
     QString m_unitFirmwareVersion;
     QString m_dragFormat;
-    int m_currentPage = pages::kNoPage;
+    int m_currentPage = mainwindow::pages::kNoPage;
     int m_previousOperationMode = 0;
     int m_helpTopic = 0;
     bool m_debugInfo = false;
@@ -203,3 +210,5 @@ private:
     // second failure ends the recovery instead of starting it again.
     bool m_recoveringFromShowFailure = false;
 };
+
+} // namespace mainwindow

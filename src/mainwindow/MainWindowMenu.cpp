@@ -15,11 +15,13 @@
 #include <QShortcut>
 #include <QToolBar>
 
+namespace mainwindow {
+
 namespace {
 
 QIcon iconOf(int index)
 {
-    const QString path = commands::iconPath(index);
+    const QString path = mainwindow::commands::iconPath(index);
     return path.isEmpty() ? QIcon() : QIcon(path);
 }
 
@@ -46,10 +48,10 @@ QAction *MainWindow::menuItem(const QString &key) const
 
 void MainWindow::buildMenu()
 {
-    const auto &tree = commands::menuTree();
+    const auto &tree = mainwindow::commands::menuTree();
     QMenu *parents[5] = {};
     for (std::size_t i = 0; i < tree.size(); ++i) {
-        const commands::MenuItem &item = tree[i];
+        const mainwindow::commands::MenuItem &item = tree[i];
         const bool hasChildren = i + 1 < tree.size() && tree[i + 1].level > item.level;
         QAction *action = nullptr;
         if (item.level == 1) {
@@ -88,7 +90,7 @@ void MainWindow::buildToolbar()
     m_toolbar->setObjectName(QStringLiteral("tlbMain"));
     m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setMovable(false);
-    for (const auto &button : commands::toolbar()) {
+    for (const auto &button : mainwindow::commands::toolbar()) {
         if (button.key.isEmpty()) {
             m_toolbar->addSeparator();
             continue;
@@ -143,7 +145,7 @@ void MainWindow::bindCommands()
 void MainWindow::updateCommandStates()
 {
     // A command whose subsystem is not in this build is offered disabled.
-    for (const commands::MenuItem &item : commands::menuTree()) {
+    for (const mainwindow::commands::MenuItem &item : mainwindow::commands::menuTree()) {
         if (item.key.isEmpty() || item.isSeparator() || item.level == 1)
             continue;
         QAction *action = menuItem(item.key);
@@ -171,7 +173,7 @@ void MainWindow::onMenuHighlighted(QAction *action)
 {
     setStatusText(QString());
     if (action)
-        setStatusText(commands::helpText(action->objectName(), action->data().toString()));
+        setStatusText(mainwindow::commands::helpText(action->objectName(), action->data().toString()));
 }
 
 void MainWindow::onSettingsMenuOpening()
@@ -185,8 +187,8 @@ void MainWindow::printProject(bool quick)
 {
     if (!m_hooks.runReport || !validateCurrentPage())
         return;
-    HourglassPointer busy;
-    messages::showStatusMessage(238);
+    common::ui::HourglassPointer busy;
+    common::messages::showStatusMessage(238);
     // The report prints the relay lists' display texts, so they must match
     // the setup first.
     if (m_hooks.refreshRelayLists)
@@ -201,7 +203,7 @@ void MainWindow::showOptions()
     m_hooks.showOptionsDialog(*this);
     // Expert mode set by the hidden toggle ends with the dialog.
     m_expertMode = m_services.programMode && m_services.programMode() != 0;
-    messages::showStatusMessage(0);
+    common::messages::showStatusMessage(0);
 }
 
 void MainWindow::showBackupSystemSettings()
@@ -209,7 +211,7 @@ void MainWindow::showBackupSystemSettings()
     if (!m_hooks.showBackupSystemSettings)
         return;
     {
-        HourglassPointer busy;
+        common::ui::HourglassPointer busy;
         m_unitFirmwareVersion =
             m_hooks.readUnitFirmwareVersion ? m_hooks.readUnitFirmwareVersion() : QStringLiteral("N/A");
     }
@@ -230,7 +232,10 @@ void MainWindow::openHelp(const QString &anchor)
 {
     if (!m_services.showHelp)
         return;
-    const Status shown = m_services.showHelp(anchor);
+    const common::Status shown = m_services.showHelp(anchor);
     if (!shown && m_services.showBuiltInMessage)
-        m_services.showBuiltInMessage(shown.error(), messages::Exclamation | messages::OkOnly);
+        m_services.showBuiltInMessage(shown.error(),
+                                      common::messages::Exclamation | common::messages::OkOnly);
 }
+
+} // namespace mainwindow

@@ -11,7 +11,9 @@
 #include <QHBoxLayout>
 #include <QStackedWidget>
 
-using namespace pages;
+namespace mainwindow {
+
+using namespace mainwindow::pages;
 
 void MainWindow::buildTabBar()
 {
@@ -84,20 +86,20 @@ void MainWindow::showPage(int tabPosition)
     QWidget *page = m_pages[container]->pageWidget();
     page->setEnabled(true);
     m_pageStack->setCurrentWidget(page);
-    const Status refreshed = refreshPage(container);
+    const common::Status refreshed = refreshPage(container);
     m_currentPage = container;
-    messages::showStatusMessage(0);
+    common::messages::showStatusMessage(0);
     if (!refreshed)
         reportError(QStringLiteral("ShowPage"), container, refreshed.error());
 }
 
-Status MainWindow::refreshPage(int container)
+common::Status MainWindow::refreshPage(int container)
 {
     if (container < 0 || container >= kPageCount)
-        return Status::ok();
-    if (const int topic = pages::helpTopic(container))
+        return common::Status::ok();
+    if (const int topic = mainwindow::pages::helpTopic(container))
         m_helpTopic = topic;
-    return m_setup ? m_pages[container]->refresh(*m_setup) : Status::ok();
+    return m_setup ? m_pages[container]->refresh(*m_setup) : common::Status::ok();
 }
 
 bool MainWindow::validatePage(int container)
@@ -143,7 +145,7 @@ void MainWindow::initApplication()
 {
     m_setup = std::make_unique<setup::Setup>();
     for (const PageStep &step : defaultOrder()) {
-        const Status status = m_pages[step.container]->setDefaults(*m_setup);
+        const common::Status status = m_pages[step.container]->setDefaults(*m_setup);
         if (!status) {
             reportError(QStringLiteral("InitApplication"), step.step, status.error());
             return;
@@ -163,7 +165,7 @@ bool MainWindow::refreshAllTabs()
     if (!m_setup)
         return false;
     int step = 0;
-    Status status = Status::ok();
+    common::Status status = common::Status::ok();
     for (const PageStep &show : showOrder()) {
         step = show.step;
         status = m_pages[show.container]->show(*m_setup);
@@ -182,13 +184,13 @@ bool MainWindow::refreshAllTabs()
     if (status) {
         for (int c = 0; c < kPageCount; ++c)
             m_pages[c]->pageWidget()->setEnabled(c == m_currentPage);
-        messages::showStatusMessage(0);
+        common::messages::showStatusMessage(0);
         return true;
     }
 
-    messages::showStatusMessage(258);
-    messages::showMessage(105, messages::Critical | messages::Foreground, QStringLiteral("Error"),
-                          status.error(), step);
+    common::messages::showStatusMessage(258);
+    common::messages::showMessage(105, common::messages::Critical | common::messages::Foreground,
+                                  QStringLiteral("Error"), status.error(), step);
     // The setup that could not be shown is dropped without a save question;
     // offering to save it would write the damaged data. When a fresh default
     // setup cannot be shown either, recovery ends here instead of looping.
@@ -214,6 +216,8 @@ void MainWindow::updateWindowCaption(const QString &fileName)
         m_hooks.updateWindowCaption(*this, fileName);
     else
         setWindowTitle(fileName.isEmpty()
-                           ? QString::fromLatin1(program::kTitle)
-                           : QString::fromLatin1(program::kTitle) + QStringLiteral(" - ") + fileName);
+                           ? QString::fromLatin1(common::program::kTitle)
+                           : QString::fromLatin1(common::program::kTitle) + QStringLiteral(" - ") + fileName);
 }
+
+} // namespace mainwindow

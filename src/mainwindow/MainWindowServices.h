@@ -17,12 +17,17 @@
 #include <functional>
 #include <memory>
 
-class CommandDispatcher;
-class Page;
+namespace common {
 class Catalogue;
-class MainWindow;
+}
 
 #include "common/Result.h"
+
+namespace mainwindow {
+
+class CommandDispatcher;
+class Page;
+class MainWindow;
 
 struct MainWindowServices {
     // Message texts library.
@@ -38,7 +43,7 @@ struct MainWindowServices {
 
     // Loads the configuration catalogue into the given reader. On a failure
     // the caller shows message 97.
-    std::function<Status(Catalogue &)> loadCatalogue;
+    std::function<common::Status(common::Catalogue &)> loadCatalogue;
 
     // Platform.
     // True while every key is held (virtual-key codes: common::vk::Shift,
@@ -46,7 +51,7 @@ struct MainWindowServices {
     std::function<bool(const QList<int> &virtualKeys)> keysDown;
     std::function<void()> beep;
     // Opens the program's help at an anchor ("" = its contents).
-    std::function<Status(const QString &anchor)> showHelp;
+    std::function<common::Status(const QString &anchor)> showHelp;
     std::function<void()> openWebSite;
     std::function<QRect()> workArea; // desktop area without panels
     std::function<void()> processPendingEvents;
@@ -105,3 +110,5 @@ struct MainWindowHooks {
 
 MainWindowServices defaultServices();
 MainWindowHooks defaultHooks();
+
+} // namespace mainwindow

@@ -7,6 +7,8 @@
 #include "common/ProgramInfo.h"
 #include "setup/Setup.h"
 
+namespace mainwindow {
+
 namespace {
 
 // Letters of the hidden functions of the operation-mode panel, each held
@@ -23,10 +25,10 @@ void MainWindow::buildStatusPanels()
 {
     m_status = new StatusPanels(this);
     setStatusBar(m_status);
-    const QString version = program::version();
+    const QString version = common::program::version();
     m_status->addStatusPanel(QStringLiteral("TEXT"),
-                             QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + version, 60, QString(),
-                             QString(), false, true);
+                             QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') + version, 60,
+                             QString(), QString(), false, true);
     m_status->addStatusPanel(QStringLiteral("USER"), QString(), 70, QString(), QString(), true, false);
     m_status->addStatusPanel(QStringLiteral("CLASSIFIABLE"), QString(), 70, QString(), QString(), true,
                              false);
@@ -37,7 +39,7 @@ void MainWindow::buildStatusPanels()
         if (m_services.beep)
             m_services.beep();
     });
-    messages::setStatusTextSink([this](const QString &text) { m_status->showStatusText(text); });
+    common::messages::setStatusTextSink([this](const QString &text) { m_status->showStatusText(text); });
 }
 
 void MainWindow::setStatusPanel(const QString &key, const QString &text)
@@ -84,3 +86,5 @@ void MainWindow::onModePanelClicked()
                                    : QStringLiteral("God Mode de-activated"));
     }
 }
+
+} // namespace mainwindow

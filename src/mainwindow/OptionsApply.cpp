@@ -3,6 +3,8 @@
 #include "common/FileHelpers.h"
 #include "common/Messages.h"
 
+namespace mainwindow {
+
 namespace {
 
 enum : int { kAskCreateFolder = 95, kCannotCreateFolder = 96 };
@@ -41,7 +43,7 @@ OptionsApplier::OptionsApplier(OptionsSettings &settings, Asker ask)
 {
     if (!m_ask)
         m_ask = [](int id, std::uint32_t style, const QStringList &args) {
-            return messages::showMessageArgs(id, style, args);
+            return common::messages::showMessageArgs(id, style, args);
         };
 }
 
@@ -53,11 +55,13 @@ OptionsApplyResult OptionsApplier::apply(const OptionsChoice &choice)
     // First the check that may keep the dialog open, so that a refused
     // dialog has stored nothing.
     if (!saveFolder.isEmpty() && folders.saveAlways && !isFolder(saveFolder)) {
-        if (m_ask(kAskCreateFolder, messages::YesNo | messages::Question, {saveFolder}) != messages::Yes)
+        if (m_ask(kAskCreateFolder, common::messages::YesNo | common::messages::Question, {saveFolder}) !=
+            common::messages::Yes)
             return {false, saveFolder};
         common::makePath(saveFolder);
         if (!isFolder(saveFolder)) {
-            m_ask(kCannotCreateFolder, messages::OkOnly | messages::Exclamation, {saveFolder});
+            m_ask(kCannotCreateFolder, common::messages::OkOnly | common::messages::Exclamation,
+                  {saveFolder});
             return {false, saveFolder};
         }
     }
@@ -79,3 +83,5 @@ OptionsApplyResult OptionsApplier::apply(const OptionsChoice &choice)
     m_settings.setProgramMode(choice.mode);
     return {true, saveFolder};
 }
+
+} // namespace mainwindow

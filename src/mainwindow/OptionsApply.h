@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace mainwindow {
+
 // What the options dialog edits, apart from its windows: loading the folder
 // rows and storing a confirmed dialog. A confirmed dialog is checked first
 // and then stored whole, or not at all while the user still has to mend it.
@@ -55,3 +57,5 @@ private:
     OptionsSettings &m_settings;
     Asker m_ask;
 };
+
+} // namespace mainwindow

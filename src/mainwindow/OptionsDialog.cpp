@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace mainwindow {
+
 namespace {
 
 const char *const kBrowseTitle = "PWF File Open Folder";
@@ -53,14 +55,14 @@ int insertMissingPort(QComboBox *combo, int port)
 
 OptionsDialog::OptionsDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_hooks(std::move(hooks))
 {
-    HourglassPointer busy;
+    common::ui::HourglassPointer busy;
     if (!m_hooks.settings) {
         m_ownSettings = std::make_unique<ProgramOptionsSettings>();
         m_hooks.settings = m_ownSettings.get();
     }
     if (!m_hooks.browseForFolder)
         m_hooks.browseForFolder = [](QWidget *parent, const QString &title, const QString &initial) {
-            return commonui::browseForFolder(parent, title, initial);
+            return common::ui::browseForFolder(parent, title, initial);
         };
     if (!m_hooks.shiftHeld)
         m_hooks.shiftHeld = [] { return common::keysDown(common::vk::Shift); };
@@ -211,7 +213,7 @@ void OptionsDialog::loadOptions()
 
 void OptionsDialog::pageEntered(int index)
 {
-    HourglassPointer busy;
+    common::ui::HourglassPointer busy;
     m_openRow->setEnabled(m_openAlways->isChecked());
     m_saveRow->setEnabled(m_saveAlways->isChecked());
     if (index == FilePage) {
@@ -245,7 +247,7 @@ void OptionsDialog::fillPortList()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     unitlink::fillCommPortCombo(m_port, m_hooks.shiftHeld(), *m_hooks.serialPorts);
     const int stored = m_hooks.settings->commPort();
-    int index = commonui::findItemData(m_port, stored, false);
+    int index = common::ui::findItemData(m_port, stored, false);
     // A configured port that is not listed now (an adapter unplugged) stays
     // chosen, marked as not available, rather than quietly becoming COM1.
     if (index < 0 && stored >= 1 && stored <= unitlink::kMaxCommPort)
@@ -294,3 +296,5 @@ void OptionsDialog::applyOptions()
     m_saveFolder->selectAll();
     m_saveFolder->setFocus();
 }
+
+} // namespace mainwindow

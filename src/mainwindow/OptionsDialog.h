@@ -20,6 +20,8 @@ namespace unitlink {
 class SerialPortProbe;
 }
 
+namespace mainwindow {
+
 // What the options dialog reaches outside itself; tests give fakes.
 struct OptionsDialogHooks {
     // The settings store; the program's own when null.
@@ -86,3 +88,5 @@ private:
     QWidget *m_portWait = nullptr;
     QLabel *m_portError = nullptr;
 };
+
+} // namespace mainwindow

@@ -4,6 +4,8 @@
 #include "common/RegistryStore.h"
 #include "common/RegistryValues.h"
 
+namespace mainwindow {
+
 bool OptionsSettings::flag(const QString &name) const
 {
     const std::optional<QString> value = text(name);
@@ -12,30 +14,32 @@ bool OptionsSettings::flag(const QString &name) const
 
 int ProgramOptionsSettings::programMode() const
 {
-    return registry::getProgramMode();
+    return common::registry::getProgramMode();
 }
 
 void ProgramOptionsSettings::setProgramMode(int mode)
 {
-    registry::setProgramMode(mode);
+    common::registry::setProgramMode(mode);
 }
 
 int ProgramOptionsSettings::commPort() const
 {
-    return registry::getCommPort();
+    return common::registry::getCommPort();
 }
 
 void ProgramOptionsSettings::setCommPort(int port)
 {
-    registry::setCommPort(port);
+    common::registry::setCommPort(port);
 }
 
 std::optional<QString> ProgramOptionsSettings::text(const QString &name) const
 {
-    return registry::queryRegValue(name);
+    return common::registry::queryRegValue(name);
 }
 
 void ProgramOptionsSettings::setText(const QString &name, const QString &value)
 {
-    registry::setRegValue(name, value);
+    common::registry::setRegValue(name, value);
 }
+
+} // namespace mainwindow

@@ -4,19 +4,21 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-void Page::fillCatalogueLists(const Catalogue &) {}
-Status Page::setDefaults(setup::Setup &)
+namespace mainwindow {
+
+void Page::fillCatalogueLists(const common::Catalogue &) {}
+common::Status Page::setDefaults(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
-Status Page::show(setup::Setup &)
+common::Status Page::show(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
 void Page::clear() {}
-Status Page::refresh(setup::Setup &)
+common::Status Page::refresh(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
 bool Page::validate()
 {
@@ -41,3 +43,5 @@ QWidget *PlaceholderPage::pageWidget()
 {
     return m_widget.get();
 }
+
+} // namespace mainwindow

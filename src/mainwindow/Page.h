@@ -7,10 +7,15 @@
 #include <memory>
 
 class QWidget;
+namespace common {
 class Catalogue;
+}
 namespace setup {
 class Setup;
 }
+
+namespace mainwindow {
+
 class MainWindow;
 
 // One tab page of the main window. The main window owns the setup; a page
@@ -39,11 +44,11 @@ public:
 
     // Fills the page's lists that come from the configuration catalogue
     // (engine makers, fuel formulas); once, right after it has loaded.
-    virtual void fillCatalogueLists(const Catalogue &catalogue);
-    virtual Status setDefaults(setup::Setup &project);
-    virtual Status show(setup::Setup &project);
+    virtual void fillCatalogueLists(const common::Catalogue &catalogue);
+    virtual common::Status setDefaults(setup::Setup &project);
+    virtual common::Status show(setup::Setup &project);
     virtual void clear();
-    virtual Status refresh(setup::Setup &project);
+    virtual common::Status refresh(setup::Setup &project);
     // True when the page may be left; a bad value has been reported to the
     // user by the page itself.
     virtual bool validate();
@@ -60,3 +65,5 @@ public:
 private:
     std::unique_ptr<QWidget> m_widget;
 };
+
+} // namespace mainwindow

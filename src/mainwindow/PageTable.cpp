@@ -1,6 +1,6 @@
 #include "PageTable.h"
 
-namespace pages {
+namespace mainwindow::pages {
 
 const std::array<TabItem, kPageCount> &tabItems()
 {
@@ -116,4 +116,4 @@ const std::array<PageStep, kPageCount> &showOrder()
     return order;
 }
 
-} // namespace pages
+} // namespace mainwindow::pages

@@ -7,7 +7,7 @@
 // The pages of the main window: the tab-bar items in their order, the page
 // container each one shows, and the help topics. The fuel-consumption page
 // comes last in the tab bar but has the container before the SPN alarms.
-namespace pages {
+namespace mainwindow::pages {
 
 inline constexpr int kPageCount = 14;
 inline constexpr int kNoPage = -1;
@@ -58,4 +58,4 @@ struct PageStep {
 const std::array<PageStep, kPageCount> &defaultOrder();
 const std::array<PageStep, kPageCount> &showOrder();
 
-} // namespace pages
+} // namespace mainwindow::pages

@@ -12,6 +12,8 @@
 #include "common/ui/HourglassPointer.h"
 #include "setup/Setup.h"
 
+namespace mainwindow {
+
 std::unique_ptr<Page> createProgramPage(int container, MainWindow &window)
 {
     (void)window;
@@ -27,10 +29,10 @@ void bindProgramCommands(MainWindow &window, CommandDispatcher &commands)
     commands.setHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
         QString pwfVersion;
         {
-            HourglassPointer busy;
+            common::ui::HourglassPointer busy;
             pwfVersion = setup::Setup::version();
         }
-        const Catalogue *catalogue = window.catalogue();
+        const common::Catalogue *catalogue = window.catalogue();
         AboutBox::showAbout(&window, pwfVersion,
                             catalogue ? catalogue->getSupportedFW() : QStringLiteral("N/A"));
     });
@@ -38,8 +40,10 @@ void bindProgramCommands(MainWindow &window, CommandDispatcher &commands)
         ProjectMailer::Hooks hooks;
         hooks.projectFile = [&window] { return mailProjectFileOf(window.setupObject()); };
         hooks.saveProjectFile = [&window] {
-            return projectfiles::projectFileCommandsOf(window).saveProjectFile();
+            return mainwindow::projectfiles::projectFileCommandsOf(window).saveProjectFile();
         };
         ProjectMailer(std::move(hooks)).mailProject();
     });
 }
+
+} // namespace mainwindow

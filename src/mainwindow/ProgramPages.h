@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace mainwindow {
+
 class CommandDispatcher;
 class Page;
 class MainWindow;
@@ -15,3 +17,5 @@ std::unique_ptr<Page> createProgramPage(int container, MainWindow &window);
 // dispatcher (keys in any case, e.g. "FileNew"). A key without a handler
 // leaves its menu item and button disabled.
 void bindProgramCommands(MainWindow &window, CommandDispatcher &commands);
+
+} // namespace mainwindow

@@ -14,7 +14,7 @@
 #include <QAction>
 #include <QApplication>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 namespace {
 
@@ -158,4 +158,4 @@ void installProjectFileHooks(MainWindowHooks &hooks)
     };
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

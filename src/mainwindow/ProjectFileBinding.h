@@ -1,10 +1,17 @@
 #pragma once
 
+namespace mainwindow {
+
 class RecentFileList;
 class MainWindow;
 struct MainWindowHooks;
+} // namespace mainwindow
+namespace mainwindow {
+}
+namespace mainwindow {
+}
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 class ProjectFileCommands;
 
@@ -18,4 +25,4 @@ void installProjectFileHooks(MainWindowHooks &hooks);
 ProjectFileCommands &projectFileCommandsOf(MainWindow &window);
 RecentFileList &recentFilesOf(MainWindow &window);
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -6,7 +6,7 @@
 
 #include "common/Messages.h"
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 namespace {
 constexpr const char *kProjectFormatTag = "PWF";
@@ -22,11 +22,11 @@ bool ProjectFileCommands::querySave()
     if (!m_s.document.changed())
         return true;
     const int id = m_s.document.hasFile() ? 101 : 100;
-    const int answer =
-        m_s.messages.show(id, messages::YesNoCancel | messages::Question, {m_s.document.fileName()});
-    if (answer == messages::Yes)
+    const int answer = m_s.messages.show(id, common::messages::YesNoCancel | common::messages::Question,
+                                         {m_s.document.fileName()});
+    if (answer == common::messages::Yes)
         return saveProject(false);
-    return answer == messages::No;
+    return answer == common::messages::No;
 }
 
 bool ProjectFileCommands::querySaveOnUnload(bool &cancel)
@@ -34,14 +34,14 @@ bool ProjectFileCommands::querySaveOnUnload(bool &cancel)
     if (!m_s.document.hasSetup() || !m_s.document.changed())
         return true;
     const int id = m_s.document.hasFile() ? 103 : 102;
-    const int answer =
-        m_s.messages.show(id, messages::YesNoCancel | messages::Question, {m_s.document.fileName()});
-    if (answer == messages::Yes) {
+    const int answer = m_s.messages.show(id, common::messages::YesNoCancel | common::messages::Question,
+                                         {m_s.document.fileName()});
+    if (answer == common::messages::Yes) {
         const bool saved = saveProject(false);
         cancel = !saved;
         return saved;
     }
-    if (answer == messages::No)
+    if (answer == common::messages::No)
         return true;
     // Cancel, or the box closed without an answer: the window stays.
     cancel = true;
@@ -98,10 +98,12 @@ void ProjectFileCommands::fileOpen()
     m_s.messages.status(230, {fileNameOf(path)});
 
     const LoadAttempt attempt = m_s.document.loadCandidate(path);
-    const bool newer = filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
+    const bool newer =
+        mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
     if (attempt.loaded && !newer) {
         m_s.document.adoptCandidate();
-        updateWindowCaption(caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
+        updateWindowCaption(
+            mainwindow::caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
         const QString shownName = m_s.document.filePath().isEmpty() ? QStringLiteral("?") : fileNameOf(path);
         m_s.messages.status(229, {shownName, m_s.document.savedByVersion()});
         if (m_s.pages.refreshAllTabs() && !m_s.document.filePath().isEmpty()) {
@@ -114,7 +116,7 @@ void ProjectFileCommands::fileOpen()
         // still whole, and a refused file never becomes the current project.
         m_s.document.discardCandidate();
         if (!attempt.loaded && attempt.formatTag != QLatin1String(kProjectFormatTag)) {
-            m_s.messages.show(94, messages::OkOnly | messages::Exclamation, {path});
+            m_s.messages.show(94, common::messages::OkOnly | common::messages::Exclamation, {path});
         } else if (newer) {
             showNewerFileNotice(attempt.savedByVersion);
             m_s.messages.status(233, {});
@@ -141,14 +143,16 @@ bool ProjectFileCommands::openProjectFile(const QString &path)
     m_s.messages.status(230, {fileNameOf(path)});
 
     const LoadAttempt attempt = m_s.document.loadCandidate(path);
-    const bool newer = filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
+    const bool newer =
+        mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
     if (attempt.loaded && !newer) {
         m_s.document.adoptCandidate();
-        if (filerules::predatesClassifiable(m_s.document.savedByVersion())) {
+        if (mainwindow::filerules::predatesClassifiable(m_s.document.savedByVersion())) {
             m_s.pages.markClassifiableIneligible();
             m_s.pages.updateClassifiableCheckbox(false);
         }
-        updateWindowCaption(caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
+        updateWindowCaption(
+            mainwindow::caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
         if (m_s.pages.refreshAllTabs()) {
             if (!m_s.document.filePath().isEmpty())
                 m_s.recentFiles.add(m_s.document.filePath());
@@ -163,7 +167,7 @@ bool ProjectFileCommands::openProjectFile(const QString &path)
             m_s.messages.status(233, {});
         } else {
             startNewSetup();
-            m_s.messages.show(104, messages::OkOnly | messages::Exclamation, {path});
+            m_s.messages.show(104, common::messages::OkOnly | common::messages::Exclamation, {path});
             m_s.messages.status(233, {});
         }
     }
@@ -186,22 +190,22 @@ void ProjectFileCommands::openRecentFile(const QString &key)
 
 void ProjectFileCommands::updateWindowCaption(const QString &fileName)
 {
-    m_s.window.setCaption(caption::windowCaptionText(fileName));
-    m_s.window.setCloseEnabled(caption::closeEnabled(fileName));
+    m_s.window.setCaption(mainwindow::caption::windowCaptionText(fileName));
+    m_s.window.setCloseEnabled(mainwindow::caption::closeEnabled(fileName));
 }
 
 void ProjectFileCommands::showNewerFileNotice(const QString &savedByVersion)
 {
     setBusy(false);
     const QString text = m_s.messages.text(
-        199, {filerules::libraryFileVersion(m_s.document.libraryVersion()), savedByVersion});
+        199, {mainwindow::filerules::libraryFileVersion(m_s.document.libraryVersion()), savedByVersion});
     m_s.dialogs.showVersionConflict(text);
 }
 
 void ProjectFileCommands::showOpenedStatus(const QString &path)
 {
     const QString savedBy = m_s.document.savedByVersion();
-    const int id = filerules::openedStatusId(savedBy, m_s.document.libraryVersion());
+    const int id = mainwindow::filerules::openedStatusId(savedBy, m_s.document.libraryVersion());
     if (id == 231)
         m_s.messages.status(231, {fileNameOf(path), savedBy});
     else
@@ -228,4 +232,4 @@ void ProjectFileCommands::setBusy(bool busy)
     m_s.window.setBusyCursor(busy);
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

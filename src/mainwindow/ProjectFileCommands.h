@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 // The filter of the project-file dialogs, as Qt takes it.
 inline constexpr const char *kProjectFileFilter = "Parvel R3 Files (*.pwf3);;All files (*)";
@@ -66,7 +66,7 @@ private:
     void showOpenedStatus(const QString &path);
     enum class WriteConsent { Granted, Declined, Failed };
     WriteConsent confirmWritable(const QString &path, const QString &shownName, bool &madeWritable);
-    Status writeTo(const QString &path, bool madeWritable, const QString &restorePath);
+    common::Status writeTo(const QString &path, bool madeWritable, const QString &restorePath);
     void raiseFilling();
     void lowerFilling();
     void setBusy(bool busy);
@@ -78,4 +78,4 @@ private:
     QString m_dialogFileName;
 };
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

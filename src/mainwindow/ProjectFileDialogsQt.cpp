@@ -5,7 +5,7 @@
 
 #include <QFileDialog>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 namespace {
 std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request, bool save)
@@ -40,4 +40,4 @@ void QtProjectFileDialogs::showVersionConflict(const QString &message)
     dialog.exec();
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 // The file name of a path: the text after its last separator.
 inline QString fileNameOf(const QString &path)
@@ -20,4 +20,4 @@ inline QString folderOf(const QString &path)
     return slash < 0 ? QString() : path.left(slash);
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 namespace {
 // The permission bits of a file. Qt also reports the calling user's access
@@ -58,42 +58,42 @@ bool DiskFileSystem::touchFile(const QString &path)
 
 QString SettingsLocations::openLocation() const
 {
-    return registry::getFileOpenLocation();
+    return common::registry::getFileOpenLocation();
 }
 
 void SettingsLocations::setOpenLocation(const QString &folder)
 {
-    registry::setFileOpenLocation(folder);
+    common::registry::setFileOpenLocation(folder);
 }
 
 QString SettingsLocations::saveLocation() const
 {
-    return registry::getFileSaveLocation();
+    return common::registry::getFileSaveLocation();
 }
 
 void SettingsLocations::setSaveLocation(const QString &folder)
 {
-    registry::setFileSaveLocation(folder);
+    common::registry::setFileSaveLocation(folder);
 }
 
 int LibraryMessages::show(int id, std::uint32_t style, const QStringList &args)
 {
-    return messages::showMessageArgs(id, style, args);
+    return common::messages::showMessageArgs(id, style, args);
 }
 
 void LibraryMessages::status(int id, const QStringList &args)
 {
-    messages::showStatusMessageArgs(id, args);
+    common::messages::showStatusMessageArgs(id, args);
 }
 
 QString LibraryMessages::text(int id, const QStringList &args)
 {
-    return messages::getMessageTextArgs(id, args);
+    return common::messages::getMessageTextArgs(id, args);
 }
 
 int LibraryMessages::showText(const QString &text, std::uint32_t style)
 {
-    return messages::showFixedMessage(text, style);
+    return common::messages::showFixedMessage(text, style);
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

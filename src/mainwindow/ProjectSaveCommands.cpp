@@ -6,12 +6,13 @@
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 namespace {
 QString saveDialogTitle(bool saveAs)
 {
-    return QStringLiteral("Save ") + QString::fromUtf8(program::kTitle) + (saveAs ? " File As" : " File");
+    return QStringLiteral("Save ") + QString::fromUtf8(common::program::kTitle) +
+           (saveAs ? " File As" : " File");
 }
 } // namespace
 
@@ -35,9 +36,10 @@ bool ProjectFileCommands::saveProject(bool saveAs)
     }
 
     const QString savedByVersion = m_s.document.savedByVersion();
-    if (filerules::isOlderFile(savedByVersion, m_s.document.libraryVersion())) {
+    if (mainwindow::filerules::isOlderFile(savedByVersion, m_s.document.libraryVersion())) {
         // Asked even with Shift held or in expert mode.
-        if (m_s.messages.show(196, messages::OkCancel | messages::Question, {savedByVersion}) != messages::Ok)
+        if (m_s.messages.show(196, common::messages::OkCancel | common::messages::Question,
+                              {savedByVersion}) != common::messages::Ok)
             return false;
     }
     if (!saveProjectFile()) {
@@ -58,7 +60,7 @@ bool ProjectFileCommands::saveProjectFile()
         const QString savedByVersion = document.savedByVersion();
         // A file of a newer version is never written back in place in this
         // version's format: the user picks the file to write.
-        if (filerules::isNewerFile(savedByVersion, document.libraryVersion()))
+        if (mainwindow::filerules::isNewerFile(savedByVersion, document.libraryVersion()))
             return saveProjectFileAs();
 
         bool madeWritable = false;
@@ -72,14 +74,15 @@ bool ProjectFileCommands::saveProjectFile()
         case WriteConsent::Failed:
             return false;
         }
-        int answer = messages::Yes;
+        int answer = common::messages::Yes;
         if (!m_s.window.shiftHeld() && !m_s.window.expertMode() &&
-            filerules::needsFormatQuestion(savedByVersion))
-            answer = m_s.messages.show(106, messages::YesNoCancel | messages::Question, {savedByVersion});
-        if (answer != messages::Yes) {
+            mainwindow::filerules::needsFormatQuestion(savedByVersion))
+            answer = m_s.messages.show(106, common::messages::YesNoCancel | common::messages::Question,
+                                       {savedByVersion});
+        if (answer != common::messages::Yes) {
             if (madeWritable)
                 m_s.files.setWritable(path, false);
-            return answer == messages::No ? saveProjectFileAs() : false;
+            return answer == common::messages::No ? saveProjectFileAs() : false;
         }
         if (!writeTo(QString(), madeWritable, path))
             return false;
@@ -101,14 +104,15 @@ bool ProjectFileCommands::saveProjectFile()
                 return false;
         } else if (!folder.isEmpty() && !m_s.files.folderExists(folder)) {
             const QString question = "Folder " + folder + " does not ecists. Do you want to create it?";
-            if (m_s.messages.showText(question, messages::YesNo | messages::Question) == messages::Yes &&
+            if (m_s.messages.showText(question, common::messages::YesNo | common::messages::Question) ==
+                    common::messages::Yes &&
                 !m_s.files.createFolder(folder)) {
                 m_s.messages.showText("Unable to create folder " + folder + "!",
-                                      messages::OkOnly | messages::Exclamation);
+                                      common::messages::OkOnly | common::messages::Exclamation);
                 return false;
             }
         }
-        const Status written = writeTo(path, madeWritable, path);
+        const common::Status written = writeTo(path, madeWritable, path);
         m_s.locations.setSaveLocation(folder);
         if (!written)
             return false;
@@ -133,7 +137,7 @@ bool ProjectFileCommands::saveProjectFileAs()
     bool madeWritable = false;
     if (m_s.files.exists(path) && confirmWritable(path, path, madeWritable) != WriteConsent::Granted)
         return false;
-    const Status written = writeTo(path, madeWritable, path);
+    const common::Status written = writeTo(path, madeWritable, path);
     if (written)
         updateWindowCaption(m_s.document.fileName());
     m_s.locations.setSaveLocation(folderOf(path));
@@ -148,9 +152,10 @@ ProjectFileCommands::confirmWritable(const QString &path, const QString &shownNa
     madeWritable = false;
     if (!m_s.files.isReadOnly(path))
         return WriteConsent::Granted;
-    const int answer =
-        m_s.messages.show(189, messages::YesNo | messages::Question | messages::DefaultButton2, {shownName});
-    if (answer != messages::Yes)
+    const int answer = m_s.messages.show(
+        189, common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2,
+        {shownName});
+    if (answer != common::messages::Yes)
         return WriteConsent::Declined;
     if (!m_s.files.setWritable(path, true))
         return WriteConsent::Failed;
@@ -161,9 +166,10 @@ ProjectFileCommands::confirmWritable(const QString &path, const QString &shownNa
 // Writes the project (to its own file when path is empty) after testing that
 // the target can be written. A file made writable for the save is made
 // read-only again when nothing was written, so a failed save leaves it as it was.
-Status ProjectFileCommands::writeTo(const QString &path, bool madeWritable, const QString &restorePath)
+common::Status ProjectFileCommands::writeTo(const QString &path, bool madeWritable,
+                                            const QString &restorePath)
 {
-    Status written = Status::fail(QStringLiteral("The file cannot be opened for writing."));
+    common::Status written = common::Status::fail(QStringLiteral("The file cannot be opened for writing."));
     if (m_s.files.touchFile(restorePath)) {
         setBusy(true);
         written = m_s.document.saveFile(path);
@@ -174,4 +180,4 @@ Status ProjectFileCommands::writeTo(const QString &path, bool madeWritable, cons
     return written;
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

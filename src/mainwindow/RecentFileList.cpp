@@ -4,14 +4,16 @@
 
 #include "common/RegistryStore.h"
 
+namespace mainwindow {
+
 QStringList SettingsRecentFileStore::read() const
 {
-    return registry::getFileListEntries();
+    return common::registry::getFileListEntries();
 }
 
 void SettingsRecentFileStore::write(const QStringList &paths)
 {
-    registry::setFileListEntries(paths);
+    common::registry::setFileListEntries(paths);
 }
 
 RecentFileList::RecentFileList(RecentFileStore &store) : m_store(store) {}
@@ -77,7 +79,7 @@ int RecentFileList::numberOfKey(const QString &key)
 
 QString RecentFileList::menuCaption(int number, const QString &path)
 {
-    QString name = projectfiles::fileNameOf(path);
+    QString name = mainwindow::projectfiles::fileNameOf(path);
     name.replace('&', QStringLiteral("&&"));
     return '&' + QString::number(number) + ' ' + name;
 }
@@ -92,3 +94,5 @@ void RecentFileList::notify()
     if (changed)
         changed();
 }
+
+} // namespace mainwindow

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace mainwindow {
+
 // Where the recent-file list is kept between runs: the values "1" to "8" of
 // the settings group "FileList", in list order.
 class RecentFileStore {
@@ -70,3 +72,5 @@ private:
     QStringList m_paths;
     bool m_separatorVisible = false;
 };
+
+} // namespace mainwindow

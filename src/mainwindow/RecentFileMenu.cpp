@@ -4,7 +4,7 @@
 
 #include <QAction>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 void showRecentFiles(const RecentFileList &list, const QList<QAction *> &entries, QAction *separator)
 {
@@ -21,4 +21,4 @@ void showRecentFiles(const RecentFileList &list, const QList<QAction *> &entries
         separator->setVisible(list.separatorVisible());
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

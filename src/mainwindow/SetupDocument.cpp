@@ -2,7 +2,7 @@
 
 #include "setup/Setup.h"
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 SetupDocument::SetupDocument(CurrentSetup current) : m_current(std::move(current)) {}
 
@@ -57,7 +57,7 @@ QString SetupDocument::libraryVersion() const
 LoadAttempt SetupDocument::loadCandidate(const QString &path)
 {
     m_candidate = std::make_unique<setup::Setup>();
-    const Status loaded = m_candidate->loadFile(path);
+    const common::Status loaded = m_candidate->loadFile(path);
     LoadAttempt attempt;
     attempt.loaded = loaded.isOk();
     attempt.reason = loaded.error();
@@ -81,12 +81,12 @@ void SetupDocument::discardCandidate()
     m_candidate.reset();
 }
 
-Status SetupDocument::saveFile(const QString &path)
+common::Status SetupDocument::saveFile(const QString &path)
 {
     setup::Setup *s = m_current();
     if (!s)
-        return Status::fail(QStringLiteral("There is no project to save."));
+        return common::Status::fail(QStringLiteral("There is no project to save."));
     return s->saveFile(path);
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -2,6 +2,8 @@
 
 #include "common/CommandLine.h"
 
+namespace mainwindow {
+
 StartupOptions StartupOptions::fromCommandLine(const QString &commandLine)
 {
     using common::commandHasKeyword;
@@ -30,3 +32,5 @@ StartupOptions StartupOptions::fromCommandLine(const QString &commandLine)
     options.debugComm = commandHasKeyword(commandLine, QStringLiteral("-debugcomm"));
     return options;
 }
+
+} // namespace mainwindow

@@ -1,5 +1,7 @@
 #include "StartupSequence.h"
 
+namespace mainwindow {
+
 namespace {
 
 const QString kLoad = QStringLiteral("Form_Load");
@@ -35,7 +37,7 @@ StartupOutcome runFromCommandLine(StartupSteps &steps, const StartupOptions &opt
 StartupOutcome runStartup(StartupSteps &steps, const QString &commandLine)
 {
     const StartupOutcome shown{true, 0};
-    const auto failed = [&](int step, const Status &status) {
+    const auto failed = [&](int step, const common::Status &status) {
         if (status)
             return false;
         steps.reportError(kLoad, step, status.error());
@@ -87,7 +89,7 @@ bool runShutdown(ShutdownSteps &steps)
         if (cancel)
             return false;
     }
-    const auto run = [&](int step, const Status &status) {
+    const auto run = [&](int step, const common::Status &status) {
         if (!status)
             steps.reportError(kUnload, step, status.error());
     };
@@ -98,3 +100,5 @@ bool runShutdown(ShutdownSteps &steps)
     run(7, steps.freeMessageLibrary());
     return true;
 }
+
+} // namespace mainwindow

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace mainwindow {
+
 // The steps the main window takes when the program starts and ends, in the
 // order they must run. The window implements them; the order, the handling
 // of failures and the command line live here, so they can be checked without
@@ -28,17 +30,17 @@ class StartupSteps {
 public:
     virtual ~StartupSteps() = default;
 
-    virtual Status buildWindow() = 0;
+    virtual common::Status buildWindow() = 0;
     // Loads the message texts library and fills the display-language list
     // (also when it failed: the list then stays empty). False = library
     // missing; the user has been told.
     virtual bool loadLanguageComponent() = 0;
-    virtual Status buildStateIcons() = 0;
-    virtual Status registerDragFormat() = 0;
-    virtual Status restoreWindowSettings() = 0;
+    virtual common::Status buildStateIcons() = 0;
+    virtual common::Status registerDragFormat() = 0;
+    virtual common::Status restoreWindowSettings() = 0;
     // False = no catalogue; message 97 has been shown.
     virtual bool loadCatalogue() = 0;
-    virtual Status createJ1939Lists() = 0;
+    virtual common::Status createJ1939Lists() = 0;
     virtual void initApplication() = 0; // reports its own failures
 
     // Command line.
@@ -76,14 +78,16 @@ public:
     // The save question for a changed project. Sets cancel when the user
     // chose Cancel.
     virtual void querySaveOnUnload(bool &cancel) = 0;
-    virtual Status releaseCatalogue() = 0;
-    virtual Status unloadRelayPicker() = 0;
-    virtual Status unloadLogWindow() = 0;
-    virtual Status saveWindowPosition() = 0;
-    virtual Status freeMessageLibrary() = 0;
+    virtual common::Status releaseCatalogue() = 0;
+    virtual common::Status unloadRelayPicker() = 0;
+    virtual common::Status unloadLogWindow() = 0;
+    virtual common::Status saveWindowPosition() = 0;
+    virtual common::Status freeMessageLibrary() = 0;
     virtual void reportError(const QString &procedure, int step, const QString &reason) = 0;
 };
 
 // True when the program may end; false when the save question was cancelled
 // and everything stays as it was.
 bool runShutdown(ShutdownSteps &steps);
+
+} // namespace mainwindow

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+namespace mainwindow {
+
 namespace {
 constexpr int kRestoreMs = 5000;
 }
@@ -197,3 +199,5 @@ void StatusPanels::restore()
     setPanelText(QStringLiteral("TEXT"), m_restoreText);
     m_restoreTimer->stop();
 }
+
+} // namespace mainwindow

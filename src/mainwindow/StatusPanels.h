@@ -6,6 +6,8 @@
 class QHBoxLayout;
 class QTimer;
 
+namespace mainwindow {
+
 // The main window's status bar: keyed panels that keep their order
 // "TEXT", "USER", "CLASSIFIABLE", "MODE", "DEBUG" through every change.
 // "TEXT" shows the status text; a click on it (or on "USER") copies that
@@ -64,3 +66,5 @@ private:
     int m_restoreMs;
     QString m_restoreText;
 };
+
+} // namespace mainwindow

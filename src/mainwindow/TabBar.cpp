@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace mainwindow {
+
 namespace {
 const char *kKeyProperty = "tabKey";
 }
@@ -99,3 +101,5 @@ void TabBar::select(QAbstractButton *button)
     button->setChecked(true);
     emit Clicked();
 }
+
+} // namespace mainwindow

@@ -6,6 +6,8 @@ class QButtonGroup;
 class QAbstractButton;
 class QVBoxLayout;
 
+namespace mainwindow {
+
 // Vertical bar of page buttons on the left of the main window. Items have a
 // key and a caption whose "&" gives the access key (Alt+letter). Selecting an
 // item, by the user or by the program, raises Clicked().
@@ -34,3 +36,5 @@ private:
     QButtonGroup *m_group;
     QVBoxLayout *m_layout;
 };
+
+} // namespace mainwindow

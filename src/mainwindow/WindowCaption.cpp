@@ -2,11 +2,11 @@
 
 #include "common/ProgramInfo.h"
 
-namespace caption {
+namespace mainwindow::caption {
 
 QString windowCaptionText(const QString &fileName)
 {
-    const QString title = QString::fromUtf8(program::kTitle);
+    const QString title = QString::fromUtf8(common::program::kTitle);
     return fileName.isEmpty() ? title : title + " - " + fileName;
 }
 
@@ -20,4 +20,4 @@ bool closeEnabled(const QString &fileName)
     return !fileName.trimmed().isEmpty();
 }
 
-} // namespace caption
+} // namespace mainwindow::caption

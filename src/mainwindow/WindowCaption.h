@@ -4,7 +4,7 @@
 
 // The main window's caption and the Close command's state follow the name of
 // the project file being edited.
-namespace caption {
+namespace mainwindow::caption {
 
 inline constexpr const char *kReadOnlyMark = " (Read-Only)";
 
@@ -18,4 +18,4 @@ QString captionFileName(const QString &fileName, bool readOnly);
 // Close is offered exactly while a file is named.
 bool closeEnabled(const QString &fileName);
 
-} // namespace caption
+} // namespace mainwindow::caption

@@ -28,7 +28,7 @@ public:
 
 protected:
     // Creates (or makes anew) the item; the reason names what was refused.
-    Status addItem(int number, const std::vector<std::pair<int, Value>> &creation);
+    common::Status addItem(int number, const std::vector<std::pair<int, Value>> &creation);
     Setup *setup() const { return m_setup; }
     Group group() const { return m_group; }
 
@@ -70,12 +70,12 @@ public:
     iterator end() const { return iterator(this, count()); }
 
 protected:
-    Result<H> added(int number, const std::vector<std::pair<int, Value>> &creation)
+    common::Result<H> added(int number, const std::vector<std::pair<int, Value>> &creation)
     {
-        const Status s = addItem(number, creation);
+        const common::Status s = addItem(number, creation);
         if (!s)
-            return Result<H>::fail(s.error());
-        return Result<H>::ok(make(number));
+            return common::Result<H>::fail(s.error());
+        return common::Result<H>::ok(make(number));
     }
     H make(int number) const
     {
@@ -89,7 +89,7 @@ protected:
 class SwitchInputs : public Collection<SwitchInput> {
 public:
     using Collection::Collection;
-    Result<SwitchInput> add(int channel, const QString &terminal)
+    common::Result<SwitchInput> add(int channel, const QString &terminal)
     {
         return added(channel, {{int(SwitchInputMember::Terminal), Value(terminal)}});
     }
@@ -98,7 +98,7 @@ public:
 class AnalogInputs : public Collection<AnalogInput> {
 public:
     using Collection::Collection;
-    Result<AnalogInput> add(int channel, const QString &terminal)
+    common::Result<AnalogInput> add(int channel, const QString &terminal)
     {
         return added(channel, {{int(AnalogInputMember::Terminal), Value(terminal)}});
     }
@@ -107,7 +107,7 @@ public:
 class AdditionalSwitchInputs : public Collection<AdditionalSwitchInput> {
 public:
     using Collection::Collection;
-    Result<AdditionalSwitchInput> add(int number, int terminal)
+    common::Result<AdditionalSwitchInput> add(int number, int terminal)
     {
         return added(number, {{int(AdditionalSwitchInputMember::Terminal), Value(qint64(terminal))}});
     }
@@ -116,7 +116,7 @@ public:
 class SpeedRelays : public Collection<SpeedRelay> {
 public:
     using Collection::Collection;
-    Result<SpeedRelay> add(int number, const QString &name)
+    common::Result<SpeedRelay> add(int number, const QString &name)
     {
         return added(number, {{int(SpeedRelayMember::Name), Value(name)}});
     }
@@ -125,7 +125,7 @@ public:
 class Relays : public Collection<Relay> {
 public:
     using Collection::Collection;
-    Result<Relay> add(int number, const QString &text, const QString &name)
+    common::Result<Relay> add(int number, const QString &text, const QString &name)
     {
         return added(number, {{int(RelayMember::Text), Value(text)}, {int(RelayMember::Name), Value(name)}});
     }
@@ -134,7 +134,7 @@ public:
 class SPNAlarms : public Collection<SPNAlarm> {
 public:
     using Collection::Collection;
-    Result<SPNAlarm> add(int number) { return added(number, {}); }
+    common::Result<SPNAlarm> add(int number) { return added(number, {}); }
 };
 
 } // namespace setup

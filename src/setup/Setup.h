@@ -53,15 +53,15 @@ public:
     setup::Relays terminalCardRelays() const { return setup::Relays(self(), Group::TerminalCardRelay); }
 
     // Exchanges the contents of two SPN alarm entries (numbers 1..64).
-    Status swapSPNAlarms(int first, int second);
+    common::Status swapSPNAlarms(int first, int second);
 
     // The stop-time override that the next transmit writes (firmware 6.52
     // and later take it).
     quint8 StopTimeOverride() const { return m_data.general.StopTimeOverride; }
-    Status SetStopTimeOverride(qint64 value);
+    common::Status SetStopTimeOverride(qint64 value);
     // The signal record of the engine's own J1587 request.
     SignalRecord EngineJ1587Record() const { return m_data.general.EngineJ1587Record; }
-    Status SetEngineJ1587Record(const SignalRecord &record);
+    common::Status SetEngineJ1587Record(const SignalRecord &record);
 
     // --- change tracking ---
     // True once the setup has been changed since it was created, loaded or saved.
@@ -84,13 +84,13 @@ public:
 
     // Loads a project file. On success the file's setup replaces this one
     // whole; on failure nothing changes but formatTag and savedByVersion.
-    Status loadFile(const QString &path);
+    common::Status loadFile(const QString &path);
     // The same from the bytes of a file (no file is remembered).
-    Status loadBytes(const QByteArray &bytes);
+    common::Status loadBytes(const QByteArray &bytes);
     // Writes the project file (an empty path: the current file). The file is
     // replaced only when the whole new one is written; on success SavedBy is
     // the saving user, the setup counts as unchanged and names that file.
-    Status saveFile(const QString &path = QString());
+    common::Status saveFile(const QString &path = QString());
     // The project file's bytes as saveFile would write them now.
     QByteArray saveBytes() const;
 
@@ -99,7 +99,7 @@ public:
     // oldest) and makes encodeImage fill only the areas that firmware holds.
     // Refuses a text that is no version, and in-use SPN alarms for firmware
     // below 6.53 (only that firmware has room for them).
-    Status setTargetFirmware(const QString &firmware);
+    common::Status setTargetFirmware(const QString &firmware);
     // The firmware set by setTargetFirmware; empty while none was set (then
     // every area is filled).
     QString targetFirmware() const { return m_targetFirmware; }
@@ -111,7 +111,7 @@ public:
     // members the firmware's image does not hold keep their values. On
     // failure (an image too short for the firmware, a value a member cannot
     // hold) nothing changes. Records the transfer as received.
-    Status decodeImage(const SetupImage &words, const QString &firmware);
+    common::Status decodeImage(const SetupImage &words, const QString &firmware);
 
     // --- last transfer (the Main page's status line) ---
     // Records a transfer with a unit: transmitted True for a transmit, False
@@ -123,14 +123,14 @@ public:
     // --- for the codecs and tests ---
     const SetupData &data() const { return m_data; }
     // Stores one member after checking the value; the handles use it.
-    Status setMember(Group group, int number, int member, int index, const Value &value);
+    common::Status setMember(Group group, int number, int member, int index, const Value &value);
 
 private:
     friend class detail::CollectionBase;
     Setup *self() const { return const_cast<Setup *>(this); }
     SetupData &mutableData() { return m_data; }
     void markChanged() { m_changed = true; }
-    Status takeLoaded(const QByteArray &bytes);
+    common::Status takeLoaded(const QByteArray &bytes);
 
     SetupData m_data;
     bool m_changed = false;

@@ -18,7 +18,7 @@ QString fixture(const char *name)
 }
 
 // Records entries and checks that busy brackets come in pairs.
-class RecordingSink : public ComboEntryList {
+class RecordingSink : public common::ComboEntryList {
 public:
     void beginBusy() override { ++begun; }
     void endBusy() override { ++ended; }
@@ -26,11 +26,11 @@ public:
     int ended = 0;
 };
 
-QList<ComboEntry> entries(std::initializer_list<std::pair<const char *, int>> list)
+QList<common::ComboEntry> entries(std::initializer_list<std::pair<const char *, int>> list)
 {
-    QList<ComboEntry> result;
+    QList<common::ComboEntry> result;
     for (const auto &[text, data] : list)
-        result.append(ComboEntry{QString::fromUtf8(text), QVariant(data)});
+        result.append(common::ComboEntry{QString::fromUtf8(text), QVariant(data)});
     return result;
 }
 
@@ -38,20 +38,20 @@ class CatalogueReader : public ::testing::Test {
 protected:
     void load(const char *name)
     {
-        const Status loaded = xml.init(fixture(name));
+        const common::Status loaded = xml.init(fixture(name));
         ASSERT_TRUE(loaded) << loaded.error().toStdString();
     }
     // Fragment of the first signal of a type whose description is `description`.
     QString signalFragment(const QString &type, const QString &description)
     {
-        ComboEntryList combo;
-        SignalMap list;
+        common::ComboEntryList combo;
+        common::SignalMap list;
         xml.fillJCombo(combo, list, type);
         const qsizetype index = combo.texts().indexOf(description);
         return index < 0 ? QString() : xml.getJFieldsFromID(list.getJData(std::int32_t(index)));
     }
 
-    Catalogue xml;
+    common::Catalogue xml;
 };
 
 } // namespace
@@ -61,19 +61,19 @@ TEST_F(CatalogueReader, InitFailsCleanlyAndDropsThePreviousCatalogue)
     load("catalogue_plain.xml");
     EXPECT_EQ(xml.getSupportedFW(), "6.56");
 
-    const Status missing = xml.init(fixture("no_such_catalogue.xml"));
+    const common::Status missing = xml.init(fixture("no_such_catalogue.xml"));
     EXPECT_FALSE(missing);
     EXPECT_TRUE(missing.error().contains("no_such_catalogue.xml"));
     EXPECT_FALSE(xml.isLoaded());
     EXPECT_EQ(xml.getSupportedFW(), "N/A");
 
-    const Status malformed = xml.init(fixture("catalogue_malformed.xml"));
+    const common::Status malformed = xml.init(fixture("catalogue_malformed.xml"));
     EXPECT_FALSE(malformed);
     EXPECT_FALSE(malformed.error().isEmpty());
 
     // The tests' program folder holds no catalogue.
     EXPECT_FALSE(xml.init(QString()));
-    EXPECT_TRUE(Catalogue::defaultPath().endsWith("/Parvelr3.xml"));
+    EXPECT_TRUE(common::Catalogue::defaultPath().endsWith("/Parvelr3.xml"));
 
     RecordingSink makers;
     makers.addItem("stale");
@@ -149,20 +149,21 @@ TEST_F(CatalogueReader, MakerNameLookup)
 TEST_F(CatalogueReader, SignalListsMapEveryEntryToItsKey)
 {
     load("catalogue_plain.xml");
-    ComboEntryList analog;
-    SignalMap analogList;
+    common::ComboEntryList analog;
+    common::SignalMap analogList;
     xml.fillJCombo(analog, analogList, "analog");
     EXPECT_EQ(analog.texts(), QStringList({"Coolant Temperature (SPN 110)", "Far Byte Signal",
                                            "Leading Zero Signal", "Unitless Signal"}));
-    for (const ComboEntry &entry : analog.entries())
+    for (const common::ComboEntry &entry : analog.entries())
         EXPECT_FALSE(entry.data.isValid());
 
     EXPECT_EQ(analogList.getJData(0), double(0x18FEEE0001LL));
     // Position 10 is keyed by the hexadecimal digits "0A" and searched as "10".
     EXPECT_EQ(analogList.getJData(1), double(0x18FF0A000ALL));
     EXPECT_EQ(analogList.getJDataPosition(double(0x18FF0A000ALL)), 1);
-    EXPECT_EQ(Catalogue::getAttributeValue(xml.getJFieldsFromID(analogList.getJData(1)), "position", ""),
-              "10");
+    EXPECT_EQ(
+        common::Catalogue::getAttributeValue(xml.getJFieldsFromID(analogList.getJData(1)), "position", ""),
+        "10");
     // "03" is listed, but the lookup searches "3".
     EXPECT_EQ(analogList.getJData(2), double(0x18FF030003LL));
     EXPECT_EQ(xml.getJFieldsFromID(analogList.getJData(2)), QString());
@@ -174,9 +175,9 @@ TEST_F(CatalogueReader, SignalListOfAnUnknownTypeIsEmptyAndReplacesTheMap)
     load("catalogue_plain.xml");
     const char *types[] = {"switch", "", "analog\"]|//j1939[@type=\"digital", "ANALOG"};
     for (const char *type : types) {
-        ComboEntryList combo;
+        common::ComboEntryList combo;
         combo.addItem("stale");
-        SignalMap list;
+        common::SignalMap list;
         ASSERT_TRUE(list.addJDataHex("0000000001", 0));
         xml.fillJCombo(combo, list, QString::fromUtf8(type));
         EXPECT_EQ(combo.count(), 0) << type;
@@ -187,17 +188,18 @@ TEST_F(CatalogueReader, SignalListOfAnUnknownTypeIsEmptyAndReplacesTheMap)
 TEST_F(CatalogueReader, SignalLookupIgnoresTheTypeAndTakesTheFirstMatch)
 {
     load("catalogue_plain.xml");
-    ComboEntryList digital;
-    SignalMap digitalList;
+    common::ComboEntryList digital;
+    common::SignalMap digitalList;
     xml.fillJCombo(digital, digitalList, "digital");
     EXPECT_EQ(digital.texts(), QStringList({"Red Stop Lamp (SPN 623)", "Shadowed Digital Signal"}));
     const QString fragment = xml.getJFieldsFromID(digitalList.getJData(1));
-    EXPECT_EQ(Catalogue::getAttributeValue(fragment, "type", ""), "analog");
-    EXPECT_EQ(Catalogue::getNodeValue(fragment, "j1939/description"), "Coolant Temperature (SPN 110)");
+    EXPECT_EQ(common::Catalogue::getAttributeValue(fragment, "type", ""), "analog");
+    EXPECT_EQ(common::Catalogue::getNodeValue(fragment, "j1939/description"),
+              "Coolant Temperature (SPN 110)");
 
     const QString lamp = xml.getJFieldsFromID(digitalList.getJData(0));
-    EXPECT_EQ(Catalogue::getNodeValue(lamp, "j1939/shr"), "4");
-    EXPECT_EQ(Catalogue::getNodeValue(lamp, "j1939/timeout"), "5");
+    EXPECT_EQ(common::Catalogue::getNodeValue(lamp, "j1939/shr"), "4");
+    EXPECT_EQ(common::Catalogue::getNodeValue(lamp, "j1939/timeout"), "5");
 
     EXPECT_EQ(xml.getJFieldsFromID(double(0x1234567801LL)), QString());
     EXPECT_EQ(xml.getJFieldsFromID(-1.0), QString());
@@ -226,7 +228,7 @@ TEST_F(CatalogueReader, FragmentQueriesStartAtTheFragmentsRoot)
         {"", ""},
     };
     for (const auto &n : nodes)
-        EXPECT_EQ(Catalogue::getNodeValue(coolant, n.path), n.value) << n.path;
+        EXPECT_EQ(common::Catalogue::getNodeValue(coolant, n.path), n.value) << n.path;
 
     const struct {
         const char *attribute;
@@ -237,13 +239,13 @@ TEST_F(CatalogueReader, FragmentQueriesStartAtTheFragmentsRoot)
         {"missing", "", ""},    {"id", "j1939/units", ""}, {"id", "nothing", ""},
     };
     for (const auto &a : attributes)
-        EXPECT_EQ(Catalogue::getAttributeValue(coolant, a.attribute, a.path), a.value)
+        EXPECT_EQ(common::Catalogue::getAttributeValue(coolant, a.attribute, a.path), a.value)
             << a.attribute << " " << a.path;
 
     for (const QString &broken : {QString(), QString("<j1939>"), QString("no markup")}) {
-        EXPECT_EQ(Catalogue::getNodeValue(broken, "j1939/units"), QString());
-        EXPECT_EQ(Catalogue::getAttributeValue(broken, "id", ""), QString());
-        EXPECT_EQ(Catalogue::getAlternativeNode(broken, "F"), QString());
+        EXPECT_EQ(common::Catalogue::getNodeValue(broken, "j1939/units"), QString());
+        EXPECT_EQ(common::Catalogue::getAttributeValue(broken, "id", ""), QString());
+        EXPECT_EQ(common::Catalogue::getAlternativeNode(broken, "F"), QString());
     }
 }
 
@@ -252,26 +254,27 @@ TEST_F(CatalogueReader, UnitsAndAlternatives)
     load("catalogue_plain.xml");
     const QString coolant = signalFragment("analog", "Coolant Temperature (SPN 110)");
 
-    ComboEntryList units;
+    common::ComboEntryList units;
     units.addItem("stale");
-    Catalogue::unitsToCombo(coolant, units);
+    common::Catalogue::unitsToCombo(coolant, units);
     EXPECT_EQ(units.texts(), QStringList({"C", "F", "K"}));
 
     // Without units of its own, no unit is listed, alternatives included.
-    Catalogue::unitsToCombo(signalFragment("analog", "Unitless Signal"), units);
+    common::Catalogue::unitsToCombo(signalFragment("analog", "Unitless Signal"), units);
     EXPECT_EQ(units.count(), 0);
     units.addItem("stale");
-    Catalogue::unitsToCombo("<j1939>", units);
+    common::Catalogue::unitsToCombo("<j1939>", units);
     EXPECT_EQ(units.count(), 0);
 
-    const QString fahrenheit = Catalogue::getAlternativeNode(coolant, "F");
+    const QString fahrenheit = common::Catalogue::getAlternativeNode(coolant, "F");
     EXPECT_TRUE(fahrenheit.startsWith("<alternative>"));
-    EXPECT_EQ(Catalogue::getNodeValue(fahrenheit, "alternative/resolution"), "1.8");
-    EXPECT_EQ(Catalogue::getNodeValue(fahrenheit, "alternative/offset"), "-40");
-    EXPECT_EQ(Catalogue::getNodeValue(Catalogue::getAlternativeNode(coolant, "K"), "alternative/offset"),
+    EXPECT_EQ(common::Catalogue::getNodeValue(fahrenheit, "alternative/resolution"), "1.8");
+    EXPECT_EQ(common::Catalogue::getNodeValue(fahrenheit, "alternative/offset"), "-40");
+    EXPECT_EQ(common::Catalogue::getNodeValue(common::Catalogue::getAlternativeNode(coolant, "K"),
+                                              "alternative/offset"),
               "233");
     for (const char *other : {"f", "C", "F ", "", "F\"]|//units[\""})
-        EXPECT_EQ(Catalogue::getAlternativeNode(coolant, other), QString()) << other;
+        EXPECT_EQ(common::Catalogue::getAlternativeNode(coolant, other), QString()) << other;
 }
 
 TEST_F(CatalogueReader, FuelConsumptionFormulas)
@@ -310,7 +313,7 @@ TEST_F(CatalogueReader, SettingsComeFromThePlainOrTheEncipheredSection)
     }
 
     load("catalogue_enciphered.xml");
-    const Result<QString> section = xml.decryptSettingsSection();
+    const common::Result<QString> section = xml.decryptSettingsSection();
     ASSERT_TRUE(section);
     EXPECT_EQ(section.value(), "<settings><fw>6.53</fw><stoptimeoverride>120</stoptimeoverride></settings>");
 
@@ -320,7 +323,7 @@ TEST_F(CatalogueReader, SettingsComeFromThePlainOrTheEncipheredSection)
 
 TEST_F(CatalogueReader, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
 {
-    const Result<QString> otherKey =
+    const common::Result<QString> otherKey =
         settingscipher::encryptString("<settings><fw>6.1</fw></settings>", "other key");
     ASSERT_TRUE(otherKey);
     const QString sections[] = {
@@ -340,25 +343,26 @@ TEST_F(CatalogueReader, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
 TEST_F(CatalogueReader, TheSettingsKeyValueReplacesTheBuiltInKey)
 {
     const QString key = "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF01TESTKY";
-    const Result<QString> section = settingscipher::encryptString("<settings><fw>7.01</fw></settings>", key);
+    const common::Result<QString> section =
+        settingscipher::encryptString("<settings><fw>7.01</fw></settings>", key);
     ASSERT_TRUE(section);
     ASSERT_TRUE(xml.initFromData(("<parvel><internal>" + section.value() + "</internal></parvel>").toUtf8()));
     EXPECT_EQ(xml.getSupportedFW(), "N/A");
 
     QSettings settings("Skarvenor", "Parvel R3");
-    settings.setValue(SettingsCipher::kKeySettingName, key);
+    settings.setValue(common::SettingsCipher::kKeySettingName, key);
     settings.sync();
     EXPECT_EQ(xml.getSupportedFW(), "7.01");
-    settings.remove(SettingsCipher::kKeySettingName);
+    settings.remove(common::SettingsCipher::kKeySettingName);
     settings.sync();
     EXPECT_EQ(xml.getSupportedFW(), "N/A");
 }
 
 TEST_F(CatalogueReader, ACatalogueThatIsNotLoadedAnswersFallbacks)
 {
-    ComboEntryList combo;
+    common::ComboEntryList combo;
     combo.addItem("stale");
-    SignalMap list;
+    common::SignalMap list;
     ASSERT_TRUE(list.addJDataHex("0000000001", 0));
     xml.fillJCombo(combo, list, "analog");
     EXPECT_EQ(combo.count(), 0);
@@ -391,11 +395,11 @@ TEST_F(CatalogueReader, DeeplyNestedMarkupDoesNotExhaustTheStack)
         deep + "</units></j1939></j1939s></parvel>";
     ASSERT_TRUE(xml.initFromData(catalogue));
     EXPECT_EQ(xml.getManufacturerFromID(1), "x");
-    ComboEntryList combo;
-    SignalMap list;
+    common::ComboEntryList combo;
+    common::SignalMap list;
     xml.fillJCombo(combo, list, "analog");
     ASSERT_EQ(combo.count(), 1);
     const QString fragment = xml.getJFieldsFromID(list.getJData(0));
-    EXPECT_EQ(Catalogue::getNodeValue(fragment, "j1939/units"), "x");
+    EXPECT_EQ(common::Catalogue::getNodeValue(fragment, "j1939/units"), "x");
     ASSERT_TRUE(xml.initFromData("<parvel/>"));
 }

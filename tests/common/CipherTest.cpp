@@ -14,15 +14,15 @@ const QString kOtherKey = "FFEEDDCCBBAA99887766554433221100FFEEDDCCBBAA998877OTH
 QString encipher(const QString &plain, const QString &key, std::uint32_t filler1 = 1,
                  std::uint32_t filler2 = 2)
 {
-    SettingsCipher cipher;
-    const Result<QString> hex = settingscipher::encryptString(cipher, plain, key, filler1, filler2);
+    common::SettingsCipher cipher;
+    const common::Result<QString> hex = settingscipher::encryptString(cipher, plain, key, filler1, filler2);
     return hex ? hex.value() : QString();
 }
 
 QString decipherError(const QString &hex, const QString &key)
 {
-    SettingsCipher cipher;
-    const Result<QString> plain = cipher.decryptString(hex, key);
+    common::SettingsCipher cipher;
+    const common::Result<QString> plain = cipher.decryptString(hex, key);
     return plain ? QString("deciphered: ") + plain.value() : plain.error();
 }
 
@@ -37,7 +37,7 @@ QByteArray frameWithLength(std::int32_t length, qsizetype size)
 
 QString encipherFrame(const QByteArray &frame, const QString &key)
 {
-    SettingsCipher cipher;
+    common::SettingsCipher cipher;
     EXPECT_TRUE(cipher.setKey(key));
     return settingscipher::encipherFrame(cipher, frame);
 }
@@ -58,7 +58,7 @@ TEST(SettingsCipher, KeyWordsOrEachByteOntoTheOnesBefore)
         {QByteArray("\x10\x20\x40", 3), 2, 0x40507070u},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SettingsCipher::keyWord(c.key, c.start), c.word) << c.key.toHex().toStdString();
+        EXPECT_EQ(common::SettingsCipher::keyWord(c.key, c.start), c.word) << c.key.toHex().toStdString();
 }
 
 TEST(SettingsCipher, FramesPadToWholeBlocks)
@@ -77,8 +77,8 @@ TEST(SettingsCipher, FramesPadToWholeBlocks)
         const QString hex = encipher(c.plain, kKey);
         EXPECT_EQ(hex.size(), 2 * c.frameSize);
         EXPECT_EQ(hex, hex.toUpper());
-        SettingsCipher cipher;
-        const Result<QString> plain = cipher.decryptString(hex, kKey);
+        common::SettingsCipher cipher;
+        const common::Result<QString> plain = cipher.decryptString(hex, kKey);
         ASSERT_TRUE(plain) << c.plain;
         EXPECT_EQ(plain.value(), c.plain);
     }
@@ -92,8 +92,8 @@ TEST(SettingsCipher, RoundTripsLatin1Texts)
         QString(1000, QChar('z')),
     };
     for (const QString &text : texts) {
-        SettingsCipher cipher;
-        const Result<QString> plain = cipher.decryptString(encipher(text, kKey), kKey);
+        common::SettingsCipher cipher;
+        const common::Result<QString> plain = cipher.decryptString(encipher(text, kKey), kKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
     }
@@ -106,8 +106,8 @@ TEST(SettingsCipher, FillerAndHexLetterCaseDoNotMatter)
     const QString second = encipher(text, kKey, 0x7FFFFFFF, 12345);
     EXPECT_NE(first, second);
     for (const QString &hex : {first, second, first.toLower(), second.toLower()}) {
-        SettingsCipher cipher;
-        const Result<QString> plain = cipher.decryptString(hex, kKey);
+        common::SettingsCipher cipher;
+        const common::Result<QString> plain = cipher.decryptString(hex, kKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
     }
@@ -115,7 +115,7 @@ TEST(SettingsCipher, FillerAndHexLetterCaseDoNotMatter)
 
 TEST(SettingsCipher, InvalidFramesFailWithTheSizeError)
 {
-    const QString sizeError = SettingsCipher::kSizeError;
+    const QString sizeError = common::SettingsCipher::kSizeError;
     const QString cases[] = {
         "",
         "0123456789ABCDEF",                                   // 8 bytes: no room for the length
@@ -137,34 +137,34 @@ TEST(SettingsCipher, InvalidFramesFailWithTheSizeError)
 
 TEST(SettingsCipher, HexPiecesReadUpToTheirFirstNonDigit)
 {
-    EXPECT_EQ(SettingsCipher::hexToBytes("ABC"), QByteArray("\xAB\x0C", 2));
-    EXPECT_EQ(SettingsCipher::hexToBytes("ff00Fe"), QByteArray("\xFF\x00\xFE", 3));
-    EXPECT_EQ(SettingsCipher::hexToBytes("1G"), QByteArray("\x01", 1));
-    EXPECT_EQ(SettingsCipher::hexToBytes("G1"), QByteArray("\x00", 1));
-    EXPECT_EQ(SettingsCipher::hexToBytes(""), QByteArray());
+    EXPECT_EQ(common::SettingsCipher::hexToBytes("ABC"), QByteArray("\xAB\x0C", 2));
+    EXPECT_EQ(common::SettingsCipher::hexToBytes("ff00Fe"), QByteArray("\xFF\x00\xFE", 3));
+    EXPECT_EQ(common::SettingsCipher::hexToBytes("1G"), QByteArray("\x01", 1));
+    EXPECT_EQ(common::SettingsCipher::hexToBytes("G1"), QByteArray("\x00", 1));
+    EXPECT_EQ(common::SettingsCipher::hexToBytes(""), QByteArray());
 }
 
 TEST(SettingsCipher, AnEmptyKeyMeansTheDefaultKey)
 {
-    ASSERT_FALSE(SettingsCipher::builtInDefaultKey().isEmpty());
-    EXPECT_EQ(SettingsCipher::defaultKey(), SettingsCipher::builtInDefaultKey());
+    ASSERT_FALSE(common::SettingsCipher::builtInDefaultKey().isEmpty());
+    EXPECT_EQ(common::SettingsCipher::defaultKey(), common::SettingsCipher::builtInDefaultKey());
     const QString text = "<settings><fw>6.50</fw></settings>";
     for (const auto &[encipherKey, decipherKey] :
-         {std::pair{QString(), SettingsCipher::builtInDefaultKey()},
-          std::pair{SettingsCipher::builtInDefaultKey(), QString()}}) {
-        SettingsCipher cipher;
-        const Result<QString> plain = cipher.decryptString(encipher(text, encipherKey), decipherKey);
+         {std::pair{QString(), common::SettingsCipher::builtInDefaultKey()},
+          std::pair{common::SettingsCipher::builtInDefaultKey(), QString()}}) {
+        common::SettingsCipher cipher;
+        const common::Result<QString> plain = cipher.decryptString(encipher(text, encipherKey), decipherKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
     }
 
     QSettings settings("Skarvenor", "Parvel R3");
-    settings.setValue(SettingsCipher::kKeySettingName, kOtherKey);
-    EXPECT_EQ(SettingsCipher::defaultKey(), kOtherKey);
+    settings.setValue(common::SettingsCipher::kKeySettingName, kOtherKey);
+    EXPECT_EQ(common::SettingsCipher::defaultKey(), kOtherKey);
     EXPECT_EQ(decipherError(encipher(text, kOtherKey), QString()), "deciphered: " + text);
-    settings.setValue(SettingsCipher::kKeySettingName, QString());
-    EXPECT_EQ(SettingsCipher::defaultKey(), SettingsCipher::builtInDefaultKey());
-    settings.remove(SettingsCipher::kKeySettingName);
+    settings.setValue(common::SettingsCipher::kKeySettingName, QString());
+    EXPECT_EQ(common::SettingsCipher::defaultKey(), common::SettingsCipher::builtInDefaultKey());
+    settings.remove(common::SettingsCipher::kKeySettingName);
 }
 
 TEST(SettingsCipher, AScheduleIsKeptPerKeyAndClearedByDeInitialize)
@@ -173,13 +173,13 @@ TEST(SettingsCipher, AScheduleIsKeptPerKeyAndClearedByDeInitialize)
     const QString underKey = encipher(text, kKey);
     const QString underOther = encipher(text, kOtherKey);
 
-    SettingsCipher cipher;
+    common::SettingsCipher cipher;
     ASSERT_TRUE(cipher.decryptString(underKey, kKey));
     ASSERT_TRUE(cipher.decryptString(underKey, kKey)); // same key: the schedule stays
     // Another key is scheduled on the tables the first one left, unlike a new object's.
     EXPECT_FALSE(cipher.decryptString(underOther, kOtherKey));
     cipher.deInitialize();
-    const Result<QString> plain = cipher.decryptString(underOther, kOtherKey);
+    const common::Result<QString> plain = cipher.decryptString(underOther, kOtherKey);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain.value(), text);
 }

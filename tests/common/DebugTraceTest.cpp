@@ -78,9 +78,9 @@ TEST(DebugTrace, LineFormat)
         {{"a", QVariant(QPoint(1, 2)), "b"}, "ParvelR3: 4096: 77: 20090819 143015: a\tb\t"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(mTrace::traceLineText("ParvelR3", 4096, 77, time, c.items), c.line);
+        EXPECT_EQ(common::trace::traceLineText("ParvelR3", 4096, 77, time, c.items), c.line);
     const QDateTime early(QDate(2010, 1, 2), QTime(3, 4, 5));
-    EXPECT_EQ(mTrace::traceLineText("P", 0, 0, early, {}), "P: 0: 0: 20100102 030405: ");
+    EXPECT_EQ(common::trace::traceLineText("P", 0, 0, early, {}), "P: 0: 0: 20100102 030405: ");
     QLocale::setDefault(saved);
 }
 
@@ -90,7 +90,7 @@ TEST(DebugTrace, SendsRecordsToARunningViewer)
     Viewer viewer(name);
     ASSERT_TRUE(viewer.listening);
 
-    mTrace::TraceChannel channel(name);
+    common::trace::TraceChannel channel(name);
     ASSERT_TRUE(channel.traceWindowPresent());
     channel.trace({"Start", 5});
     channel.trace({"Second"});
@@ -106,7 +106,7 @@ TEST(DebugTrace, SendsRecordsToARunningViewer)
 TEST(DebugTrace, WithoutAViewerTheSearchRunsOnceAndLaterViewersAreNotFound)
 {
     const QString name = uniqueServerName();
-    mTrace::TraceChannel channel(name);
+    common::trace::TraceChannel channel(name);
     channel.trace({"before"});
     EXPECT_FALSE(channel.traceWindowPresent());
 
@@ -123,7 +123,7 @@ TEST(DebugTrace, AViewerThatWentAwayIsPassedOverQuietly)
     const QString name = uniqueServerName();
     auto viewer = std::make_unique<Viewer>(name);
     ASSERT_TRUE(viewer->listening);
-    mTrace::TraceChannel channel(name);
+    common::trace::TraceChannel channel(name);
     channel.trace({"one"});
     EXPECT_FALSE(viewer->nextLine().isEmpty());
     viewer.reset();
@@ -135,6 +135,6 @@ TEST(DebugTrace, AViewerThatWentAwayIsPassedOverQuietly)
 
 TEST(DebugTrace, TheProgramsChannelLooksForTheViewerByItsName)
 {
-    EXPECT_STREQ(mTrace::kTraceWindowName, "VEXTRACER_TRACEWIN");
-    EXPECT_EQ(mTrace::kSendTimeoutMs, 5000);
+    EXPECT_STREQ(common::trace::kTraceWindowName, "VEXTRACER_TRACEWIN");
+    EXPECT_EQ(common::trace::kSendTimeoutMs, 5000);
 }

@@ -14,13 +14,14 @@
 
 #include <memory>
 
-using namespace registry;
+using namespace common::registry;
 
 namespace {
 
 std::unique_ptr<QSettings> userStore()
 {
-    auto store = std::make_unique<QSettings>(program::kSettingsOrganisation, program::kSettingsApplication);
+    auto store = std::make_unique<QSettings>(common::program::kSettingsOrganisation,
+                                             common::program::kSettingsApplication);
     store->setFallbacksEnabled(false);
     return store;
 }

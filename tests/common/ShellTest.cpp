@@ -45,7 +45,7 @@ TEST(ShellTargets, HelpOnlyFromTheProgramsFolder)
     QFile file(folder + "/manual.html");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const Result<QString> found = common::helpFilePath(folder, "manual.html");
+    const common::Result<QString> found = common::helpFilePath(folder, "manual.html");
     ASSERT_TRUE(found);
     EXPECT_EQ(found.value(), folder + "/manual.html");
 

@@ -15,7 +15,7 @@ class ShippedCatalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const Status loaded = xml.init(testenv::binDir() + "/Parvelr3.xml");
+        const common::Status loaded = xml.init(testenv::binDir() + "/Parvelr3.xml");
         ASSERT_TRUE(loaded) << loaded.error().toStdString();
     }
 
@@ -25,8 +25,8 @@ protected:
     };
     QList<Signal> signalsOfType(const QString &type)
     {
-        ComboEntryList combo;
-        SignalMap list;
+        common::ComboEntryList combo;
+        common::SignalMap list;
         xml.fillJCombo(combo, list, type);
         QList<Signal> result;
         for (qsizetype i = 0; i < combo.count(); ++i) {
@@ -37,7 +37,7 @@ protected:
         return result;
     }
 
-    Catalogue xml;
+    common::Catalogue xml;
 };
 
 int leadingNumber(const QString &text)
@@ -53,7 +53,7 @@ TEST_F(ShippedCatalogue, SettingsComeFromTheEncipheredSection)
 {
     EXPECT_EQ(xml.getSupportedFW(), "6.56");
     EXPECT_EQ(xml.getStopTimeOverride(), "90");
-    const Result<QString> section = xml.decryptSettingsSection();
+    const common::Result<QString> section = xml.decryptSettingsSection();
     ASSERT_TRUE(section) << section.error().toStdString()
                          << " (the section must be enciphered with the build's PARVEL_SETTINGS_KEY)";
     EXPECT_TRUE(section.value().startsWith("<settings>"));
@@ -61,11 +61,11 @@ TEST_F(ShippedCatalogue, SettingsComeFromTheEncipheredSection)
 
 TEST_F(ShippedCatalogue, EngineMakersAndFuelFormulas)
 {
-    ComboEntryList makers;
+    common::ComboEntryList makers;
     xml.fillEngineManufacturerCombo(makers);
     EXPECT_GE(makers.count(), 10);
     QSet<int> ids;
-    for (const ComboEntry &maker : makers.entries()) {
+    for (const common::ComboEntry &maker : makers.entries()) {
         EXPECT_FALSE(maker.text.isEmpty());
         ids.insert(maker.data.toInt());
         EXPECT_EQ(xml.getManufacturerFromID(std::int16_t(maker.data.toInt())), maker.text);
@@ -73,11 +73,11 @@ TEST_F(ShippedCatalogue, EngineMakersAndFuelFormulas)
     EXPECT_EQ(ids.size(), makers.count());
     EXPECT_TRUE(ids.contains(255)); // a new setup's engine maker
 
-    ComboEntryList formulas;
+    common::ComboEntryList formulas;
     xml.fillFuelConsumptionCombo(formulas);
     ASSERT_GE(formulas.count(), 2);
     EXPECT_EQ(formulas.entries().first().data.toInt(), 0); // a new setup's measuring type
-    for (const ComboEntry &formula : formulas.entries())
+    for (const common::ComboEntry &formula : formulas.entries())
         EXPECT_FALSE(xml.getFuelConsumptionDescriptionFromType(formula.data.toInt()).isEmpty())
             << formula.text.toStdString();
     EXPECT_FALSE(xml.getFuelConsumptionDescriptionNew().isEmpty());
@@ -91,32 +91,34 @@ TEST_F(ShippedCatalogue, AnalogSignalsAreFoundAgainAndScaleForTheUnit)
     for (const Signal &signal : analog) {
         const std::string name = signal.description.toStdString();
         ASSERT_FALSE(signal.fragment.isEmpty()) << name;
-        EXPECT_EQ(Catalogue::getNodeValue(signal.fragment, "j1939/description"), signal.description);
-        spns.insert(leadingNumber(Catalogue::getNodeValue(signal.fragment, "j1939/spn")));
+        EXPECT_EQ(common::Catalogue::getNodeValue(signal.fragment, "j1939/description"), signal.description);
+        spns.insert(leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/spn")));
 
         // The unit's position byte holds position - 1 and the size in four bits each.
-        const int position = leadingNumber(Catalogue::getAttributeValue(signal.fragment, "position", ""));
-        const int size = leadingNumber(Catalogue::getAttributeValue(signal.fragment, "size", ""));
+        const int position =
+            leadingNumber(common::Catalogue::getAttributeValue(signal.fragment, "position", ""));
+        const int size = leadingNumber(common::Catalogue::getAttributeValue(signal.fragment, "size", ""));
         EXPECT_TRUE(position >= 1 && position + size - 1 <= 8) << name;
         EXPECT_TRUE(size == 1 || size == 2) << name;
-        EXPECT_GE(leadingNumber(Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
+        EXPECT_GE(leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1)
+            << name;
 
-        ComboEntryList units;
-        Catalogue::unitsToCombo(signal.fragment, units);
+        common::ComboEntryList units;
+        common::Catalogue::unitsToCombo(signal.fragment, units);
         ASSERT_GE(units.count(), 1) << name;
         for (qsizetype u = 0; u < units.count(); ++u) {
             const QString unit = units.texts().at(u);
             EXPECT_TRUE(!unit.isEmpty() && unit.size() <= 4) << name;
             const QString source =
-                u == 0 ? signal.fragment : Catalogue::getAlternativeNode(signal.fragment, unit);
+                u == 0 ? signal.fragment : common::Catalogue::getAlternativeNode(signal.fragment, unit);
             const QString root = u == 0 ? "j1939/" : "alternative/";
             std::int32_t low = 0, high = 0;
             std::uint8_t shr = 0, sub = 0;
             std::int16_t status = 0;
-            EXPECT_TRUE(j1939::calculateJ1939Scaling(
-                std::int16_t(size), Catalogue::getNodeValue(source, root + "resolution").toDouble(),
-                Catalogue::getNodeValue(source, root + "offset").toDouble(),
-                Catalogue::getNodeValue(source, root + "max").toDouble(), low, high, shr, sub, status,
+            EXPECT_TRUE(common::j1939::calculateJ1939Scaling(
+                std::int16_t(size), common::Catalogue::getNodeValue(source, root + "resolution").toDouble(),
+                common::Catalogue::getNodeValue(source, root + "offset").toDouble(),
+                common::Catalogue::getNodeValue(source, root + "max").toDouble(), low, high, shr, sub, status,
                 [](const QString &) {}))
                 << name << " in " << unit.toStdString() << ": status " << status;
         }
@@ -133,9 +135,10 @@ TEST_F(ShippedCatalogue, DigitalSignalsCarryTheirBitShift)
         const std::string name = signal.description.toStdString();
         ASSERT_FALSE(signal.fragment.isEmpty()) << name;
         // A lookup by key must not land on an analog signal with the same id and position.
-        EXPECT_EQ(Catalogue::getAttributeValue(signal.fragment, "type", ""), "digital") << name;
-        const int shr = leadingNumber(Catalogue::getNodeValue(signal.fragment, "j1939/shr"));
+        EXPECT_EQ(common::Catalogue::getAttributeValue(signal.fragment, "type", ""), "digital") << name;
+        const int shr = leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/shr"));
         EXPECT_TRUE(shr >= 0 && shr <= 6 && shr % 2 == 0) << name;
-        EXPECT_GE(leadingNumber(Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
+        EXPECT_GE(leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1)
+            << name;
     }
 }

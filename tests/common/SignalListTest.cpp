@@ -41,7 +41,7 @@ TEST(SignalKeyHex, FromHexTakesUpperCaseDigitsOnly)
 
 TEST(SignalList, MapsPositionsAndKeysBothWays)
 {
-    SignalMap list;
+    common::SignalMap list;
     ASSERT_TRUE(list.addJDataHex("18FEEE0001", 3));
     ASSERT_TRUE(list.addJDataHex("0CF0040004", 0));
     EXPECT_EQ(list.getJData(3), double(0x18FEEE0001LL));
@@ -55,7 +55,7 @@ TEST(SignalList, MapsPositionsAndKeysBothWays)
 
 TEST(SignalList, KeyTextsMustBeTenUpperCaseDigits)
 {
-    SignalMap list;
+    common::SignalMap list;
     // Without its leading zeros the key is never found by value, though its value is recorded.
     ASSERT_TRUE(list.addJDataHex("CF0040004", 0));
     EXPECT_EQ(list.getJData(0), double(0x0CF0040004LL));
@@ -69,7 +69,7 @@ TEST(SignalList, KeyTextsMustBeTenUpperCaseDigits)
 
 TEST(SignalList, RefusesDuplicatesWithoutRecordingAnything)
 {
-    SignalMap list;
+    common::SignalMap list;
     ASSERT_TRUE(list.addJDataHex("18FEEE0001", 0));
     EXPECT_FALSE(list.addJDataHex("18feee0001", 1)); // same key, other letter case
     EXPECT_FALSE(list.addJDataHex("18FEEF0004", 0)); // same position

@@ -48,7 +48,7 @@ TEST(WordArrays, WordOutsideRangeIsReportedAndEarlierBytesStay)
     EXPECT_EQ(out.left(2), bytes({2, 1}));
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_TRUE(boxes.shown[0].text.contains("(Procedure LA2BA ; Module extra)."));
-    EXPECT_EQ(boxes.shown[0].style, messages::OkOnly | messages::Critical);
+    EXPECT_EQ(boxes.shown[0].style, common::messages::OkOnly | common::messages::Critical);
 
     EXPECT_EQ(la2S({16706, -1}), QString());
     ASSERT_EQ(boxes.shown.size(), 2);
@@ -138,14 +138,14 @@ TEST(ErrorReport, ShownAsCriticalOkBox)
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].text,
               errorReportText("ParvelR3", 5, "Invalid call", "DoFileTransmit", "frmMain"));
-    EXPECT_EQ(boxes.shown[0].style, messages::OkOnly | messages::Critical);
+    EXPECT_EQ(boxes.shown[0].style, common::messages::OkOnly | common::messages::Critical);
 }
 
 TEST(ErrorReport, PresenterThatThrowsIsIgnored)
 {
-    messages::setMessageBoxPresenter(
+    common::messages::setMessageBoxPresenter(
         [](const QString &, std::uint32_t) -> int { throw std::runtime_error("x"); });
     EXPECT_NO_THROW(showErrorReport("ParvelR3", 1, "x", "p", "m"));
-    messages::setMessageBoxPresenter(nullptr);
+    common::messages::setMessageBoxPresenter(nullptr);
     EXPECT_NO_THROW(showErrorReport("ParvelR3", 1, "x", "p", "m"));
 }

@@ -11,7 +11,7 @@ struct Recorder {
     int beeps = 0;
     int statusClears = 0;
     QStringList ran;
-    CommandDispatcher dispatcher{[this] { ++beeps; }, [this] { ++statusClears; }};
+    mainwindow::CommandDispatcher dispatcher{[this] { ++beeps; }, [this] { ++statusClears; }};
 };
 
 } // namespace
@@ -65,18 +65,18 @@ TEST(CommandDispatcher, BusyIsClearedWhenACommandThrows)
 TEST(CommandTable, ToolbarButtonsAreMenuItemsWithTheirPictures)
 {
     QHash<QString, int> menuIcons;
-    for (const auto &item : commands::menuTree())
+    for (const auto &item : mainwindow::commands::menuTree())
         if (!item.key.isEmpty())
             menuIcons.insert(item.key, item.icon);
-    for (const auto &button : commands::toolbar()) {
+    for (const auto &button : mainwindow::commands::toolbar()) {
         if (button.key.isEmpty())
             continue;
         ASSERT_TRUE(menuIcons.contains(button.key)) << button.key.toStdString();
         EXPECT_EQ(menuIcons.value(button.key), button.icon);
     }
-    for (const auto &item : commands::menuTree()) {
+    for (const auto &item : mainwindow::commands::menuTree()) {
         if (item.icon >= 0) {
-            EXPECT_FALSE(commands::iconPath(item.icon).isEmpty()) << item.key.toStdString();
+            EXPECT_FALSE(mainwindow::commands::iconPath(item.icon).isEmpty()) << item.key.toStdString();
         }
     }
 }
@@ -99,15 +99,15 @@ TEST(CommandTable, HelpTexts)
         {"", "", ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(commands::helpText(c.key, c.path), QString::fromUtf8(c.text)) << c.key;
-    EXPECT_FALSE(commands::isRecentFileKey("file9"));
-    EXPECT_FALSE(commands::isRecentFileKey("filesep"));
+        EXPECT_EQ(mainwindow::commands::helpText(c.key, c.path), QString::fromUtf8(c.text)) << c.key;
+    EXPECT_FALSE(mainwindow::commands::isRecentFileKey("file9"));
+    EXPECT_FALSE(mainwindow::commands::isRecentFileKey("filesep"));
 }
 
 TEST(CommandTable, MenuKeysAreUniqueIgnoringCase)
 {
     QSet<QString> keys;
-    for (const auto &item : commands::menuTree()) {
+    for (const auto &item : mainwindow::commands::menuTree()) {
         if (item.key.isEmpty())
             continue;
         EXPECT_FALSE(keys.contains(item.key.toUpper())) << item.key.toStdString();

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace filerules;
+using namespace mainwindow::filerules;
 
 TEST(FileVersionRules, LeadingNumberReadsTheNumberAtTheStart)
 {
@@ -68,11 +68,11 @@ TEST(FileVersionRules, LibraryFileVersionDropsTheLastNumber)
 
 TEST(WindowCaption, NamesTheFileAndItsReadOnlyState)
 {
-    EXPECT_EQ(caption::windowCaptionText(""), "Parvel R3");
-    EXPECT_EQ(caption::windowCaptionText("a.pwf3"), "Parvel R3 - a.pwf3");
-    EXPECT_EQ(caption::windowCaptionText(caption::captionFileName("a.pwf3", true)),
+    EXPECT_EQ(mainwindow::caption::windowCaptionText(""), "Parvel R3");
+    EXPECT_EQ(mainwindow::caption::windowCaptionText("a.pwf3"), "Parvel R3 - a.pwf3");
+    EXPECT_EQ(mainwindow::caption::windowCaptionText(mainwindow::caption::captionFileName("a.pwf3", true)),
               "Parvel R3 - a.pwf3 (Read-Only)");
-    EXPECT_EQ(caption::captionFileName("a.pwf3", false), "a.pwf3");
-    EXPECT_FALSE(caption::closeEnabled("  "));
-    EXPECT_TRUE(caption::closeEnabled("a.pwf3"));
+    EXPECT_EQ(mainwindow::caption::captionFileName("a.pwf3", false), "a.pwf3");
+    EXPECT_FALSE(mainwindow::caption::closeEnabled("  "));
+    EXPECT_TRUE(mainwindow::caption::closeEnabled("a.pwf3"));
 }

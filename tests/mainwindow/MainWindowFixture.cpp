@@ -7,18 +7,18 @@
 
 #include <QSettings>
 
-MainWindowServices quietServices()
+mainwindow::MainWindowServices quietServices()
 {
-    MainWindowServices s = defaultServices();
+    mainwindow::MainWindowServices s = mainwindow::defaultServices();
     s.loadMessageLibrary = [] { return true; };
     s.freeMessageLibrary = [] {};
     s.storeWindowPosition = [](QPoint) {};
     s.beep = [] {};
     // The catalogue the program ships.
-    s.loadCatalogue = [](Catalogue &catalogue) {
+    s.loadCatalogue = [](common::Catalogue &catalogue) {
         return catalogue.init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
     };
-    s.showHelp = [](const QString &) { return Status::ok(); };
+    s.showHelp = [](const QString &) { return common::Status::ok(); };
     s.openWebSite = [] {};
     s.showErrorReport = [](const QString &, const QString &, const QString &) {};
     return s;
@@ -26,12 +26,12 @@ MainWindowServices quietServices()
 
 void MainWindowFixture::SetUp()
 {
-    QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
-    messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
+    QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
+    common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
         messageBoxes.append({text, style});
         return answer;
     });
-    hooks.querySaveOnUnload = [this](MainWindow &, bool &cancel) {
+    hooks.querySaveOnUnload = [this](mainwindow::MainWindow &, bool &cancel) {
         ++saveQuestions;
         cancel = cancelSaveQuestion;
     };
@@ -40,14 +40,14 @@ void MainWindowFixture::SetUp()
 void MainWindowFixture::TearDown()
 {
     m_window.reset();
-    messages::setMessageBoxPresenter({});
+    common::messages::setMessageBoxPresenter({});
 }
 
-MainWindow &MainWindowFixture::mainWindow()
+mainwindow::MainWindow &MainWindowFixture::mainWindow()
 {
     if (m_window)
         return *m_window;
-    MainWindowServices s = defaultServices();
+    mainwindow::MainWindowServices s = mainwindow::defaultServices();
     s.loadMessageLibrary = [this] { return libraryLoads; };
     s.freeMessageLibrary = [] {};
     s.displayLanguageNames = [this] { return languages; };
@@ -55,8 +55,8 @@ MainWindow &MainWindowFixture::mainWindow()
         builtInBoxes.append({text, style});
         return answer;
     };
-    s.loadCatalogue = [this](Catalogue &) {
-        return catalogueLoads ? Status::ok() : Status::fail(QStringLiteral("no catalogue"));
+    s.loadCatalogue = [this](common::Catalogue &) {
+        return catalogueLoads ? common::Status::ok() : common::Status::fail(QStringLiteral("no catalogue"));
     };
     s.keysDown = [this](const QList<int> &keys) {
         for (int k : keys)
@@ -67,7 +67,7 @@ MainWindow &MainWindowFixture::mainWindow()
     s.beep = [this] { ++beeps; };
     s.showHelp = [this](const QString &anchor) {
         helpAnchors << anchor;
-        return Status::ok();
+        return common::Status::ok();
     };
     s.openWebSite = [this] { ++webSiteOpened; };
     s.showErrorReport = [this](const QString &procedure, const QString &module, const QString &description) {
@@ -76,20 +76,20 @@ MainWindow &MainWindowFixture::mainWindow()
     s.workArea = [this] { return workArea; };
     s.storeWindowPosition = [this](QPoint p) { storedPositions << p; };
 
-    MainWindowHooks h = hooks;
+    mainwindow::MainWindowHooks h = hooks;
     if (!h.createPage)
-        h.createPage = [this](int container, MainWindow &) -> std::unique_ptr<Page> {
+        h.createPage = [this](int container, mainwindow::MainWindow &) -> std::unique_ptr<mainwindow::Page> {
             if (!fakePages.contains(container))
                 return nullptr;
             auto page = std::make_unique<FakePage>();
             fakePages[container] = page.get();
             return page;
         };
-    m_window = std::make_unique<MainWindow>(std::move(s), std::move(h));
+    m_window = std::make_unique<mainwindow::MainWindow>(std::move(s), std::move(h));
     return *m_window;
 }
 
-StartupOutcome MainWindowFixture::start(const QString &commandLine)
+mainwindow::StartupOutcome MainWindowFixture::start(const QString &commandLine)
 {
     return mainWindow().start(commandLine);
 }

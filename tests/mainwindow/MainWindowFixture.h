@@ -19,23 +19,23 @@
 #include <memory>
 
 // A page whose answers a test sets.
-class FakePage : public Page {
+class FakePage : public mainwindow::Page {
 public:
     QWidget *pageWidget() override { return &widget; }
-    void fillCatalogueLists(const Catalogue &) override { ++catalogueFills; }
-    Status setDefaults(setup::Setup &) override
+    void fillCatalogueLists(const common::Catalogue &) override { ++catalogueFills; }
+    common::Status setDefaults(setup::Setup &) override
     {
-        return failDefaults ? Status::fail(QStringLiteral("no defaults")) : Status::ok();
+        return failDefaults ? common::Status::fail(QStringLiteral("no defaults")) : common::Status::ok();
     }
-    Status show(setup::Setup &) override
+    common::Status show(setup::Setup &) override
     {
         ++shows;
-        return failShow ? Status::fail(QStringLiteral("cannot show")) : Status::ok();
+        return failShow ? common::Status::fail(QStringLiteral("cannot show")) : common::Status::ok();
     }
-    Status refresh(setup::Setup &) override
+    common::Status refresh(setup::Setup &) override
     {
         ++refreshes;
-        return Status::ok();
+        return common::Status::ok();
     }
     bool validate() override
     {
@@ -56,7 +56,7 @@ public:
 // The program's own services with the message library loaded, the shipped
 // catalogue, and nothing stored, opened or sounded; for windows that a test
 // builds itself.
-MainWindowServices quietServices();
+mainwindow::MainWindowServices quietServices();
 
 struct ShownMessage {
     QString text;
@@ -69,8 +69,8 @@ protected:
     void TearDown() override;
 
     // The window with the fakes as they stand; Start is the test's call.
-    MainWindow &mainWindow();
-    StartupOutcome start(const QString &commandLine = QString());
+    mainwindow::MainWindow &mainWindow();
+    mainwindow::StartupOutcome start(const QString &commandLine = QString());
     QStringList panelKeys() const;
 
     // Fakes.
@@ -90,8 +90,8 @@ protected:
     int saveQuestions = 0;
     bool cancelSaveQuestion = false;
     QMap<int, FakePage *> fakePages; // containers that get a FakePage
-    MainWindowHooks hooks;
+    mainwindow::MainWindowHooks hooks;
 
 private:
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<mainwindow::MainWindow> m_window;
 };

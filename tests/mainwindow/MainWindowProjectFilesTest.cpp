@@ -23,7 +23,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         hooks.querySaveOnUnload = nullptr;
-        projectfiles::installProjectFileHooks(hooks);
+        mainwindow::projectfiles::installProjectFileHooks(hooks);
         common::setKeyStateOverride([](int) { return false; });
         dir = testenv::makeTempDir();
     }
@@ -43,7 +43,7 @@ protected:
     QAction *item(const char *key) { return mainWindow().menuItem(QString::fromLatin1(key)); }
     QString storedEntry(int number)
     {
-        return QSettings(program::kSettingsOrganisation, program::kSettingsApplication)
+        return QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication)
             .value(QString("FileList/%1").arg(number))
             .toString();
     }
@@ -79,7 +79,7 @@ TEST_F(MainWindowProjectFiles, RecentEntryThatNoLongerOpensLeavesTheMenu)
     const QString good = fixture("current.pwf3");
     const QString gone = dir + "/gone.pwf3";
     {
-        QSettings settings(program::kSettingsOrganisation, program::kSettingsApplication);
+        QSettings settings(common::program::kSettingsOrganisation, common::program::kSettingsApplication);
         settings.setValue("FileList/1", gone);
         settings.setValue("FileList/3", good); // a gap before it
     }
@@ -88,7 +88,7 @@ TEST_F(MainWindowProjectFiles, RecentEntryThatNoLongerOpensLeavesTheMenu)
 
     mainWindow().runCommand("file1");
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].style, messages::OkOnly | messages::Exclamation);
+    EXPECT_EQ(messageBoxes[0].style, common::messages::OkOnly | common::messages::Exclamation);
     EXPECT_EQ(item("file1")->text(), "&1 current.pwf3");
     EXPECT_EQ(item("file1")->data().toString(), good);
     EXPECT_FALSE(item("file2")->isVisible());
@@ -104,12 +104,12 @@ TEST_F(MainWindowProjectFiles, ClosingWithAChangedProjectAsksAndCancelKeepsTheWi
     ASSERT_TRUE(start().showWindow);
     ASSERT_TRUE(mainWindow().setupObject().mainSettings().SetProjectName("Unsaved"));
     ASSERT_TRUE(mainWindow().setupObject().changed());
-    answer = messages::Cancel;
+    answer = common::messages::Cancel;
     EXPECT_FALSE(mainWindow().close());
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].style, messages::YesNoCancel | messages::Question);
+    EXPECT_EQ(messageBoxes[0].style, common::messages::YesNoCancel | common::messages::Question);
     EXPECT_EQ(mainWindow().setupObject().mainSettings().ProjectName(), "Unsaved");
 
-    answer = messages::No;
+    answer = common::messages::No;
     EXPECT_TRUE(mainWindow().close());
 }

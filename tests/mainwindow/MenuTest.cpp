@@ -14,7 +14,7 @@
 
 namespace {
 
-QMenu *topMenu(MainWindow &window, const char *key)
+QMenu *topMenu(mainwindow::MainWindow &window, const char *key)
 {
     QAction *title = window.menuItem(QString::fromLatin1(key));
     return title ? title->menu() : nullptr;
@@ -88,7 +88,7 @@ TEST_F(MainWindowMenu, ToolbarSharesTheMenusActions)
 TEST_F(MainWindowMenu, CommandsOutsideThisBuildAreDisabled)
 {
     int newCommands = 0;
-    hooks.bindCommands = [&](MainWindow &, CommandDispatcher &commands) {
+    hooks.bindCommands = [&](mainwindow::MainWindow &, mainwindow::CommandDispatcher &commands) {
         commands.setHandler("FILENEW", [&](const QString &) { ++newCommands; });
     };
     ASSERT_TRUE(start().showWindow);
@@ -105,7 +105,7 @@ TEST_F(MainWindowMenu, CommandsOutsideThisBuildAreDisabled)
 TEST_F(MainWindowMenu, BusyCommandRefusesASecondOneWithABeep)
 {
     QStringList ran;
-    hooks.bindCommands = [&](MainWindow &window, CommandDispatcher &commands) {
+    hooks.bindCommands = [&](mainwindow::MainWindow &window, mainwindow::CommandDispatcher &commands) {
         commands.setHandler("CommunicationReceive", [&](const QString &) {
             ran << "receive";
             EXPECT_TRUE(window.commandBusy());
@@ -135,7 +135,7 @@ TEST_F(MainWindowMenu, HighlightedMenuItemsShowTheirHelpText)
     ASSERT_TRUE(start().showWindow);
     QMenu *file = topMenu(mainWindow(), "File");
     ASSERT_NE(file, nullptr);
-    StatusPanels *bar = mainWindow().statusPanels();
+    mainwindow::StatusPanels *bar = mainWindow().statusPanels();
 
     emit file->hovered(mainWindow().menuItem("FileSaveAs"));
     EXPECT_EQ(bar->panelText("TEXT"), QStringLiteral("Save setup as a new file"));
@@ -181,11 +181,11 @@ TEST_F(MainWindowMenu, ServiceSubmenuIsOfferedInExpertOrDebugModeOrWithCtrlShift
 TEST_F(MainWindowMenu, RecentFileThatDoesNotOpenIsRemoved)
 {
     QStringList openedPaths, removed;
-    hooks.openProjectFile = [&](MainWindow &, const QString &path) {
+    hooks.openProjectFile = [&](mainwindow::MainWindow &, const QString &path) {
         openedPaths << path;
         return false;
     };
-    hooks.removeRecentFile = [&](MainWindow &, const QString &key) { removed << key; };
+    hooks.removeRecentFile = [&](mainwindow::MainWindow &, const QString &key) { removed << key; };
     ASSERT_TRUE(start().showWindow);
     mainWindow().menuItem("file1")->trigger(); // no path: nothing happens
     mainWindow().menuItem("file3")->setData(QStringLiteral("/gone/old.pwf3"));
@@ -197,7 +197,7 @@ TEST_F(MainWindowMenu, RecentFileThatDoesNotOpenIsRemoved)
 TEST_F(MainWindowMenu, WindowDoesNotCloseUnderARunningCommand)
 {
     bool closed = true;
-    hooks.bindCommands = [&](MainWindow &window, CommandDispatcher &commands) {
+    hooks.bindCommands = [&](mainwindow::MainWindow &window, mainwindow::CommandDispatcher &commands) {
         commands.setHandler("CommunicationDownloadLog", [&](const QString &) { closed = window.close(); });
     };
     ASSERT_TRUE(start().showWindow);
@@ -216,7 +216,7 @@ TEST_F(MainWindowMenu, WindowDoesNotCloseUnderARunningCommand)
 TEST_F(MainWindowMenu, HelpKeyAndShortcutsReachTheirCommands)
 {
     int newCommands = 0;
-    hooks.bindCommands = [&](MainWindow &, CommandDispatcher &commands) {
+    hooks.bindCommands = [&](mainwindow::MainWindow &, mainwindow::CommandDispatcher &commands) {
         commands.setHandler("FileNew", [&](const QString &) { ++newCommands; });
     };
     ASSERT_TRUE(start().showWindow);
@@ -231,9 +231,9 @@ TEST_F(MainWindowMenu, HelpKeyAndShortcutsReachTheirCommands)
 
 TEST_F(MainWindowMenu, ProgramBindsTheSubsystemsOfThisBuild)
 {
-    MainWindow window(quietServices(), defaultHooks());
+    mainwindow::MainWindow window(quietServices(), mainwindow::defaultHooks());
     ASSERT_TRUE(window.start(QString()).showWindow);
-    EXPECT_EQ(window.dragFormat(), listDragFormat());
+    EXPECT_EQ(window.dragFormat(), common::ui::listDragFormat());
     for (const char *key :
          {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit", "FileEMail", "FileSave"})
         EXPECT_TRUE(window.menuItem(key)->isEnabled()) << key;

@@ -14,29 +14,29 @@ using MainWindowPageFrame = MainWindowFixture;
 
 TEST_F(MainWindowPageFrame, LeavingAPageValidatesItFirst)
 {
-    fakePages = {{pages::Analog, nullptr}, {pages::Main, nullptr}};
+    fakePages = {{mainwindow::pages::Analog, nullptr}, {mainwindow::pages::Main, nullptr}};
     ASSERT_TRUE(start().showWindow);
     mainWindow().selectTab("ANALOG");
-    ASSERT_EQ(mainWindow().currentPage(), pages::Analog);
-    FakePage *analog = fakePages[pages::Analog];
-    const int mainRefreshes = fakePages[pages::Main]->refreshes;
+    ASSERT_EQ(mainWindow().currentPage(), mainwindow::pages::Analog);
+    FakePage *analog = fakePages[mainwindow::pages::Analog];
+    const int mainRefreshes = fakePages[mainwindow::pages::Main]->refreshes;
 
     // A bad value on the analog page: the user's click on another tab is
     // turned back and the analog page stays.
     analog->valid = false;
     mainWindow().tabBarWidget()->findChild<QAbstractButton *>("tabMAIN")->click();
     EXPECT_EQ(analog->validations, 1);
-    EXPECT_EQ(mainWindow().currentPage(), pages::Analog);
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Analog);
     EXPECT_EQ(mainWindow().tabBarWidget()->selectedKey(), QStringLiteral("ANALOG"));
-    EXPECT_EQ(fakePages[pages::Main]->refreshes, mainRefreshes);
+    EXPECT_EQ(fakePages[mainwindow::pages::Main]->refreshes, mainRefreshes);
     EXPECT_TRUE(analog->widget.isEnabled());
 
     analog->valid = true;
     mainWindow().tabBarWidget()->findChild<QAbstractButton *>("tabMAIN")->click();
     EXPECT_EQ(analog->validations, 2);
-    EXPECT_EQ(mainWindow().currentPage(), pages::Main);
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Main);
     EXPECT_FALSE(analog->widget.isEnabled()) << "a page that is left is disabled";
-    EXPECT_EQ(fakePages[pages::Main]->refreshes, mainRefreshes + 1);
+    EXPECT_EQ(fakePages[mainwindow::pages::Main]->refreshes, mainRefreshes + 1);
 }
 
 TEST_F(MainWindowPageFrame, TabsShowTheirContainersAndKeepTheHelpTopicWhereAPageHasNone)
@@ -46,7 +46,7 @@ TEST_F(MainWindowPageFrame, TabsShowTheirContainersAndKeepTheHelpTopicWhereAPage
     ASSERT_NE(stack, nullptr);
 
     mainWindow().selectTab("SPN");
-    EXPECT_EQ(mainWindow().currentPage(), pages::Spn);
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Spn);
     EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("conMain13"));
     EXPECT_EQ(mainWindow().helpTopic(), 26) << "the SPN page keeps the topic of the page before";
 
@@ -59,7 +59,7 @@ TEST_F(MainWindowPageFrame, TabsShowTheirContainersAndKeepTheHelpTopicWhereAPage
 TEST_F(MainWindowPageFrame, FuelTabComesAndGoesWithPropulsionMode)
 {
     ASSERT_TRUE(start().showWindow);
-    TabBar *bar = mainWindow().tabBarWidget();
+    mainwindow::TabBar *bar = mainWindow().tabBarWidget();
     EXPECT_FALSE(bar->hasItem("FUEL"));
     EXPECT_EQ(bar->count(), 13);
 
@@ -68,11 +68,11 @@ TEST_F(MainWindowPageFrame, FuelTabComesAndGoesWithPropulsionMode)
     EXPECT_EQ(bar->count(), 14);
     EXPECT_EQ(bar->keyAt(14), QStringLiteral("FUEL"));
     mainWindow().selectTab("FUEL");
-    EXPECT_EQ(mainWindow().currentPage(), pages::Fuel);
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Fuel);
 
     mainWindow().removeFuelTab();
     EXPECT_FALSE(bar->hasItem("FUEL"));
-    EXPECT_EQ(mainWindow().currentPage(), pages::Main);
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Main);
     EXPECT_EQ(bar->selectedKey(), QStringLiteral("MAIN"));
 }
 
@@ -86,9 +86,9 @@ TEST_F(MainWindowPageFrame, TabCaptionsCarryAccessKeys)
 
 TEST_F(MainWindowPageFrame, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestion)
 {
-    fakePages = {{pages::Analog, nullptr}};
+    fakePages = {{mainwindow::pages::Analog, nullptr}};
     ASSERT_TRUE(start().showWindow);
-    FakePage *analog = fakePages[pages::Analog];
+    FakePage *analog = fakePages[mainwindow::pages::Analog];
 
     // A damaged project, changed since it was loaded.
     ASSERT_TRUE(mainWindow().setupObject().mainSettings().SetOperationMode(2));
@@ -98,7 +98,7 @@ TEST_F(MainWindowPageFrame, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestio
     analog->failShow = true;
     const int showsBefore = analog->shows;
     messageBoxes.clear();
-    messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
+    common::messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
         messageBoxes.append({text, style});
         analog->failShow = false; // the next setup is a sound one
         return 1;
@@ -106,8 +106,9 @@ TEST_F(MainWindowPageFrame, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestio
     EXPECT_FALSE(mainWindow().refreshAllTabs());
     EXPECT_EQ(analog->shows - showsBefore, 2) << "the damaged setup, then the new one";
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].text, messages::getMessageText(105, "Error", "cannot show", 4));
-    EXPECT_EQ(messageBoxes[0].style, std::uint32_t(messages::Critical | messages::Foreground));
+    EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(105, "Error", "cannot show", 4));
+    EXPECT_EQ(messageBoxes[0].style,
+              std::uint32_t(common::messages::Critical | common::messages::Foreground));
     EXPECT_EQ(saveQuestions, 0) << "the damaged setup must not be offered for saving";
     EXPECT_NE(&mainWindow().setupObject(), damaged);
     EXPECT_FALSE(mainWindow().setupObject().changed());
@@ -116,9 +117,9 @@ TEST_F(MainWindowPageFrame, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestio
 
 TEST_F(MainWindowPageFrame, ASecondFailureWhileRecoveringEndsTheRecovery)
 {
-    fakePages = {{pages::Analog, nullptr}};
+    fakePages = {{mainwindow::pages::Analog, nullptr}};
     ASSERT_TRUE(start().showWindow);
-    fakePages[pages::Analog]->failShow = true; // even the default setup fails
+    fakePages[mainwindow::pages::Analog]->failShow = true; // even the default setup fails
     messageBoxes.clear();
     EXPECT_FALSE(mainWindow().refreshAllTabs());
     EXPECT_EQ(messageBoxes.size(), 2) << "one report for the setup, one for the new setup; no loop";
@@ -127,7 +128,7 @@ TEST_F(MainWindowPageFrame, ASecondFailureWhileRecoveringEndsTheRecovery)
 
     // Recovery is armed again for the next failure.
     messageBoxes.clear();
-    fakePages[pages::Analog]->failShow = false;
+    fakePages[mainwindow::pages::Analog]->failShow = false;
     EXPECT_TRUE(mainWindow().refreshAllTabs());
     EXPECT_TRUE(messageBoxes.isEmpty());
 }
@@ -143,5 +144,5 @@ TEST_F(MainWindowPageFrame, NewSetupGetsEveryPagesDefaultsAndClearsCaptionAndUse
     EXPECT_FALSE(mainWindow().setupObject().changed());
     EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Parvel R3"));
     EXPECT_TRUE(mainWindow().statusPanels()->panelText("USER").isEmpty());
-    EXPECT_EQ(mainWindow().currentPage(), pages::Main) << "the page on view stays";
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Main) << "the page on view stays";
 }

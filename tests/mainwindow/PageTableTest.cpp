@@ -4,7 +4,7 @@
 
 #include <set>
 
-using namespace pages;
+using namespace mainwindow::pages;
 
 TEST(PageTable, FuelAndSpnSwapTheirContainers)
 {

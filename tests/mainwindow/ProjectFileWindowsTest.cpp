@@ -31,7 +31,7 @@ template <typename W, typename F> void whenModal(F action)
 TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
 {
     int opened = 0;
-    FileVersionConflictDialog dialog(nullptr, [&] { ++opened; });
+    mainwindow::FileVersionConflictDialog dialog(nullptr, [&] { ++opened; });
     EXPECT_EQ(dialog.windowTitle(), "Parvel R2 - File Version Conflict");
     EXPECT_EQ(dialog.lblMessage->text(), "Your copy of Parvel is too old to open this file!");
     dialog.init("Your copy of Parvel (version 3.0) is too old to open this file!");
@@ -39,11 +39,13 @@ TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
     EXPECT_EQ(dialog.cmdWeb->text(), "Parvel Web");
     EXPECT_EQ(dialog.cmdCancel->text(), "Close");
 
-    whenModal<FileVersionConflictDialog>([](FileVersionConflictDialog *d) { d->cmdWeb->click(); });
+    whenModal<mainwindow::FileVersionConflictDialog>(
+        [](mainwindow::FileVersionConflictDialog *d) { d->cmdWeb->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(opened, 1);
 
-    whenModal<FileVersionConflictDialog>([](FileVersionConflictDialog *d) { d->cmdCancel->click(); });
+    whenModal<mainwindow::FileVersionConflictDialog>(
+        [](mainwindow::FileVersionConflictDialog *d) { d->cmdCancel->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(opened, 1);
 }
@@ -52,7 +54,7 @@ TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
 {
     const QString dir = testenv::makeTempDir();
     rig::writeProjectFile(dir + "/a.pwf3", "3.0");
-    projectfiles::QtProjectFileDialogs dialogs(nullptr);
+    mainwindow::projectfiles::QtProjectFileDialogs dialogs(nullptr);
 
     whenModal<QFileDialog>([dir](QFileDialog *d) {
         EXPECT_EQ(d->windowTitle(), "Open setup file");
@@ -75,13 +77,13 @@ TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
 TEST(LibraryMessages, BuiltInTextsGoThroughTheMessagePresenter)
 {
     std::vector<std::pair<QString, std::uint32_t>> seen;
-    messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
+    common::messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
         seen.emplace_back(text, style);
-        return int(messages::No);
+        return int(common::messages::No);
     });
     rig::Rig r;
-    projectfiles::LibraryMessages library;
-    projectfiles::ProjectFileCommands commands(projectfiles::ProjectFileServices{
+    mainwindow::projectfiles::LibraryMessages library;
+    mainwindow::projectfiles::ProjectFileCommands commands(mainwindow::projectfiles::ProjectFileServices{
         r.document, r.pages, r.window, r.dialogs, library, r.files, r.locations, r.recent});
     const QString folder = r.path("missing");
     r.dialogs.saveAnswers.push_back(folder + "/new.pwf3");
@@ -89,35 +91,35 @@ TEST(LibraryMessages, BuiltInTextsGoThroughTheMessagePresenter)
     EXPECT_FALSE(commands.saveProject(false));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].first, "Folder " + folder + " does not ecists. Do you want to create it?");
-    EXPECT_EQ(seen[0].second, messages::YesNo | messages::Question);
-    messages::setMessageBoxPresenter({});
+    EXPECT_EQ(seen[0].second, common::messages::YesNo | common::messages::Question);
+    common::messages::setMessageBoxPresenter({});
 }
 
 TEST(LibraryMessages, SaveQuestionIsAnsweredThroughTheMessagePresenter)
 {
     std::vector<std::uint32_t> styles;
-    messages::setMessageBoxPresenter([&](const QString &, std::uint32_t style) {
+    common::messages::setMessageBoxPresenter([&](const QString &, std::uint32_t style) {
         styles.push_back(style);
-        return int(messages::No);
+        return int(common::messages::No);
     });
     QStringList statusTexts;
     int statusCount = 0;
-    messages::setStatusTextSink([&](const QString &text) {
+    common::messages::setStatusTextSink([&](const QString &text) {
         statusTexts << text;
         ++statusCount;
     });
 
     rig::Rig r;
-    projectfiles::LibraryMessages library;
-    projectfiles::ProjectFileCommands commands(projectfiles::ProjectFileServices{
+    mainwindow::projectfiles::LibraryMessages library;
+    mainwindow::projectfiles::ProjectFileCommands commands(mainwindow::projectfiles::ProjectFileServices{
         r.document, r.pages, r.window, r.dialogs, library, r.files, r.locations, r.recent});
     r.pages.commands = &commands;
     r.document.current().changed = true;
 
     EXPECT_TRUE(commands.openProjectFile(r.project("p.pwf3", "3.0")));
-    EXPECT_EQ(styles, std::vector<std::uint32_t>{messages::YesNoCancel | messages::Question});
+    EXPECT_EQ(styles, std::vector<std::uint32_t>{common::messages::YesNoCancel | common::messages::Question});
     EXPECT_EQ(statusCount, 2); // opening, opened
 
-    messages::setMessageBoxPresenter({});
-    messages::setStatusTextSink({});
+    common::messages::setMessageBoxPresenter({});
+    common::messages::setStatusTextSink({});
 }

@@ -46,7 +46,7 @@ struct SetupRig {
     QString projectName() const { return current->mainSettings().ProjectName(); }
 
     std::unique_ptr<setup::Setup> current = std::make_unique<setup::Setup>();
-    projectfiles::SetupDocument document{[this] { return current.get(); }};
+    mainwindow::projectfiles::SetupDocument document{[this] { return current.get(); }};
     rig::Rig rig;
 };
 
@@ -129,8 +129,8 @@ TEST(ProjectFilesWithSetup, OldFileIsSavedInTheNewFormatOnlyAfterBothQuestions)
     const QString file = s.fixture("old-1.5.pwf3");
     ASSERT_TRUE(s.rig.commands.openProjectFile(file));
     s.rig.messages.clear();
-    s.rig.messages.answer(196, messages::Ok);
-    s.rig.messages.answer(106, messages::Yes);
+    s.rig.messages.answer(196, common::messages::Ok);
+    s.rig.messages.answer(106, common::messages::Yes);
     EXPECT_TRUE(s.rig.commands.saveProject(false));
     EXPECT_EQ(s.rig.messages.boxes(), (V{196, 106}));
     EXPECT_EQ(s.rig.messages.statuses(), V{261});
@@ -161,12 +161,12 @@ TEST(ProjectFilesWithSetup, SaveStoppedPartWayLeavesThePreviousFileLoadable)
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
         s.rig.messages.clear();
-        s.rig.messages.answer(189, messages::Yes);
-        setup::testing::setSaveInterruption([](qint64 total) { return total / 2; });
+        s.rig.messages.answer(189, common::messages::Yes);
+        setup::testhooks::setSaveInterruption([](qint64 total) { return total / 2; });
 
         EXPECT_FALSE(s.rig.commands.saveProject(false));
 
-        setup::testing::setSaveInterruption({});
+        setup::testhooks::setSaveInterruption({});
         EXPECT_EQ(s.rig.messages.statuses(), V{260});
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -187,7 +187,7 @@ TEST(ProjectFilesWithSetup, SaveQuestionKeepsANewerFileOutOfTheOldFormat)
     s.rig.commands.fileOpen(); // refused: the newer file never becomes the project
     s.editCurrent("Mine");
     s.rig.messages.clear();
-    s.rig.messages.answer(100, messages::Yes);
+    s.rig.messages.answer(100, common::messages::Yes);
     s.rig.dialogs.saveAnswers.push_back(std::nullopt);
     EXPECT_FALSE(s.rig.commands.querySave());
     EXPECT_EQ(s.rig.messages.boxes(), V{100}); // asked as a project without a file

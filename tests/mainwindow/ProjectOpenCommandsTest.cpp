@@ -38,13 +38,14 @@ TEST(QuerySave, AsksOnlyForAChangedProjectAndNotWithShift)
             r.openAsCurrent(r.project("p.pwf3", "3.0"));
         r.document.current().changed = c.changed;
         r.window.shift = c.shift;
-        r.messages.answer(100, messages::No);
-        r.messages.answer(101, messages::No);
+        r.messages.answer(100, common::messages::No);
+        r.messages.answer(101, common::messages::No);
         EXPECT_TRUE(r.commands.querySave());
         EXPECT_EQ(r.messages.boxes(), c.boxes);
         if (c.hasFile && !c.boxes.empty()) {
             EXPECT_EQ(r.messages.lastBox(101)->args, QStringList{"p.pwf3"});
-            EXPECT_EQ(r.messages.lastBox(101)->style, messages::YesNoCancel | messages::Question);
+            EXPECT_EQ(r.messages.lastBox(101)->style,
+                      common::messages::YesNoCancel | common::messages::Question);
         }
     }
 }
@@ -56,18 +57,18 @@ TEST(QuerySave, AnswersDecideWhetherTheCommandGoesOn)
     r.openAsCurrent(file);
     r.document.current().changed = true;
 
-    r.messages.answer(101, messages::Cancel);
+    r.messages.answer(101, common::messages::Cancel);
     EXPECT_FALSE(r.commands.querySave());
     EXPECT_EQ(r.document.writes, 0);
 
-    r.messages.answer(101, messages::Yes); // saves in place
+    r.messages.answer(101, common::messages::Yes); // saves in place
     EXPECT_TRUE(r.commands.querySave());
     EXPECT_EQ(r.document.writes, 1);
     EXPECT_EQ(r.messages.statuses(), V{261});
 
     r.document.current().changed = true;
     r.document.failWrites = true;
-    r.messages.answer(101, messages::Yes); // a save that fails stops the caller
+    r.messages.answer(101, common::messages::Yes); // a save that fails stops the caller
     EXPECT_FALSE(r.commands.querySave());
 }
 
@@ -76,7 +77,7 @@ TEST(QuerySave, YesOnANewProjectThenCancelledDialogStopsNew)
     Rig r;
     r.document.current().changed = true;
     const int generation = r.document.current().generation;
-    r.messages.answer(100, messages::Yes);
+    r.messages.answer(100, common::messages::Yes);
     r.dialogs.saveAnswers.push_back(std::nullopt);
     r.commands.fileNew();
     EXPECT_EQ(r.messages.statuses(), V{260});
@@ -94,11 +95,11 @@ TEST(QuerySaveOnUnload, SetsCancelForCancelAndForAnIncompleteSave)
         bool result, cancel;
         int box;
     } cases[] = {
-        {"no", true, messages::No, false, true, false, 103},
-        {"cancel", true, messages::Cancel, false, false, true, 103},
-        {"yes saved", true, messages::Yes, false, true, false, 103},
-        {"yes failed", true, messages::Yes, true, false, true, 103},
-        {"no file", false, messages::No, false, true, false, 102},
+        {"no", true, common::messages::No, false, true, false, 103},
+        {"cancel", true, common::messages::Cancel, false, false, true, 103},
+        {"yes saved", true, common::messages::Yes, false, true, false, 103},
+        {"yes failed", true, common::messages::Yes, true, false, true, 103},
+        {"no file", false, common::messages::No, false, true, false, 102},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +212,7 @@ TEST(FileOpen, ForeignFileLeavesTheProjectWhole)
     r.commands.fileOpen();
     EXPECT_EQ(r.messages.boxes(), V{94});
     EXPECT_EQ(r.messages.lastBox(94)->args, QStringList{file});
-    EXPECT_EQ(r.messages.lastBox(94)->style, messages::OkOnly | messages::Exclamation);
+    EXPECT_EQ(r.messages.lastBox(94)->style, common::messages::OkOnly | common::messages::Exclamation);
     EXPECT_EQ(r.document.current().generation, before);
     EXPECT_TRUE(r.document.changed());
 }
@@ -245,7 +246,7 @@ TEST(FileOpen, DialogUsesAndUpdatesTheRememberedFolder)
     rig::writeProjectFile(other, "3.0");
     r.dialogs.openAnswers.push_back(other);
     r.commands.fileOpen();
-    EXPECT_EQ(r.locations.openLocation(), projectfiles::folderOf(other));
+    EXPECT_EQ(r.locations.openLocation(), mainwindow::projectfiles::folderOf(other));
     // The shared dialog keeps the name it was given last.
     r.dialogs.openAnswers.push_back(std::nullopt);
     r.commands.fileOpen();
@@ -324,7 +325,7 @@ TEST(OpenProjectFile, NewerFileFollowsTheSameRuleOnBothRoads)
         Rig r;
         r.openAsCurrent(r.project("before.pwf3", "3.0"));
         r.document.current().changed = true;
-        r.messages.answer(101, messages::No); // keep the edits unsaved
+        r.messages.answer(101, common::messages::No); // keep the edits unsaved
         const int before = r.document.current().generation;
         const QString file = r.project("newer.pwf3", "3.2");
         if (dialogRoad) {
@@ -347,7 +348,7 @@ TEST(OpenProjectFile, CancelAtTheSaveQuestionKeepsTheEntry)
 {
     Rig r;
     r.document.current().changed = true;
-    r.messages.answer(100, messages::Cancel);
+    r.messages.answer(100, common::messages::Cancel);
     r.recent.add(r.project("p.pwf3", "3.0"));
     r.commands.openRecentFile("file1");
     EXPECT_EQ(r.document.loads, 0);

@@ -58,9 +58,9 @@ TEST(SaveProject, MissingFolderOfANewProject)
         int builtInTexts;
         bool folderMade;
     } cases[] = {
-        {"yes creates it", messages::Yes, false, true, 1, true},
-        {"no still tries the write", messages::No, false, false, 1, false},
-        {"cannot create", messages::Yes, true, false, 2, false},
+        {"yes creates it", common::messages::Yes, false, true, 1, true},
+        {"no still tries the write", common::messages::No, false, false, 1, false},
+        {"cannot create", common::messages::Yes, true, false, 2, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +77,7 @@ TEST(SaveProject, MissingFolderOfANewProject)
         EXPECT_EQ(builtIn, c.builtInTexts);
         EXPECT_EQ(r.messages.shown.front().text,
                   "Folder " + folder + " does not ecists. Do you want to create it?");
-        EXPECT_EQ(r.messages.shown.front().style, messages::YesNo | messages::Question);
+        EXPECT_EQ(r.messages.shown.front().style, common::messages::YesNo | common::messages::Question);
         if (c.failCreate) {
             EXPECT_EQ(r.messages.shown[1].text, "Unable to create folder " + folder + "!");
             EXPECT_EQ(r.document.writes, 0);
@@ -97,15 +97,42 @@ TEST(SaveProject, OlderFileIsAnnouncedAndOldFormatAsked)
         V boxes, statuses;
         bool writtenInPlace, saveAsOffered;
     } cases[] = {
-        {"1.5 yes", "1.5", false, false, messages::Ok, messages::Yes, {196, 106}, {261}, true, false},
-        {"1.5 no", "1.5", false, false, messages::Ok, messages::No, {196, 106}, {260}, false, true},
-        {"1.5 cancel", "1.5", false, false, messages::Ok, messages::Cancel, {196, 106}, {260}, false, false},
-        {"1.5 shift", "1.5", true, false, messages::Ok, 0, {196}, {261}, true, false},
-        {"1.5 expert", "1.5", false, true, messages::Ok, 0, {196}, {261}, true, false},
-        {"2.4 cancel", "2.4", false, false, messages::Cancel, 0, {196}, {}, false, false},
-        {"2.4 ok", "2.4", false, false, messages::Ok, 0, {196}, {261}, true, false},
+        {"1.5 yes",
+         "1.5",
+         false,
+         false,
+         common::messages::Ok,
+         common::messages::Yes,
+         {196, 106},
+         {261},
+         true,
+         false},
+        {"1.5 no",
+         "1.5",
+         false,
+         false,
+         common::messages::Ok,
+         common::messages::No,
+         {196, 106},
+         {260},
+         false,
+         true},
+        {"1.5 cancel",
+         "1.5",
+         false,
+         false,
+         common::messages::Ok,
+         common::messages::Cancel,
+         {196, 106},
+         {260},
+         false,
+         false},
+        {"1.5 shift", "1.5", true, false, common::messages::Ok, 0, {196}, {261}, true, false},
+        {"1.5 expert", "1.5", false, true, common::messages::Ok, 0, {196}, {261}, true, false},
+        {"2.4 cancel", "2.4", false, false, common::messages::Cancel, 0, {196}, {}, false, false},
+        {"2.4 ok", "2.4", false, false, common::messages::Ok, 0, {196}, {261}, true, false},
         {"current", "3.0", false, false, 0, 0, {}, {261}, true, false},
-        {"no number", "x", false, false, 0, messages::Yes, {106}, {261}, true, false},
+        {"no number", "x", false, false, 0, common::messages::Yes, {106}, {261}, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,12 +172,12 @@ TEST(SaveProject, ReadOnlyCurrentFile)
         bool stillReadOnly;
         V boxes;
     } cases[] = {
-        {"yes", "3.0", messages::Yes, true, false, {189}},
-        {"no goes to save as", "3.0", messages::No, false, true, {189}},
+        {"yes", "3.0", common::messages::Yes, true, false, {189}},
+        {"no goes to save as", "3.0", common::messages::No, false, true, {189}},
         // No is final: the format question that follows for an old file
         // cannot turn it into a write on the read-only file.
-        {"no, old format", "1.5", messages::No, false, true, {196, 189}},
-        {"yes, then cancel the format", "1.5", messages::Yes, false, true, {196, 189, 106}},
+        {"no, old format", "1.5", common::messages::No, false, true, {196, 189}},
+        {"yes, then cancel the format", "1.5", common::messages::Yes, false, true, {196, 189, 106}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,9 +186,9 @@ TEST(SaveProject, ReadOnlyCurrentFile)
         const QString before = rig::readFile(file);
         r.openAsCurrent(file);
         makeReadOnly(file);
-        r.messages.answer(196, messages::Ok);
+        r.messages.answer(196, common::messages::Ok);
         r.messages.answer(189, c.answer189);
-        r.messages.answer(106, messages::Cancel);
+        r.messages.answer(106, common::messages::Cancel);
         r.dialogs.saveAnswers.push_back(std::nullopt);
 
         EXPECT_EQ(r.commands.saveProject(false), c.written);
@@ -169,23 +196,23 @@ TEST(SaveProject, ReadOnlyCurrentFile)
         EXPECT_EQ(r.messages.boxes(), c.boxes);
         EXPECT_EQ(r.messages.lastBox(189)->args, QStringList{"ro.pwf3"});
         EXPECT_EQ(r.messages.lastBox(189)->style,
-                  messages::YesNo | messages::Question | messages::DefaultButton2);
+                  common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2);
         EXPECT_EQ(rig::readFile(file) != before, c.written);
         EXPECT_EQ(!ownerCanWrite(file), c.stillReadOnly);
-        EXPECT_EQ(r.dialogs.saveRequests.size(), c.answer189 == messages::No ? 1u : 0u);
+        EXPECT_EQ(r.dialogs.saveRequests.size(), c.answer189 == common::messages::No ? 1u : 0u);
     }
 }
 
 TEST(SaveProject, SaveAsOntoAReadOnlyFile)
 {
-    for (int answer : {messages::Yes, messages::No}) {
+    for (int answer : {common::messages::Yes, common::messages::No}) {
         Rig r;
         const QString target = r.project("target.pwf3", "3.0");
         makeReadOnly(target);
         r.dialogs.saveAnswers.push_back(target);
         r.messages.answer(189, answer);
         const bool saved = r.commands.saveProject(true);
-        EXPECT_EQ(saved, answer == messages::Yes);
+        EXPECT_EQ(saved, answer == common::messages::Yes);
         EXPECT_EQ(r.messages.lastBox(189)->args, QStringList{target}); // the full path
         EXPECT_EQ(r.messages.statuses(), saved ? V{234} : V{260});
         EXPECT_EQ(rig::readFile(target) == kOriginal, !saved);
@@ -232,7 +259,7 @@ TEST(SaveProject, FailedWriteKeepsThePreviousFileAsItWas)
             makeReadOnly(file);
         r.document.failWrites = !c.failTouch;
         r.files.failTouch = c.failTouch;
-        r.messages.answer(189, messages::Yes);
+        r.messages.answer(189, common::messages::Yes);
         if (c.saveAs)
             r.dialogs.saveAnswers.push_back(file);
 
@@ -271,7 +298,7 @@ TEST(SaveProject, FileOfANewerVersionIsNeverOverwrittenInPlace)
     const QString file = r.project("newer.pwf3", "3.2");
     r.openAsCurrent(file); // as if some other road had put it here
     r.document.current().changed = true;
-    r.messages.answer(101, messages::Yes);
+    r.messages.answer(101, common::messages::Yes);
     r.dialogs.saveAnswers.push_back(std::nullopt);
     EXPECT_FALSE(r.commands.querySave());
     EXPECT_EQ(r.dialogs.saveRequests.size(), 1u);
@@ -284,8 +311,8 @@ TEST(SaveProject, RememberedSaveFolderFollowsTheSettingsRules)
     Rig r;
     const QString fixed = testenv::makeTempDir();
     r.locations.setSaveLocation(fixed);
-    QSettings(QString::fromUtf8(program::kSettingsOrganisation),
-              QString::fromUtf8(program::kSettingsApplication))
+    QSettings(QString::fromUtf8(common::program::kSettingsOrganisation),
+              QString::fromUtf8(common::program::kSettingsApplication))
         .setValue("FileSaveLocationAlways", "1");
     r.dialogs.saveAnswers.push_back(r.path("x.pwf3"));
     EXPECT_TRUE(r.commands.saveProject(true));

@@ -20,10 +20,10 @@ QStringList files(int from, int to)
     return paths;
 }
 
-QStringList captions(const RecentFileList &list)
+QStringList captions(const mainwindow::RecentFileList &list)
 {
     QStringList captions;
-    for (int i = 1; i <= RecentFileList::kEntries; ++i)
+    for (int i = 1; i <= mainwindow::RecentFileList::kEntries; ++i)
         captions << list.caption(i);
     return captions;
 }
@@ -41,7 +41,7 @@ QStringList stored(const rig::MemoryRecentStore &store)
 TEST(RecentFileList, KeepsTheLastEightMostRecentFirst)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     EXPECT_FALSE(list.separatorVisible());
     for (const QString &path : files(1, 9))
         list.add(path);
@@ -57,7 +57,7 @@ TEST(RecentFileList, KeepsTheLastEightMostRecentFirst)
 TEST(RecentFileList, ReopenedFileMovesToTheTop)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     for (const QString &path : files(1, 8))
         list.add(path);     // entry n is f(9-n)
     list.add("/p/f5.pwf3"); // was entry 4
@@ -78,7 +78,7 @@ TEST(RecentFileList, ReopenedFileMovesToTheTop)
 TEST(RecentFileList, RemovedEntryLetsTheOthersMoveUpWithTheirNumbers)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     for (const QString &path : files(1, 5))
         list.add(path); // f5 f4 f3 f2 f1
     list.remove("FILE3");
@@ -94,7 +94,7 @@ TEST(RecentFileList, RemovedEntryLetsTheOthersMoveUpWithTheirNumbers)
 TEST(RecentFileList, RemovingTheOnlyEntryEmptiesTheStoreButKeepsTheSeparator)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     list.add("/p/only.pwf3");
     list.remove("file1");
     EXPECT_TRUE(list.paths().isEmpty());
@@ -106,7 +106,7 @@ TEST(RecentFileList, GapInTheStoredListKeepsTheLaterEntries)
 {
     rig::MemoryRecentStore store;
     store.values = QStringList{"/p/a.pwf3", "", "/p/c.pwf3", "  ", " /p/e.pwf3", "", "", ""};
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     int notified = 0;
     list.changed = [&] { ++notified; };
     list.load();
@@ -122,7 +122,7 @@ TEST(RecentFileList, GapInTheStoredListKeepsTheLaterEntries)
 TEST(RecentFileList, EmptyStoreLeavesTheListAndSeparatorHidden)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     list.load();
     EXPECT_TRUE(list.paths().isEmpty());
     EXPECT_FALSE(list.separatorVisible());
@@ -130,26 +130,26 @@ TEST(RecentFileList, EmptyStoreLeavesTheListAndSeparatorHidden)
 
 TEST(RecentFileList, MenuCaptionAndKeys)
 {
-    EXPECT_EQ(RecentFileList::menuCaption(3, "/x/R&D plan.pwf3"), "&3 R&&D plan.pwf3");
-    EXPECT_EQ(RecentFileList::key(4), "file4");
+    EXPECT_EQ(mainwindow::RecentFileList::menuCaption(3, "/x/R&D plan.pwf3"), "&3 R&&D plan.pwf3");
+    EXPECT_EQ(mainwindow::RecentFileList::key(4), "file4");
     struct Case {
         const char *key;
         int number;
     } cases[] = {{"file1", 1}, {"FILE8", 8}, {" file3 ", 3}, {"file9", 0},
                  {"file0", 0}, {"", 0},      {"filex", 0}};
     for (const auto &c : cases)
-        EXPECT_EQ(RecentFileList::numberOfKey(c.key), c.number) << c.key;
+        EXPECT_EQ(mainwindow::RecentFileList::numberOfKey(c.key), c.number) << c.key;
 }
 
 TEST(RecentFileList, SettingsStoreRewritesTheGroup)
 {
-    QSettings settings(QString::fromUtf8(program::kSettingsOrganisation),
-                       QString::fromUtf8(program::kSettingsApplication));
+    QSettings settings(QString::fromUtf8(common::program::kSettingsOrganisation),
+                       QString::fromUtf8(common::program::kSettingsApplication));
     settings.clear();
     settings.setValue("FileList/7", "/stale.pwf3");
     settings.sync();
 
-    SettingsRecentFileStore store;
+    mainwindow::SettingsRecentFileStore store;
     store.write({"/a.pwf3", "/b.pwf3"});
     settings.sync();
     EXPECT_EQ(settings.value("FileList/1").toString(), "/a.pwf3");
@@ -166,13 +166,13 @@ TEST(RecentFileList, SettingsStoreRewritesTheGroup)
 TEST(RecentFileMenu, ShowsEntriesInUseAndHidesTheRest)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     QMenu menu;
     QList<QAction *> entries;
-    for (int i = 1; i <= RecentFileList::kEntries; ++i)
+    for (int i = 1; i <= mainwindow::RecentFileList::kEntries; ++i)
         entries << menu.addAction(QString("&%1").arg(i));
     QAction *separator = menu.addSeparator();
-    list.changed = [&] { projectfiles::showRecentFiles(list, entries, separator); };
+    list.changed = [&] { mainwindow::projectfiles::showRecentFiles(list, entries, separator); };
 
     list.load();
     EXPECT_FALSE(separator->isVisible());

@@ -15,7 +15,7 @@ using MainWindowScreenshot = MainWindowFixture;
 TEST_F(MainWindowScreenshot, ScreenshotOfTheMainWindow)
 {
     // Every toolbar command bound, so the pictures show in colour.
-    hooks.bindCommands = [](MainWindow &, CommandDispatcher &commands) {
+    hooks.bindCommands = [](mainwindow::MainWindow &, mainwindow::CommandDispatcher &commands) {
         for (const char *key : {"FileNew", "FileOpen", "FileSave", "FilePrint", "CommunicationReceive",
                                 "CommunicationTransmit"})
             commands.setHandler(QString::fromLatin1(key), [](const QString &) {});

@@ -15,7 +15,8 @@ namespace {
 
 void storeSetting(const char *name, const QString &value)
 {
-    QSettings(program::kSettingsOrganisation, program::kSettingsApplication).setValue(name, value);
+    QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication)
+        .setValue(name, value);
 }
 
 } // namespace
@@ -24,11 +25,11 @@ using StartupWindow = MainWindowFixture;
 
 TEST_F(StartupWindow, LanguageListComesFromTheMessageLibrary)
 {
-    const QString library = testenv::binDir() + QLatin1Char('/') + messages::messageLibraryFileName();
+    const QString library = testenv::binDir() + QLatin1Char('/') + common::messages::messageLibraryFileName();
     if (!QFile::exists(library))
         GTEST_SKIP() << "message library not built: " << library.toStdString();
-    ASSERT_TRUE(messages::loadMessageLibrary(library));
-    MainWindow window(quietServices(), MainWindowHooks{});
+    ASSERT_TRUE(common::messages::loadMessageLibrary(library));
+    mainwindow::MainWindow window(quietServices(), mainwindow::MainWindowHooks{});
     ASSERT_TRUE(window.start(QString()).showWindow);
     const QStringList names = window.displayLanguages();
     EXPECT_EQ(names.size(), 10) << names.join(", ").toStdString();
@@ -40,13 +41,13 @@ TEST_F(StartupWindow, LanguageListComesFromTheMessageLibrary)
 TEST_F(StartupWindow, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
 {
     libraryLoads = false;
-    const StartupOutcome out = start();
+    const mainwindow::StartupOutcome out = start();
     EXPECT_FALSE(out.showWindow);
     EXPECT_NE(out.exitCode, 0);
     ASSERT_EQ(builtInBoxes.size(), 1);
     EXPECT_TRUE(builtInBoxes[0].text.contains("SKVLAN3"));
-    EXPECT_TRUE(builtInBoxes[0].text.contains(program::folder()));
-    EXPECT_EQ(builtInBoxes[0].style & 0x70u, std::uint32_t(messages::Critical));
+    EXPECT_TRUE(builtInBoxes[0].text.contains(common::program::folder()));
+    EXPECT_EQ(builtInBoxes[0].style & 0x70u, std::uint32_t(common::messages::Critical));
     EXPECT_TRUE(mainWindow().displayLanguages().isEmpty());
     EXPECT_FALSE(mainWindow().hasSetup());
     EXPECT_EQ(saveQuestions, 0);
@@ -56,25 +57,25 @@ TEST_F(StartupWindow, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
 TEST_F(StartupWindow, MissingCatalogueShowsMessage97AndEnds)
 {
     catalogueLoads = false;
-    const StartupOutcome out = start(QStringLiteral("-f /p/a.pwf3"));
+    const mainwindow::StartupOutcome out = start(QStringLiteral("-f /p/a.pwf3"));
     EXPECT_FALSE(out.showWindow);
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].text, messages::getMessageText(97));
-    EXPECT_EQ(messageBoxes[0].style & 0x70u, std::uint32_t(messages::Critical));
+    EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(97));
+    EXPECT_EQ(messageBoxes[0].style & 0x70u, std::uint32_t(common::messages::Critical));
     EXPECT_FALSE(mainWindow().hasSetup()) << "no new setup after the catalogue failed";
     EXPECT_EQ(saveQuestions, 0);
 }
 
 TEST_F(StartupWindow, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
 {
-    fakePages = {{pages::Main, nullptr}};
-    MainWindow &window = mainWindow();
+    fakePages = {{mainwindow::pages::Main, nullptr}};
+    mainwindow::MainWindow &window = mainWindow();
     ASSERT_TRUE(start().showWindow);
     ASSERT_NE(window.catalogue(), nullptr);
     EXPECT_NE(window.analogJ1939List(), nullptr);
     EXPECT_NE(window.switchJ1939List(), nullptr);
     EXPECT_NE(window.analogJ1939List(), window.switchJ1939List());
-    EXPECT_EQ(fakePages[pages::Main]->catalogueFills, 1);
+    EXPECT_EQ(fakePages[mainwindow::pages::Main]->catalogueFills, 1);
 
     keysHeld = {common::vk::Shift};
     ASSERT_TRUE(window.close());
@@ -83,8 +84,8 @@ TEST_F(StartupWindow, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
 
 TEST_F(StartupWindow, AFailingDefaultRoutineIsReportedWithItsStep)
 {
-    hooks.createPage = [](int container, MainWindow &) -> std::unique_ptr<Page> {
-        if (container != pages::Analog)
+    hooks.createPage = [](int container, mainwindow::MainWindow &) -> std::unique_ptr<mainwindow::Page> {
+        if (container != mainwindow::pages::Analog)
             return nullptr;
         auto page = std::make_unique<FakePage>();
         page->failDefaults = true;
@@ -114,13 +115,13 @@ TEST_F(StartupWindow, SavedPositionIsClampedIntoTheWorkArea)
         SCOPED_TRACE(c.stored);
         storeSetting("Pos", QString::fromLatin1(c.stored));
         workArea = c.area;
-        MainWindow window(
+        mainwindow::MainWindow window(
             [&] {
-                MainWindowServices s = quietServices();
+                mainwindow::MainWindowServices s = quietServices();
                 s.workArea = [&] { return workArea; };
                 return s;
             }(),
-            MainWindowHooks{});
+            mainwindow::MainWindowHooks{});
         ASSERT_TRUE(window.start(QString()).showWindow);
         EXPECT_EQ(window.pos(), c.expected);
         EXPECT_EQ(window.size(), QSize(620, 620));
@@ -140,10 +141,10 @@ TEST_F(StartupWindow, ExpertModeFromCommandLineOrSetting)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.commandLine) + " / " + (c.mode ? c.mode : "missing"));
-        QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
+        QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
         if (c.mode)
             storeSetting("Mode", QString::fromLatin1(c.mode));
-        MainWindow window(quietServices(), MainWindowHooks{});
+        mainwindow::MainWindow window(quietServices(), mainwindow::MainWindowHooks{});
         ASSERT_TRUE(window.start(QString::fromLatin1(c.commandLine)).showWindow);
         EXPECT_EQ(window.expertMode(), c.expert);
     }
@@ -159,7 +160,7 @@ TEST_F(StartupWindow, DebugOptionsAddTheDebugPanel)
     for (const Case &c :
          {Case{"", false, false}, Case{"-debug", true, false}, Case{"-q -debugcomm", true, true}}) {
         SCOPED_TRACE(c.commandLine);
-        MainWindow window(quietServices(), MainWindowHooks{});
+        mainwindow::MainWindow window(quietServices(), mainwindow::MainWindowHooks{});
         ASSERT_TRUE(window.start(QString::fromLatin1(c.commandLine)).showWindow);
         EXPECT_EQ(window.debugInfo(), c.debugInfo);
         EXPECT_EQ(window.debugComm(), c.debugComm);
@@ -181,7 +182,7 @@ TEST_F(StartupWindow, StartShowsTheMainPageWithANewSetup)
     EXPECT_EQ(mainWindow().currentPage(), 0);
     EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Parvel R3"));
     EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"),
-              QStringLiteral("Parvel R3 ") + program::version());
+              QStringLiteral("Parvel R3 ") + common::program::version());
 }
 
 TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
@@ -189,17 +190,17 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
     for (const char *commandLine : {"-t /p/x.pwf3", "-p /p/x.pwf3"}) {
         SCOPED_TRACE(commandLine);
         builtInBoxes.clear();
-        MainWindow window(
+        mainwindow::MainWindow window(
             [this] {
-                MainWindowServices s = quietServices();
+                mainwindow::MainWindowServices s = quietServices();
                 s.showBuiltInMessage = [this](const QString &text, std::uint32_t style) {
                     builtInBoxes.append({text, style});
                     return 1;
                 };
                 return s;
             }(),
-            MainWindowHooks{});
-        const StartupOutcome out = window.start(QString::fromLatin1(commandLine));
+            mainwindow::MainWindowHooks{});
+        const mainwindow::StartupOutcome out = window.start(QString::fromLatin1(commandLine));
         EXPECT_FALSE(out.showWindow);
         ASSERT_EQ(builtInBoxes.size(), 1);
         EXPECT_TRUE(builtInBoxes[0].text.contains("not available")) << builtInBoxes[0].text.toStdString();
@@ -210,12 +211,12 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
 TEST_F(StartupWindow, TransmitRunWhoseSaveQuestionIsCancelledKeepsTheProgram)
 {
     int transmits = 0;
-    hooks.doFileTransmit = [&](MainWindow &, bool noDiagnose) {
+    hooks.doFileTransmit = [&](mainwindow::MainWindow &, bool noDiagnose) {
         EXPECT_FALSE(noDiagnose);
         ++transmits;
     };
     cancelSaveQuestion = true;
-    const StartupOutcome out = start(QStringLiteral("-t /p/x.pwf3"));
+    const mainwindow::StartupOutcome out = start(QStringLiteral("-t /p/x.pwf3"));
     EXPECT_EQ(saveQuestions, 1);
     EXPECT_TRUE(out.showWindow) << "the user cancelled: the program must not end";
 }
@@ -263,10 +264,10 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
     const QString project = QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3");
     ASSERT_TRUE(QFile::exists(project));
     QStringList runs;
-    hooks.doFileTransmit = [&](MainWindow &window, bool noDiagnose) {
+    hooks.doFileTransmit = [&](mainwindow::MainWindow &window, bool noDiagnose) {
         runs << QStringLiteral("transmit %1 %2").arg(noDiagnose).arg(window.setupObject().filePath());
     };
-    hooks.runReport = [&](MainWindow &window, bool quick) {
+    hooks.runReport = [&](mainwindow::MainWindow &window, bool quick) {
         runs << QStringLiteral("print %1 %2").arg(quick).arg(window.setupObject().filePath());
     };
     struct Case {
@@ -280,8 +281,8 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
     for (const Case &c : cases) {
         SCOPED_TRACE(c.commandLine.toStdString());
         runs.clear();
-        MainWindow window(quietServices(), hooks);
-        const StartupOutcome out = window.start(c.commandLine);
+        mainwindow::MainWindow window(quietServices(), hooks);
+        const mainwindow::StartupOutcome out = window.start(c.commandLine);
         EXPECT_FALSE(out.showWindow);
         EXPECT_EQ(runs, QStringList{c.run});
         EXPECT_FALSE(window.isVisible());
@@ -291,11 +292,12 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
 TEST_F(StartupWindow, TransmitOfAFileThatDoesNotLoadShowsMessage104)
 {
     int transmits = 0;
-    hooks.doFileTransmit = [&](MainWindow &, bool) { ++transmits; };
+    hooks.doFileTransmit = [&](mainwindow::MainWindow &, bool) { ++transmits; };
     const QString missing = testenv::makeTempDir() + "/missing.pwf3";
     EXPECT_FALSE(start("-t " + missing).showWindow);
     EXPECT_EQ(transmits, 0);
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].text, messages::getMessageText(104, missing));
-    EXPECT_EQ(messageBoxes[0].style & messages::kIconMask, std::uint32_t(messages::Exclamation));
+    EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(104, missing));
+    EXPECT_EQ(messageBoxes[0].style & common::messages::kIconMask,
+              std::uint32_t(common::messages::Exclamation));
 }

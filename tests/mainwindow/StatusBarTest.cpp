@@ -16,7 +16,7 @@
 
 namespace {
 
-void clickPanel(MainWindow &window, const char *key)
+void clickPanel(mainwindow::MainWindow &window, const char *key)
 {
     auto *panel = window.statusPanels()->findChild<QLabel *>(QStringLiteral("panel") + QLatin1String(key));
     ASSERT_NE(panel, nullptr) << key;
@@ -30,7 +30,7 @@ using MainWindowStatusBar = MainWindowFixture;
 TEST_F(MainWindowStatusBar, RecreatedPanelsKeepTheirPlace)
 {
     ASSERT_TRUE(start().showWindow);
-    StatusPanels *bar = mainWindow().statusPanels();
+    mainwindow::StatusPanels *bar = mainWindow().statusPanels();
 
     bar->setStatusPanel("MODE", "Propulsion");
     EXPECT_EQ(panelKeys(), (QStringList{"TEXT", "USER", "CLASSIFIABLE", "MODE"}));
@@ -55,7 +55,7 @@ TEST_F(MainWindowStatusBar, StatusTextsArriveThroughMessageAccess)
 {
     ASSERT_TRUE(start().showWindow);
     mainWindow().statusPanels()->setPanelText("TEXT", "something");
-    messages::showStatusMessage(0);
+    common::messages::showStatusMessage(0);
     EXPECT_TRUE(mainWindow().statusPanels()->panelText("TEXT").isEmpty());
 }
 
@@ -63,7 +63,7 @@ TEST_F(MainWindowStatusBar, ClickOnTheStatusTextCopiesItAndTheTextComesBack)
 {
     ASSERT_TRUE(start().showWindow);
     mainWindow().show();
-    StatusPanels *bar = mainWindow().statusPanels();
+    mainwindow::StatusPanels *bar = mainWindow().statusPanels();
     bar->setRestoreInterval(40);
 
     bar->showStatusText("Opened a.pwf3");
@@ -99,7 +99,7 @@ TEST_F(MainWindowStatusBar, EmptyStatusTextClickDoesNothingAndUserClickCopiesThe
 {
     ASSERT_TRUE(start().showWindow);
     mainWindow().show();
-    StatusPanels *bar = mainWindow().statusPanels();
+    mainwindow::StatusPanels *bar = mainWindow().statusPanels();
     bar->setRestoreInterval(40);
     QGuiApplication::clipboard()->setText("before");
     bar->showStatusText(QString());

@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace messages;
+using namespace common::messages;
 
 // Whether the process has the file mapped, i.e. holds a handle on it.
 bool isMapped(const QString &path)

@@ -119,7 +119,7 @@ TEST(SetupImage, EveryMemberSurvivesEncodeAndDecodeAtEveryFirmwareSize)
     ASSERT_EQ(whole.size(), std::size_t(kWholeImageWords));
     for (const char *fw : kFirmwares) {
         setup::Setup decoded;
-        const Status st = decoded.decodeImage(receivedImage(whole, fw), fw);
+        const common::Status st = decoded.decodeImage(receivedImage(whole, fw), fw);
         ASSERT_TRUE(st.isOk()) << fw << ": " << st.error().toStdString();
         EXPECT_EQ(decoded.mainSettings().LastFirmwareVersion(), fw);
         EXPECT_FALSE(decoded.mainSettings().LastTransferReceived()); // False: received from the unit
@@ -203,7 +203,7 @@ TEST(SetupImage, SetTargetFirmwareRefusesWhatCannotBeWritten)
 
     ASSERT_TRUE(s.spnAlarms().item(5)->SetInUse(true));
     ASSERT_TRUE(s.spnAlarms().item(9)->SetInUse(true));
-    const Status st = s.setTargetFirmware("6.52");
+    const common::Status st = s.setTargetFirmware("6.52");
     EXPECT_FALSE(st.isOk());
     EXPECT_TRUE(st.error().contains("5, 9")) << st.error().toStdString();
     EXPECT_EQ(s.targetFirmware(), "7");
@@ -299,7 +299,7 @@ TEST(SetupImage, DamagedImagesAreRefusedAndChangeNothing)
     for (const Case &c : cases) {
         setup::Setup s = samples::setupFromData(want);
         s.clearChanged();
-        const Status st = s.decodeImage(c.words, c.fw);
+        const common::Status st = s.decodeImage(c.words, c.fw);
         EXPECT_FALSE(st.isOk()) << c.what;
         EXPECT_TRUE(st.error().contains(QLatin1String(c.reason)))
             << c.what << ": " << st.error().toStdString();
@@ -325,7 +325,7 @@ TEST(SetupImage, TextsUseTheUnitsCharacterSet)
     };
     for (const Case &c : cases) {
         setup::Setup s;
-        const Status st = s.switchInputs().item(1)->SetDescription(QString(c.ch));
+        const common::Status st = s.switchInputs().item(1)->SetDescription(QString(c.ch));
         ASSERT_EQ(st.isOk(), c.byte >= 0) << int(c.ch.unicode());
         if (c.byte < 0)
             continue;

@@ -96,7 +96,7 @@ TEST(SetupModel, RefusedValuesNameTheMemberAndChangeNothing)
     auto service = s.serviceSettings();
     struct Case {
         const char *member;
-        Status status;
+        common::Status status;
     };
     SignalRecord badSignal;
     badSignal.Resolution = std::numeric_limits<float>::infinity();

@@ -95,7 +95,7 @@ TEST(ProjectFile, VersionFixturesLoadByTheOpenAndSaveRules)
         << "raise the versions of version-3.1.pwf3 and version-4.0.pwf3";
     for (const Case &c : cases) {
         setup::Setup s;
-        const Status st = s.loadFile(dataFile(c.file));
+        const common::Status st = s.loadFile(dataFile(c.file));
         EXPECT_EQ(st.isOk(), c.loads) << c.file << " " << st.error().toStdString();
         EXPECT_EQ(s.formatTag(), "PWF") << c.file;
         EXPECT_EQ(s.savedByVersion(), c.savedBy) << c.file;
@@ -178,7 +178,7 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
 
         const QString path = testenv::makeTempDir() + "/bad.pwf3";
         ASSERT_TRUE(writeAll(path, c.bytes));
-        const Status st = s.loadFile(path);
+        const common::Status st = s.loadFile(path);
         EXPECT_FALSE(st.isOk()) << c.what;
         EXPECT_TRUE(st.error().contains(QLatin1String(c.reason)))
             << c.what << ": " << st.error().toStdString();
@@ -194,7 +194,7 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
     }
 
     setup::Setup s;
-    const Status missing = s.loadFile(testenv::makeTempDir() + "/no such file.pwf3");
+    const common::Status missing = s.loadFile(testenv::makeTempDir() + "/no such file.pwf3");
     EXPECT_FALSE(missing.isOk());
     EXPECT_TRUE(missing.error().contains("no such file.pwf3")) << missing.error().toStdString();
 }
@@ -209,10 +209,10 @@ TEST(ProjectFile, AFailedOrInterruptedSaveLeavesThePreviousFile)
     ASSERT_TRUE(s.mainSettings().SetProjectName("second version"));
 
     for (const qint64 written : {qint64(0), qint64(100), qint64(-1)}) {
-        setup::testing::setSaveInterruption(
+        setup::testhooks::setSaveInterruption(
             [written](qint64 total) { return written < 0 ? total - 1 : written; });
-        const Status st = s.saveFile();
-        setup::testing::setSaveInterruption({});
+        const common::Status st = s.saveFile();
+        setup::testhooks::setSaveInterruption({});
         EXPECT_FALSE(st.isOk()) << written;
         EXPECT_TRUE(st.error().contains("interrupted")) << st.error().toStdString();
         EXPECT_TRUE(s.changed());
@@ -223,7 +223,7 @@ TEST(ProjectFile, AFailedOrInterruptedSaveLeavesThePreviousFile)
     }
 
     // A folder that does not exist: the reason names the file, the setup keeps its own.
-    const Status noFolder = s.saveFile(dir + "/missing/project.pwf3");
+    const common::Status noFolder = s.saveFile(dir + "/missing/project.pwf3");
     EXPECT_FALSE(noFolder.isOk());
     EXPECT_TRUE(noFolder.error().contains("missing/project.pwf3")) << noFolder.error().toStdString();
     EXPECT_EQ(s.filePath(), QFileInfo(path).absoluteFilePath());

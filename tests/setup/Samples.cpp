@@ -154,7 +154,7 @@ Setup setupFromData(const SetupData &d)
                 if (m.access == Access::ReadOnly)
                     continue;
                 for (int i = 0; i < m.count; ++i) {
-                    const Status st = s.setMember(g.id, number, int(mi), i, m.get(g.record(d, p), i));
+                    const common::Status st = s.setMember(g.id, number, int(mi), i, m.get(g.record(d, p), i));
                     EXPECT_TRUE(st.isOk()) << st.error().toStdString();
                 }
             }

@@ -40,7 +40,7 @@ QByteArray buildFrame(const QString &plainText, std::uint32_t filler1, std::uint
     return frame;
 }
 
-QString encipherFrame(const SettingsCipher &cipher, QByteArray frame)
+QString encipherFrame(const common::SettingsCipher &cipher, QByteArray frame)
 {
     Q_ASSERT(frame.size() % 8 == 0);
     std::uint32_t previousLeft = 0, previousRight = 0;
@@ -57,17 +57,17 @@ QString encipherFrame(const SettingsCipher &cipher, QByteArray frame)
     return QString::fromLatin1(frame.toHex().toUpper());
 }
 
-Result<QString> encryptString(SettingsCipher &cipher, const QString &plainText, const QString &key,
-                              std::uint32_t filler1, std::uint32_t filler2)
+common::Result<QString> encryptString(common::SettingsCipher &cipher, const QString &plainText,
+                                      const QString &key, std::uint32_t filler1, std::uint32_t filler2)
 {
-    if (Status keyed = cipher.setKey(key); !keyed)
-        return Result<QString>::fail(keyed.error());
-    return Result<QString>::ok(encipherFrame(cipher, buildFrame(plainText, filler1, filler2)));
+    if (common::Status keyed = cipher.setKey(key); !keyed)
+        return common::Result<QString>::fail(keyed.error());
+    return common::Result<QString>::ok(encipherFrame(cipher, buildFrame(plainText, filler1, filler2)));
 }
 
-Result<QString> encryptString(const QString &plainText, const QString &key)
+common::Result<QString> encryptString(const QString &plainText, const QString &key)
 {
-    SettingsCipher cipher;
+    common::SettingsCipher cipher;
     QRandomGenerator *random = QRandomGenerator::global();
     return encryptString(cipher, plainText, key, random->bounded(0x7FFFFFFFu), random->bounded(0x7FFFFFFFu));
 }

@@ -19,15 +19,15 @@ QByteArray buildFrame(const QString &plainText, std::uint32_t filler1, std::uint
 
 // Enciphers any byte string whose length is a multiple of 8 in CBC mode (zero
 // initial vector) with the cipher's current tables, as upper-case hexadecimal.
-QString encipherFrame(const SettingsCipher &cipher, QByteArray frame);
+QString encipherFrame(const common::SettingsCipher &cipher, QByteArray frame);
 
 // Enciphers a plain text with `key` (empty: the default key) on the cipher's
 // tables, running its key schedule first. Fails only without a key.
-Result<QString> encryptString(SettingsCipher &cipher, const QString &plainText, const QString &key,
-                              std::uint32_t filler1, std::uint32_t filler2);
+common::Result<QString> encryptString(common::SettingsCipher &cipher, const QString &plainText,
+                                      const QString &key, std::uint32_t filler1, std::uint32_t filler2);
 
 // As above on a fresh cipher with random filler, the way a catalogue's
 // enciphered section is made.
-Result<QString> encryptString(const QString &plainText, const QString &key = QString());
+common::Result<QString> encryptString(const QString &plainText, const QString &key = QString());
 
 } // namespace settingscipher

@@ -54,9 +54,9 @@ int main(int argc, char **argv)
     const QString text = QString::fromLatin1(input.readAll()).trimmed();
     const QString key = parser.value(keyOption);
 
-    Result<QString> output = Result<QString>::fail(QString());
+    common::Result<QString> output = common::Result<QString>::fail(QString());
     if (parser.isSet(decipherOption)) {
-        SettingsCipher cipher;
+        common::SettingsCipher cipher;
         output = cipher.decryptString(text, key);
     } else {
         output = settingscipher::encryptString(text, key);

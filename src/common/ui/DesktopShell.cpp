@@ -8,7 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-namespace commonui {
+namespace common::ui {
 
 namespace {
 
@@ -42,7 +42,7 @@ void setDesktopShell(DesktopShell *shell)
 
 Status showHelp(const QString &fileName, const QString &anchor)
 {
-    const Result<QString> path = common::helpFilePath(program::folder(), fileName);
+    const Result<QString> path = common::helpFilePath(common::program::folder(), fileName);
     if (!path)
         return Status::fail(path.error());
     QUrl url = QUrl::fromLocalFile(path.value());
@@ -55,7 +55,7 @@ Status showHelp(const QString &fileName, const QString &anchor)
 
 bool openWebSite()
 {
-    return desktopShell().openUrl(common::webSiteAddress(registry::getWebSite()));
+    return desktopShell().openUrl(common::webSiteAddress(common::registry::getWebSite()));
 }
 
 Status openDocument(const QString &path)
@@ -77,4 +77,4 @@ QString browseForFolder(QWidget *owner, const QString &title, const QString &ini
     return QDir::fromNativeSeparators(picked);
 }
 
-} // namespace commonui
+} // namespace common::ui

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace commonui {
+namespace common::ui {
 
 class DesktopShell {
 public:
@@ -48,4 +48,4 @@ Status openDocument(const QString &path);
 // user cancels.
 QString browseForFolder(QWidget *owner, const QString &title, const QString &initialFolder);
 
-} // namespace commonui
+} // namespace common::ui

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QSet>
 
-namespace commonui {
+namespace common::ui {
 
 class KeyTracker : public QObject {
     Q_OBJECT
@@ -27,4 +27,4 @@ private:
     QSet<int> m_down;
 };
 
-} // namespace commonui
+} // namespace common::ui

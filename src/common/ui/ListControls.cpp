@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-namespace commonui {
+namespace common::ui {
 
 namespace {
 
@@ -88,4 +88,4 @@ void sizeComboDropDown(QComboBox *combo)
         combo->setMaxVisibleItems(qMax(1, combo->count()));
 }
 
-} // namespace commonui
+} // namespace common::ui

@@ -14,7 +14,7 @@ class QListWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace commonui {
+namespace common::ui {
 
 // Index of the first entry whose item data equals the value; -1 when none
 // (entries without item data never match). With select, that entry becomes
@@ -35,4 +35,4 @@ QListWidgetItem *listItemAt(QListWidget *list, QPoint globalPos);
 // Lets the combo box's drop-down list show every entry at once.
 void sizeComboDropDown(QComboBox *combo);
 
-} // namespace commonui
+} // namespace common::ui

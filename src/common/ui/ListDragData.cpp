@@ -9,6 +9,8 @@
 #include <QDrag>
 #include <QWidget>
 
+namespace common::ui {
+
 QString listDragFormat()
 {
     return common::registerClipFormat(QStringLiteral("ZIRADOZEVO"));
@@ -59,3 +61,5 @@ Qt::DropAction startListDrag(QWidget *list, const QString &selectedRowKey)
     drag->setMimeData(new ListDragMimeData(selectedRowKey, list));
     return drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
 }
+
+} // namespace common::ui

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace common::ui {
+
 // The data a list row carries while it is dragged between rows of the switch
 // input, analog input and relay lists: the row's key followed by two NUL
 // bytes, one byte per character in the 8-bit code page ("*12" travels as
@@ -55,3 +57,5 @@ Qt::DropAction listDragOverAction(const QMimeData *data, const QList<const QObje
 // Without a selected row (empty key) nothing is dragged. Returns the action
 // the drop target took (Qt::IgnoreAction when none).
 Qt::DropAction startListDrag(QWidget *list, const QString &selectedRowKey);
+
+} // namespace common::ui

@@ -2,6 +2,8 @@
 
 #include "common/Messages.h"
 
+namespace common::ui {
+
 ListDragAction dragActionFor(Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & Qt::ShiftModifier)
@@ -37,7 +39,7 @@ int rowNumberOfKey(const QString &rowKey)
 
 std::uint32_t replaceQuestionStyle()
 {
-    return messages::YesNo | messages::Question | messages::DefaultButton2;
+    return common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2;
 }
 
 std::optional<ReplaceQuestion> replaceQuestionFor(const ListDrop &drop)
@@ -66,9 +68,11 @@ ListDragAction decideListDrop(const ListDrop &drop, const ListDropAsker &ask)
         return ListDragAction::None;
     if (const auto question = replaceQuestionFor(drop)) {
         const int answer =
-            ask ? ask(question->id, replaceQuestionStyle(), question->args) : messages::NoButton;
-        if (answer != messages::Yes)
+            ask ? ask(question->id, replaceQuestionStyle(), question->args) : common::messages::NoButton;
+        if (answer != common::messages::Yes)
             return ListDragAction::None;
     }
     return drop.action;
 }
+
+} // namespace common::ui

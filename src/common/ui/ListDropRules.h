@@ -9,6 +9,8 @@
 
 #include <Qt>
 
+namespace common::ui {
+
 // The rules that every list shares when one row is dropped on another:
 // which keys move or copy, when the user is asked before a row in use is
 // overwritten, and with which question. What the drop then does to the
@@ -58,3 +60,5 @@ using ListDropAsker = std::function<int(int id, std::uint32_t style, const QStri
 // is dropped on itself, the keys held ask for nothing, or the user answers
 // anything but Yes to the replace question.
 ListDragAction decideListDrop(const ListDrop &drop, const ListDropAsker &ask);
+
+} // namespace common::ui

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace common::ui {
 
 // The built-in critical text shown when the library cannot be loaded; it
 // names the library file and the folder it must lie in.
@@ -16,4 +16,4 @@ QString missingMessageLibraryText();
 // the program must then end.
 bool loadMessageLibraryOrExplain();
 
-} // namespace ui
+} // namespace common::ui

@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QTreeView>
 
-namespace commonui {
+namespace common::ui {
 
 namespace {
 const char *const kFlatHeaderSheet = "QHeaderView::section {"
@@ -47,4 +47,4 @@ void hideVerticalScrollBar(QAbstractScrollArea *area)
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-} // namespace commonui
+} // namespace common::ui

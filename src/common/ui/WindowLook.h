@@ -6,7 +6,7 @@ class QAbstractScrollArea;
 class QFrame;
 class QTreeView;
 
-namespace commonui {
+namespace common::ui {
 
 // Column headers without the push-button look. Calling it again leaves the
 // header flat.
@@ -19,4 +19,4 @@ void setStaticEdge(QFrame *frame);
 void showVerticalScrollBar(QAbstractScrollArea *area);
 void hideVerticalScrollBar(QAbstractScrollArea *area);
 
-} // namespace commonui
+} // namespace common::ui

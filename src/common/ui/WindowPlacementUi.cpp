@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace commonui {
+namespace common::ui {
 
 namespace {
 
@@ -45,4 +45,4 @@ void restoreWindowPlacement(QWidget *window, QPoint saved)
     window->move(common::placeWindow(saved, window->frameGeometry().size(), area));
 }
 
-} // namespace commonui
+} // namespace common::ui

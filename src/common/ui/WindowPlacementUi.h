@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace commonui {
+namespace common::ui {
 
 // The available area (the screen without panels and task bars) of the
 // screen that shows the widget, or of the primary screen; in pixels.
@@ -22,4 +22,4 @@ QRect getWorkAreaTwips(const QWidget *near = nullptr);
 // inside the available area.
 void restoreWindowPlacement(QWidget *window, QPoint saved);
 
-} // namespace commonui
+} // namespace common::ui

@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-namespace commonui {
+namespace common::ui {
 
 void installWindowServices()
 {
@@ -14,4 +14,4 @@ void installWindowServices()
     common::setBeepHandler([] { QApplication::beep(); });
 }
 
-} // namespace commonui
+} // namespace common::ui

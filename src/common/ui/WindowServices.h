@@ -3,8 +3,8 @@
 // Start-up of the window layer's shared services: the key tracker behind
 // common::keysDown and the warning sound behind common::Beep.
 
-namespace commonui {
+namespace common::ui {
 
 void installWindowServices();
 
-} // namespace commonui
+} // namespace common::ui

@@ -9,11 +9,11 @@
 
 TEST(ComboBoxSink, FillsAComboBoxWithTextsAndItemData)
 {
-    Catalogue xml;
+    common::Catalogue xml;
     ASSERT_TRUE(xml.init(testenv::dataDir() + "/catalogue_plain.xml"));
     QComboBox combo;
     combo.addItem("design-time entry");
-    ComboBoxSink sink(combo);
+    common::ui::ComboBoxSink sink(combo);
     xml.fillFuelConsumptionCombo(sink);
     ASSERT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.itemText(1), "Flow Meter");

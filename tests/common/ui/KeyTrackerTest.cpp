@@ -21,8 +21,8 @@ void sendKey(QWidget *target, QEvent::Type type, int key, bool autoRepeat = fals
 
 TEST(KeyTracker, FollowsLetterKeysOfTheApplication)
 {
-    commonui::KeyTracker *tracker = commonui::KeyTracker::install();
-    EXPECT_EQ(commonui::KeyTracker::install(), tracker);
+    common::ui::KeyTracker *tracker = common::ui::KeyTracker::install();
+    EXPECT_EQ(common::ui::KeyTracker::install(), tracker);
     QWidget target;
 
     sendKey(&target, QEvent::KeyPress, Qt::Key_T);

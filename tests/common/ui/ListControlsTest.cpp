@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace commonui;
+using namespace common::ui;
 
 TEST(FindItemData, FindsAndOptionallySelects)
 {
