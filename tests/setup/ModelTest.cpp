@@ -1,7 +1,11 @@
 // The setup model: blank defaults, collections and keys, member ranges, change tracking.
 #include "Samples.h"
 
+#include "setup/MemberTable.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace setup;
 
@@ -200,4 +204,16 @@ TEST(SetupModel, LastTransferIsRecorded)
     EXPECT_TRUE(s.mainSettings().LastTransferReceived()); // True: transmitted to the unit
     EXPECT_EQ(s.mainSettings().LastTransferTime(), when);
     EXPECT_TRUE(s.changed());
+}
+
+TEST(MemberTable, EveryGroupHasOneDescriptionFoundByItsId)
+{
+    ASSERT_EQ(allGroups().size(), kGroupCount);
+    std::set<int> seen;
+    for (const GroupDesc &d : allGroups())
+        EXPECT_TRUE(seen.insert(int(d.id)).second) << d.name << " is described twice";
+    for (std::size_t i = 0; i < kGroupCount; ++i)
+        EXPECT_EQ(groupDesc(Group(i)).id, Group(i)) << i;
+    EXPECT_STREQ(groupDesc(Group::TerminalCardRelay).collection, "TerminalCardRelays");
+    EXPECT_STREQ(groupDesc(Group::General).name, "Setup");
 }
