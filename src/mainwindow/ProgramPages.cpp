@@ -16,12 +16,9 @@ namespace mainwindow {
 
 std::unique_ptr<Page> createProgramPage(int container, MainWindow &window)
 {
+    (void)container;
     (void)window;
-    switch (container) {
-    // case pages::Main: return std::make_unique<MainPage>(window);
-    default:
-        return nullptr;
-    }
+    return nullptr;
 }
 
 void bindProgramCommands(MainWindow &window, CommandDispatcher &commands)

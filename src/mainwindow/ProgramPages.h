@@ -10,7 +10,8 @@ class MainWindow;
 
 // The editors of this build, one per page container (0..13, see
 // pages::Container); null for a page whose editor is not part of the build,
-// which then shows as an empty page. Each editor adds its own case.
+// which then shows as an empty page. Each editor adds a switch case here for
+// its container.
 std::unique_ptr<Page> createProgramPage(int container, MainWindow &window);
 
 // Registers the commands of the subsystems in this build with the
