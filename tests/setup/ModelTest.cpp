@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 using namespace setup;
 
@@ -216,4 +217,42 @@ TEST(MemberTable, EveryGroupHasOneDescriptionFoundByItsId)
         EXPECT_EQ(groupDesc(Group(i)).id, Group(i)) << i;
     EXPECT_STREQ(groupDesc(Group::TerminalCardRelay).collection, "TerminalCardRelays");
     EXPECT_STREQ(groupDesc(Group::General).name, "Setup");
+}
+
+// Through a const Setup nothing can be changed: its settings objects and
+// collection items come without setters and its collections without add.
+template <typename H>
+concept CanSetOperationMode = requires(H h)
+{
+    h.SetOperationMode(1);
+};
+template <typename C>
+concept CanSetSensorMax = requires(C c)
+{
+    c.item(1)->SetSensorMax(1000);
+};
+template <typename C>
+concept CanAddSpeedRelay = requires(C c)
+{
+    c.add(1, QString());
+};
+static_assert(CanSetOperationMode<decltype(std::declval<setup::Setup &>().mainSettings())>);
+static_assert(!CanSetOperationMode<decltype(std::declval<const setup::Setup &>().mainSettings())>);
+static_assert(CanSetSensorMax<decltype(std::declval<setup::Setup &>().analogInputs())>);
+static_assert(!CanSetSensorMax<decltype(std::declval<const setup::Setup &>().analogInputs())>);
+static_assert(CanAddSpeedRelay<decltype(std::declval<setup::Setup &>().speedRelays())>);
+static_assert(!CanAddSpeedRelay<decltype(std::declval<const setup::Setup &>().speedRelays())>);
+
+TEST(SetupModel, AConstSetupReadsTheSameValuesThroughItsViews)
+{
+    setup::Setup s;
+    ASSERT_TRUE(s.mainSettings().SetOperationMode(3));
+    ASSERT_TRUE(s.analogInputs().item(4)->SetSensorMax(1000));
+    ASSERT_TRUE(s.terminalCardRelays().add(2, "T2", "Horn"));
+    const setup::Setup &read = s;
+    EXPECT_EQ(read.mainSettings().OperationMode(), 3);
+    EXPECT_EQ(read.analogInputs().item("*4")->SensorMax(), 1000);
+    ASSERT_EQ(read.terminalCardRelays().count(), 1);
+    EXPECT_EQ((*read.terminalCardRelays().begin()).Name(), "Horn");
+    EXPECT_EQ(read.terminalCardRelays().item(2)->Number(), 2);
 }
