@@ -1,6 +1,5 @@
 #include "CommPortList.h"
 
-#include <QComboBox>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
@@ -63,7 +62,7 @@ const SerialPortProbe &systemSerialPorts()
     return probe;
 }
 
-QList<SerialPortEntry> NumberedSerialPorts(const SerialPortProbe &probe)
+QList<SerialPortEntry> numberedSerialPorts(const SerialPortProbe &probe)
 {
     QList<SerialPortEntry> ports = probe.availablePorts();
     std::stable_sort(ports.begin(), ports.end(), [](const SerialPortEntry &a, const SerialPortEntry &b) {
@@ -76,26 +75,24 @@ QList<SerialPortEntry> NumberedSerialPorts(const SerialPortProbe &probe)
     return ports;
 }
 
-QString SerialPortDevice(int n, const SerialPortProbe &probe)
+QString serialPortDevice(int n, const SerialPortProbe &probe)
 {
     if (n < 1 || n > kMaxCommPort)
         return QString();
-    const QList<SerialPortEntry> ports = NumberedSerialPorts(probe);
+    const QList<SerialPortEntry> ports = numberedSerialPorts(probe);
     return n <= ports.size() ? ports.at(n - 1).device : QString();
 }
 
-bool PortExists(int n, const SerialPortProbe &probe)
+bool portExists(int n, const SerialPortProbe &probe)
 {
-    const QString device = SerialPortDevice(n, probe);
+    const QString device = serialPortDevice(n, probe);
     return !device.isEmpty() && probe.canOpen(device);
 }
 
-void FillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &probe)
+void fillCommPortCombo(common::ComboSink &list, bool shiftHeld, const SerialPortProbe &probe)
 {
-    if (!combo)
-        return;
-    combo->clear();
-    const QList<SerialPortEntry> ports = NumberedSerialPorts(probe);
+    list.clear();
+    const QList<SerialPortEntry> ports = numberedSerialPorts(probe);
     for (int n = 1; n <= kMaxCommPort; ++n) {
         const QString device = n <= ports.size() ? ports.at(n - 1).device : QString();
         const bool opens = !device.isEmpty() && probe.canOpen(device);
@@ -104,9 +101,10 @@ void FillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &
         QString text = QStringLiteral("COM%1").arg(n);
         if (!opens)
             text += QStringLiteral("   *");
-        combo->addItem(text, n);
-        if (!device.isEmpty())
-            combo->setItemData(combo->count() - 1, device, Qt::ToolTipRole);
+        if (device.isEmpty())
+            list.addItem(text, n);
+        else
+            list.addItemWithToolTip(text, n, device);
     }
 }
 

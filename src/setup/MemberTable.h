@@ -29,6 +29,8 @@ enum class Group {
     TerminalCardRelay,
     SPNAlarm,
 };
+// The number of groups: one more than the last.
+inline constexpr std::size_t kGroupCount = std::size_t(Group::SPNAlarm) + 1;
 
 struct GroupDesc {
     Group id;
@@ -52,7 +54,9 @@ struct GroupDesc {
     const MemberDesc *member(const QString &memberName) const;
 };
 
+// Every group, in the order of the project file.
 std::span<const GroupDesc> allGroups();
+// The description of a group, found by its id (not by its place in that order).
 const GroupDesc &groupDesc(Group g);
 
 // A blank setup: every member blank, the collections with fixed entries
@@ -61,7 +65,7 @@ SetupData blankSetupData();
 
 // Member indexes of each object, in the order of its member list, for the
 // typed accessors of the handles.
-#define PARVEL_MEMBER_ENUM(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc) Name,
+#define PARVEL_MEMBER_ENUM(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc) Name,
 enum class GeneralMember { PARVEL_SETUP_GENERAL_FIELDS(PARVEL_MEMBER_ENUM) };
 enum class MainMember { PARVEL_MAIN_SETTINGS_FIELDS(PARVEL_MEMBER_ENUM) };
 enum class StandbyMember { PARVEL_STANDBY_SETTINGS_FIELDS(PARVEL_MEMBER_ENUM) };

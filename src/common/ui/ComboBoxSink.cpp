@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 
+namespace common::ui {
+
 void ComboBoxSink::clear()
 {
     m_combo.clear();
@@ -11,6 +13,12 @@ void ComboBoxSink::clear()
 void ComboBoxSink::addItem(const QString &text, const QVariant &data)
 {
     m_combo.addItem(text, data);
+}
+
+void ComboBoxSink::addItemWithToolTip(const QString &text, const QVariant &data, const QString &toolTip)
+{
+    m_combo.addItem(text, data);
+    m_combo.setItemData(m_combo.count() - 1, toolTip, Qt::ToolTipRole);
 }
 
 void ComboBoxSink::beginBusy()
@@ -22,3 +30,5 @@ void ComboBoxSink::endBusy()
 {
     QApplication::restoreOverrideCursor();
 }
+
+} // namespace common::ui

@@ -7,15 +7,20 @@
 
 class QComboBox;
 
+namespace common::ui {
+
 class ComboBoxSink : public ComboSink {
 public:
     explicit ComboBoxSink(QComboBox &combo) : m_combo(combo) {}
 
     void clear() override;
     void addItem(const QString &text, const QVariant &data = QVariant()) override;
+    void addItemWithToolTip(const QString &text, const QVariant &data, const QString &toolTip) override;
     void beginBusy() override;
     void endBusy() override;
 
 private:
     QComboBox &m_combo;
 };
+
+} // namespace common::ui
