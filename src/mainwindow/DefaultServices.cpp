@@ -8,7 +8,9 @@
 #include "common/RegistryStore.h"
 #include "common/RegistryValues.h"
 #include "common/ui/DesktopShell.h"
+#include "common/ui/ListDragData.h"
 #include "common/ui/MessageLibraryCheck.h"
+#include "common/ui/StateIcons.h"
 #include "common/ui/WindowPlacementUi.h"
 
 #include <QCoreApplication>

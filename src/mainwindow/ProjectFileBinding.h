@@ -4,16 +4,15 @@
 #include <memory>
 
 class QString;
-namespace mainwindow {
-class RecentFileList;
-}
-namespace mainwindow {
-class MainWindow;
-}
 
 namespace pagekit {
 class CommandRegistry;
 }
+
+namespace mainwindow {
+class MainWindow;
+class RecentFileList;
+} // namespace mainwindow
 
 namespace mainwindow::projectfiles {
 
@@ -31,7 +30,7 @@ public:
     ProjectFileCommands &commands();
     RecentFileList &recentFiles();
 
-    // fileNew, fileOpen, FileSave, FileSaveAs and fileClose.
+    // FileNew, FileOpen, FileSave, FileSaveAs and FileClose.
     void bindCommands(pagekit::CommandRegistry &registry);
 
     // The check that standby operation fits the relays before a save; the

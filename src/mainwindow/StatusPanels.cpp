@@ -29,7 +29,7 @@ protected:
     {
         QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            emit m_bar->panelClicked(m_key);
+            emit m_bar->PanelClicked(m_key);
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
@@ -104,7 +104,7 @@ bool StatusPanels::statusPanelExists(const QString &key) const
     return findPanel(key) != nullptr;
 }
 
-QStringList StatusPanels::Keys() const
+QStringList StatusPanels::keys() const
 {
     QStringList keys;
     for (const Panel *p : m_panels)

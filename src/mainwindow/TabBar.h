@@ -28,7 +28,7 @@ public:
     void selectNumber(int number);
 
 signals:
-    void clicked();
+    void Clicked();
 
 private:
     void select(QAbstractButton *button);

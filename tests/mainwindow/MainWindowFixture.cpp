@@ -103,5 +103,5 @@ mainwindow::StartupOutcome MainWindowFixture::start(const QString &commandLine)
 
 QStringList MainWindowFixture::panelKeys() const
 {
-    return m_window->statusPanels()->Keys();
+    return m_window->statusPanels()->keys();
 }

@@ -165,7 +165,7 @@ TEST_F(StartupWindow, DebugOptionsAddTheDebugPanel)
         QStringList expected{"TEXT", "USER", "CLASSIFIABLE", "MODE"};
         if (c.debugInfo)
             expected << "DEBUG";
-        EXPECT_EQ(window.statusPanels()->Keys(), expected);
+        EXPECT_EQ(window.statusPanels()->keys(), expected);
     }
 }
 

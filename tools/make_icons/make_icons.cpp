@@ -70,7 +70,7 @@ const std::vector<std::pair<const char *, Draw>> &pictures()
     static const std::vector<std::pair<const char *, Draw>> pictures{
         {"new",
          [](QPainter &p) {
-             page(p);
+             mainwindow::Page(p);
              p.setPen(QPen(QColor(240, 180, 0), 1.4));
              p.drawLine(QPointF(11, 9), QPointF(15, 9));
              p.drawLine(QPointF(13, 7), QPointF(13, 11));
@@ -144,7 +144,7 @@ const std::vector<std::pair<const char *, Draw>> &pictures()
          }},
         {"log",
          [](QPainter &p) {
-             page(p, QColor(255, 252, 235));
+             mainwindow::Page(p, QColor(255, 252, 235));
              Lines(p, 6, 12);
              arrow(p, {12, 8}, {12, 13}, QColor(40, 150, 60));
          }},
