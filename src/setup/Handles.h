@@ -65,8 +65,8 @@ private:
 #define PARVEL_SET_ReadWrite_4 PARVEL_SET_ReadWrite_N
 // A settings object or item comes as a read-only view (getters only), which a
 // const Setup hands out, and as a handle that adds the setters.
-#define PARVEL_GETTERS(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc) PARVEL_GET_##count(Name, KindV)
-#define PARVEL_SETTERS(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc)                                     \
+#define PARVEL_GETTERS(Name, KindV, count, ...) PARVEL_GET_##count(Name, KindV)
+#define PARVEL_SETTERS(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc, ...)                                \
     PARVEL_SET_##Acc##_##count(Name, KindV)
 
 #define PARVEL_VIEW_COMMON(Class, DataT, GroupV, MemberEnum)                                                 \
@@ -93,7 +93,7 @@ public:
     // Called whenever the Classifiable check box is enabled again for an
     // eligible project. The flag is stored as it is set, so there is
     // nothing to bring up to date.
-    void UpdateClassifiable() {}
+    void updateClassifiable() {}
 };
 
 class StandbySettingsView : public detail::HandleBase {

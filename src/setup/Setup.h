@@ -12,13 +12,16 @@
 // A const Setup gives read-only views (mainSettings() is a MainSettingsView):
 // getters only, and collections without add.
 //
-// A new Setup is blank: every member 0, False or empty; the collections with
-// fixed entries (12 switch inputs, 17 analog inputs, 2 additional switch
-// inputs on terminals 61 and 62, 14 relay-card relays, 64 SPN alarms) hold
-// them, the speed relays and the terminal-card relays start empty.
+// A Setup made by its constructor is blank, the ground a file or an image
+// is read into: every member 0, False or empty; the collections with fixed
+// entries (12 switch inputs, 17 analog inputs, 2 additional switch inputs
+// on terminals 61 and 62, 14 relay-card relays, 64 SPN alarms) hold them,
+// the speed relays and the terminal-card relays start empty. The program
+// starts a new project from Setup::newWithDefaults() instead.
 
 #include "Collections.h"
 #include "Handles.h"
+#include "ItemDefaults.h"
 #include "SetupData.h"
 #include "SetupImage.h"
 #include "common/Result.h"
@@ -32,6 +35,12 @@ namespace setup {
 class Setup {
 public:
     Setup();
+
+    // A new project's setup (start-up, File > New and Close, before a
+    // receive): every member at its default (docs/setup-members.md), the
+    // terminal card's K7 and K9 in use, the speed relays the library names,
+    // the inputs' terminal texts from the library. Counts as unchanged.
+    static Setup newWithDefaults(const MessageLookup &texts = messageLibrary());
 
     // Settings objects and collections. A const Setup hands out read-only
     // views: nothing reached through it can change the setup.

@@ -1,4 +1,5 @@
-// The setup model: blank defaults, collections and keys, member ranges, change tracking.
+// The setup model: the blank setup that files are read into, collections and keys,
+// member ranges, change tracking.
 #include "Samples.h"
 
 #include "setup/MemberTable.h"
@@ -10,7 +11,7 @@
 
 using namespace setup;
 
-TEST(SetupModel, NewSetupIsBlankWithFixedEntries)
+TEST(SetupModel, ConstructedSetupIsBlankWithFixedEntries)
 {
     setup::Setup s;
     EXPECT_FALSE(s.changed());
