@@ -93,7 +93,7 @@ public:
     // Called whenever the Classifiable check box is enabled again for an
     // eligible project. The flag is stored as it is set, so there is
     // nothing to bring up to date.
-    void UpdateClassifiable() {}
+    void updateClassifiable() {}
 };
 
 class StandbySettingsView : public detail::HandleBase {
