@@ -35,7 +35,7 @@ void MainWindow::buildTabBar()
     const auto &items = tabItems();
     for (int i = 0; i < kPageCount - 1; ++i)
         m_tabBar->addItem(QString::fromLatin1(items[i].key), QString::fromLatin1(items[i].caption));
-    connect(m_tabBar, &TabBar::Clicked, this, &MainWindow::onTabBarClicked);
+    connect(m_tabBar, &TabBar::clicked, this, &MainWindow::onTabBarClicked);
 }
 
 void MainWindow::buildPages()

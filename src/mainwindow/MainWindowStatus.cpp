@@ -34,7 +34,7 @@ void MainWindow::buildStatusPanels()
                              false);
     m_status->addStatusPanel(QStringLiteral("MODE"), QString(), 66, QStringLiteral("Operation mode"),
                              QString(), true, false);
-    connect(m_status, &StatusPanels::PanelClicked, this, &MainWindow::onStatusPanelClicked);
+    connect(m_status, &StatusPanels::panelClicked, this, &MainWindow::onStatusPanelClicked);
     connect(m_status, &StatusPanels::panelDoubleClicked, this, [this] {
         if (m_services.beep)
             m_services.beep();

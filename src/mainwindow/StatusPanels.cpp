@@ -29,7 +29,7 @@ protected:
     {
         QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            emit m_bar->PanelClicked(m_key);
+            emit m_bar->panelClicked(m_key);
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {

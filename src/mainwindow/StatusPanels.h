@@ -51,7 +51,7 @@ public:
     QString restoreStatusText() const { return m_restoreText; }
 
 signals:
-    void PanelClicked(const QString &key);
+    void panelClicked(const QString &key);
     void panelDoubleClicked(const QString &key);
 
 private:

@@ -21,7 +21,7 @@ TabBar::TabBar(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Dark);
-    connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *) { emit Clicked(); });
+    connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *) { emit clicked(); });
 }
 
 void TabBar::addItem(const QString &key, const QString &caption)
@@ -99,7 +99,7 @@ void TabBar::selectNumber(int number)
 void TabBar::select(QAbstractButton *button)
 {
     button->setChecked(true);
-    emit Clicked();
+    emit clicked();
 }
 
 } // namespace mainwindow

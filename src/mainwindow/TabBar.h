@@ -28,7 +28,7 @@ public:
     void selectNumber(int number);
 
 signals:
-    void Clicked();
+    void clicked();
 
 private:
     void select(QAbstractButton *button);
