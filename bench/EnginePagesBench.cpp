@@ -1,6 +1,7 @@
 // Time to show a fully populated setup on each engine page, as the main
 // window does after a project has been opened: the page's show and then its
 // refresh when it comes into view.
+#include "QuietPageHost.h"
 #include "Samples.h"
 
 #include "settings/BatteryPage.h"
@@ -21,31 +22,9 @@
 
 namespace {
 
-// A host that answers every question with the first button and shows nothing.
-class BenchHost final : public pagekit::PageHost {
-public:
-    pagekit::ProgramState &state() override { return m_state; }
-    pagekit::Notifications &notifications() override { return m_notes; }
-    void setStatusText(const QString &) override {}
-    void setStatusPanel(const QString &, const QString &) override {}
-    int showMessage(int, std::uint32_t, const QStringList &) override { return common::messages::Ok; }
-    QWidget *dialogParent() override { return nullptr; }
-    bool keysDown(const QList<int> &) override { return false; }
-    void beep() override {}
-    void selectTab(const QString &) override {}
-    void addFuelTab() override {}
-    void removeFuelTab() override {}
-    int currentPage() const override { return 0; }
-    void refreshPage(int) override {}
-
-private:
-    pagekit::ProgramState m_state;
-    pagekit::Notifications m_notes;
-};
-
 template <typename PageT> void showPage(benchmark::State &state)
 {
-    BenchHost host;
+    bench::QuietPageHost host;
     host.state().replaceSetup(
         std::make_unique<setup::Setup>(samples::setupFromData(samples::populatedData())));
     PageT page(host);

@@ -1,6 +1,7 @@
 // Time to show a setup on the settings pages and to bring each page into
 // view, with the real message texts and catalogue of the program's folder
 // (build/bench/bin: build the program there first).
+#include "QuietPageHost.h"
 #include "common/Catalogue.h"
 #include "common/Messages.h"
 #include "pagekit/Notifications.h"
@@ -18,28 +19,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A host that answers every request of the page and shows nothing.
-class QuietHost : public pagekit::PageHost {
-public:
-    pagekit::ProgramState &state() override { return m_state; }
-    pagekit::Notifications &notifications() override { return m_notes; }
-    void setStatusText(const QString &) override {}
-    void setStatusPanel(const QString &, const QString &) override {}
-    int showMessage(int, std::uint32_t, const QStringList &) override { return common::messages::Ok; }
-    QWidget *dialogParent() override { return nullptr; }
-    bool keysDown(const QList<int> &) override { return false; }
-    void beep() override {}
-    void selectTab(const QString &) override {}
-    void addFuelTab() override {}
-    void removeFuelTab() override {}
-    int currentPage() const override { return 0; }
-    void refreshPage(int) override {}
-
-private:
-    pagekit::ProgramState m_state;
-    pagekit::Notifications m_notes;
-};
 
 // A project that keeps every Main page rule busy: inputs that rule
 // Classifiable out, a password, a last transfer.
@@ -70,7 +49,7 @@ QString programFile(const QString &name)
 
 void showMainPage(benchmark::State &state)
 {
-    QuietHost host;
+    bench::QuietPageHost host;
     host.state().setDisplayLanguages(common::messages::displayLanguageNames());
     settings::MainPage page(host);
     common::Catalogue catalogue;
@@ -109,7 +88,7 @@ void fillSettingsPages(setup::Setup &project)
 
 template <typename P> void showSettingsPage(benchmark::State &state)
 {
-    QuietHost host;
+    bench::QuietPageHost host;
     P page(host);
     fillSettingsPages(host.state().setup());
     for (auto _ : state) {

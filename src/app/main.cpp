@@ -1,3 +1,4 @@
+#include "app/ProgramSubsystems.h"
 #include "common/CommandLine.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
@@ -23,7 +24,7 @@ int main(int argc, char **argv)
     if (!common::ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
-    mainwindow::MainWindow window;
+    mainwindow::MainWindow window(mainwindow::defaultServices(), app::programSubsystems());
     const mainwindow::StartupOutcome outcome = window.start(common::programCommandLine());
     if (!outcome.showWindow)
         return outcome.exitCode;

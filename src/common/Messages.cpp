@@ -43,7 +43,7 @@ MessageLibrary &messageLibrary()
     return instance;
 }
 
-MessageBoxPresenter g_presenter;
+TitledMessageBoxPresenter g_presenter;
 StatusTextSink g_statusSink;
 
 // Fetches the text of id into buffer; the count of characters copied,
@@ -84,18 +84,29 @@ std::optional<std::int32_t> roundToInt32(double value)
     return static_cast<std::int32_t>(rounded);
 }
 
-int present(const QString &text, std::uint32_t style)
+int present(const QString &text, std::uint32_t style, const QString &title = QString())
 {
     if (!g_presenter) {
         qWarning("Message box without a presenter: %s", qUtf8Printable(text));
         return NoButton;
     }
-    return g_presenter(text, style);
+    return g_presenter(text, style, title);
 }
 
 } // namespace
 
 void setMessageBoxPresenter(MessageBoxPresenter presenter)
+{
+    if (!presenter) {
+        g_presenter = nullptr;
+        return;
+    }
+    g_presenter = [plain = std::move(presenter)](const QString &text, std::uint32_t style, const QString &) {
+        return plain(text, style);
+    };
+}
+
+void setTitledMessageBoxPresenter(TitledMessageBoxPresenter presenter)
 {
     g_presenter = std::move(presenter);
 }
@@ -226,9 +237,9 @@ int showMessageArgs(int id, std::uint32_t style, const QStringList &args)
     return present(getMessageTextArgs(id, args), style);
 }
 
-int showFixedMessage(const QString &text, std::uint32_t style)
+int showFixedMessage(const QString &text, std::uint32_t style, const QString &title)
 {
-    return present(text, style);
+    return present(text, style, title);
 }
 
 void showStatusMessageArgs(int id, const QStringList &args)

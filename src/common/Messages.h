@@ -13,7 +13,7 @@
 
 namespace common::messages {
 
-// Button codes returned by ShowMessage.
+// Button codes returned by showMessage.
 enum Button : int { NoButton = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
 // Style bits as callers pass them: buttons (0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore,
@@ -42,6 +42,11 @@ inline constexpr std::uint32_t kDefaultButtonMask = 0xF00;
 // one built on QMessageBox; tests install an answerer, so no test blocks.
 using MessageBoxPresenter = std::function<int(const QString &text, std::uint32_t style)>;
 void setMessageBoxPresenter(MessageBoxPresenter presenter);
+// The same with the box's title (empty: the program's title). Installing
+// either presenter replaces the other; one without titles drops the title.
+using TitledMessageBoxPresenter =
+    std::function<int(const QString &text, std::uint32_t style, const QString &title)>;
+void setTitledMessageBoxPresenter(TitledMessageBoxPresenter presenter);
 
 // Receives the text for the status-bar panel "TEXT" (and must stop the
 // panel's restore timer). Installed by the main window.
@@ -88,9 +93,10 @@ void showStatusMessageArgs(int id, const QStringList &args);
 QString thresholdIndexHex(std::int32_t value);
 
 // Shows a text that is built into the program (not fetched from the
-// library) through the installed presenter; returns the Button pressed,
-// NoButton when no presenter is installed.
-int showFixedMessage(const QString &text, std::uint32_t style);
+// library) through the installed presenter, in a box titled `title` (empty:
+// the program's title); returns the Button pressed, NoButton when no
+// presenter is installed.
+int showFixedMessage(const QString &text, std::uint32_t style, const QString &title = QString());
 
 // The display-language names the library holds: the texts of the ids
 // 10000, 11000, 12000 ... up to the first id without a text. The position

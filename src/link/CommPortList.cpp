@@ -124,8 +124,12 @@ void fillCommPortCombo(common::ComboSink &combo, bool shiftHeld, const SerialPor
 {
     common::ComboBusyScope busy(combo);
     combo.clear();
-    for (const CommPortEntry &entry : commPortEntries(shiftHeld, probe))
-        combo.addItem(entry.text, entry.port);
+    for (const CommPortEntry &entry : commPortEntries(shiftHeld, probe)) {
+        if (entry.device.isEmpty())
+            combo.addItem(entry.text, entry.port);
+        else
+            combo.addItemWithToolTip(entry.text, entry.port, entry.device);
+    }
 }
 
 QString commPortWarning(const QString &entryText)

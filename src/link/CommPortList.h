@@ -1,11 +1,9 @@
 #pragma once
 
+#include "common/ComboSink.h"
+
 #include <QList>
 #include <QString>
-
-namespace common {
-class ComboSink;
-}
 
 // The serial ports of this computer under the names the program shows and
 // stores: "COM" followed by a number n from 1 to 32, n being the value of
@@ -62,9 +60,10 @@ struct CommPortEntry {
 // anew on each call.
 QList<CommPortEntry> commPortEntries(bool shiftHeld, const SerialPortProbe &probe = systemSerialPorts());
 
-// Clears the list and fills it with commPortEntries(), the port number as
-// item data.
-void fillCommPortCombo(common::ComboSink &combo, bool shiftHeld,
+// Clears the list and fills it with commPortEntries(), each with its number
+// as item data and its device as tool tip. The options dialog hands in its
+// port combo box through common::ui::ComboBoxSink.
+void fillCommPortCombo(common::ComboSink &list, bool shiftHeld,
                        const SerialPortProbe &probe = systemSerialPorts());
 
 // The warning for a chosen entry: for a marked entry ("COM3   *") the text

@@ -10,10 +10,12 @@ namespace mainwindow::projectfiles {
 namespace {
 std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request, bool save)
 {
-    QFileDialog dialog(parent, request.title, request.initialFolder, QString::fromUtf8(kProjectFileFilter));
+    const bool projectFile = request.filter.isEmpty();
+    QFileDialog dialog(parent, request.title, request.initialFolder,
+                       projectFile ? QString::fromUtf8(kProjectFileFilter) : request.filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save)
+    if (save && projectFile)
         dialog.setDefaultSuffix(QStringLiteral("pwf3"));
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);

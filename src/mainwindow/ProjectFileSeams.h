@@ -87,12 +87,14 @@ public:
     virtual bool expertMode() const = 0;
 };
 
-// What a project-file dialog is opened with.
+// What a file dialog is opened with: the project-file commands' and, with
+// their own filter, the pages' (templates, SPN alarm lists).
 struct FileDialogRequest {
     QString title;
     QString initialFolder; // empty: the dialog's own choice
     QString fileName;      // the name or path offered
     bool folderMustExist = true;
+    QString filter; // "Text Files (*.txt)"; empty: project files
 };
 
 class ProjectFileDialogs {

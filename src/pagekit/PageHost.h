@@ -37,9 +37,9 @@ public:
 
     // A text built into the program rather than taken from the message
     // library, in a box titled `title` (empty: the program's title);
-    // returns the button pressed. The main window's own presenter serves
-    // it unless the host answers it itself.
-    virtual int showFixedMessage(const QString &text, std::uint32_t style, const QString &title = QString());
+    // returns the button pressed.
+    virtual int showFixedMessage(const QString &text, std::uint32_t style,
+                                 const QString &title = QString()) = 0;
 
     // The open or save file dialog of a page command; the chosen path, empty
     // when the user cancelled. A save dialog asks before it names an
@@ -52,7 +52,7 @@ public:
         QString filter;
         QString initialPath;
     };
-    virtual QString chooseFile(const FileDialogRequest &request);
+    virtual QString chooseFile(const FileDialogRequest &request) = 0;
 
     // True while every key is held (common::vk codes).
     virtual bool keysDown(const QList<int> &virtualKeys) = 0;

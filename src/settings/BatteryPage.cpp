@@ -27,12 +27,8 @@ using namespace battery;
 using B = setup::BatterySettings;
 using setup::Setup;
 
-constexpr auto kObject = &Setup::BatterySettings;
-
-B batteryOf(const Setup &project)
-{
-    return project.batterySettings();
-}
+constexpr bindings::Object<setup::BatterySettings, setup::BatterySettingsView> kObject{
+    &setup::Setup::batterySettings, &setup::Setup::batterySettings};
 
 QComboBox *comboOf(const QList<Entry> &entries)
 {
@@ -103,8 +99,8 @@ void BatteryPage::bindControls()
     bindings::number(b, f.alarm, kObject, &B::LowBatteryVoltage, &B::SetLowBatteryVoltage);
     bindings::number(b, f.delay, kObject, &B::AlarmDelay, &B::SetAlarmDelay);
     b.comboData(
-        f.locationCombo, [](const Setup &s) { return int(batteryOf(s).J1939VoltageLocation()); },
-        [](Setup &s, int v) { return batteryOf(s).SetJ1939VoltageLocation(v); });
+        f.locationCombo, [](const Setup &s) { return int(s.batterySettings().J1939VoltageLocation()); },
+        [](Setup &s, int v) { return s.batterySettings().SetJ1939VoltageLocation(v); });
     connect(f.delay, &QLineEdit::textChanged, this,
             [this] { m_form.delayUnit->setText(rules::secondsWord(m_form.delay->value())); });
     connect(f.startBattery, &QComboBox::activated, this, &BatteryPage::onStartBatteryChosen);
@@ -146,15 +142,15 @@ void BatteryPage::onStartBatteryChosen(int index)
         return;
     const int entry = m_form.startBattery->itemData(index).toInt();
     Setup &project = m_host.state().setup();
-    if (entry != batteryOf(project).StartBatteryVoltage()) {
+    if (entry != project.batterySettings().StartBatteryVoltage()) {
         const ScaleStep step = chooseEntry(entry, m_scale, m_form.alarm->value());
         m_form.alarm->setRange(step.limits.minimum, step.limits.maximum);
         if (step.value) {
             m_form.alarm->setValue(*step.value);
-            batteryOf(project).SetLowBatteryVoltage(*step.value);
+            project.batterySettings().SetLowBatteryVoltage(*step.value);
         }
         m_scale = step.scale;
-        batteryOf(project).SetStartBatteryVoltage(entry);
+        project.batterySettings().SetStartBatteryVoltage(entry);
     }
     updateEntryNotes();
 }
@@ -174,7 +170,7 @@ common::Status BatteryPage::setDefaults(Setup &project)
 
 common::Status BatteryPage::showSetup(Setup &project)
 {
-    const std::optional<int> entry = entryOf(batteryOf(project).StartBatteryVoltage());
+    const std::optional<int> entry = entryOf(project.batterySettings().StartBatteryVoltage());
     offerExternalEntry(entry == kExternal);
     // The alarm's limits and scale are those of the stored entry, so a
     // value of the 12 V scale is shown in it.

@@ -50,7 +50,7 @@ CanDiagnosisDialog::CanDiagnosisDialog(setup::Setup &project, QWidget *parent)
     layout->addWidget(m_note);
     layout->addWidget(f.buttons);
 
-    const setup::MainSettings main = project.mainSettings();
+    const setup::MainSettingsView main = project.mainSettings();
     f.spn->setValue(main.DiagnosticSPN());
     f.protectLamp->setChecked(main.ProtectLampWarning());
     f.interval->setValue(main.DM1Interval());

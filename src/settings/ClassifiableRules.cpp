@@ -37,13 +37,13 @@ QString channelList(const QList<int> &channels)
 Offenders eligibilityOffenders(const setup::Setup &project)
 {
     Offenders offenders;
-    for (const setup::SwitchInput input : project.switchInputs()) {
+    for (const setup::SwitchInputView input : project.switchInputs()) {
         if (!input.Active() || !inputs::isSwitchShutdown(input.Action()))
             continue;
         if (!supervisedChannel(input.traceChannel()) || !input.BrokenWireDetection())
             offenders.switchChannels << input.traceChannel();
     }
-    for (const setup::AnalogInput input : project.analogInputs()) {
+    for (const setup::AnalogInputView input : project.analogInputs()) {
         if (input.Active() && inputs::isAnalogShutdown(input.Action()) &&
             input.ActionDirection() == kBelowLimit)
             offenders.analogChannels << input.traceChannel();
@@ -72,7 +72,7 @@ QString debugText(const Offenders &offenders)
 Tick tick(setup::Setup &project)
 {
     Tick result;
-    for (const setup::SwitchInput input : project.switchInputs()) {
+    for (const setup::SwitchInputView input : project.switchInputs()) {
         if (!inputs::isSwitchShutdown(input.Action()))
             continue;
         const bool offends =

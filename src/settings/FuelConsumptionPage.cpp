@@ -28,12 +28,8 @@ namespace {
 using F = setup::FuelConsumptionSettings;
 using setup::Setup;
 
-constexpr auto kObject = &Setup::FuelConsumptionSettings;
-
-F fuelOf(const Setup &project)
-{
-    return project.fuelConsumptionSettings();
-}
+constexpr bindings::Object<setup::FuelConsumptionSettings, setup::FuelConsumptionSettingsView> kObject{
+    &setup::Setup::fuelConsumptionSettings, &setup::Setup::fuelConsumptionSettings};
 
 pagekit::NumberBox *boxOf(const fuel::Limits &limits)
 {
@@ -122,8 +118,8 @@ void FuelConsumptionPage::bindControls()
     bindings::check(b, f.firmware648, kObject, &F::FirmwareFormat648, &F::SetFirmwareFormat648)
         .afterEdit([this] { onFirmwareFormatClicked(); });
     b.comboData(
-         f.measuringType, [](const Setup &s) { return int(fuelOf(s).MeasuringType()); },
-         [](Setup &s, int type) { return fuelOf(s).SetMeasuringType(type); })
+         f.measuringType, [](const Setup &s) { return int(s.fuelConsumptionSettings().MeasuringType()); },
+         [](Setup &s, int type) { return s.fuelConsumptionSettings().SetMeasuringType(type); })
         .afterEdit([this] { updateTexts(); });
     bindings::check(b, f.enable, kObject, &F::Enabled, &F::SetEnabled).afterEdit([this] {
         updateFrames();
@@ -140,8 +136,8 @@ void FuelConsumptionPage::bindControls()
     });
     // The unit takes the idle constant in single precision.
     b.number(
-         f.idleConstant, [](const Setup &s) { return fuelOf(s).IdleConstant(); },
-         [](Setup &s, double v) { return fuelOf(s).SetIdleConstant(double(float(v))); })
+         f.idleConstant, [](const Setup &s) { return s.fuelConsumptionSettings().IdleConstant(); },
+         [](Setup &s, double v) { return s.fuelConsumptionSettings().SetIdleConstant(double(float(v))); })
         .afterEdit([this] { onEdited(); });
 }
 
@@ -149,9 +145,9 @@ void FuelConsumptionPage::onFirmwareFormatClicked()
 {
     Setup &project = m_host.state().setup();
     // Units before 6.48 do not estimate.
-    if (!m_form.firmware648->isChecked() && fuelOf(project).Enabled()) {
+    if (!m_form.firmware648->isChecked() && project.fuelConsumptionSettings().Enabled()) {
         m_form.enable->setChecked(false);
-        fuelOf(project).SetEnabled(false);
+        project.fuelConsumptionSettings().SetEnabled(false);
     }
     updateFrames();
     updateTexts();
@@ -163,7 +159,7 @@ void FuelConsumptionPage::onEdited()
     m_form.formula->clear();
     // With no type the catalogue offers, the unit is told there is none.
     if (m_form.measuringType->count() == 0)
-        fuelOf(m_host.state().setup()).SetMeasuringType(fuel::kNoMeasuringType);
+        m_host.state().setup().fuelConsumptionSettings().SetMeasuringType(fuel::kNoMeasuringType);
 }
 
 void FuelConsumptionPage::updateFrames()

@@ -19,7 +19,7 @@ int unitGeneration(const QString &firmware)
 
 QString lastKnownStatusText(const setup::Setup &project)
 {
-    const setup::MainSettings main = project.mainSettings();
+    const setup::MainSettingsView main = project.mainSettings();
     const QString version = common::stripAtNul(main.LastFirmwareVersion(), false).trimmed();
     if (version.isEmpty())
         return {};

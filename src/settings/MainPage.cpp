@@ -34,11 +34,6 @@ using setup::Setup;
 
 constexpr int kLogToPrinter = 1;
 
-setup::MainSettings mainOf(const Setup &project)
-{
-    return project.mainSettings();
-}
-
 Scale scaleOf(const QComboBox *combo)
 {
     return combo->currentIndex() == int(Scale::Hours) ? Scale::Hours : Scale::Minutes;
@@ -68,42 +63,45 @@ void MainPage::bindControls()
     const MainPageForm &f = m_form;
     pagekit::Binder &b = *m_binder;
     b.text(
-        f.projectName, [](const Setup &s) { return common::stripAtNul(mainOf(s).ProjectName(), true); },
-        [](Setup &s, const QString &v) { return mainOf(s).SetProjectName(common::stripAtNul(v, true)); });
+        f.projectName,
+        [](const Setup &s) { return common::stripAtNul(s.mainSettings().ProjectName(), true); },
+        [](Setup &s, const QString &v) {
+            return s.mainSettings().SetProjectName(common::stripAtNul(v, true));
+        });
     b.check(
-        f.shutdownOverride, [](const Setup &s) { return mainOf(s).ShutdownOverride(); },
-        [](Setup &s, bool v) { return mainOf(s).SetShutdownOverride(v); });
+        f.shutdownOverride, [](const Setup &s) { return s.mainSettings().ShutdownOverride(); },
+        [](Setup &s, bool v) { return s.mainSettings().SetShutdownOverride(v); });
     b.check(
-        f.ackOnWarning, [](const Setup &s) { return mainOf(s).AckOnWarning(); },
-        [](Setup &s, bool v) { return mainOf(s).SetAckOnWarning(v); });
+        f.ackOnWarning, [](const Setup &s) { return s.mainSettings().AckOnWarning(); },
+        [](Setup &s, bool v) { return s.mainSettings().SetAckOnWarning(v); });
     b.check(
-        f.t44, [](const Setup &s) { return mainOf(s).DisableBrokenWireT44(); },
-        [](Setup &s, bool v) { return mainOf(s).SetDisableBrokenWireT44(v); });
+        f.t44, [](const Setup &s) { return s.mainSettings().DisableBrokenWireT44(); },
+        [](Setup &s, bool v) { return s.mainSettings().SetDisableBrokenWireT44(v); });
     b.comboData(
-        f.engineType, [](const Setup &s) { return int(mainOf(s).EngineManufacturer()); },
-        [](Setup &s, int v) { return mainOf(s).SetEngineManufacturer(v); });
+        f.engineType, [](const Setup &s) { return int(s.mainSettings().EngineManufacturer()); },
+        [](Setup &s, int v) { return s.mainSettings().SetEngineManufacturer(v); });
     // Source 2 (J1587) has no entry here: such a setup keeps it until the
     // user picks an entry.
     b.comboData(
-        f.engineHours, [](const Setup &s) { return int(mainOf(s).EngineHoursSource()); },
-        [](Setup &s, int v) { return mainOf(s).SetEngineHoursSource(v); });
+        f.engineHours, [](const Setup &s) { return int(s.mainSettings().EngineHoursSource()); },
+        [](Setup &s, int v) { return s.mainSettings().SetEngineHoursSource(v); });
     b.comboIndex(
-        f.language, [](const Setup &s) { return int(mainOf(s).Language()); },
-        [](Setup &s, int v) { return mainOf(s).SetLanguage(v); });
+        f.language, [](const Setup &s) { return int(s.mainSettings().Language()); },
+        [](Setup &s, int v) { return s.mainSettings().SetLanguage(v); });
     b.comboIndex(
-         f.output, [](const Setup &s) { return mainOf(s).PortP3LogToPrinter() ? kLogToPrinter : 0; },
-         [](Setup &s, int v) { return mainOf(s).SetPortP3LogToPrinter(v == kLogToPrinter); })
+         f.output, [](const Setup &s) { return s.mainSettings().PortP3LogToPrinter() ? kLogToPrinter : 0; },
+         [](Setup &s, int v) { return s.mainSettings().SetPortP3LogToPrinter(v == kLogToPrinter); })
         .afterEdit([this] { showComliIdRow(); });
     b.check(
-        f.invertLcdOnAlarm, [](const Setup &s) { return mainOf(s).InvertLCDOnAlarm(); },
-        [](Setup &s, bool v) { return mainOf(s).SetInvertLCDOnAlarm(v); });
+        f.invertLcdOnAlarm, [](const Setup &s) { return s.mainSettings().InvertLCDOnAlarm(); },
+        [](Setup &s, bool v) { return s.mainSettings().SetInvertLCDOnAlarm(v); });
     b.check(
-         f.diagnostics, [](const Setup &s) { return mainOf(s).Diagnostics(); },
-         [](Setup &s, bool v) { return mainOf(s).SetDiagnostics(v); })
+         f.diagnostics, [](const Setup &s) { return s.mainSettings().Diagnostics(); },
+         [](Setup &s, bool v) { return s.mainSettings().SetDiagnostics(v); })
         .afterEdit([this] { updateDialogButtons(); });
     b.comboData(
-         f.operationMode, [](const Setup &s) { return int(mainOf(s).OperationMode()); },
-         [](Setup &s, int v) { return mainOf(s).SetOperationMode(v); })
+         f.operationMode, [](const Setup &s) { return int(s.mainSettings().OperationMode()); },
+         [](Setup &s, int v) { return s.mainSettings().SetOperationMode(v); })
         .afterEdit([this] { onOperationModeChosen(); });
 
     // A refused value: the control shows the stored one again.
@@ -174,13 +172,13 @@ common::Status MainPage::showSetup(setup::Setup &project)
     f.lightDelay->setRange(1, lightdelay::rangeOf(Scale::Hours).maximum);
     syncLanguageList();
     m_binder->showAll();
-    showLightDelay(mainOf(project).LCDLightDelay());
-    m_host.state().setSetupPassword(common::stripAtNul(mainOf(project).Password(), true));
+    showLightDelay(project.mainSettings().LCDLightDelay());
+    m_host.state().setSetupPassword(common::stripAtNul(project.mainSettings().Password(), true));
     showPasswordNotice();
-    if (const QString savedBy = mainOf(project).SavedBy(); !savedBy.isEmpty())
+    if (const QString savedBy = project.mainSettings().SavedBy(); !savedBy.isEmpty())
         m_host.setStatusPanel(QStringLiteral("USER"), savedBy);
     f.lastStatus->setText(lastKnownStatusText(project));
-    f.classifiable->setChecked(mainOf(project).Classifiable());
+    f.classifiable->setChecked(project.mainSettings().Classifiable());
     updateComliIdCaption();
     updateMidCaption();
     showComliIdRow();
@@ -239,7 +237,7 @@ void MainPage::onOperationModeChosen()
         }
     }
     m_host.setStatusPanel(QStringLiteral("MODE"), combo->currentText().trimmed());
-    showClassifiablePanel(mainOf(state.setup()).Classifiable());
+    showClassifiablePanel(state.setup().mainSettings().Classifiable());
     if (mode == common::codewords::kPropulsion) {
         m_host.addFuelTab();
     } else {
@@ -266,7 +264,7 @@ void MainPage::updateClassifiableEligibility()
     m_form.classifiable->setToolTip(reason);
     m_form.classifiableNoticeText->setText(reason);
     m_form.classifiableNotice->setVisible(!m_eligible);
-    showClassifiablePanel(mainOf(project).Classifiable());
+    showClassifiablePanel(project.mainSettings().Classifiable());
 }
 
 void MainPage::updateClassifiableCheckbox(bool setValue)
@@ -278,10 +276,10 @@ void MainPage::updateClassifiableCheckbox(bool setValue)
     box->setEnabled(shown.enabled);
     box->setChecked(shown.checked);
     if (m_eligible)
-        mainOf(state.setup()).updateClassifiable();
+        state.setup().mainSettings().updateClassifiable();
     if (!state.fillingControls())
-        mainOf(state.setup()).SetClassifiable(shown.checked);
-    showClassifiablePanel(mainOf(state.setup()).Classifiable());
+        state.setup().mainSettings().SetClassifiable(shown.checked);
+    showClassifiablePanel(state.setup().mainSettings().Classifiable());
 }
 
 void MainPage::onClassifiableClicked(bool checked)
@@ -299,7 +297,7 @@ void MainPage::onClassifiableClicked(bool checked)
                 checked = false;
             }
         }
-        mainOf(state.setup()).SetClassifiable(checked);
+        state.setup().mainSettings().SetClassifiable(checked);
     }
     showClassifiablePanel(checked);
 }
@@ -325,7 +323,7 @@ void MainPage::showLightDelay(int coded)
 
 void MainPage::storeLightDelay(int coded)
 {
-    const common::Status stored = mainOf(m_host.state().setup()).SetLCDLightDelay(coded);
+    const common::Status stored = m_host.state().setup().mainSettings().SetLCDLightDelay(coded);
     if (!stored)
         m_host.setStatusText(stored.error());
 }
@@ -366,12 +364,12 @@ void MainPage::onLightDelayTyped()
 
 void MainPage::updateComliIdCaption()
 {
-    m_form.comliId->setText(QStringLiteral("ID %1").arg(mainOf(m_host.state().setup()).IDNumber()));
+    m_form.comliId->setText(QStringLiteral("ID %1").arg(m_host.state().setup().mainSettings().IDNumber()));
 }
 
 void MainPage::updateMidCaption()
 {
-    m_form.mid->setText(QStringLiteral("MID %1").arg(mainOf(m_host.state().setup()).OwnMID()));
+    m_form.mid->setText(QStringLiteral("MID %1").arg(m_host.state().setup().mainSettings().OwnMID()));
 }
 
 void MainPage::showComliIdRow()

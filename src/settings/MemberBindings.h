@@ -17,7 +17,13 @@
 
 namespace settings::bindings {
 
-template <typename H> using Object = H (setup::Setup::*)() const;
+// A settings object of the setup by both its accessors: the handle with
+// setters that an edit writes through, and the read-only view that showing
+// a const setup reads.
+template <typename H, typename V> struct Object {
+    H (setup::Setup::*edit)();
+    V (setup::Setup::*read)() const;
+};
 
 template <typename A> A fromBox(double value)
 {
@@ -27,39 +33,39 @@ template <typename A> A fromBox(double value)
         return A(value);
 }
 
-template <typename H, typename T, typename A>
-pagekit::Binder::Binding &number(pagekit::Binder &binder, pagekit::NumberBox *box, Object<H> object,
-                                 T (H::*get)() const, common::Status (H::*set)(A))
+template <typename H, typename V, typename G, typename T, typename A>
+pagekit::Binder::Binding &number(pagekit::Binder &binder, pagekit::NumberBox *box, Object<H, V> object,
+                                 T (G::*get)() const, common::Status (H::*set)(A))
 {
     return binder.number(
-        box, [=](const setup::Setup &s) { return double(((s.*object)().*get)()); },
+        box, [=](const setup::Setup &s) { return double(((s.*object.read)().*get)()); },
         [=](setup::Setup &s, double v) {
-            H h = (s.*object)();
+            H h = (s.*object.edit)();
             return (h.*set)(fromBox<A>(v));
         });
 }
 
 // A member indexed by pickup, interval or the like.
-template <typename H, typename T, typename A>
-pagekit::Binder::Binding &number(pagekit::Binder &binder, pagekit::NumberBox *box, Object<H> object,
-                                 T (H::*get)(int) const, common::Status (H::*set)(int, A), int index)
+template <typename H, typename V, typename G, typename T, typename A>
+pagekit::Binder::Binding &number(pagekit::Binder &binder, pagekit::NumberBox *box, Object<H, V> object,
+                                 T (G::*get)(int) const, common::Status (H::*set)(int, A), int index)
 {
     return binder.number(
-        box, [=](const setup::Setup &s) { return double(((s.*object)().*get)(index)); },
+        box, [=](const setup::Setup &s) { return double(((s.*object.read)().*get)(index)); },
         [=](setup::Setup &s, double v) {
-            H h = (s.*object)();
+            H h = (s.*object.edit)();
             return (h.*set)(index, fromBox<A>(v));
         });
 }
 
-template <typename H>
-pagekit::Binder::Binding &check(pagekit::Binder &binder, QAbstractButton *box, Object<H> object,
-                                bool (H::*get)() const, common::Status (H::*set)(bool))
+template <typename H, typename V, typename G>
+pagekit::Binder::Binding &check(pagekit::Binder &binder, QAbstractButton *box, Object<H, V> object,
+                                bool (G::*get)() const, common::Status (H::*set)(bool))
 {
     return binder.check(
-        box, [=](const setup::Setup &s) { return ((s.*object)().*get)(); },
+        box, [=](const setup::Setup &s) { return ((s.*object.read)().*get)(); },
         [=](setup::Setup &s, bool v) {
-            H h = (s.*object)();
+            H h = (s.*object.edit)();
             return (h.*set)(v);
         });
 }

@@ -26,7 +26,8 @@ namespace {
 
 using S = setup::StandbySettings;
 
-constexpr auto kObject = &setup::Setup::StandbySettings;
+constexpr bindings::Object<setup::StandbySettings, setup::StandbySettingsView> kObject{
+    &setup::Setup::standbySettings, &setup::Setup::standbySettings};
 
 pagekit::NumberBox *prelubeBox()
 {

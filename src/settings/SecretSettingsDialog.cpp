@@ -65,7 +65,7 @@ SecretSettingsDialog::SecretSettingsDialog(setup::Setup &project, QWidget *paren
 
 void SecretSettingsDialog::loadHiddenSettings()
 {
-    const setup::MainSettings main = m_project.mainSettings();
+    const setup::MainSettingsView main = m_project.mainSettings();
     const qint64 bytes[kCount] = {main.HiddenByte1(), main.HiddenByte2(), main.HiddenByte3(),
                                   main.HiddenByte4()};
     const qint64 words[kCount] = {main.HiddenWord1(), main.HiddenWord2(), main.HiddenWord3(),

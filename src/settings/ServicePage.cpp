@@ -27,11 +27,6 @@ namespace {
 
 constexpr int kNoUnit = 140;
 
-setup::ServiceSettings serviceOf(const setup::Setup &project)
-{
-    return project.serviceSettings();
-}
-
 } // namespace
 
 ServicePage::ServicePage(pagekit::PageHost &host)
@@ -122,22 +117,24 @@ void ServicePage::bindInterval(int i)
     const Interval &in = m_intervals.at(i);
     pagekit::Binder &b = *m_binder;
     b.check(
-         in.enable, [i](const setup::Setup &s) { return serviceOf(s).Enabled(i); },
-         [i](setup::Setup &s, bool v) { return serviceOf(s).SetEnabled(i, v); })
+         in.enable, [i](const setup::Setup &s) { return s.serviceSettings().Enabled(i); },
+         [i](setup::Setup &s, bool v) { return s.serviceSettings().SetEnabled(i, v); })
         .afterEdit([this] { showDetailsEnabled(); });
     b.number(
-         in.hours, [i](const setup::Setup &s) { return double(serviceOf(s).Interval(i)); },
-         [i](setup::Setup &s, double v) { return serviceOf(s).SetInterval(i, qint64(v)); })
+         in.hours, [i](const setup::Setup &s) { return double(s.serviceSettings().Interval(i)); },
+         [i](setup::Setup &s, double v) { return s.serviceSettings().SetInterval(i, qint64(v)); })
         .afterEdit([this] { showHoursUnits(); });
     b.text(
         in.text,
-        [i](const setup::Setup &s) { return common::stripAtNul(serviceOf(s).Text(i), false).trimmed(); },
+        [i](const setup::Setup &s) {
+            return common::stripAtNul(s.serviceSettings().Text(i), false).trimmed();
+        },
         [i](setup::Setup &s, const QString &v) {
-            return serviceOf(s).SetText(i, common::stripAtNul(v, false).trimmed());
+            return s.serviceSettings().SetText(i, common::stripAtNul(v, false).trimmed());
         });
     b.check(
-        in.preWarning, [i](const setup::Setup &s) { return serviceOf(s).PreWarning(i); },
-        [i](setup::Setup &s, bool v) { return serviceOf(s).SetPreWarning(i, v); });
+        in.preWarning, [i](const setup::Setup &s) { return s.serviceSettings().PreWarning(i); },
+        [i](setup::Setup &s, bool v) { return s.serviceSettings().SetPreWarning(i, v); });
     connect(in.hours, &pagekit::NumberBox::cleared, this, &ServicePage::showHoursUnits);
 }
 

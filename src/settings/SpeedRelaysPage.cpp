@@ -142,7 +142,7 @@ void SpeedRelaysPage::fillSpeedRelayList()
     m_filling = true;
     m_list->clear();
     const setup::Setup &project = m_host.state().setup();
-    for (const setup::SpeedRelay relay : project.speedRelays()) {
+    for (const setup::SpeedRelayView relay : project.speedRelays()) {
         auto *row = new QTreeWidgetItem(m_list, {QString::number(relay.Number()), speedText(relay.Speed())});
         row->setData(0, Qt::UserRole, int(relay.Number()));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);

@@ -27,13 +27,9 @@ using namespace speedsensor;
 using S = setup::SpeedSensorSettings;
 using setup::Setup;
 
-constexpr auto kObject = &Setup::SpeedSensorSettings;
+constexpr bindings::Object<setup::SpeedSensorSettings, setup::SpeedSensorSettingsView> kObject{
+    &setup::Setup::speedSensorSettings, &setup::Setup::speedSensorSettings};
 constexpr int kNominalSpeedCaption = 3001;
-
-S speedOf(const Setup &project)
-{
-    return project.speedSensorSettings();
-}
 
 } // namespace
 
@@ -60,16 +56,18 @@ void SpeedSensorPage::bindControls()
         // The stored source is the list position; a position the list does
         // not offer shows no entry and stays stored.
         b.comboIndex(
-             f.source[std::size_t(p)], [p](const Setup &s) { return int(speedOf(s).PickupSource(p)); },
-             [p](Setup &s, int position) { return speedOf(s).SetPickupSource(p, position); })
+             f.source[std::size_t(p)],
+             [p](const Setup &s) { return int(s.speedSensorSettings().PickupSource(p)); },
+             [p](Setup &s, int position) { return s.speedSensorSettings().SetPickupSource(p, position); })
             .afterEdit([this, p] {
                 if (p == 0)
                     onPickupOneChosen();
                 updatePickupGroups();
             });
         b.comboIndex(
-             f.sender[std::size_t(p)], [p](const Setup &s) { return int(speedOf(s).Sender(p)) - 1; },
-             [p](Setup &s, int position) { return speedOf(s).SetSender(p, position + 1); })
+             f.sender[std::size_t(p)],
+             [p](const Setup &s) { return int(s.speedSensorSettings().Sender(p)) - 1; },
+             [p](Setup &s, int position) { return s.speedSensorSettings().SetSender(p, position + 1); })
             .afterEdit([this] { updateLabels(); });
         bindings::number(b, f.pulses[std::size_t(p)], kObject, &S::PulsesPerRevolution,
                          &S::SetPulsesPerRevolution, p);
@@ -123,10 +121,11 @@ void SpeedSensorPage::addReadEntries()
 void SpeedSensorPage::onPickupOneChosen()
 {
     Setup &project = m_host.state().setup();
-    const int two = pickupTwoSourceAfter(speedOf(project).PickupSource(0), speedOf(project).PickupSource(1));
-    if (two != speedOf(project).PickupSource(1)) {
+    const int two = pickupTwoSourceAfter(project.speedSensorSettings().PickupSource(0),
+                                         project.speedSensorSettings().PickupSource(1));
+    if (two != project.speedSensorSettings().PickupSource(1)) {
         m_form.source[1]->setCurrentIndex(two);
-        speedOf(project).SetPickupSource(1, two);
+        project.speedSensorSettings().SetPickupSource(1, two);
     }
 }
 
@@ -139,7 +138,7 @@ void SpeedSensorPage::onNominalEdited()
     const std::optional<double> overspeed = f.overspeed->value();
     if (overspeed && overspeedAfterNominal(*nominal, *overspeed) != *overspeed) {
         f.overspeed->setValue(*nominal);
-        speedOf(m_host.state().setup()).SetOverspeed(std::llround(*nominal));
+        m_host.state().setup().speedSensorSettings().SetOverspeed(std::llround(*nominal));
     }
     f.overspeed->setRange(*nominal, kOverspeedMaximum);
     updateOverspeedCaption();
@@ -158,10 +157,11 @@ void SpeedSensorPage::updateOverspeedCaption()
 void SpeedSensorPage::updatePickupGroups()
 {
     const Setup &project = m_host.state().setup();
-    const bool two = pickupTwoEnabled(speedOf(project).PickupSource(0));
+    const bool two = pickupTwoEnabled(project.speedSensorSettings().PickupSource(0));
     m_form.pickupTwo.setEnabled(two);
-    m_form.pickupSettings[0].setEnabled(pickupSettingsEnabled(speedOf(project).PickupSource(0)));
-    m_form.pickupSettings[1].setEnabled(two && pickupSettingsEnabled(speedOf(project).PickupSource(1)));
+    m_form.pickupSettings[0].setEnabled(pickupSettingsEnabled(project.speedSensorSettings().PickupSource(0)));
+    m_form.pickupSettings[1].setEnabled(two &&
+                                        pickupSettingsEnabled(project.speedSensorSettings().PickupSource(1)));
 }
 
 void SpeedSensorPage::updateLabels()
@@ -169,7 +169,7 @@ void SpeedSensorPage::updateLabels()
     const Setup &project = m_host.state().setup();
     const SpeedSensorPageForm &f = m_form;
     for (int p = 0; p < 2; ++p)
-        f.pulsesLabel[std::size_t(p)]->setText(pulsesLabel(speedOf(project).Sender(p)));
+        f.pulsesLabel[std::size_t(p)]->setText(pulsesLabel(project.speedSensorSettings().Sender(p)));
     f.delayUnit->setText(rules::secondsWord(f.delay->value()));
     f.runDelayUnit->setText(rules::secondsWord(f.runDelay->value()));
 }
@@ -186,7 +186,7 @@ common::Status SpeedSensorPage::showSetup(Setup &project)
                                  QLatin1Char(':'));
     // The nominal speed is the overspeed's lowest value, before the
     // overspeed is shown.
-    m_form.overspeed->setRange(speedOf(project).NominalSpeed(), kOverspeedMaximum);
+    m_form.overspeed->setRange(project.speedSensorSettings().NominalSpeed(), kOverspeedMaximum);
     m_binder->showAll();
     updatePickupGroups();
     updateLabels();

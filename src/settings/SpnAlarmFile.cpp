@@ -122,7 +122,7 @@ QByteArray exportBytes(const setup::Setup &project)
     out += QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>") + kLineEnd;
     out += QByteArray("<spns>") + kLineEnd;
     for (const int number : spn::entriesInUse(project)) {
-        const setup::SPNAlarm alarm = *project.spnAlarms().item(number);
+        const setup::SPNAlarmView alarm = *project.spnAlarms().item(number);
         out += QByteArray("\t<spn>") + kLineEnd;
         out += field("spn", QByteArray::number(alarm.SPN()));
         out += field("fmi", QByteArray::number(alarm.FMI()));

@@ -54,7 +54,7 @@ common::Status clearAlarm(setup::SPNAlarm alarm)
 QList<int> entriesInUse(const setup::Setup &project)
 {
     QList<int> numbers;
-    for (const setup::SPNAlarm alarm : project.spnAlarms()) {
+    for (const setup::SPNAlarmView alarm : project.spnAlarms()) {
         if (alarm.InUse())
             numbers.append(alarm.Number());
     }
@@ -63,14 +63,14 @@ QList<int> entriesInUse(const setup::Setup &project)
 
 int firstFreeEntry(const setup::Setup &project)
 {
-    for (const setup::SPNAlarm alarm : project.spnAlarms()) {
+    for (const setup::SPNAlarmView alarm : project.spnAlarms()) {
         if (!alarm.InUse())
             return alarm.Number();
     }
     return 0;
 }
 
-qint64 sortKey(const setup::SPNAlarm &alarm)
+qint64 sortKey(const setup::SPNAlarmView &alarm)
 {
     return qint64(alarm.SPN()) * 32 + alarm.FMI();
 }
@@ -96,7 +96,7 @@ common::Status sortAlarms(setup::Setup &project)
     return common::Status::ok();
 }
 
-QString spnFmiText(const setup::SPNAlarm &alarm)
+QString spnFmiText(const setup::SPNAlarmView &alarm)
 {
     if (alarm.SPN() == 0)
         return QString();

@@ -11,6 +11,7 @@
 
 namespace setup {
 class SPNAlarm;
+class SPNAlarmView;
 class Setup;
 } // namespace setup
 
@@ -33,14 +34,14 @@ QList<int> entriesInUse(const setup::Setup &project);
 // The first entry not in use, in collection order; 0 when all are.
 int firstFreeEntry(const setup::Setup &project);
 
-qint64 sortKey(const setup::SPNAlarm &alarm);
+qint64 sortKey(const setup::SPNAlarmView &alarm);
 
 // Orders the alarms of every entry in use by their sort key, keeping the
 // order of equal keys; free entries keep their places.
 common::Status sortAlarms(setup::Setup &project);
 
 // The list's "SPN-FMI" column: "190-0", or "" while the SPN is 0.
-QString spnFmiText(const setup::SPNAlarm &alarm);
+QString spnFmiText(const setup::SPNAlarmView &alarm);
 
 // The Remove button's question about the row at that position (from 1).
 QString removeQuestion(int position, const QString &spnFmi, const QString &text);

@@ -144,7 +144,7 @@ void SpnAlarmsPage::fillList()
     const QIcon warning = list->style()->standardIcon(QStyle::SP_MessageBoxWarning);
     const QIcon alarm = list->style()->standardIcon(QStyle::SP_MessageBoxCritical);
     for (const int number : spn::entriesInUse(project)) {
-        const setup::SPNAlarm entry = *project.spnAlarms().item(number);
+        const setup::SPNAlarmView entry = *project.spnAlarms().item(number);
         auto *row =
             new QTreeWidgetItem(list, {QString::number(number), spn::spnFmiText(entry), entry.Text()});
         row->setData(0, kKeyRole, QStringLiteral("*%1").arg(number));

@@ -24,7 +24,8 @@ namespace {
 using standby::Box;
 using S = setup::StandbySettings;
 
-constexpr auto kObject = &setup::Setup::StandbySettings;
+constexpr bindings::Object<setup::StandbySettings, setup::StandbySettingsView> kObject{
+    &setup::Setup::standbySettings, &setup::Setup::standbySettings};
 
 pagekit::NumberBox *boxFor(Box box)
 {

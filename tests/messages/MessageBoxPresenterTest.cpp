@@ -135,6 +135,37 @@ TEST(MessageBoxPresenter, InstalledPresenterServesShowMessage)
     common::messages::setMessageBoxPresenter(nullptr);
 }
 
+TEST(MessageBoxPresenter, TitlesABoxWithTheTitleItIsGiven)
+{
+    EXPECT_EQ(
+        common::ui::buildMessageBox(QStringLiteral("Overwrite?"), 36, nullptr, QStringLiteral("SPN Alarms"))
+            ->windowTitle(),
+        QStringLiteral("SPN Alarms"));
+}
+
+// A titled text reaches the installed presenter with its title; a presenter
+// installed without titles still answers it, so no test box waits.
+TEST(MessageBoxPresenter, FixedTextsCarryTheirTitleToThePresenter)
+{
+    QStringList titles;
+    common::messages::setTitledMessageBoxPresenter(
+        [&titles](const QString &, std::uint32_t, const QString &title) {
+            titles << title;
+            return common::messages::Yes;
+        });
+    EXPECT_EQ(common::messages::showFixedMessage(QStringLiteral("Import?"), 36, QStringLiteral("Import")),
+              common::messages::Yes);
+    EXPECT_EQ(common::messages::showFixedMessage(QStringLiteral("Done"), 0), common::messages::Yes);
+    EXPECT_EQ(titles, QStringList({QStringLiteral("Import"), QString()}));
+
+    common::messages::setMessageBoxPresenter(
+        [](const QString &, std::uint32_t) { return common::messages::No; });
+    EXPECT_EQ(common::messages::showFixedMessage(QStringLiteral("Import?"), 36, QStringLiteral("Import")),
+              common::messages::No);
+    EXPECT_EQ(titles.size(), 2) << "the later presenter replaced the titled one";
+    common::messages::setMessageBoxPresenter(nullptr);
+}
+
 TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
 {
     // The test program's folder holds no message library.

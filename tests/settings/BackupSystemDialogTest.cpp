@@ -52,6 +52,11 @@ public:
     {
         return m_pages.showMessage(id, style, args);
     }
+    int showFixedMessage(const QString &text, std::uint32_t style, const QString &title) override
+    {
+        return m_pages.showFixedMessage(text, style, title);
+    }
+    QString chooseFile(const FileDialogRequest &request) override { return m_pages.chooseFile(request); }
     QWidget *dialogParent() override { return m_pages.dialogParent(); }
     bool keysDown(const QList<int> &keys) override { return m_pages.keysDown(keys); }
     void beep() override { m_pages.beep(); }

@@ -4,6 +4,7 @@
 #include "MainPageFixture.h"
 
 #include "common/Catalogue.h"
+#include "common/Messages.h"
 #include "pagekit/Notifications.h"
 #include "settings/CatalogueLists.h"
 #include "settings/CatalogueListsCombo.h"
@@ -75,6 +76,7 @@ TEST_F(MainPageCatalogueLists, ANewSetupAlsoRedrawsTheAnalogRowsAndTheMidCaption
 
 TEST(EngineBusReadEntries, WithoutTheLibraryThereAreNone)
 {
+    common::messages::freeMessageLibrary();
     EXPECT_TRUE(batteryReadEntries().isEmpty());
     EXPECT_TRUE(pickupReadEntries().isEmpty());
 }

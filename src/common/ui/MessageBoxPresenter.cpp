@@ -50,10 +50,11 @@ QMessageBox::Icon iconOf(std::uint32_t style)
 
 } // namespace
 
-std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
+std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style, QWidget *parent,
+                                             const QString &title)
 {
     auto box = std::make_unique<QMessageBox>(parent);
-    box->setWindowTitle(QString::fromLatin1(common::program::kTitle));
+    box->setWindowTitle(title.isEmpty() ? QString::fromLatin1(common::program::kTitle) : title);
     // Texts carry file names and other user data: never read them as markup.
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
@@ -112,7 +113,7 @@ bool isUnattendedPlatform()
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
-int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
+int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent, const QString &title)
 {
     if (isUnattendedPlatform()) {
         const int answer = unattendedAnswer(style);
@@ -120,7 +121,7 @@ int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
         std::fflush(stderr);
         return answer;
     }
-    std::unique_ptr<QMessageBox> box = buildMessageBox(text, style, parent);
+    std::unique_ptr<QMessageBox> box = buildMessageBox(text, style, parent, title);
     if (style & common::messages::Foreground) {
         // Brought in front of other windows, as a question the user must see.
         box->show();
@@ -138,9 +139,10 @@ int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
 
 void installMessageBoxPresenter()
 {
-    common::messages::setMessageBoxPresenter([](const QString &text, std::uint32_t style) {
-        return showMessageBox(text, style, QApplication::activeWindow());
-    });
+    common::messages::setTitledMessageBoxPresenter(
+        [](const QString &text, std::uint32_t style, const QString &title) {
+            return showMessageBox(text, style, QApplication::activeWindow(), title);
+        });
 }
 
 } // namespace common::ui

@@ -1,7 +1,7 @@
 #pragma once
 
 // Message boxes on QMessageBox: the presenter that message access
-// (messages::ShowMessage and friends) shows its boxes through.
+// (messages::showMessage and friends) shows its boxes through.
 
 #include <QMessageBox>
 
@@ -13,10 +13,11 @@ class QWidget;
 namespace common::ui {
 
 // The box for a text and a message style (buttons, icon, default button,
-// foreground bit; see messages::Style), titled with the program's title.
-// Not shown: the caller runs it, tests inspect it.
+// foreground bit; see messages::Style), titled `title` or, when that is
+// empty, with the program's title. Not shown: the caller runs it, tests
+// inspect it.
 std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style,
-                                             QWidget *parent = nullptr);
+                                             QWidget *parent = nullptr, const QString &title = QString());
 
 // The messages::Button code of a standard button; NoButton for any other.
 int buttonCode(QMessageBox::StandardButton button);
@@ -32,7 +33,8 @@ bool isUnattendedPlatform();
 // Shows the box modally and returns the messages::Button pressed. On an
 // unattended platform it writes the text to standard error and returns
 // unattendedAnswer() instead of waiting for an answer that cannot come.
-int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent = nullptr);
+int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent = nullptr,
+                   const QString &title = QString());
 
 // Makes showMessageBox (over the active window) the presenter of message
 // access. The program's main calls it once, before anything is shown.

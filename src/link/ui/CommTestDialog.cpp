@@ -75,9 +75,11 @@ void CommTestDialog::tryAgain()
         version = m_hooks.readFirmware();
     }
     if (version.isEmpty())
-        messages::ShowMessage(kUnitStillSilent, common::messages::OkOnly | common::messages::Exclamation);
+        common::messages::showMessage(kUnitStillSilent,
+                                      common::messages::OkOnly | common::messages::Exclamation);
     else
-        messages::ShowMessage(kUnitAnswersNow, common::messages::OkOnly | common::messages::Information);
+        common::messages::showMessage(kUnitAnswersNow,
+                                      common::messages::OkOnly | common::messages::Information);
 }
 
 void CommTestDialog::openCommSetup()

@@ -40,7 +40,7 @@ QString keyOf(char letter, int code)
 
 void addSwitchInputs(QList<PickerEntry> &entries, const setup::Setup &project)
 {
-    for (const setup::SwitchInput input : project.switchInputs()) {
+    for (const setup::SwitchInputView input : project.switchInputs()) {
         if (!input.Active())
             continue;
         const int action = int(input.Action());
@@ -55,7 +55,7 @@ void addSwitchInputs(QList<PickerEntry> &entries, const setup::Setup &project)
 
 void addAnalogInputs(QList<PickerEntry> &entries, const setup::Setup &project)
 {
-    for (const setup::AnalogInput input : project.analogInputs()) {
+    for (const setup::AnalogInputView input : project.analogInputs()) {
         const int action = int(input.Action());
         const bool j1939 = input.InputType() == kJ1939InputType;
         if (!input.Active() || (action == 0 && !j1939))
@@ -92,7 +92,7 @@ void addAnalogInputs(QList<PickerEntry> &entries, const setup::Setup &project)
 
 void addSpeedRelays(QList<PickerEntry> &entries, const setup::Setup &project)
 {
-    for (const setup::SpeedRelay relay : project.speedRelays()) {
+    for (const setup::SpeedRelayView relay : project.speedRelays()) {
         if (relay.InUse()) {
             entries.append({keyOf('S', relay.FunctionCode()),
                             cw::speedRelayFunctionText(relay.Number(), relay.Speed()), image::kRelay});

@@ -14,8 +14,10 @@ namespace relays::rows {
 // the optional relay card (entries 1 to 14, shown by number).
 enum class Card { TerminalCard, RelayCard };
 
-// The card's entries, fetched anew from the setup.
-setup::Relays entriesOf(const setup::Setup &project, Card card);
+// The card's entries, fetched anew from the setup (read-only views from a
+// const setup).
+setup::Relays entriesOf(setup::Setup &project, Card card);
+setup::RelaysView entriesOf(const setup::Setup &project, Card card);
 
 // Row tags the report prints beside a marked row.
 inline constexpr const char *kNotActiveTag = "NOT ACTIVE";

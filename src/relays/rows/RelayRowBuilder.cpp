@@ -34,7 +34,7 @@ QString analogLevelWord(int action, bool warningLevel)
     return {};
 }
 
-QString refreshSwitch(RelayRow &row, const setup::SwitchInput &input, const DecodedFunction &f)
+QString refreshSwitch(RelayRow &row, const setup::SwitchInputView &input, const DecodedFunction &f)
 {
     const bool active = input.Active();
     row.image = switchImage(input.SwitchType() != 0, int(input.Action()), f.warningLevel, active);
@@ -46,7 +46,7 @@ QString refreshSwitch(RelayRow &row, const setup::SwitchInput &input, const Deco
     return text;
 }
 
-QString refreshAnalog(RelayRow &row, Card card, const setup::AnalogInput &input, const DecodedFunction &f)
+QString refreshAnalog(RelayRow &row, Card card, const setup::AnalogInputView &input, const DecodedFunction &f)
 {
     const int action = int(input.Action());
     const QString text =
@@ -70,7 +70,7 @@ QString refreshAnalog(RelayRow &row, Card card, const setup::AnalogInput &input,
     return text;
 }
 
-QString refreshSpeedRelay(RelayRow &row, const setup::SpeedRelay &relay, int number)
+QString refreshSpeedRelay(RelayRow &row, const setup::SpeedRelayView &relay, int number)
 {
     if (!relay.InUse()) {
         row.function = cw::speedRelayNotActiveText(number);
@@ -88,7 +88,7 @@ QString refreshSpeedRelay(RelayRow &row, const setup::SpeedRelay &relay, int num
 // A fixed function keeps its picture and mark; the library's name replaces
 // the text. A code the library does not name reads as the fill shows it
 // ("No 99 - Invalid!"), not as an empty text that hides the code.
-void refreshFixedFunction(RelayRow &row, const setup::Relay &entry)
+void refreshFixedFunction(RelayRow &row, const setup::RelayView &entry)
 {
     const int code = entry.FunctionCode();
     const QString name = common::messages::messageExists(kRelayFunctionNames + code)
@@ -100,7 +100,12 @@ void refreshFixedFunction(RelayRow &row, const setup::Relay &entry)
 
 } // namespace
 
-setup::Relays entriesOf(const setup::Setup &project, Card card)
+setup::Relays entriesOf(setup::Setup &project, Card card)
+{
+    return card == Card::TerminalCard ? project.terminalCardRelays() : project.relayCardRelays();
+}
+
+setup::RelaysView entriesOf(const setup::Setup &project, Card card)
 {
     return card == Card::TerminalCard ? project.terminalCardRelays() : project.relayCardRelays();
 }
@@ -108,7 +113,7 @@ setup::Relays entriesOf(const setup::Setup &project, Card card)
 QList<RelayRow> filledRows(const setup::Setup &project, Card card)
 {
     QList<RelayRow> rows;
-    for (const setup::Relay entry : entriesOf(project, card)) {
+    for (const setup::RelayView entry : entriesOf(project, card)) {
         RelayRow row;
         row.key = QStringLiteral("*%1").arg(entry.Number());
         row.text = card == Card::TerminalCard ? entry.Name() : QString::number(entry.Number());
@@ -118,19 +123,19 @@ QList<RelayRow> filledRows(const setup::Setup &project, Card card)
     return rows;
 }
 
-void showRow(RelayRow &row, const setup::Setup &project, const setup::Relay &entry)
+void showRow(RelayRow &row, const setup::Setup &project, const setup::RelayView &entry)
 {
     row.function = cw::relayFunctionName(entry.FunctionCode(), entry.Text());
     applyImageRule(row, project, entry);
 }
 
-void refreshSelectedRow(RelayRow &row, const setup::Setup &project, const setup::Relay &entry)
+void refreshSelectedRow(RelayRow &row, const setup::Setup &project, const setup::RelayView &entry)
 {
     row.function = entry.Text();
     applyImageRule(row, project, entry);
 }
 
-void applyImageRule(RelayRow &row, const setup::Setup &project, const setup::Relay &entry)
+void applyImageRule(RelayRow &row, const setup::Setup &project, const setup::RelayView &entry)
 {
     const int code = entry.FunctionCode();
     const DecodedFunction f = decodeFunction(code);
@@ -164,7 +169,7 @@ void applyImageRule(RelayRow &row, const setup::Setup &project, const setup::Rel
 }
 
 std::optional<QString> refreshRow(RelayRow &row, const setup::Setup &project, Card card,
-                                  const setup::Relay &entry)
+                                  const setup::RelayView &entry)
 {
     row.tag.clear();
     if (!entry.InUse())
@@ -227,7 +232,7 @@ void ghostSharedRows(QList<RelayRow> &relayCardRows, bool ghost)
 QList<RelayRow> rowsAsShown(const setup::Setup &project, Card card)
 {
     QList<RelayRow> rows = filledRows(project, card);
-    for (const setup::Relay entry : entriesOf(project, card)) {
+    for (const setup::RelayView entry : entriesOf(project, card)) {
         if (RelayRow *row = findRow(rows, QStringLiteral("*%1").arg(entry.Number())))
             refreshRow(*row, project, card, entry);
     }

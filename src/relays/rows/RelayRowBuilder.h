@@ -26,18 +26,18 @@ namespace relays::rows {
 // The rows of a card's entries in collection order, each shown by showRow.
 QList<RelayRow> filledRows(const setup::Setup &project, Card card);
 
-void showRow(RelayRow &row, const setup::Setup &project, const setup::Relay &entry);
-void refreshSelectedRow(RelayRow &row, const setup::Setup &project, const setup::Relay &entry);
+void showRow(RelayRow &row, const setup::Setup &project, const setup::RelayView &entry);
+void refreshSelectedRow(RelayRow &row, const setup::Setup &project, const setup::RelayView &entry);
 // The picture of the entry's function on the row; also whether its text is
 // red (an analog input that is not active), so that a row never keeps the
 // mark of the function it had before.
-void applyImageRule(RelayRow &row, const setup::Setup &project, const setup::Relay &entry);
+void applyImageRule(RelayRow &row, const setup::Setup &project, const setup::RelayView &entry);
 
 // The full refresh of one row. An entry not in use only loses its tag.
 // Returns the unmarked text the entry should now hold, or none when it
 // keeps its own.
 std::optional<QString> refreshRow(RelayRow &row, const setup::Setup &project, Card card,
-                                  const setup::Relay &entry);
+                                  const setup::RelayView &entry);
 
 // Full refresh of a card's rows (found by key), storing each entry's
 // unmarked text.

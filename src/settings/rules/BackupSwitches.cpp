@@ -14,7 +14,7 @@ constexpr int kShutdown = 3;
 
 int backupPulses(const setup::Setup &project)
 {
-    const setup::SpeedSensorSettings speed = project.speedSensorSettings();
+    const setup::SpeedSensorSettingsView speed = project.speedSensorSettings();
     if (speed.PickupSource(0) != kPickupLocal)
         return 0;
     const int pulses = speed.PulsesPerRevolution(0);
@@ -30,7 +30,7 @@ BackupSwitches backupSwitches(const setup::Setup &project)
     result.s2 = pulses.mid(1, 1);
     result.s3 = common::messages::thresholdIndexHex(project.speedSensorSettings().Overspeed());
     for (int n = 1; n <= kBackupLeverCount; ++n) {
-        const std::optional<setup::SwitchInput> input = project.switchInputs().item(n);
+        const std::optional<setup::SwitchInputView> input = project.switchInputs().item(n);
         result.s4[std::size_t(n - 1)] = input && input->Active() && input->Action() == kShutdown;
     }
     return result;

@@ -6,9 +6,9 @@ namespace settings::rules {
 
 namespace {
 
-bool anyPreheat(const setup::Relays &relays)
+bool anyPreheat(const setup::RelaysView &relays)
 {
-    for (const setup::Relay relay : relays) {
+    for (const setup::RelayView relay : relays) {
         if (relay.InUse() && relay.FunctionCode() == kPreheatFunction)
             return true;
     }

@@ -25,3 +25,9 @@ void useEdgeCaseTexts()
 {
     use(QStringLiteral(PARVEL_RELAY_TEXTS_LIBRARY));
 }
+
+void useNoTexts()
+{
+    common::messages::freeMessageLibrary();
+    g_loaded.clear();
+}

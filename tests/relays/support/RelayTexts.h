@@ -1,8 +1,9 @@
 #pragma once
 
 // Relay tests read the program's real message texts; a few load a small
-// library with the edge cases of the name rule for one test and put the real
-// one back afterwards.
+// library with the edge cases of the name rule for one test. Each test
+// leaves no library loaded, as the tests of other folders in the same
+// program expect.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,11 @@
 void useRealTexts();
 // Loads the edge-case library (RelayTexts.tsv).
 void useEdgeCaseTexts();
+// Frees whichever library is loaded.
+void useNoTexts();
 
 class RelayTestBase : public ::testing::Test {
 protected:
     void SetUp() override { useRealTexts(); }
-    void TearDown() override { useRealTexts(); }
+    void TearDown() override { useNoTexts(); }
 };
