@@ -32,7 +32,7 @@ void ProgramState::replaceSetup(std::unique_ptr<setup::Setup> setup)
 
 void ProgramState::startNewSetup()
 {
-    replaceSetup(std::make_unique<setup::Setup>());
+    replaceSetup(std::make_unique<setup::Setup>(setup::Setup::newWithDefaults()));
 }
 
 void ProgramState::setCatalogue(std::unique_ptr<common::Catalogue> catalogue)

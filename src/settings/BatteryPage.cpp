@@ -163,11 +163,6 @@ void BatteryPage::updateEntryNotes()
     m_form.dcdcNote->setVisible(entry == k12Volt);
 }
 
-common::Status BatteryPage::setDefaults(Setup &project)
-{
-    return writeDefaults(project);
-}
-
 common::Status BatteryPage::showSetup(Setup &project)
 {
     const std::optional<int> entry = entryOf(project.batterySettings().StartBatteryVoltage());

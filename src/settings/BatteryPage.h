@@ -42,7 +42,6 @@ public:
     ~BatteryPage() override;
 
     QWidget *widget() override;
-    common::Status setDefaults(setup::Setup &project) override;
     common::Status showSetup(setup::Setup &project) override;
     bool validate() override;
 

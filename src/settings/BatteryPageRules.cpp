@@ -1,6 +1,5 @@
 #include "BatteryPageRules.h"
 
-#include "settings/rules/FirstRefusal.h"
 #include "setup/Setup.h"
 
 #include <cmath>
@@ -92,18 +91,6 @@ QList<rules::RangeCheck> checks(std::optional<int> entry, std::optional<double> 
     delayCheck.messageId = kDelayMessage;
     delayCheck.field = Delay;
     return {alarmCheck, delayCheck};
-}
-
-common::Status writeDefaults(setup::Setup &project)
-{
-    rules::FirstRefusal write;
-    setup::BatterySettings s = project.batterySettings();
-    write(s.SetLowBatteryVoltage(25.5));
-    write(s.SetAlarmDelay(60));
-    write(s.SetStartBatteryVoltage(k24Volt));
-    write(s.SetUneditedFlag(true));
-    write(s.SetJ1939VoltageLocation(38));
-    return write.result();
 }
 
 } // namespace settings::battery

@@ -74,8 +74,4 @@ enum Field { Alarm, Delay };
 QList<rules::RangeCheck> checks(std::optional<int> entry, std::optional<double> alarm,
                                 std::optional<double> delay);
 
-// Writes the battery settings of a new project; every member is written,
-// the result names the first refusal.
-common::Status writeDefaults(setup::Setup &project);
-
 } // namespace settings::battery

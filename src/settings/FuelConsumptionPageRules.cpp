@@ -1,7 +1,6 @@
 #include "FuelConsumptionPageRules.h"
 
 #include "common/VersionCompare.h"
-#include "settings/rules/FirstRefusal.h"
 #include "setup/Setup.h"
 
 namespace settings::fuel {
@@ -19,16 +18,7 @@ bool needsVersionRead(const QString &cachedFirmware)
 
 common::Status writeDefaults(setup::Setup &project)
 {
-    rules::FirstRefusal write;
-    setup::FuelConsumptionSettings s = project.fuelConsumptionSettings();
-    write(s.SetFirmwareFormat648(true));
-    write(s.SetEnabled(false));
-    write(s.SetMeasuringType(0));
-    write(s.SetNominalFuelConsumption(50.0));
-    write(s.SetNominalAirInletPressure(1.5));
-    write(s.SetNominalRPM(2300));
-    write(s.SetIdleConstant(double(0.005f)));
-    return write.result();
+    return project.fuelConsumptionSettings().SetIdleConstant(double(0.005f));
 }
 
 } // namespace settings::fuel

@@ -45,8 +45,8 @@ Frames framesOf(bool firmwareFormat648);
 // yet, no unit answered ("N/A"), or a unit older than 6.48.
 bool needsVersionRead(const QString &cachedFirmware);
 
-// Writes the fuel consumption settings of a new project; every member is
-// written, the result names the first refusal.
+// A new project's idle constant is written with a single-precision value,
+// as the unit's earlier programs did; the member table gives the exact one.
 common::Status writeDefaults(setup::Setup &project);
 
 } // namespace settings::fuel

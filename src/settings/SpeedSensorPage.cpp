@@ -174,11 +174,6 @@ void SpeedSensorPage::updateLabels()
     f.runDelayUnit->setText(rules::secondsWord(f.runDelay->value()));
 }
 
-common::Status SpeedSensorPage::setDefaults(Setup &project)
-{
-    return writeDefaults(project);
-}
-
 common::Status SpeedSensorPage::showSetup(Setup &project)
 {
     // The operation mode's handler names the nominal speed for every mode.

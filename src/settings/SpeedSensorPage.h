@@ -27,7 +27,6 @@ public:
     ~SpeedSensorPage() override;
 
     QWidget *widget() override;
-    common::Status setDefaults(setup::Setup &project) override;
     common::Status showSetup(setup::Setup &project) override;
     common::Status refresh(setup::Setup &project) override;
     bool validate() override;

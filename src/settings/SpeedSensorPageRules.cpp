@@ -1,7 +1,6 @@
 #include "SpeedSensorPageRules.h"
 
 #include "common/Messages.h"
-#include "settings/rules/FirstRefusal.h"
 #include "setup/Setup.h"
 
 #include <QLocale>
@@ -105,25 +104,6 @@ QList<rules::RangeCheck> checks(const Values &v)
     list.append(delay);
     list.append(check(RunAt, v.runAt, kRunAtMinimum, kRunAtMaximum, kRunAtMessage));
     return list;
-}
-
-common::Status writeDefaults(setup::Setup &project)
-{
-    rules::FirstRefusal write;
-    setup::SpeedSensorSettings s = project.speedSensorSettings();
-    write(s.SetPickupSource(0, kLocal));
-    write(s.SetPickupSource(1, kNotUsed));
-    write(s.SetSender(0, kFlywheel));
-    write(s.SetSender(1, kFlywheel));
-    write(s.SetPulsesPerRevolution(0, 150));
-    write(s.SetPulsesPerRevolution(1, 150));
-    write(s.SetReadyToTakeLoad(1410));
-    write(s.SetNominalSpeed(1500));
-    write(s.SetOverspeed(1725));
-    write(s.SetOverspeedShutdownDelay(0.1));
-    write(s.SetRunDetectedAt(400));
-    write(s.SetRunDetectionDelay(60));
-    return write.result();
 }
 
 } // namespace settings::speedsensor

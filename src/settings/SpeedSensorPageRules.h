@@ -84,8 +84,4 @@ struct Values {
 };
 QList<rules::RangeCheck> checks(const Values &values);
 
-// Writes the speed sensor settings of a new project; every member is
-// written, the result names the first refusal.
-common::Status writeDefaults(setup::Setup &project);
-
 } // namespace settings::speedsensor

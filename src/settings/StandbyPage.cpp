@@ -117,11 +117,6 @@ void StandbyPage::updateUnits()
     m_form.coolingUnit->setText(rules::minutesWord(value(Box::Cooling)));
 }
 
-common::Status StandbyPage::setDefaults(setup::Setup &project)
-{
-    return standby::writeDefaults(project);
-}
-
 common::Status StandbyPage::showSetup(setup::Setup &)
 {
     m_binder->showAll();

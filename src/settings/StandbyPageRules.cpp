@@ -1,6 +1,5 @@
 #include "StandbyPageRules.h"
 
-#include "settings/rules/FirstRefusal.h"
 #include "setup/Setup.h"
 
 namespace settings::standby {
@@ -61,27 +60,6 @@ QString timeoutCaption(std::optional<double> timeout, bool overrideAllowed)
     const QString unit = timeout && *timeout == 1 ? QStringLiteral("second") : QStringLiteral("seconds");
     return unit +
            (overrideAllowed ? QStringLiteral(", then Crank") : QStringLiteral(", then Start Failure Alarm"));
-}
-
-common::Status writeDefaults(setup::Setup &project)
-{
-    rules::FirstRefusal write;
-    setup::StandbySettings s = project.standbySettings();
-    write(s.SetInitialStartDelay(1));
-    write(s.SetCrankingTime(7));
-    write(s.SetStartAttemptDelay(7));
-    write(s.SetStartAttempts(3));
-    write(s.SetGenBreakerDelay(180));
-    write(s.SetCoolingTime(3));
-    write(s.SetPrelubeIntervalEnabled(false));
-    write(s.SetPrelubeOnTime(1));
-    write(s.SetPrelubeOffTime(1));
-    write(s.SetPrelubeStartEnabled(false));
-    write(s.SetPrelubeStartMode(kFixedTime));
-    write(s.SetPrelubeStartFixedTime(0));
-    write(s.SetPrelubeStartTimeout(0));
-    write(s.SetPrelubeOverride(false));
-    return write.result();
 }
 
 } // namespace settings::standby

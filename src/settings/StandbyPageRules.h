@@ -59,8 +59,4 @@ QString fixedTimeCaption(std::optional<double> fixedTime);
 // is not done in time, which the override decides.
 QString timeoutCaption(std::optional<double> timeout, bool overrideAllowed);
 
-// Writes the standby settings of a new project; every member is written,
-// the result names the first refusal.
-common::Status writeDefaults(setup::Setup &project);
-
 } // namespace settings::standby

@@ -1,6 +1,7 @@
 #include "ProjectFileTestRig.h"
 
 #include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include "common/Messages.h"
 #include "mainwindow/FileVersionConflictDialog.h"
@@ -13,20 +14,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Runs once the next modal window is up.
-template <typename W, typename F> void whenModal(F action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
-        action(window);
-    });
-}
-
-} // namespace
 
 TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
 {
