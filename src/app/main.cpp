@@ -5,12 +5,25 @@
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
+#include "link/UnitRoutines.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/UnitVersionReader.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdlib>
+
+namespace {
+
+// The pages ask the unit through seams that their tests answer; the program
+// answers them with the link.
+void installUnitLinks()
+{
+    settings::setUnitVersionReader(&unitlink::readUnitVersion);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -24,6 +37,7 @@ int main(int argc, char **argv)
     if (!common::ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
+    installUnitLinks();
     mainwindow::MainWindow window(mainwindow::defaultServices(), app::programSubsystems());
     const mainwindow::StartupOutcome outcome = window.start(common::programCommandLine());
     if (!outcome.showWindow)

@@ -51,14 +51,15 @@ TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
         d->selectFile(dir + "/a.pwf3");
         QMetaObject::invokeMethod(d, "accept");
     });
-    EXPECT_EQ(dialogs.chooseFileToOpen({"Open setup file", dir, QString(), true}),
+    EXPECT_EQ(dialogs.chooseFileToOpen({"Open setup file", dir, QString(), true, QString()}),
               std::optional<QString>(dir + "/a.pwf3"));
 
     whenModal<QFileDialog>([](QFileDialog *d) {
         EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
         d->reject();
     });
-    EXPECT_EQ(dialogs.chooseFileToSave({"Save Parvel R3 File As", dir, dir + "/a.pwf3", true}), std::nullopt);
+    EXPECT_EQ(dialogs.chooseFileToSave({"Save Parvel R3 File As", dir, dir + "/a.pwf3", true, QString()}),
+              std::nullopt);
 }
 
 TEST(LibraryMessages, BuiltInTextsGoThroughTheMessagePresenter)
