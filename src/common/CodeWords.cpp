@@ -137,6 +137,11 @@ QString speedRelayNotActiveText(int number)
     return QStringLiteral("Speed Relay %1").arg(number) + QLatin1String(kNotActiveMark);
 }
 
+bool hasFixedFunctionName(int code)
+{
+    return common::messages::messageExists(kRelayFunctionNames + code);
+}
+
 QString relayFunctionName(int code, const QString &entryText)
 {
     if (code == 0)
@@ -144,7 +149,7 @@ QString relayFunctionName(int code, const QString &entryText)
     const QString own = entryText.trimmed();
     if (!own.isEmpty())
         return own;
-    if (common::messages::messageExists(kRelayFunctionNames + code))
+    if (hasFixedFunctionName(code))
         return fixedFunctionName(code);
     return QStringLiteral("No %1 - Invalid!").arg(code);
 }

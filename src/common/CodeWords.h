@@ -58,6 +58,8 @@ QString relayFunctionName(int code, const QString &entryText);
 // The library's name of a fixed function (5200 + code) less one leading
 // "!"; empty when the library has none.
 QString fixedFunctionName(int code);
+// True when the message library names the fixed relay function of a code.
+bool hasFixedFunctionName(int code);
 // The name a fixed function is offered under for choosing: the library's
 // name less one leading "!"; none when the library has no text for it or
 // only blanks.

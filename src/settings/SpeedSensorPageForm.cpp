@@ -40,7 +40,8 @@ void addPickup(QFormLayout *form, SpeedSensorPageForm &f, int p)
         form, p == 0 ? QStringLiteral("Pickup One RPM &Sender:") : QStringLiteral("Pickup Two RPM S&ender:"),
         f.sender[i], {}, &f.pickupSettings[i]);
     f.pulses[i] = forms::numberBox(kPulsesMinimum, kPulsesMaximum);
-    f.pulsesLabel[i] = forms::addField(form, pulsesLabel(kFlywheel), f.pulses[i], {}, &f.pickupSettings[i]);
+    f.pulsesLabel[i] =
+        forms::addField(form, pulsesLabel(rules::kSenderFlywheel), f.pulses[i], {}, &f.pickupSettings[i]);
 }
 
 QGroupBox *runFrame(QWidget *page, SpeedSensorPageForm &f)

@@ -20,22 +20,23 @@ QStringList senderEntries()
 
 QString pulsesLabel(int sender)
 {
-    return sender == kTimingGear ? QStringLiteral("Teeth Count") : QStringLiteral("Pulses/Revolution");
+    return sender == rules::kSenderTimingGear ? QStringLiteral("Teeth Count")
+                                              : QStringLiteral("Pulses/Revolution");
 }
 
 bool pickupSettingsEnabled(int source)
 {
-    return source == kLocal;
+    return source == rules::kPickupLocal;
 }
 
 bool pickupTwoEnabled(int pickupOneSource)
 {
-    return pickupOneSource == kLocal;
+    return pickupOneSource == rules::kPickupLocal;
 }
 
 int pickupTwoSourceAfter(int pickupOneSource, int pickupTwoSource)
 {
-    return pickupOneSource == kReadJ1939 ? kNotUsed : pickupTwoSource;
+    return pickupOneSource == rules::kPickupReadJ1939 ? rules::kPickupNotUsed : pickupTwoSource;
 }
 
 double overspeedAfterNominal(double nominal, double overspeed)

@@ -7,6 +7,7 @@
 
 #include "common/Result.h"
 #include "settings/rules/RangeChecks.h"
+#include "settings/rules/SpeedSensorCodes.h"
 
 #include <QList>
 #include <QString>
@@ -19,15 +20,6 @@ class Setup;
 }
 
 namespace settings::speedsensor {
-
-// Pickup sources by list position; the position is what the setup stores.
-inline constexpr int kNotUsed = 0;
-inline constexpr int kLocal = 1;
-inline constexpr int kReadJ1939 = 2;
-inline constexpr int kReadJ1587 = 3;
-// Senders: list position + 1.
-inline constexpr int kFlywheel = 1;
-inline constexpr int kTimingGear = 2;
 
 // The fixed entries of a pickup's source list (pickup 0 or 1); the engine-bus
 // entries follow them when the message library holds their texts.

@@ -3,7 +3,7 @@
 
 #include "RelaysPageFixture.h"
 
-#include "Screenshots.h"
+#include "WidgetScreenshots.h"
 #include "relays/RelayPickerDialog.h"
 
 using relays::rows::Card;
@@ -37,14 +37,14 @@ TEST_F(RelaysScreenshot, RelaysPageAndPicker)
 
     QWidget *widget = page->widget();
     widget->resize(1000, 700);
-    saveScreenshots(widget, QStringLiteral("relays-page"));
+    testenv::saveScreenshots(widget, QStringLiteral("relays-page"));
     EXPECT_LE(widget->minimumSizeHint().width(), 1000);
     EXPECT_LE(widget->minimumSizeHint().height(), 700);
 
     relays::RelayPickerDialog picker(widget);
     picker.initEntries(s, 206);
     picker.adjustSize();
-    saveScreenshots(&picker, QStringLiteral("relay-picker"));
+    testenv::saveScreenshots(&picker, QStringLiteral("relay-picker"));
 }
 
 } // namespace

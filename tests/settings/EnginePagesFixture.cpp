@@ -6,9 +6,6 @@
 #include "settings/SpeedSensorRunSignals.h"
 #include "settings/UnitVersionReader.h"
 
-#include <QLineEdit>
-#include <QTest>
-
 void EnginePagesFixture::SetUp()
 {
     ASSERT_TRUE(loadMessageTexts());
@@ -63,32 +60,6 @@ void EnginePagesFixture::showProject()
         ASSERT_TRUE(page->showSetup(project()));
         ASSERT_TRUE(page->refresh(project()));
     }
-}
-
-void EnginePagesFixture::choose(QComboBox *combo, const QString &text)
-{
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-void EnginePagesFixture::typeInto(QWidget *box, const QString &text)
-{
-    auto *edit = qobject_cast<QLineEdit *>(box);
-    ASSERT_TRUE(edit);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-QStringList EnginePagesFixture::entries(const QComboBox *combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
 }
 
 QString EnginePagesFixture::lastMessage() const

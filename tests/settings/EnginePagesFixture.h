@@ -4,6 +4,7 @@
 // shipped catalogue, showing a new setup as the main window makes it.
 
 #include "FakePageHost.h"
+#include "SettingsPageTesting.h"
 #include "settings/BatteryPage.h"
 #include "settings/FuelConsumptionPage.h"
 #include "settings/PrelubePage.h"
@@ -32,10 +33,10 @@ protected:
     // Shows the current setup again, as after File Open.
     void showProject();
     // The user picks the entry with that text.
-    void choose(QComboBox *combo, const QString &text);
+    void choose(QComboBox *combo, const QString &text) { settingstest::choose(combo, text); }
     // The user types into a box, replacing what it shows.
-    void typeInto(QWidget *box, const QString &text);
-    static QStringList entries(const QComboBox *combo);
+    void typeInto(QWidget *box, const QString &text) { settingstest::typeInto(box, text); }
+    static QStringList entries(const QComboBox *combo) { return settingstest::entries(combo); }
     // The last message shown, as "id: arg, arg".
     QString lastMessage() const;
 

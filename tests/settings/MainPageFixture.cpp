@@ -4,9 +4,6 @@
 #include "common/Messages.h"
 #include "setup/Setup.h"
 
-#include <QLineEdit>
-#include <QTest>
-
 void MainPageFixture::SetUp()
 {
     ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
@@ -38,30 +35,4 @@ void MainPageFixture::showProject()
     pagekit::FillingScope filling(host.state());
     ASSERT_TRUE(page->showSetup(project()));
     ASSERT_TRUE(page->refresh(project()));
-}
-
-void MainPageFixture::choose(QComboBox *combo, const QString &text)
-{
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-void MainPageFixture::typeInto(QWidget *box, const QString &text)
-{
-    auto *edit = qobject_cast<QLineEdit *>(box);
-    ASSERT_TRUE(edit);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-QStringList MainPageFixture::entries(const QComboBox *combo) const
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
 }

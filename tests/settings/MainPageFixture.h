@@ -4,6 +4,7 @@
 // catalogue, showing a new setup as the main window makes it at start-up.
 
 #include "FakePageHost.h"
+#include "SettingsPageTesting.h"
 #include "pagekit/Containers.h"
 #include "settings/MainPage.h"
 #include "setup/Setup.h"
@@ -28,10 +29,10 @@ protected:
     // Shows the current setup again, as after File Open.
     void showProject();
     // The user picks the entry with that text.
-    void choose(QComboBox *combo, const QString &text);
+    void choose(QComboBox *combo, const QString &text) { settingstest::choose(combo, text); }
     // The user types into a box, replacing what it shows.
-    void typeInto(QWidget *box, const QString &text);
-    QStringList entries(const QComboBox *combo) const;
+    void typeInto(QWidget *box, const QString &text) { settingstest::typeInto(box, text); }
+    static QStringList entries(const QComboBox *combo) { return settingstest::entries(combo); }
 
     FakePageHost host;
     std::unique_ptr<settings::MainPage> page;

@@ -1,13 +1,14 @@
 #include "SettingsPageTesting.h"
 
 #include "TestEnvironment.h"
+#include "WidgetScreenshots.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPixmap>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 namespace settingstest {
@@ -22,24 +23,41 @@ void showAgain(pagekit::Page &page, FakePageHost &host)
 
 void saveScreenshots(QWidget *widget, const QString &name, bool pageSize)
 {
-    QDir dir(testenv::binDir() + QStringLiteral("/../screenshots"));
-    dir.mkpath(QStringLiteral("."));
     if (pageSize)
         widget->resize(1000, 700);
     else
         widget->adjustSize();
     widget->show();
-    ASSERT_TRUE(widget->grab().save(dir.absoluteFilePath(name + QStringLiteral(".png"))));
-    QPixmap doubled(widget->size() * 2);
-    doubled.setDevicePixelRatio(2);
-    doubled.fill(widget->palette().window().color());
-    QPainter painter(&doubled);
-    widget->render(&painter);
-    painter.end();
-    ASSERT_TRUE(doubled.save(dir.absoluteFilePath(name + QStringLiteral("@2x.png"))));
+    testenv::saveScreenshots(widget, name);
     // It fits the main window's page area without scrolling.
     EXPECT_LE(widget->minimumSizeHint().width(), 1000);
     EXPECT_LE(widget->minimumSizeHint().height(), 700);
+}
+
+void choose(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void typeInto(QWidget *box, const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(box);
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QStringList entries(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
 }
 
 void typeCharacters(QWidget *widget, const QString &text)

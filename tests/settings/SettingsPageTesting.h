@@ -10,11 +10,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+class QComboBox;
 class QWidget;
 
 namespace settingstest {
@@ -39,6 +41,13 @@ void showAgain(pagekit::Page &page, FakePageHost &host);
 // Saves the widget at 1000 x 700 (a dialog at its own size) and at twice
 // the scale under build/<preset>/screenshots.
 void saveScreenshots(QWidget *widget, const QString &name, bool pageSize = true);
+
+// The user picks the combo box entry with that text.
+void choose(QComboBox *combo, const QString &text);
+// The user types into a box, replacing what it shows.
+void typeInto(QWidget *box, const QString &text);
+// The texts of a combo box's entries, in order.
+QStringList entries(const QComboBox *combo);
 
 // Types each character as one key press, also characters no key of the
 // test keyboard has.

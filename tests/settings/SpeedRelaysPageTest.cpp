@@ -5,7 +5,7 @@
 #include "DoubleClick.h"
 #include "FakePageHost.h"
 #include "RelayTexts.h"
-#include "Screenshots.h"
+#include "WidgetScreenshots.h"
 #include "pagekit/Containers.h"
 #include "pagekit/NumberBox.h"
 #include "setup/Setup.h"
@@ -168,7 +168,7 @@ TEST_F(SpeedRelaysPageTest, Screenshot)
     tickAndSelect(1, 1500);
     tickAndSelect(2, 1450);
     QWidget *widget = page->widget();
-    saveScreenshots(widget, QStringLiteral("speed-relays-page"));
+    testenv::saveScreenshots(widget, QStringLiteral("speed-relays-page"));
     EXPECT_LE(widget->minimumSizeHint().height(), 700);
 }
 

@@ -11,8 +11,6 @@ namespace cw = common::codewords;
 
 namespace {
 
-constexpr int kJ1939InputType = 4;
-
 struct CodeRange {
     int first;
     int last;

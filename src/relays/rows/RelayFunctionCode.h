@@ -20,6 +20,10 @@
 
 namespace relays::rows {
 
+// An analog input's type when it is read from the J1939 bus: its relay
+// functions carry the J1939 mark and picture.
+inline constexpr int kJ1939InputType = 4;
+
 // Positions in the relay icon list (common/ui StateIcons' relay list,
 // 1-based; 0 = no picture).
 namespace image {

@@ -15,8 +15,6 @@ constexpr int kLastSharedEntry = 14;
 constexpr int kFirstExpansionInput = 6;
 constexpr int kLastExpansionInput = 11;
 constexpr int kLastWiredInputType = 2;
-constexpr int kJ1939InputType = 4;
-constexpr int kRelayFunctionNames = 5200;
 
 void mark(RelayRow &row, const char *suffix, const char *tag)
 {
@@ -91,9 +89,8 @@ QString refreshSpeedRelay(RelayRow &row, const setup::SpeedRelayView &relay, int
 void refreshFixedFunction(RelayRow &row, const setup::RelayView &entry)
 {
     const int code = entry.FunctionCode();
-    const QString name = common::messages::messageExists(kRelayFunctionNames + code)
-                             ? cw::fixedFunctionName(code)
-                             : cw::relayFunctionName(code, entry.Text());
+    const QString name = cw::hasFixedFunctionName(code) ? cw::fixedFunctionName(code)
+                                                        : cw::relayFunctionName(code, entry.Text());
     if (name != row.function)
         row.function = name;
 }

@@ -5,6 +5,8 @@
 // overview after a transmit and the report both tell the user how to set
 // them for the setup.
 
+#include "SpeedSensorCodes.h"
+
 #include <QString>
 
 #include <array>
@@ -15,10 +17,6 @@ class Setup;
 
 namespace settings::rules {
 
-// Pickup one's source that is wired to the unit's own terminals.
-inline constexpr int kPickupLocal = 1;
-// Pickup one's sender at the timing gear, which turns at half the engine speed.
-inline constexpr int kSenderTimingGear = 2;
 // The switch inputs whose shutdowns the backup system takes over (1..6).
 inline constexpr int kBackupLeverCount = 6;
 

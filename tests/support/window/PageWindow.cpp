@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QSignalBlocker>
 
 namespace testenv {
@@ -84,7 +85,12 @@ QString PageWindow::screenshot(int container, const QString &name, double scale)
     if (shot.isNull())
         return {};
     const QString path = QDir(screenshotDir()).absoluteFilePath(name + QStringLiteral(".png"));
-    return shot.save(path) ? path : QString();
+    // Written aside and renamed into place: the whole program and its single
+    // tests run at the same time and must never read a half-written picture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !shot.save(&file, "PNG"))
+        return {};
+    return file.commit() ? path : QString();
 }
 
 } // namespace testenv

@@ -1,7 +1,8 @@
 #pragma once
 
 // Saves a widget as the screenshots of the build folder, at the normal and
-// at twice the scale, as a high-DPI screen draws it.
+// at twice the scale, as a high-DPI screen draws it. For window tests only:
+// it draws with QtWidgets.
 
 #include "TestEnvironment.h"
 
@@ -11,6 +12,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+namespace testenv {
 
 inline void saveScreenshots(QWidget *widget, const QString &name)
 {
@@ -25,3 +28,5 @@ inline void saveScreenshots(QWidget *widget, const QString &name)
     painter.end();
     ASSERT_TRUE(doubled.save(dir.absoluteFilePath(name + QStringLiteral("@2x.png"))));
 }
+
+} // namespace testenv
