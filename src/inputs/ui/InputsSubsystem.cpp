@@ -1,0 +1,22 @@
+#include "InputsSubsystem.h"
+
+#include "AdditionalSwitchInputPage.h"
+#include "SwitchInputPage.h"
+
+#include "pagekit/Containers.h"
+
+namespace inputs::ui {
+
+pagekit::Subsystem inputsSubsystem()
+{
+    pagekit::Subsystem subsystem;
+    subsystem.name = QStringLiteral("inputs");
+    subsystem.pages = {
+        {pagekit::Digital, [](pagekit::PageHost &host) { return std::make_unique<SwitchInputPage>(host); }},
+        {pagekit::Additional,
+         [](pagekit::PageHost &host) { return std::make_unique<AdditionalSwitchInputPage>(host); }},
+    };
+    return subsystem;
+}
+
+} // namespace inputs::ui
