@@ -2,6 +2,12 @@
 
 #include "common/Messages.h"
 
+bool loadMessageTexts()
+{
+    return messages::IsMessageLibraryLoaded() ||
+           messages::LoadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY));
+}
+
 int FakePageHost::showMessage(int id, std::uint32_t style, const QStringList &args)
 {
     messages.append({id, style, args});

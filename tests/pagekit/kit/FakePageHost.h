@@ -12,6 +12,10 @@
 #include <QStringList>
 #include <QWidget>
 
+// Loads the program's real message texts library (once per test program);
+// false when it cannot be loaded.
+bool loadMessageTexts();
+
 class FakePageHost : public pagekit::PageHost {
 public:
     pagekit::ProgramState &state() override { return programState; }
