@@ -5,7 +5,6 @@
 #include "inputs/RowState.h"
 
 #include "common/Messages.h"
-#include "common/ui/ListDragData.h"
 #include "setup/Setup.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +12,6 @@
 using namespace inputs;
 
 namespace {
-
-TEST(ListDragData, RowKeyTravelsAsBytesWithTwoNuls)
-{
-    EXPECT_EQ(MakeListDragBytes(rowKey(3)), QByteArray::fromHex("2A330000"));
-    EXPECT_EQ(ReadListDragKey(MakeListDragBytes(rowKey(12))), QStringLiteral("*12"));
-}
 
 TEST(ListClear, QuestionNamesTheListAndRow)
 {

@@ -23,6 +23,7 @@ template <typename PageT> class PageFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(loadMessageTexts());
         page = std::make_unique<PageT>(host);
         ASSERT_TRUE(page->setDefaults(project()));
         ASSERT_TRUE(page->showSetup(project()));

@@ -8,6 +8,7 @@
 #include "inputs/ui/SwitchInputPage.h"
 
 #include "common/Messages.h"
+#include "common/ui/ListDragData.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
 
@@ -38,6 +39,12 @@ protected:
     }
     bool rowBold(int channel) { return list()->row(channel)->font(2).bold(); }
 };
+
+TEST(InputListDragData, RowKeyTravelsAsBytesWithTwoNuls)
+{
+    EXPECT_EQ(MakeListDragBytes(rowKey(3)), QByteArray::fromHex("2A330000"));
+    EXPECT_EQ(ReadListDragKey(MakeListDragBytes(rowKey(12))), QStringLiteral("*12"));
+}
 
 TEST_F(SwitchPage, NewSetupListsTwelveInputsNoneSelected)
 {
