@@ -23,6 +23,7 @@ AdditionalSwitchInputPage::AdditionalSwitchInputPage(pagekit::PageHost &host)
 {
     auto *frame = new QGroupBox(QStringLiteral("Additional Switch Inputs"), m_widget.get());
     auto *form = new QFormLayout(frame);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (int i = 0; i < kAdditionalSwitchInputs; ++i) {
         const int number = i + 1;
         m_combos[i] = new QComboBox(frame);
@@ -36,7 +37,7 @@ AdditionalSwitchInputPage::AdditionalSwitchInputPage(pagekit::PageHost &host)
     }
 
     QVBoxLayout *layout = framePage(m_widget.get(), QStringLiteral("Additional Switch inputs"));
-    layout->addWidget(frame);
+    layout->addWidget(frame, 0, Qt::AlignLeft);
     layout->addStretch();
 }
 

@@ -7,7 +7,7 @@
 
 namespace inputs::ui {
 
-pagekit::Subsystem inputsSubsystem()
+pagekit::Subsystem subsystem()
 {
     pagekit::Subsystem subsystem;
     subsystem.name = QStringLiteral("inputs");

@@ -7,6 +7,6 @@
 
 namespace inputs::ui {
 
-pagekit::Subsystem inputsSubsystem();
+pagekit::Subsystem subsystem();
 
 } // namespace inputs::ui

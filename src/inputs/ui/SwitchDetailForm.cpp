@@ -91,7 +91,9 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
     auto *actionLabel = new QLabel(QStringLiteral("&Event"), detail);
     actionLabel->setBuddy(action);
     m_form->addRow(actionLabel, row(detail, {action, delayLabel, delay, delayUnit, zeroDelayNotice}));
-    m_form->addRow(QStringLiteral("Switc&h Type"), switchType);
+    auto *switchTypeLabel = new QLabel(QStringLiteral("Switc&h Type"), detail);
+    switchTypeLabel->setBuddy(switchType);
+    m_form->addRow(switchTypeLabel, row(detail, {switchType}));
     m_form->addRow(alarmOnRunOnly);
     m_initialDelayLabel = new QLabel(QStringLiteral("Initia&l Delay"), detail);
     m_initialDelayLabel->setBuddy(initialDelay);
