@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace inputs;
 
 namespace {
@@ -15,6 +17,11 @@ struct ModeList {
     int mode;
     QList<int> codes;
 };
+
+void PrintTo(const ModeList &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class AnalogActionListByMode : public ::testing::TestWithParam<ModeList> {};
 
@@ -67,6 +74,11 @@ struct TypeKind {
     QList<int> codes;
 };
 
+void PrintTo(const TypeKind &c, std::ostream *os)
+{
+    *os << "channel " << c.channel;
+}
+
 class AnalogTypeListByChannel : public ::testing::TestWithParam<TypeKind> {};
 
 TEST_P(AnalogTypeListByChannel, ChannelPicksItsList)
@@ -105,6 +117,11 @@ struct SwitchActions {
     int channel;
     QList<int> codes;
 };
+
+void PrintTo(const SwitchActions &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SwitchActionList : public ::testing::TestWithParam<SwitchActions> {};
 

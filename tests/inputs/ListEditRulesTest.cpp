@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace inputs;
 
 namespace {
@@ -44,6 +46,11 @@ struct ChannelRuleCase {
     int sourceType;
     bool refused;
 };
+
+void PrintTo(const ChannelRuleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ListChannelRule : public ::testing::TestWithParam<ChannelRuleCase> {};
 

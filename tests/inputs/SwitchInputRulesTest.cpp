@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace inputs;
 
 namespace {
@@ -38,6 +40,11 @@ struct IconCase {
     bool active;
     int index;
 };
+
+void PrintTo(const IconCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SwitchIcon : public ::testing::TestWithParam<IconCase> {};
 
@@ -146,6 +153,11 @@ struct DelayCase {
     std::optional<int> message;
 };
 
+void PrintTo(const DelayCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class SwitchDelays : public ::testing::TestWithParam<DelayCase> {};
 
 TEST_P(SwitchDelays, FirstDelayOutsideItsRangeNamesItsMessage)
@@ -179,6 +191,11 @@ struct ContactCase {
     int message;
     bool corrected;
 };
+
+void PrintTo(const ContactCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SwitchContact : public ::testing::TestWithParam<ContactCase> {};
 

@@ -13,9 +13,11 @@
 #include "pagekit/NumberBox.h"
 
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 using namespace inputs;
@@ -346,6 +348,19 @@ TEST_F(SwitchDrop, AltOnlyOrSameRowOrNoRowChangeNothing)
     EXPECT_EQ(list()->selectedChannel(), 3);
 }
 
+TEST_F(SwitchDrop, DropFromAnotherProgramChangesNothing)
+{
+    // The same bytes as our own drag, but not made by this program.
+    QMimeData foreign;
+    foreign.setData(ListDragFormat(), MakeListDragBytes(rowKey(3)));
+    const QByteArray before = project().SaveBytes();
+    const QPoint onRowNine = list()->visualItemRect(list()->row(9)).center();
+    QDropEvent dropped(onRowNine, Qt::MoveAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list()->viewport(), &dropped);
+    EXPECT_EQ(project().SaveBytes(), before);
+    EXPECT_TRUE(host.messages.isEmpty());
+}
+
 TEST_F(SwitchDrop, J1939InputOfChannelTenCannotGoOntoTheTerminalChannels)
 {
     ASSERT_TRUE(input(10).SetInputType(J1939));
@@ -353,6 +368,16 @@ TEST_F(SwitchDrop, J1939InputOfChannelTenCannotGoOntoTheTerminalChannels)
     EXPECT_EQ(list()->dragOverAction(rowKey(10), list()->row(11), Qt::NoModifier), Qt::MoveAction);
     EXPECT_EQ(list()->dragOverAction(rowKey(3), list()->row(9), Qt::ControlModifier), Qt::CopyAction);
     EXPECT_EQ(list()->dragOverAction(rowKey(3), nullptr, Qt::NoModifier), Qt::IgnoreAction);
+}
+
+TEST_F(SwitchPage, LoadingARowGivesTheFillingFlagBackItsValue)
+{
+    host.programState.setFillingControls(true);
+    select(3);
+    EXPECT_TRUE(host.programState.fillingControls());
+    host.programState.setFillingControls(false);
+    select(4);
+    EXPECT_FALSE(host.programState.fillingControls());
 }
 
 TEST_F(SwitchPage, EnteringEmergencyTurnsShutdownIntoAlarmAndKeepsTheRow)
