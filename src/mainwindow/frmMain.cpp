@@ -57,7 +57,7 @@ frmMain::~frmMain()
 setup::Setup &frmMain::SetupObject()
 {
     if (!m_setup)
-        m_setup = std::make_unique<setup::Setup>();
+        m_setup = std::make_unique<setup::Setup>(setup::Setup::newWithDefaults());
     return *m_setup;
 }
 

@@ -141,7 +141,7 @@ void frmMain::RemoveFuelTab()
 
 void frmMain::InitApplication()
 {
-    m_setup = std::make_unique<setup::Setup>();
+    m_setup = std::make_unique<setup::Setup>(setup::Setup::newWithDefaults());
     for (const PageStep &step : DefaultOrder()) {
         const Status status = m_pages[step.container]->SetDefaults(*m_setup);
         if (!status) {

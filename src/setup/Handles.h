@@ -63,7 +63,7 @@ private:
     }
 #define PARVEL_SET_ReadWrite_2 PARVEL_SET_ReadWrite_N
 #define PARVEL_SET_ReadWrite_4 PARVEL_SET_ReadWrite_N
-#define PARVEL_ACCESSORS(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc)                                   \
+#define PARVEL_ACCESSORS(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc, ...)                              \
     PARVEL_GET_##Count(Name, KindV) PARVEL_SET_##Acc##_##Count(Name, KindV)
 
 #define PARVEL_HANDLE_COMMON(Class, DataT, GroupV, MemberEnum)                                               \

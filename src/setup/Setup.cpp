@@ -103,6 +103,13 @@ Status CollectionBase::addItem(int number, const std::vector<std::pair<int, Valu
 
 Setup::Setup() : m_data(blankSetupData()) {}
 
+Setup Setup::newWithDefaults(const MessageLookup &texts)
+{
+    Setup s;
+    s.m_data = defaultSetupData(texts);
+    return s;
+}
+
 Status Setup::setMember(Group group, int number, int member, int index, const Value &value)
 {
     const GroupDesc &g = groupDesc(group);

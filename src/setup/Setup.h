@@ -9,13 +9,16 @@
 //   s.AnalogInputs().Item("*4")->SetSensorMax(1000);
 //   s.SaveFile(path);                                 // Status with the reason of a failure
 //
-// A new Setup is blank: every member 0, False or empty; the collections with
-// fixed entries (12 switch inputs, 17 analog inputs, 2 additional switch
-// inputs on terminals 61 and 62, 14 relay-card relays, 64 SPN alarms) hold
-// them, the speed relays and the terminal-card relays start empty.
+// A Setup made by its constructor is blank, the ground a file or an image
+// is read into: every member 0, False or empty; the collections with fixed
+// entries (12 switch inputs, 17 analog inputs, 2 additional switch inputs
+// on terminals 61 and 62, 14 relay-card relays, 64 SPN alarms) hold them,
+// the speed relays and the terminal-card relays start empty. The program
+// starts a new project from Setup::newWithDefaults() instead.
 
 #include "Collections.h"
 #include "Handles.h"
+#include "ItemDefaults.h"
 #include "SetupData.h"
 #include "SetupImage.h"
 #include "common/Result.h"
@@ -29,6 +32,12 @@ namespace setup {
 class Setup {
 public:
     Setup();
+
+    // A new project's setup (start-up, File > New and Close, before a
+    // receive): every member at its default (docs/setup-members.md), the
+    // terminal card's K7 and K9 in use, the speed relays the library names,
+    // the inputs' terminal texts from the library. Counts as unchanged.
+    static Setup newWithDefaults(const MessageLookup &texts = messageLibrary());
 
     // Settings objects and collections.
     setup::MainSettings MainSettings() const { return setup::MainSettings(self(), 0); }

@@ -141,6 +141,10 @@ TEST_F(MainWindowPageFrame, NewSetupGetsEveryPagesDefaultsAndClearsCaptionAndUse
     ASSERT_TRUE(Window().SetupObject().Changed());
     Window().StartNewSetup();
     EXPECT_FALSE(Window().SetupObject().Changed());
+    // The new setup starts from the member defaults before any page adds to them.
+    EXPECT_EQ(Window().SetupObject().MainSettings().OperationMode(), 0);
+    EXPECT_EQ(Window().SetupObject().MainSettings().OwnMID(), 171);
+    EXPECT_EQ(Window().SetupObject().TerminalCardRelays().Count(), 2);
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("Parvel R3"));
     EXPECT_TRUE(Window().StatusBar()->PanelText("USER").isEmpty());
     EXPECT_EQ(Window().CurrentPage(), pages::Main) << "the page on view stays";

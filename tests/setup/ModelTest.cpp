@@ -1,11 +1,12 @@
-// The setup model: blank defaults, collections and keys, member ranges, change tracking.
+// The setup model: the blank setup that files are read into, collections and keys,
+// member ranges, change tracking.
 #include "Samples.h"
 
 #include <gtest/gtest.h>
 
 using namespace setup;
 
-TEST(SetupModel, NewSetupIsBlankWithFixedEntries)
+TEST(SetupModel, ConstructedSetupIsBlankWithFixedEntries)
 {
     setup::Setup s;
     EXPECT_FALSE(s.Changed());
