@@ -4,6 +4,7 @@
 #include "FullSetup.h"
 
 #include "inputs/ui/AdditionalSwitchInputPage.h"
+#include "inputs/ui/AnalogInputPage.h"
 #include "inputs/ui/SwitchInputPage.h"
 
 #include "common/Messages.h"
@@ -65,6 +66,12 @@ void BM_ShowAdditionalSwitchInputPage(benchmark::State &state)
     showPage<inputs::ui::AdditionalSwitchInputPage>(state);
 }
 BENCHMARK(BM_ShowAdditionalSwitchInputPage)->Unit(benchmark::kMillisecond);
+
+void BM_ShowAnalogInputPage(benchmark::State &state)
+{
+    showPage<inputs::ui::AnalogInputPage>(state);
+}
+BENCHMARK(BM_ShowAnalogInputPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -82,4 +82,14 @@ QChar FilterUnitTextChar(QChar typed)
     return Windows1252ToChar(static_cast<std::uint8_t>(filtered));
 }
 
+bool unitTakesText(const QString &text)
+{
+    for (const QChar ch : text) {
+        const int code = CharToWindows1252(ch);
+        if (code < 0 || UnitTextKey(code) == 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace common

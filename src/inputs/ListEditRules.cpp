@@ -1,5 +1,6 @@
 #include "ListEditRules.h"
 
+#include "AnalogInputRules.h"
 #include "InputCodes.h"
 #include "StoreSteps.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr int kClearQuestionId = 305;
 constexpr int kLastTerminalSwitchRow = 9;
 constexpr int kLastTerminalAnalogRow = 11;
-// Sensor range of a cleared analog input, in tenths of the display unit.
-constexpr int kClearedSensorMax = 100;
 } // namespace
 
 ListKeyCommand listKeyCommand(int qtKey)
@@ -75,15 +74,14 @@ Status clearSwitchInput(setup::SwitchInput &input)
 
 Status clearAnalogInput(setup::AnalogInput &input)
 {
-    return storeInOrder({[&] { return input.SetAction(NoAction); },
-                         [&] { return input.SetActionDirection(0); }, [&] { return input.SetAlarmDelay(2); },
-                         [&] { return input.SetInitialDelay(0); }, [&] { return input.SetLimit(0, 0); },
-                         [&] { return input.SetLimit(1, 0); }, [&] { return input.SetAlarmOnRunOnly(false); },
-                         [&] { return input.SetAdditionalRunDetection(false); },
-                         [&] { return input.SetSensorMin(0); },
-                         [&] { return input.SetSensorMax(kClearedSensorMax); },
-                         [&] { return input.SetDescription(QString()); },
-                         [&] { return input.SetUnits(QString()); }, [&] { return input.SetActive(false); }});
+    return storeInOrder(
+        {[&] { return input.SetAction(NoAction); }, [&] { return input.SetActionDirection(0); },
+         [&] { return input.SetAlarmDelay(2); }, [&] { return input.SetInitialDelay(0); },
+         [&] { return input.SetLimit(0, 0); }, [&] { return input.SetLimit(1, 0); },
+         [&] { return input.SetAlarmOnRunOnly(false); },
+         [&] { return input.SetAdditionalRunDetection(false); }, [&] { return input.SetSensorMin(0); },
+         [&] { return input.SetSensorMax(kResetSensorMax); }, [&] { return input.SetDescription(QString()); },
+         [&] { return input.SetUnits(QString()); }, [&] { return input.SetActive(false); }});
 }
 
 } // namespace inputs

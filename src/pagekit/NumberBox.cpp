@@ -16,8 +16,10 @@ QRegularExpression typingPattern(int decimals)
 {
     if (decimals <= 0)
         return QRegularExpression(QStringLiteral("^-?\\d*$"));
+    // An alternation, not a class: "[.." would open a POSIX collating
+    // element, which the expression engine refuses.
     const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
-    return QRegularExpression(QStringLiteral("^-?\\d*([.%1]\\d{0,%2})?$").arg(separator).arg(decimals));
+    return QRegularExpression(QStringLiteral("^-?\\d*((?:\\.|%1)\\d{0,%2})?$").arg(separator).arg(decimals));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
+#include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -201,6 +202,28 @@ TEST(DecimalBox, ShowsTenthsInTheUsersLocale)
     box.setValue(std::nullopt);
     EXPECT_TRUE(box.isBlank());
     EXPECT_FALSE(box.value().has_value());
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(DecimalBox, TakesTypedDecimalsWithEitherSeparator)
+{
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        pagekit::DecimalBox box;
+        const auto *validator = qobject_cast<const QRegularExpressionValidator *>(box.validator());
+        ASSERT_TRUE(validator);
+        EXPECT_TRUE(validator->regularExpression().isValid())
+            << qPrintable(validator->regularExpression().errorString());
+        for (const QString typed :
+             {QStringLiteral("-12.5"), QStringLiteral("3") + locale.decimalPoint() + "2"}) {
+            QString text = typed;
+            int position = 0;
+            EXPECT_EQ(validator->validate(text, position), QValidator::Acceptable) << qPrintable(typed);
+        }
+        QString twoPlaces = QStringLiteral("1.25");
+        int position = 0;
+        EXPECT_EQ(validator->validate(twoPlaces, position), QValidator::Invalid);
+    }
     QLocale::setDefault(QLocale::c());
 }
 

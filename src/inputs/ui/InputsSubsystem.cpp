@@ -1,6 +1,7 @@
 #include "InputsSubsystem.h"
 
 #include "AdditionalSwitchInputPage.h"
+#include "AnalogInputPage.h"
 #include "SwitchInputPage.h"
 
 #include "pagekit/Containers.h"
@@ -15,6 +16,7 @@ pagekit::Subsystem subsystem()
         {pagekit::Digital, [](pagekit::PageHost &host) { return std::make_unique<SwitchInputPage>(host); }},
         {pagekit::Additional,
          [](pagekit::PageHost &host) { return std::make_unique<AdditionalSwitchInputPage>(host); }},
+        {pagekit::Analog, [](pagekit::PageHost &host) { return std::make_unique<AnalogInputPage>(host); }},
     };
     return subsystem;
 }

@@ -1,5 +1,7 @@
 #include "SwitchDetailForm.h"
 
+#include "FormParts.h"
+
 #include "pagekit/NumberBox.h"
 
 #include <QCheckBox>
@@ -9,21 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStyle>
 
 namespace inputs::ui {
 
 namespace {
-
-QLabel *noticeIcon(QWidget *parent, const QString &toolTip)
-{
-    auto *label = new QLabel(parent);
-    const int size = parent->style()->pixelMetric(QStyle::PM_SmallIconSize);
-    label->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
-    label->setToolTip(toolTip);
-    label->hide();
-    return label;
-}
 
 pagekit::NumberBox *delayBox(QWidget *parent)
 {
@@ -32,19 +23,6 @@ pagekit::NumberBox *delayBox(QWidget *parent)
     box->setMaxLength(3);
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     return box;
-}
-
-QWidget *row(QWidget *parent, std::initializer_list<QWidget *> widgets)
-{
-    auto *container = new QWidget(parent);
-    auto *layout = new QHBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *widget : widgets) {
-        widget->setParent(container);
-        layout->addWidget(widget);
-    }
-    layout->addStretch();
-    return container;
 }
 
 } // namespace
@@ -58,7 +36,7 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
     inputType = new QComboBox(detail);
     inputType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     signal = new QComboBox(detail);
-    signalContainer = row(detail, {signal});
+    signalContainer = controlRow(detail, {signal});
     description = new QLineEdit(detail);
     description->setToolTip(QStringLiteral("Text that appears in the Alarm List"));
     action = new QComboBox(detail);
@@ -75,9 +53,9 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
     initialDelay->setToolTip(QStringLiteral("Channel Disabled this amount of time after RUN"));
     initialDelayUnit = new QLabel(QStringLiteral("Seconds"), detail);
     initialDelayNotice = noticeIcon(detail, QStringLiteral("Channel Disabled this amount of time after RUN"));
-    initialDelayContainer = row(detail, {initialDelay, initialDelayUnit, initialDelayNotice});
+    initialDelayContainer = controlRow(detail, {initialDelay, initialDelayUnit, initialDelayNotice});
     brokenWireDetection = new QCheckBox(QStringLiteral("Bro&ken Wire Detection"), detail);
-    brokenWireContainer = row(detail, {brokenWireDetection});
+    brokenWireContainer = controlRow(detail, {brokenWireDetection});
     additionalRunDetection = new QCheckBox(QStringLiteral("Additi&onal Run Detection"), detail);
     comments = new QPlainTextEdit(detail);
     comments->setTabChangesFocus(true);
@@ -86,14 +64,14 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
     m_form = new QFormLayout(detail);
     m_inputTypeLabel = new QLabel(QStringLiteral("In&put Type"), detail);
     m_inputTypeLabel->setBuddy(inputType);
-    m_form->addRow(m_inputTypeLabel, row(detail, {inputType, signalContainer}));
+    m_form->addRow(m_inputTypeLabel, controlRow(detail, {inputType, signalContainer}));
     m_form->addRow(QStringLiteral("Descr&iption"), description);
     auto *actionLabel = new QLabel(QStringLiteral("&Event"), detail);
     actionLabel->setBuddy(action);
-    m_form->addRow(actionLabel, row(detail, {action, delayLabel, delay, delayUnit, zeroDelayNotice}));
+    m_form->addRow(actionLabel, controlRow(detail, {action, delayLabel, delay, delayUnit, zeroDelayNotice}));
     auto *switchTypeLabel = new QLabel(QStringLiteral("Switc&h Type"), detail);
     switchTypeLabel->setBuddy(switchType);
-    m_form->addRow(switchTypeLabel, row(detail, {switchType}));
+    m_form->addRow(switchTypeLabel, controlRow(detail, {switchType}));
     m_form->addRow(alarmOnRunOnly);
     m_initialDelayLabel = new QLabel(QStringLiteral("Initia&l Delay"), detail);
     m_initialDelayLabel->setBuddy(initialDelay);
@@ -104,7 +82,7 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
     m_form->addRow(QStringLiteral("Co&mments"), comments);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(row(this, {active, inactiveNotice}));
+    layout->addWidget(controlRow(this, {active, inactiveNotice}));
     layout->addWidget(detail, 1);
 
     setTabOrder(active, inputType);

@@ -5,6 +5,8 @@
 
 #include "FakePageHost.h"
 
+#include "inputs/ui/InputList.h"
+
 #include "common/KeyState.h"
 #include "setup/Setup.h"
 
@@ -47,6 +49,11 @@ protected:
     }
 
     void holdShift() { host.heldKeys.insert(common::vk::Shift); }
+
+    // The user's click on a row of the page's input list.
+    void select(int channel) { page->list()->setCurrentItem(page->list()->row(channel)); }
+    // The description column of a flagged row is bold.
+    bool rowBold(int channel) { return page->list()->row(channel)->font(2).bold(); }
 
     QList<int> messageIds() const
     {

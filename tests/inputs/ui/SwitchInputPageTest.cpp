@@ -30,8 +30,6 @@ protected:
     setup::SwitchInput input(int channel) { return *project().SwitchInputs().Item(channel); }
     ui::SwitchDetailForm &form() { return page->form(); }
     ui::InputList *list() { return page->list(); }
-    // The user's click on a row.
-    void select(int channel) { list()->setCurrentItem(list()->row(channel)); }
     // The user's click on the Active box of a selected input.
     void activate(int channel)
     {
@@ -39,7 +37,6 @@ protected:
         form().active->click();
         ASSERT_TRUE(input(channel).Active());
     }
-    bool rowBold(int channel) { return list()->row(channel)->font(2).bold(); }
 };
 
 TEST(InputListDragData, RowKeyTravelsAsBytesWithTwoNuls)
