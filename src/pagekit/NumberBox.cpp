@@ -70,10 +70,11 @@ bool NumberBox::inRange() const
 
 QString NumberBox::textOf(double value) const
 {
-    if (m_decimals == 0)
-        return QLocale().toString(qint64(std::llround(value)));
+    // No group separator: the box shows what the user may type back.
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (m_decimals == 0)
+        return locale.toString(qint64(std::llround(value)));
     return locale.toString(value, 'f', m_decimals);
 }
 

@@ -227,6 +227,15 @@ TEST(DecimalBox, TakesTypedDecimalsWithEitherSeparator)
     QLocale::setDefault(QLocale::c());
 }
 
+TEST(NumberBox, ShowsWholeNumbersAsTheyAreTyped)
+{
+    pagekit::NumberBox box;
+    box.setRange(100, 6000);
+    box.setValue(1200);
+    EXPECT_EQ(box.text(), "1200");
+    EXPECT_TRUE(box.inRange());
+}
+
 TEST(ContainerFrame, TheLaterSettingWins)
 {
     pagekit::ContainerFrame frame("Pickup");

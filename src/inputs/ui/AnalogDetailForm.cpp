@@ -130,28 +130,42 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
     actionTypeLayout->addStretch();
     panel(AnalogPanel::ActionType, actionType, {additionalRunDetection, alarmOnRunOnly});
 
+    QList<QLabel *> limitCaptions;
     const auto limitPanel = [&](AnalogPanel which, const QString &text, pagekit::DecimalBox *box,
                                 QLabel *unit) {
         auto *label = caption(text, box);
+        limitCaptions << label;
         return panel(which, controlRow(details, {label, box, unit}), {label, box, unit});
     };
     const auto setpointPanel = [&](AnalogPanel which, const QString &text, int i) {
         auto *label = caption(text, setpoint[i]);
+        limitCaptions << label;
         auto *rpm = caption(QStringLiteral("RPM"));
         return panel(which,
                      controlRow(details, {label, setpoint[i], m_setpointUnits[i], setpointRpm[i], rpm}),
                      {label, setpoint[i], m_setpointUnits[i], setpointRpm[i], rpm});
     };
+    QWidget *lowerSetpoint = setpointPanel(AnalogPanel::LowerSetpoint, QStringLiteral("Lower Limit"), 0);
+    QWidget *warning =
+        limitPanel(AnalogPanel::WarningLimit, QStringLiteral("&Warning Limit"), limit[1], m_limitUnits[0]);
+    QWidget *upperSetpoint = setpointPanel(AnalogPanel::UpperSetpoint, QStringLiteral("Upper Limit"), 1);
+    QWidget *alarm =
+        limitPanel(AnalogPanel::AlarmLimit, QStringLiteral("&Alarm Limit"), limit[0], m_limitUnits[1]);
+    QWidget *shutdown =
+        limitPanel(AnalogPanel::ShutdownLimit, QStringLiteral("&Shutdown Limit"), limit[2], m_limitUnits[2]);
+    // The limit rows' boxes line up whichever row is shown.
+    int captionWidth = 0;
+    for (const QLabel *label : limitCaptions)
+        captionWidth = std::max(captionWidth, label->sizeHint().width());
+    for (QLabel *label : limitCaptions)
+        label->setMinimumWidth(captionWidth);
     m_firstLimitRow = new QStackedWidget(details);
-    m_firstLimitRow->addWidget(setpointPanel(AnalogPanel::LowerSetpoint, QStringLiteral("Lower Limit"), 0));
-    m_firstLimitRow->addWidget(
-        limitPanel(AnalogPanel::WarningLimit, QStringLiteral("&Warning Limit"), limit[1], m_limitUnits[0]));
+    m_firstLimitRow->addWidget(lowerSetpoint);
+    m_firstLimitRow->addWidget(warning);
     m_secondLimitRow = new QStackedWidget(details);
-    m_secondLimitRow->addWidget(setpointPanel(AnalogPanel::UpperSetpoint, QStringLiteral("Upper Limit"), 1));
-    m_secondLimitRow->addWidget(
-        limitPanel(AnalogPanel::AlarmLimit, QStringLiteral("&Alarm Limit"), limit[0], m_limitUnits[1]));
-    m_secondLimitRow->addWidget(
-        limitPanel(AnalogPanel::ShutdownLimit, QStringLiteral("&Shutdown Limit"), limit[2], m_limitUnits[2]));
+    m_secondLimitRow->addWidget(upperSetpoint);
+    m_secondLimitRow->addWidget(alarm);
+    m_secondLimitRow->addWidget(shutdown);
     auto *limits = new QWidget(details);
     auto *limitsLayout = new QVBoxLayout(limits);
     limitsLayout->setContentsMargins(0, 0, 0, 0);

@@ -74,6 +74,8 @@ AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
     splitter->setChildrenCollapsible(false);
+    // The list wide enough for its three columns.
+    splitter->setSizes({380, 620});
     framePage(m_widget.get(), QStringLiteral("Analog inputs"))->addWidget(splitter, 1);
 
     connectControls();
@@ -311,10 +313,23 @@ void AnalogInputPage::showAnalogInput(int channel)
             showBox(f.setpointRpm[i], in->RPMPoint(i));
     }
     f.engineBusUnits->setCurrentText(in->Units().trimmed());
+    showInputTypeForm(in->InputType());
     showDelayTexts();
     m_rpmPointsShared = false;
     arrangeAnalogDetailPanels();
     showLimits(*in);
+}
+
+void AnalogInputPage::showInputTypeForm(int inputType)
+{
+    // A terminal input takes typed units and its own sensor range; an
+    // engine-bus input takes both from its signal.
+    const bool engineBus = readsEngineBus(inputType);
+    m_panels.setVisible(AnalogPanel::Signal, engineBus);
+    m_panels.setVisible(AnalogPanel::EngineBusUnits, engineBus);
+    m_panels.setVisible(AnalogPanel::Units, !engineBus);
+    m_form->sensorMin->setReadOnly(engineBus);
+    m_form->sensorMax->setReadOnly(engineBus);
 }
 
 void AnalogInputPage::showLimits(const setup::AnalogInput &in)

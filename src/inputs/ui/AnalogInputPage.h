@@ -58,6 +58,8 @@ public:
     void showAnalogInput(int channel);
     bool validateAnalogInput(bool quiet);
     void arrangeAnalogDetailPanels();
+    // Shows the controls of a terminal or of an engine-bus input type.
+    void showInputTypeForm(int inputType);
     void applyOperationModeToAnalogInputs(bool enteringEmergency);
     void refreshAnalogListRows();
     void updateAnalogCountCaption();
