@@ -254,6 +254,15 @@ TEST_F(AnalogPage, RpmPointsOutOfOrderKeepTheRowOnView)
     EXPECT_EQ(list()->selectedChannel(), 5);
 }
 
+TEST_F(AnalogPage, AStoredEngineSpeedBelowTheBoxesMinimumLeavesTheBox)
+{
+    ASSERT_TRUE(input(3).SetRPMPoint(0, 900) && input(5).SetRPMPoint(0, 50) && input(5).SetRPMPoint(1, 1400));
+    select(3);
+    select(5);
+    EXPECT_EQ(form().setpointRpm[0]->value(), 900.0);
+    EXPECT_EQ(form().setpointRpm[1]->value(), 1400.0);
+}
+
 TEST_F(AnalogPage, AlarmDelayUnitAndZeroNotice)
 {
     activate(1);
