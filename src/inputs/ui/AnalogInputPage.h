@@ -60,7 +60,9 @@ public:
     void arrangeAnalogDetailPanels();
     // Shows the controls of a terminal or of an engine-bus input type.
     void showInputTypeForm(int inputType);
-    void applyOperationModeToAnalogInputs(bool enteringEmergency);
+    // The Main page has converted the actions of the new mode already: the
+    // page redraws every row and refills its lists.
+    void showOperationMode();
     void refreshAnalogListRows();
     void updateAnalogCountCaption();
     // Raised while the page fills its controls; saved and given back by
