@@ -58,7 +58,7 @@ TEST_F(Registry, FirstStartGivesTheDefaults)
     EXPECT_EQ(GetWebSite(), "");
     EXPECT_EQ(GetPrinterDevice(), "");
     EXPECT_EQ(GetPrintState(), std::nullopt);
-    EXPECT_EQ(GetPrintPlacement(), std::nullopt);
+    EXPECT_EQ(GetPrintPlacement(), PrintPlacementFields{});
     EXPECT_EQ(GetZoom(), std::nullopt);
     EXPECT_EQ(GetFileListEntries(), QStringList(kFileListSize, QString()));
     // Reading creates nothing.
@@ -129,7 +129,7 @@ TEST_F(Registry, ValuesReadBack)
     EXPECT_EQ(GetInfoTemplate(), "/t/info a.txt");
     EXPECT_EQ(GetPrinterDevice(), "PDF");
     EXPECT_EQ(GetPrintState(), 1);
-    EXPECT_EQ(GetPrintPlacement(), QRect(-5, 6, 700, 500));
+    EXPECT_EQ(GetPrintPlacement(), (PrintPlacementFields{-5, 6, 700, 500}));
     EXPECT_EQ(GetZoom(), 150);
 }
 
@@ -185,12 +185,29 @@ TEST_F(Registry, PreviewValuesThatAreNotNumbersLeaveTheWindowAlone)
 {
     SetRegValue("PrintState", "maximized");
     SetRegValue("Zoom", "");
-    SetRegValue("Print", "1,2,3");
     EXPECT_EQ(GetPrintState(), std::nullopt);
     EXPECT_EQ(GetZoom(), std::nullopt);
-    EXPECT_EQ(GetPrintPlacement(), std::nullopt);
-    SetRegValue("Print", "1,2,x,4");
-    EXPECT_EQ(GetPrintPlacement(), std::nullopt);
+}
+
+TEST_F(Registry, PreviewPlacementFieldsAreReadOneByOne)
+{
+    struct Case {
+        const char *stored;
+        PrintPlacementFields expected;
+    };
+    const Case cases[] = {
+        {"1,2,3", {1, 2, 3, std::nullopt}},
+        {"10,20,,400", {10, 20, std::nullopt, 400}},
+        {" 5 , -6 ,7,8,9", {5, -6, 7, 8}},
+        // A field that is no number ends the reading there.
+        {"1,2,x,4", {1, 2, std::nullopt, std::nullopt}},
+        {"", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        SetRegValue("Print", c.stored);
+        EXPECT_EQ(GetPrintPlacement(), c.expected);
+    }
 }
 
 TEST_F(Registry, AlwaysFlagsKeepTheFixedFolders)
