@@ -162,7 +162,7 @@ public:
     // a cell's text and its edges.
     static constexpr int kIndent = 240;
     static constexpr int kCellPadX = 60;
-    static constexpr int kCellPadY = 30;
+    static constexpr int kCellPadY = 15;
 
 private:
     struct Column {
