@@ -261,18 +261,25 @@ int ReportDocument::addRow(const QList<Column> &columns, const QString &cells, i
         fill.shade = shade;
         target.items.append(fill);
     }
+    // A cell beyond the format follows the text before it, a blank apart,
+    // so that it stays on the paper however wide the last column is.
+    const int blank = m_metrics->width(QStringLiteral(" "), m_font);
     int x = m_marginLeft;
+    int textEnd = x;
     for (int i = 0; i < cellLinesOf.size(); ++i) {
         const bool inFormat = i < columns.size();
         const Column column = inFormat ? columns.at(i) : Column{};
+        const int cellX = inFormat ? x + kCellPadX : textEnd + blank;
         int y = top + kCellPadY;
+        int widest = 0;
         for (const Line &line : cellLinesOf.at(i)) {
+            const int width = m_metrics->width(line.text, m_font);
+            widest = std::max(widest, line.indent + width);
             if (!line.text.isEmpty()) {
                 PageItem item;
-                item.x = x + kCellPadX + line.indent;
+                item.x = cellX + line.indent;
                 item.y = y;
-                item.w = inFormat ? column.width - 2 * kCellPadX - line.indent
-                                  : m_metrics->width(line.text, m_font) + kCellPadX;
+                item.w = inFormat ? column.width - 2 * kCellPadX - line.indent : width;
                 item.h = lineHeight;
                 item.text = line.text;
                 item.font = m_font;
@@ -281,11 +288,12 @@ int ReportDocument::addRow(const QList<Column> &columns, const QString &cells, i
             }
             y += lineHeight;
         }
-        if (inFormat)
+        if (inFormat) {
+            textEnd = column.alignRight ? x + column.width - kCellPadX : cellX + widest;
             x += column.width;
-        else
-            x = std::max(x, m_marginLeft + tableWidth) + m_metrics->width(texts.at(i), m_font) +
-                2 * kCellPadX;
+        } else if (widest > 0) {
+            textEnd = cellX + widest;
+        }
     }
     m_y = top + height;
     return top;

@@ -69,8 +69,9 @@ TEST(ReportDocument, CellsArePlacedInTheirColumns)
     EXPECT_EQ(sub->x, 500 + ReportDocument::kCellPadX + ReportDocument::kIndent);
     EXPECT_EQ(right->x, 1500 + ReportDocument::kCellPadX);
     EXPECT_TRUE(right->alignRight);
-    // The cell beyond the format follows the last column; empty cells print nothing.
-    EXPECT_GE(extra->x, 500 + 3000);
+    // The cell beyond the format follows the text before it, a blank apart;
+    // empty cells print nothing.
+    EXPECT_EQ(extra->x, right->x + right->w + EstimatedTextMetrics().width(" ", d.doc.font()));
     EXPECT_EQ(itemsOf(page, PageItem::Kind::Text).size(), 3);
     EXPECT_EQ(page.rows, QStringList{"\\tSub|Right||(x10)|"});
 }
