@@ -1,11 +1,9 @@
 #include "MainWindowServices.h"
 
-#include "common/ui/ListDragData.h"
 #include "OptionsDialog.h"
 #include "Page.h"
-#include "ProjectFileBinding.h"
 #include "ProgramPages.h"
-#include "common/ui/StateIcons.h"
+#include "ProjectFileBinding.h"
 #include "common/Beep.h"
 #include "common/ErrorReport.h"
 #include "common/KeyState.h"
@@ -14,9 +12,12 @@
 #include "common/RegistryValues.h"
 #include "common/clsXML.h"
 #include "common/ui/DesktopShell.h"
+#include "common/ui/ListDragData.h"
 #include "common/ui/MessageLibraryCheck.h"
+#include "common/ui/StateIcons.h"
 #include "common/ui/WindowPlacementUi.h"
 #include "frmMain.h"
+#include "report/RunReport.h"
 
 #include <QCoreApplication>
 
@@ -75,6 +76,11 @@ MainWindowHooks DefaultHooks()
     h.buildStateIcons = [](frmMain &) { stateIcons(); };
     h.registerDragFormat = [] { return ListDragFormat(); };
     h.showOptionsDialog = [](frmMain &window) { OptionsDialog::ShowOptions(&window); };
+    // The last-known-status text is the Main page's; without one the report
+    // prints no last-transfer row.
+    h.runReport = [](frmMain &window, bool quick) {
+        report::runReport(window.SetupObject(), window.DataDefinitions(), QString(), quick, &window);
+    };
     projectfiles::InstallProjectFileHooks(h);
     return h;
 }

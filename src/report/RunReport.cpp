@@ -1,0 +1,17 @@
+#include "RunReport.h"
+
+#include "PrintPlatform.h"
+#include "PrintWindow.h"
+#include "ReportSources.h"
+
+namespace report {
+
+void runReport(const setup::Setup &setup, const clsXML *catalogue, const QString &lastKnownStatus,
+               bool printDirectly, QWidget *parent)
+{
+    PrintWindow window(printPlatform(), parent);
+    window.setReport(programSources(setup, catalogue, lastKnownStatus));
+    window.run(printDirectly);
+}
+
+} // namespace report
