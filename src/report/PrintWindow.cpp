@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,7 @@ void PrintWindow::buildToolbar()
     m_close = add(QStyle::SP_DialogCloseButton, "Close", "close");
     toolbar->addSeparator();
     m_print = add(QStyle::SP_DialogSaveButton, "Print", "print");
+    m_print->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), m_print->icon()));
     toolbar->addSeparator();
     m_prev = add(QStyle::SP_ArrowBack, "Previous Page", "prev");
     m_next = add(QStyle::SP_ArrowForward, "Next Page", "next");
@@ -93,6 +95,8 @@ void PrintWindow::buildToolbar()
     m_zoomBox = new QComboBox(zoom);
     m_zoomBox->setEditable(true);
     m_zoomBox->setInsertPolicy(QComboBox::NoInsert);
+    // A typed zoom counts as typed: "5" must not complete to "50%".
+    m_zoomBox->setCompleter(nullptr);
     auto *label = new QLabel(QStringLiteral("Zoom"), zoom);
     label->setBuddy(m_zoomBox);
     zoomLayout->addWidget(label);
