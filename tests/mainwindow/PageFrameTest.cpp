@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QStackedWidget>
 
-TEST_F(MainWindowTest, LeavingAPageValidatesItFirst)
+using MainWindowPageFrame = MainWindowFixture;
+
+TEST_F(MainWindowPageFrame, LeavingAPageValidatesItFirst)
 {
     fakePages = {{pages::Analog, nullptr}, {pages::Main, nullptr}};
     ASSERT_TRUE(Start().showWindow);
@@ -37,7 +39,7 @@ TEST_F(MainWindowTest, LeavingAPageValidatesItFirst)
     EXPECT_EQ(fakePages[pages::Main]->refreshes, mainRefreshes + 1);
 }
 
-TEST_F(MainWindowTest, TabsShowTheirContainersAndKeepTheHelpTopicWhereAPageHasNone)
+TEST_F(MainWindowPageFrame, TabsShowTheirContainersAndKeepTheHelpTopicWhereAPageHasNone)
 {
     ASSERT_TRUE(Start().showWindow);
     auto *stack = Window().findChild<QStackedWidget *>("conMain");
@@ -54,7 +56,7 @@ TEST_F(MainWindowTest, TabsShowTheirContainersAndKeepTheHelpTopicWhereAPageHasNo
     EXPECT_EQ(Window().HelpTopic(), 69);
 }
 
-TEST_F(MainWindowTest, FuelTabComesAndGoesWithPropulsionMode)
+TEST_F(MainWindowPageFrame, FuelTabComesAndGoesWithPropulsionMode)
 {
     ASSERT_TRUE(Start().showWindow);
     TabBar *bar = Window().TabBarWidget();
@@ -74,7 +76,7 @@ TEST_F(MainWindowTest, FuelTabComesAndGoesWithPropulsionMode)
     EXPECT_EQ(bar->SelectedKey(), QStringLiteral("MAIN"));
 }
 
-TEST_F(MainWindowTest, TabCaptionsCarryAccessKeys)
+TEST_F(MainWindowPageFrame, TabCaptionsCarryAccessKeys)
 {
     ASSERT_TRUE(Start().showWindow);
     auto *button = Window().TabBarWidget()->findChild<QAbstractButton *>("tabSPEEDRELAYS");
@@ -82,7 +84,7 @@ TEST_F(MainWindowTest, TabCaptionsCarryAccessKeys)
     EXPECT_EQ(button->text(), QStringLiteral("Speed Rela&ys"));
 }
 
-TEST_F(MainWindowTest, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestion)
+TEST_F(MainWindowPageFrame, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestion)
 {
     fakePages = {{pages::Analog, nullptr}};
     ASSERT_TRUE(Start().showWindow);
@@ -112,7 +114,7 @@ TEST_F(MainWindowTest, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestion)
     EXPECT_FALSE(Window().FillingControls());
 }
 
-TEST_F(MainWindowTest, ASecondFailureWhileRecoveringEndsTheRecovery)
+TEST_F(MainWindowPageFrame, ASecondFailureWhileRecoveringEndsTheRecovery)
 {
     fakePages = {{pages::Analog, nullptr}};
     ASSERT_TRUE(Start().showWindow);
@@ -130,7 +132,7 @@ TEST_F(MainWindowTest, ASecondFailureWhileRecoveringEndsTheRecovery)
     EXPECT_TRUE(messageBoxes.isEmpty());
 }
 
-TEST_F(MainWindowTest, NewSetupGetsEveryPagesDefaultsAndClearsCaptionAndUser)
+TEST_F(MainWindowPageFrame, NewSetupGetsEveryPagesDefaultsAndClearsCaptionAndUser)
 {
     ASSERT_TRUE(Start().showWindow);
     Window().setWindowTitle("Parvel R3 - old.pwf3");

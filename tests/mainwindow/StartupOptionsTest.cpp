@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using Run = StartupOptions::Run;
 
 struct OptionsCase {
+    const char *name; // the case's part of the test name
     const char *commandLine;
     Run run;
     const char *runFile;
@@ -16,9 +20,20 @@ struct OptionsCase {
     bool debugComm;
 };
 
-class StartupOptionsCases : public ::testing::TestWithParam<OptionsCase> {};
+// A failing case shows its command line, not the bytes of the struct.
+void PrintTo(const OptionsCase &c, std::ostream *os)
+{
+    *os << '"' << c.commandLine << '"';
+}
 
-TEST_P(StartupOptionsCases, ParsesCommandLine)
+std::string CaseName(const ::testing::TestParamInfo<OptionsCase> &info)
+{
+    return info.param.name;
+}
+
+class StartupCommandLine : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(StartupCommandLine, Parses)
 {
     const OptionsCase &c = GetParam();
     const StartupOptions o = StartupOptions::FromCommandLine(QString::fromUtf8(c.commandLine));
@@ -31,24 +46,31 @@ TEST_P(StartupOptionsCases, ParsesCommandLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CommandLines, StartupOptionsCases,
+    CommandLines, StartupCommandLine,
     ::testing::Values(
-        OptionsCase{"", Run::Interactive, "", "", false, false, false},
-        OptionsCase{"-q -f /p/a.pwf3", Run::Interactive, "", "/p/a.pwf3", true, false, false},
+        OptionsCase{"Empty", "", Run::Interactive, "", "", false, false, false},
+        OptionsCase{"ExpertAndFileToOpen", "-q -f /p/a.pwf3", Run::Interactive, "", "/p/a.pwf3", true, false,
+                    false},
         // The value runs to the end of the line, later options included.
-        OptionsCase{"-f /p/a.pwf3 -q", Run::Interactive, "", "/p/a.pwf3 -q", true, false, false},
-        OptionsCase{"-f /p/my project.pwf3", Run::Interactive, "", "/p/my project.pwf3", false, false, false},
-        OptionsCase{"-debug", Run::Interactive, "", "", false, true, false},
+        OptionsCase{"FileValueRunsToTheEndOfTheLine", "-f /p/a.pwf3 -q", Run::Interactive, "", "/p/a.pwf3 -q",
+                    true, false, false},
+        OptionsCase{"FileNameWithABlank", "-f /p/my project.pwf3", Run::Interactive, "", "/p/my project.pwf3",
+                    false, false, false},
+        OptionsCase{"Debug", "-debug", Run::Interactive, "", "", false, true, false},
         // "-debug" is found inside "-debugcomm".
-        OptionsCase{"-debugcomm", Run::Interactive, "", "", false, true, true},
+        OptionsCase{"DebugCommAlsoMeansDebug", "-debugcomm", Run::Interactive, "", "", false, true, true},
         // A blank before the option at the very start does not count.
-        OptionsCase{" -q", Run::Interactive, "", "", false, false, false},
-        OptionsCase{"-Q -DEBUG", Run::Interactive, "", "", false, false, false},
-        OptionsCase{"x-q", Run::Interactive, "", "", false, false, false},
-        OptionsCase{"-t x.pwf3", Run::Transmit, "x.pwf3", "", false, false, false},
-        OptionsCase{"-q -t x.pwf3", Run::Transmit, "x.pwf3", "", true, false, false},
+        OptionsCase{"BlankBeforeTheFirstOptionDoesNotCount", " -q", Run::Interactive, "", "", false, false,
+                    false},
+        OptionsCase{"OptionsAreCaseSensitive", "-Q -DEBUG", Run::Interactive, "", "", false, false, false},
+        OptionsCase{"OptionMustStartAWord", "x-q", Run::Interactive, "", "", false, false, false},
+        OptionsCase{"Transmit", "-t x.pwf3", Run::Transmit, "x.pwf3", "", false, false, false},
+        OptionsCase{"ExpertTransmit", "-q -t x.pwf3", Run::Transmit, "x.pwf3", "", true, false, false},
         // "-t" wins over "-p"; with either, "-f" and "-debug" are not evaluated.
-        OptionsCase{"-p y.pwf3 -t x.pwf3", Run::Transmit, "x.pwf3", "", false, false, false},
-        OptionsCase{"-debug -f a.pwf3 -p y.pwf3", Run::Print, "y.pwf3", "", false, false, false}));
+        OptionsCase{"TransmitWinsOverPrint", "-p y.pwf3 -t x.pwf3", Run::Transmit, "x.pwf3", "", false, false,
+                    false},
+        OptionsCase{"PrintIgnoresFileAndDebug", "-debug -f a.pwf3 -p y.pwf3", Run::Print, "y.pwf3", "", false,
+                    false, false}),
+    CaseName);
 
 } // namespace
