@@ -38,11 +38,11 @@ public:
 
 } // namespace
 
-class PrintCommandTest : public MainWindowTest {
+class MainWindowPrintCommand : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         ASSERT_TRUE(messages::LoadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
         hooks.runReport = DefaultHooks().runReport;
     }
@@ -50,7 +50,7 @@ protected:
     PdfPrinters printers;
 };
 
-TEST_F(PrintCommandTest, PrintOptionPrintsTheProjectAtOnceAndEnds)
+TEST_F(MainWindowPrintCommand, PrintOptionPrintsTheProjectAtOnceAndEnds)
 {
     const StartupOutcome out = Start("-p " + project);
     EXPECT_FALSE(out.showWindow);
@@ -70,7 +70,7 @@ TEST_F(PrintCommandTest, PrintOptionPrintsTheProjectAtOnceAndEnds)
     EXPECT_TRUE(pdf->pageTexts.last().contains("Modbus Summary"));
 }
 
-TEST_F(PrintCommandTest, PrintOptionWithoutAPrinterPrintsNothing)
+TEST_F(MainWindowPrintCommand, PrintOptionWithoutAPrinterPrintsNothing)
 {
     printers.names.clear();
     const StartupOutcome out = Start("-p " + project);
@@ -82,7 +82,7 @@ TEST_F(PrintCommandTest, PrintOptionWithoutAPrinterPrintsNothing)
     EXPECT_NE(Window().StatusBar()->PanelText("TEXT"), "File printed");
 }
 
-TEST_F(PrintCommandTest, FilePrintWithShiftPrintsAtOnce)
+TEST_F(MainWindowPrintCommand, FilePrintWithShiftPrintsAtOnce)
 {
     Start();
     keysHeld.insert(common::vk::Shift);
