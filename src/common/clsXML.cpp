@@ -1,7 +1,8 @@
 #include "clsXML.h"
 
-#include "ProgramInfo.h"
 #include "HexNumbers.h"
+#include "ProgramInfo.h"
+#include "RegularFile.h"
 #include "clsBlowfish.h"
 #include "clsJData.h"
 
@@ -198,18 +199,10 @@ Status clsXML::Init(const QString &fileName)
 {
     m_document.reset();
     const QString path = fileName.isEmpty() ? DefaultPath() : fileName;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::fail(
-            QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (file.size() > kMaxFileSize)
-        return Status::fail(
-            QStringLiteral("%1 is too large for a catalogue").arg(QDir::toNativeSeparators(path)));
-    const QByteArray data = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Status::fail(
-            QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const Status loaded = InitFromData(data);
+    const Result<QByteArray> data = common::readRegularFile(path, kMaxFileSize);
+    if (!data)
+        return Status::fail(data.error());
+    const Status loaded = InitFromData(data.value());
     if (!loaded)
         return Status::fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), loaded.error()));
     return loaded;

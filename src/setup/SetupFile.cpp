@@ -2,6 +2,7 @@
 #include "ProjectFile.h"
 #include "SaveInterruption.h"
 #include "Setup.h"
+#include "common/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,24 +55,13 @@ Status Setup::takeLoaded(const QByteArray &bytes)
 
 Status Setup::LoadFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const Result<QByteArray> bytes = common::readRegularFile(path, kMaxFileBytes);
+    if (!bytes) {
         m_formatTag.clear();
         m_savedByVersion.clear();
-        return Status::fail(QStringLiteral("Could not open %1: %2").arg(path, file.errorString()));
+        return Status::fail(bytes.error());
     }
-    if (file.size() > kMaxFileBytes) {
-        m_formatTag.clear();
-        m_savedByVersion.clear();
-        return Status::fail(QStringLiteral("%1 is too large for a project file.").arg(path));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_formatTag.clear();
-        m_savedByVersion.clear();
-        return Status::fail(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
-    }
-    const Status s = takeLoaded(bytes);
+    const Status s = takeLoaded(bytes.value());
     if (s)
         m_filePath = QFileInfo(path).absoluteFilePath();
     return s;

@@ -1,4 +1,5 @@
 // Project files: round trip, versions, damaged files, atomic saves.
+#include "EndlessFiles.h"
 #include "Samples.h"
 #include "TestEnvironment.h"
 #include "common/VersionCompare.h"
@@ -197,6 +198,24 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
     const Status missing = s.LoadFile(testenv::makeTempDir() + "/no such file.pwf3");
     EXPECT_FALSE(missing.isOk());
     EXPECT_TRUE(missing.error().contains("no such file.pwf3")) << missing.error().toStdString();
+}
+
+TEST(ProjectFile, FilesThatNeverEndAreRefusedAtOnce)
+{
+    using namespace std::chrono_literals;
+    const SetupData before = samples::populatedData();
+    setup::Setup s = samples::setupFromData(before);
+    testenv::HeldFifo fifo(testenv::makeTempDir() + "/pipe.pwf3");
+    ASSERT_TRUE(fifo.isValid());
+    for (const QString &path : {fifo.path(), testenv::makeTempDir()}) {
+        Status st = Status::ok();
+        EXPECT_TRUE(testenv::endsWithin(
+            1s, [&] { st = s.LoadFile(path); }, [&] { fifo.release(); }))
+            << path.toStdString();
+        EXPECT_FALSE(st.isOk());
+        EXPECT_TRUE(st.error().contains("not a regular file")) << st.error().toStdString();
+        expectSameData(before, s.data());
+    }
 }
 
 TEST(ProjectFile, AFailedOrInterruptedSaveLeavesThePreviousFile)
