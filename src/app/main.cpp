@@ -24,7 +24,7 @@ int main(int argc, char **argv)
         return EXIT_FAILURE;
 
     frmMain window;
-    const StartupOutcome outcome = window.Start(common::ProgramCommandLine());
+    const StartupOutcome outcome = window.Start(common::programArguments());
     if (!outcome.showWindow)
         return outcome.exitCode;
     window.show();

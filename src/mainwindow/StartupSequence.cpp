@@ -32,7 +32,7 @@ StartupOutcome RunFromCommandLine(StartupSteps &steps, const StartupOptions &opt
 
 } // namespace
 
-StartupOutcome RunStartup(StartupSteps &steps, const QString &commandLine)
+StartupOutcome RunStartup(StartupSteps &steps, const QStringList &arguments)
 {
     const StartupOutcome shown{true, 0};
     const auto failed = [&](int step, const Status &status) {
@@ -62,8 +62,8 @@ StartupOutcome RunStartup(StartupSteps &steps, const QString &commandLine)
         return shown;
     steps.InitApplication();
 
-    if (!commandLine.isEmpty()) {
-        const StartupOptions options = StartupOptions::FromCommandLine(commandLine);
+    if (!arguments.isEmpty()) {
+        const StartupOptions options = StartupOptions::fromArguments(arguments);
         steps.SetExpertMode(options.expert);
         if (options.run != StartupOptions::Run::Interactive)
             return RunFromCommandLine(steps, options);

@@ -65,7 +65,7 @@ struct StartupOutcome {
     int exitCode = 0;
 };
 
-StartupOutcome RunStartup(StartupSteps &steps, const QString &commandLine);
+StartupOutcome RunStartup(StartupSteps &steps, const QStringList &arguments);
 
 // The numbered steps of the shut-down.
 class ShutdownSteps {

@@ -61,13 +61,13 @@ setup::Setup &frmMain::SetupObject()
     return *m_setup;
 }
 
-StartupOutcome frmMain::Start(const QString &commandLine)
+StartupOutcome frmMain::Start(const QStringList &arguments)
 {
     // The window starts once; a second call changes nothing.
     if (m_started)
         return {!m_unloaded, 0};
     m_started = true;
-    return RunStartup(*this, commandLine);
+    return RunStartup(*this, arguments);
 }
 
 void frmMain::RelaySelected(bool terminalCard)

@@ -36,7 +36,7 @@ public:
     // Builds the window, loads the message texts and the catalogue, starts a
     // new setup and evaluates the command line. The caller shows the window
     // when asked to, or ends the program with the exit code.
-    StartupOutcome Start(const QString &commandLine);
+    StartupOutcome Start(const QStringList &arguments);
 
     // --- Public members ---------------------------------------------------
     bool DebugInfo() const { return m_debugInfo; }

@@ -89,9 +89,9 @@ frmMain &MainWindowTest::Window()
     return *m_window;
 }
 
-StartupOutcome MainWindowTest::Start(const QString &commandLine)
+StartupOutcome MainWindowTest::Start(const QStringList &arguments)
 {
-    return Window().Start(commandLine);
+    return Window().Start(arguments);
 }
 
 QStringList MainWindowTest::PanelKeys() const

@@ -70,7 +70,7 @@ protected:
 
     // The window with the fakes as they stand; Start is the test's call.
     frmMain &Window();
-    StartupOutcome Start(const QString &commandLine = QString());
+    StartupOutcome Start(const QStringList &arguments = {});
     QStringList PanelKeys() const;
 
     // Fakes.

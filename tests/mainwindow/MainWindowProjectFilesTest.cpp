@@ -56,7 +56,7 @@ protected:
 TEST_F(MainWindowProjectFiles, CommandLineOpensTheFileIntoCaptionAndRecentFiles)
 {
     const QString file = fixture("current.pwf3");
-    ASSERT_TRUE(Start("-f " + file).showWindow);
+    ASSERT_TRUE(Start({"-f", file}).showWindow);
     EXPECT_EQ(Window().windowTitle(), "Parvel R3 - current.pwf3");
     EXPECT_EQ(Window().SetupObject().MainSettings().ProjectName(), "Harbour tug");
     EXPECT_TRUE(item("file1")->isVisible());

@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, HelpKeyAndShortcutsReachTheirCommands)
 TEST_F(MainWindowTest, ProgramBindsTheSubsystemsOfThisBuild)
 {
     frmMain window(QuietServices(), DefaultHooks());
-    ASSERT_TRUE(window.Start(QString()).showWindow);
+    ASSERT_TRUE(window.Start({}).showWindow);
     EXPECT_EQ(window.DragFormat(), ListDragFormat());
     for (const char *key :
          {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit", "FileEMail", "FileSave"})

@@ -18,7 +18,7 @@ TEST_F(MainWindowTest, ScreenshotOfTheMainWindow)
                                 "CommunicationTransmit"})
             commands.SetHandler(QString::fromLatin1(key), [](const QString &) {});
     };
-    ASSERT_TRUE(Start(QStringLiteral("-debug")).showWindow);
+    ASSERT_TRUE(Start({"-debug"}).showWindow);
     Window().SetStatusPanel("MODE", "Auxiliary");
     Window().show();
     Window().activateWindow();

@@ -102,7 +102,7 @@ TEST(StartupSequence, StepsRunInOrderAndExpertModeComesFromTheSetting)
 {
     RecordingSteps s;
     s.programMode = 2;
-    const StartupOutcome out = RunStartup(s, QString());
+    const StartupOutcome out = RunStartup(s, {});
     EXPECT_TRUE(out.showWindow);
     EXPECT_EQ(s.log, (QStringList{"BuildWindow", "Language", "StateIcons", "DragFormat", "WindowSettings",
                                   "Catalogue", "J1939Lists", "InitApplication", "ReadMode", "Expert=1",
@@ -113,7 +113,7 @@ TEST(StartupSequence, CommandLineOptionsBeforeTheMainPage)
 {
     RecordingSteps s;
     s.programMode = 1;
-    RunStartup(s, "-q -debugcomm -f /p/a.pwf3");
+    RunStartup(s, {"-q", "-debugcomm", "-f", "/p/a.pwf3"});
     const qsizetype init = s.log.indexOf("InitApplication");
     EXPECT_EQ(s.log.mid(init + 1), (QStringList{"Expert=1", "Open /p/a.pwf3", "Debug=1,1", "ShowMain"}))
         << "with -q the Mode setting is not read";
@@ -124,7 +124,7 @@ TEST(StartupSequence, MissingLibraryOrCatalogueEndsTheProgram)
     for (bool libraryMissing : {true, false}) {
         RecordingSteps s;
         (libraryMissing ? s.languageOk : s.catalogueOk) = false;
-        const StartupOutcome out = RunStartup(s, "-f /p/a.pwf3");
+        const StartupOutcome out = RunStartup(s, {"-f", "/p/a.pwf3"});
         EXPECT_FALSE(out.showWindow);
         EXPECT_NE(out.exitCode, 0);
         const QString failed = libraryMissing ? "Language" : "Catalogue";
@@ -137,7 +137,7 @@ TEST(StartupSequence, AFailingStepIsReportedAndTheWindowShowsWhatWasBuilt)
 {
     RecordingSteps s;
     s.failStep = "DragFormat";
-    const StartupOutcome out = RunStartup(s, "-debug");
+    const StartupOutcome out = RunStartup(s, {"-debug"});
     EXPECT_TRUE(out.showWindow);
     EXPECT_EQ(s.log.last(), "Error Form_Load 4");
     EXPECT_FALSE(s.log.contains("Catalogue"));
@@ -146,13 +146,13 @@ TEST(StartupSequence, AFailingStepIsReportedAndTheWindowShowsWhatWasBuilt)
 TEST(StartupSequence, TransmitAndPrintRunAndEnd)
 {
     struct Case {
-        const char *commandLine;
+        QStringList arguments;
         const char *run;
     };
-    for (const Case &c : {Case{"-t /p/x.pwf3", "Transmit"}, Case{"-p /p/x.pwf3", "Print"}}) {
+    for (const Case &c : {Case{{"-t", "/p/x.pwf3"}, "Transmit"}, Case{{"-p", "/p/x.pwf3"}, "Print"}}) {
         RecordingSteps s;
         s.programMode = 1;
-        const StartupOutcome out = RunStartup(s, c.commandLine);
+        const StartupOutcome out = RunStartup(s, c.arguments);
         EXPECT_FALSE(out.showWindow);
         EXPECT_EQ(out.exitCode, 0);
         const qsizetype init = s.log.indexOf("InitApplication");
@@ -166,7 +166,7 @@ TEST(StartupSequence, RunWithAFileThatDoesNotLoad)
 {
     RecordingSteps s;
     s.loadOk = false;
-    EXPECT_FALSE(RunStartup(s, "-t /p/x.pwf3").showWindow);
+    EXPECT_FALSE(RunStartup(s, {"-t", "/p/x.pwf3"}).showWindow);
     EXPECT_TRUE(s.log.contains("Message104 /p/x.pwf3"));
     EXPECT_FALSE(s.log.contains("Transmit"));
 }
@@ -175,7 +175,7 @@ TEST(StartupSequence, RunNotInThisBuildEndsWithoutLoading)
 {
     RecordingSteps s;
     s.runAvailable = false;
-    EXPECT_FALSE(RunStartup(s, "-p /p/x.pwf3").showWindow);
+    EXPECT_FALSE(RunStartup(s, {"-p", "/p/x.pwf3"}).showWindow);
     EXPECT_FALSE(s.log.contains("Load /p/x.pwf3"));
     EXPECT_TRUE(s.log.contains("Unload"));
 }
@@ -184,7 +184,7 @@ TEST(StartupSequence, CancelledSaveQuestionAfterARunKeepsTheProgramOpen)
 {
     RecordingSteps s;
     s.cancelSave = true;
-    const StartupOutcome out = RunStartup(s, "-t /p/x.pwf3");
+    const StartupOutcome out = RunStartup(s, {"-t", "/p/x.pwf3"});
     EXPECT_TRUE(out.showWindow) << "ending now would lose the unsaved changes";
     EXPECT_EQ(s.log.last(), "SaveQuestion");
 }

@@ -27,7 +27,7 @@ TEST_F(MainWindowTest, LanguageListComesFromTheMessageLibrary)
         GTEST_SKIP() << "message library not built: " << library.toStdString();
     ASSERT_TRUE(messages::LoadMessageLibrary(library));
     frmMain window(QuietServices(), MainWindowHooks{});
-    ASSERT_TRUE(window.Start(QString()).showWindow);
+    ASSERT_TRUE(window.Start({}).showWindow);
     const QStringList names = window.DisplayLanguages();
     EXPECT_EQ(names.size(), 10) << names.join(", ").toStdString();
     EXPECT_FALSE(names.value(0).isEmpty());
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
 TEST_F(MainWindowTest, MissingCatalogueShowsMessage97AndEnds)
 {
     catalogueLoads = false;
-    const StartupOutcome out = Start(QStringLiteral("-f /p/a.pwf3"));
+    const StartupOutcome out = Start({"-f", "/p/a.pwf3"});
     EXPECT_FALSE(out.showWindow);
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, messages::GetMessageText(97));
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, SavedPositionIsClampedIntoTheWorkArea)
                 return s;
             }(),
             MainWindowHooks{});
-        ASSERT_TRUE(window.Start(QString()).showWindow);
+        ASSERT_TRUE(window.Start({}).showWindow);
         EXPECT_EQ(window.pos(), c.expected);
         EXPECT_EQ(window.size(), QSize(620, 620));
     }
@@ -142,7 +142,8 @@ TEST_F(MainWindowTest, ExpertModeFromCommandLineOrSetting)
         if (c.mode)
             StoreSetting("Mode", QString::fromLatin1(c.mode));
         frmMain window(QuietServices(), MainWindowHooks{});
-        ASSERT_TRUE(window.Start(QString::fromLatin1(c.commandLine)).showWindow);
+        ASSERT_TRUE(
+            window.Start(QString::fromLatin1(c.commandLine).split(u' ', Qt::SkipEmptyParts)).showWindow);
         EXPECT_EQ(window.ExpertMode(), c.expert);
     }
 }
@@ -158,7 +159,8 @@ TEST_F(MainWindowTest, DebugOptionsAddTheDebugPanel)
          {Case{"", false, false}, Case{"-debug", true, false}, Case{"-q -debugcomm", true, true}}) {
         SCOPED_TRACE(c.commandLine);
         frmMain window(QuietServices(), MainWindowHooks{});
-        ASSERT_TRUE(window.Start(QString::fromLatin1(c.commandLine)).showWindow);
+        ASSERT_TRUE(
+            window.Start(QString::fromLatin1(c.commandLine).split(u' ', Qt::SkipEmptyParts)).showWindow);
         EXPECT_EQ(window.DebugInfo(), c.debugInfo);
         EXPECT_EQ(window.DebugComm(), c.debugComm);
         QStringList expected{"TEXT", "USER", "CLASSIFIABLE", "MODE"};
@@ -172,7 +174,7 @@ TEST_F(MainWindowTest, StartShowsTheMainPageWithANewSetup)
 {
     ASSERT_TRUE(Start().showWindow);
     const QStringList keys = PanelKeys();
-    EXPECT_TRUE(Start(QStringLiteral("-debug")).showWindow) << "a second start changes nothing";
+    EXPECT_TRUE(Start({"-debug"}).showWindow) << "a second start changes nothing";
     EXPECT_EQ(PanelKeys(), keys);
     EXPECT_TRUE(Window().HasSetup());
     EXPECT_FALSE(Window().SetupObject().Changed());
@@ -196,7 +198,8 @@ TEST_F(MainWindowTest, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
                 return s;
             }(),
             MainWindowHooks{});
-        const StartupOutcome out = window.Start(QString::fromLatin1(commandLine));
+        const StartupOutcome out =
+            window.Start(QString::fromLatin1(commandLine).split(u' ', Qt::SkipEmptyParts));
         EXPECT_FALSE(out.showWindow);
         ASSERT_EQ(builtInBoxes.size(), 1);
         EXPECT_TRUE(builtInBoxes[0].text.contains("not available")) << builtInBoxes[0].text.toStdString();
@@ -212,7 +215,7 @@ TEST_F(MainWindowTest, TransmitRunWhoseSaveQuestionIsCancelledKeepsTheProgram)
         ++transmits;
     };
     cancelSaveQuestion = true;
-    const StartupOutcome out = Start(QStringLiteral("-t /p/x.pwf3"));
+    const StartupOutcome out = Start({"-t", "/p/x.pwf3"});
     EXPECT_EQ(saveQuestions, 1);
     EXPECT_TRUE(out.showWindow) << "the user cancelled: the program must not end";
 }
@@ -278,7 +281,7 @@ TEST_F(MainWindowTest, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEn
         SCOPED_TRACE(c.commandLine.toStdString());
         runs.clear();
         frmMain window(QuietServices(), hooks);
-        const StartupOutcome out = window.Start(c.commandLine);
+        const StartupOutcome out = window.Start(c.commandLine.split(u' ', Qt::SkipEmptyParts));
         EXPECT_FALSE(out.showWindow);
         EXPECT_EQ(runs, QStringList{c.run});
         EXPECT_FALSE(window.isVisible());
@@ -290,7 +293,7 @@ TEST_F(MainWindowTest, TransmitOfAFileThatDoesNotLoadShowsMessage104)
     int transmits = 0;
     hooks.doFileTransmit = [&](frmMain &, bool) { ++transmits; };
     const QString missing = testenv::makeTempDir() + "/missing.pwf3";
-    EXPECT_FALSE(Start("-t " + missing).showWindow);
+    EXPECT_FALSE(Start({"-t", missing}).showWindow);
     EXPECT_EQ(transmits, 0);
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, messages::GetMessageText(104, missing));

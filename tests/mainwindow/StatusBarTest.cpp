@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, HiddenChordsOnTheModePanel)
 
 TEST_F(MainWindowTest, ClickOnTheDebugPanelEndsDebugModeAndADoubleClickBeeps)
 {
-    ASSERT_TRUE(Start(QStringLiteral("-debug")).showWindow);
+    ASSERT_TRUE(Start({"-debug"}).showWindow);
     Window().show();
     auto *panel = Window().StatusBar()->findChild<QLabel *>("panelCLASSIFIABLE");
     QTest::mouseDClick(panel, Qt::LeftButton);
