@@ -3,6 +3,7 @@
 #include "HexNumbers.h"
 #include "ProgramInfo.h"
 #include "RegularFile.h"
+#include "XmlDocument.h"
 #include "clsBlowfish.h"
 #include "clsJData.h"
 
@@ -24,23 +25,9 @@ using Document = std::unique_ptr<pugi::xml_document>;
 // other than the predefined ones and character references is expanded:
 // nothing in a catalogue can reach outside the file or grow on reading.
 // Text outside the root element is kept (parse_fragment) only so that
-// hasSingleRoot can refuse it.
+// common::hasSingleRoot can refuse it.
 constexpr unsigned kParseOptions =
     pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_fragment;
-
-// A well-formed document has exactly one root element and nothing but
-// markup around it.
-bool hasSingleRoot(const pugi::xml_document &document)
-{
-    int elements = 0;
-    for (pugi::xml_node child : document.children()) {
-        if (child.type() == pugi::node_element)
-            ++elements;
-        else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            return false;
-    }
-    return elements == 1;
-}
 
 Result<Document> parseBytes(const char *data, std::size_t size, pugi::xml_encoding encoding)
 {
@@ -49,7 +36,7 @@ Result<Document> parseBytes(const char *data, std::size_t size, pugi::xml_encodi
     if (!parsed)
         return Result<Document>::fail(
             QStringLiteral("%1 at byte %2").arg(QString::fromUtf8(parsed.description())).arg(parsed.offset));
-    if (!hasSingleRoot(*document))
+    if (!common::hasSingleRoot(*document))
         return Result<Document>::fail(QStringLiteral("the document must hold exactly one root element"));
     return Result<Document>::ok(std::move(document));
 }

@@ -144,6 +144,12 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
     badNumber.replace(QByteArray("<AnalogInput number=\"5\">"), QByteArray("<AnalogInput number=\"18\">"));
     QByteArray badSignal = good;
     badSignal.replace(QByteArray("Resolution=\"0.125\""), QByteArray("Resolution=\"x\""));
+    // The file with its project name element replaced by other markup.
+    const auto withName = [&good](const QByteArray &element) {
+        const qsizetype from = good.indexOf("<ProjectName");
+        const qsizetype to = good.indexOf("</ProjectName>") + qsizetype(strlen("</ProjectName>"));
+        return QByteArray(good).replace(from, to - from, element);
+    };
 
     struct Case {
         const char *what;
@@ -168,6 +174,25 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
         {"item number out of range", badNumber, "PWF", "3.0", "AnalogInput needs a number"},
         {"signal field", badSignal, "PWF", "3.0", "Resolution"},
         {"newer major version", readAll(dataFile("version-4.0.pwf3")), "PWF", "4.0", "newer version 4.0"},
+        // Nothing may change a text on its way in, and a file with no body is no project.
+        {"broken UTF-8", withName("<ProjectName>a\xff\xfe b</ProjectName>"), "PWF", "3.0", "not valid UTF-8"},
+        {"lone surrogate", withName("<ProjectName>a&#xD800;b</ProjectName>"), "PWF", "3.0",
+         "ProjectName holds a broken character"},
+        {"broken UTF-8 in hex", withName("<ProjectName encoding=\"hex\">61ff62</ProjectName>"), "PWF", "3.0",
+         "ProjectName holds a broken character"},
+        {"NUL reference", withName("<ProjectName>a&#0;b</ProjectName>"), "PWF", "3.0", "NUL"},
+        {"NUL hex reference", withName("<ProjectName>a&#x00;b</ProjectName>"), "PWF", "3.0", "NUL"},
+        {"raw NUL", withName(QByteArray("<ProjectName>a\0b</ProjectName>", 30)), "PWF", "3.0", "NUL"},
+        {"comment inside a text", withName("<ProjectName>a<!-- c -->b</ProjectName>"), "PWF", "3.0",
+         "more than plain text"},
+        {"element inside a text", withName("<ProjectName>a<b/>c</ProjectName>"), "PWF", "3.0",
+         "more than plain text"},
+        {"no body", QByteArray("<PWF version=\"3.0\"/>"), "PWF", "3.0", "holds no setup"},
+        {"bytes after the end", good + "junk", "PWF", "3.0", "follows the end"},
+        {"a second root", good + "<PWF version=\"3.0\"/>", "PWF", "3.0", "follows the end"},
+        {"huge file-only text",
+         withName("<ProjectName>" + QByteArray(kFileTextMaxLength + 1, 'n') + "</ProjectName>"), "PWF", "3.0",
+         "at most 32767"},
     };
     const SetupData before = samples::populatedData();
     for (const Case &c : cases) {
@@ -198,6 +223,18 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
     const Status missing = s.LoadFile(testenv::makeTempDir() + "/no such file.pwf3");
     EXPECT_FALSE(missing.isOk());
     EXPECT_TRUE(missing.error().contains("no such file.pwf3")) << missing.error().toStdString();
+}
+
+TEST(ProjectFile, FileOnlyTextsHaveALimit)
+{
+    setup::Setup s;
+    EXPECT_TRUE(s.MainSettings().SetProjectName(QString(kFileTextMaxLength, u'n')));
+    EXPECT_FALSE(s.MainSettings().SetProjectName(QString(kFileTextMaxLength + 1, u'n')));
+    const QString path = testenv::makeTempDir() + "/long.pwf3";
+    ASSERT_TRUE(s.SaveFile(path));
+    setup::Setup loaded;
+    ASSERT_TRUE(loaded.LoadFile(path));
+    EXPECT_EQ(loaded.MainSettings().ProjectName().size(), kFileTextMaxLength);
 }
 
 TEST(ProjectFile, FilesThatNeverEndAreRefusedAtOnce)
