@@ -1,5 +1,7 @@
 // The setup model: blank defaults, collections and keys, member ranges, change tracking.
 #include "Samples.h"
+#include "common/UnitCharset.h"
+#include "common/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -200,4 +202,18 @@ TEST(SetupModel, LastTransferIsRecorded)
     EXPECT_TRUE(s.MainSettings().LastTransferReceived()); // True: transmitted to the unit
     EXPECT_EQ(s.MainSettings().LastTransferTime(), when);
     EXPECT_TRUE(s.Changed());
+}
+
+TEST(SetupModel, EveryKeyTheUnitTextFilterPassesIsStored)
+{
+    setup::Setup s;
+    auto analog = *s.AnalogInputs().Item(4);
+    for (int code = 32; code < 256; ++code) {
+        const int passed = common::UnitTextKey(code);
+        if (passed == 0)
+            continue;
+        const QString typed(common::Windows1252ToChar(std::uint8_t(passed)));
+        EXPECT_TRUE(analog.SetDescription(typed)) << "code " << code;
+    }
+    EXPECT_EQ(common::UnitTextKey(159), 0) << "the unit shows ƒ at 159, not Ÿ";
 }
