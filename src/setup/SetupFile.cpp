@@ -2,6 +2,7 @@
 #include "ProjectFile.h"
 #include "SaveInterruption.h"
 #include "Setup.h"
+#include "common/LocaleInfo.h"
 #include "common/RegularFile.h"
 
 #include <QFile>
@@ -21,11 +22,11 @@ std::function<qint64(qint64)> &interruption()
     return hook;
 }
 
+// The same user name as the rest of the program shows, which does not
+// depend on the environment.
 QString savingUser()
 {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("USERNAME");
+    QString name = common::UserName();
     name.remove(QChar(0));
     return name;
 }

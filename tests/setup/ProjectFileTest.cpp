@@ -2,6 +2,7 @@
 #include "EndlessFiles.h"
 #include "Samples.h"
 #include "TestEnvironment.h"
+#include "common/LocaleInfo.h"
 #include "common/VersionCompare.h"
 #include "setup/SaveInterruption.h"
 
@@ -54,13 +55,12 @@ TEST(ProjectFile, EveryMemberSurvivesSaveAndLoad)
 {
     const SetupData want = samples::populatedData();
     setup::Setup s = samples::setupFromData(want);
-    qputenv("USER", "engineer");
     const QString path = testenv::makeTempDir() + "/every member.pwf3";
     ASSERT_TRUE(s.SaveFile(path));
     EXPECT_FALSE(s.Changed());
     EXPECT_EQ(s.FilePath(), QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(s.FileName(), "every member.pwf3");
-    EXPECT_EQ(s.MainSettings().SavedBy(), "engineer");
+    EXPECT_EQ(s.MainSettings().SavedBy(), common::UserName());
 
     setup::Setup loaded;
     ASSERT_TRUE(loaded.LoadFile(path)) << loaded.LoadFile(path).error().toStdString();
@@ -69,7 +69,7 @@ TEST(ProjectFile, EveryMemberSurvivesSaveAndLoad)
     EXPECT_EQ(loaded.FormatTag(), "PWF");
     EXPECT_EQ(loaded.SavedByVersion(), setup::Setup::FileVersion());
     SetupData savedWant = want;
-    savedWant.main.SavedBy = "engineer";
+    savedWant.main.SavedBy = common::UserName();
     expectSameData(savedWant, loaded.data());
 
     // The document is UTF-8 XML with the format tag and version at its root.
@@ -223,6 +223,27 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
     const Status missing = s.LoadFile(testenv::makeTempDir() + "/no such file.pwf3");
     EXPECT_FALSE(missing.isOk());
     EXPECT_TRUE(missing.error().contains("no such file.pwf3")) << missing.error().toStdString();
+}
+
+TEST(ProjectFile, SavedByNamesTheUserWithoutTheEnvironment)
+{
+    struct Unset {
+        const char *name;
+        bool was = qEnvironmentVariableIsSet(name);
+        QByteArray value = qgetenv(name);
+        ~Unset()
+        {
+            if (was)
+                qputenv(name, value);
+        }
+    } user{"USER"}, username{"USERNAME"};
+    qunsetenv("USER");
+    qunsetenv("USERNAME");
+    setup::Setup s;
+    const Status saved = s.SaveFile(testenv::makeTempDir() + "/author.pwf3");
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(s.MainSettings().SavedBy().isEmpty());
+    EXPECT_EQ(s.MainSettings().SavedBy(), common::UserName());
 }
 
 TEST(ProjectFile, FileOnlyTextsHaveALimit)
