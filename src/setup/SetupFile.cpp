@@ -2,12 +2,12 @@
 #include "ProjectFile.h"
 #include "SaveInterruption.h"
 #include "Setup.h"
+#include "common/FileReplace.h"
 #include "common/LocaleInfo.h"
 #include "common/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace setup {
 
@@ -15,12 +15,6 @@ namespace {
 
 // Larger files are no project files; they are refused before they are parsed.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
-
-std::function<qint64(qint64)> &interruption()
-{
-    static std::function<qint64(qint64)> hook;
-    return hook;
-}
 
 // The same user name as the rest of the program shows, which does not
 // depend on the environment.
@@ -36,7 +30,7 @@ QString savingUser()
 namespace testing {
 void setSaveInterruption(std::function<qint64(qint64)> hook)
 {
-    interruption() = std::move(hook);
+    common::testing::setWriteInterruption(std::move(hook));
 }
 } // namespace testing
 
@@ -92,20 +86,9 @@ Status Setup::SaveFile(const QString &path)
     const QByteArray bytes = projectfile::write(written, FileVersion());
 
     // The new file replaces the old one only once it is complete.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
-    qint64 count = bytes.size();
-    if (interruption())
-        count = std::clamp<qint64>(interruption()(count), 0, count);
-    if (file.write(bytes.constData(), count) != count) {
-        file.cancelWriting();
-        return Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
-    }
-    if (count < bytes.size())
-        return Status::fail(QStringLiteral("Writing %1 was interrupted; the file is unchanged.").arg(target));
-    if (!file.commit())
-        return Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
+    const Status replaced = common::replaceFile(target, bytes);
+    if (!replaced)
+        return replaced;
 
     m_data.main.SavedBy = written.main.SavedBy;
     m_filePath = QFileInfo(target).absoluteFilePath();

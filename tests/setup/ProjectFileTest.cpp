@@ -14,23 +14,14 @@
 
 using namespace setup;
 
+using testenv::readAll;
+using testenv::writeAll;
+
 namespace {
 
 QString dataFile(const QString &name)
 {
     return testenv::dataDir() + QLatin1Char('/') + name;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 void expectSameData(const SetupData &want, const SetupData &got)
@@ -313,4 +304,30 @@ TEST(ProjectFile, AFailedOrInterruptedSaveLeavesThePreviousFile)
     setup::Setup reloaded;
     ASSERT_TRUE(reloaded.LoadFile(path));
     EXPECT_EQ(reloaded.MainSettings().ProjectName(), "second version");
+}
+
+TEST(ProjectFile, TheNextSaveRemovesWhatAKilledSaveLeft)
+{
+    const QString dir = testenv::makeTempDir();
+    const QString path = dir + "/project.pwf3";
+    setup::Setup s = samples::setupFromData(samples::populatedData());
+    ASSERT_TRUE(s.SaveFile(path));
+
+    // What a save has beside the project while it writes is what a kill at
+    // that moment leaves behind.
+    QStringList during;
+    setup::testing::setSaveInterruption([&](qint64 total) {
+        during = QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        return total;
+    });
+    ASSERT_TRUE(s.SaveFile());
+    setup::testing::setSaveInterruption({});
+    during.removeAll("project.pwf3");
+    ASSERT_EQ(during.size(), 1);
+    const QString temporary = during.front();
+    EXPECT_TRUE(temporary.startsWith('.')) << "a user sees " << temporary.toStdString();
+
+    ASSERT_TRUE(writeAll(dir + "/" + temporary, readAll(path)));
+    ASSERT_TRUE(s.SaveFile());
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"project.pwf3"});
 }

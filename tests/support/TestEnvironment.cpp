@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -12,7 +13,7 @@ QTemporaryDir *&scratch()
     static QTemporaryDir *dir = nullptr;
     return dir;
 }
-}  // namespace detail
+} // namespace detail
 
 QString scratchDir()
 {
@@ -26,4 +27,16 @@ QString makeTempDir()
     return path;
 }
 
-}  // namespace testenv
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace testenv
