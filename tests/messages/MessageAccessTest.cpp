@@ -94,11 +94,11 @@ TEST_F(MessageAccess, SubstitutesPlaceholdersInOrderWithoutRescanningValues)
     };
     const Case cases[] = {
         {"%1 and %1", {"a"}, "a and a"},
-        {"%1 then %2", {"a"}, "a then %2"},  // a token without an argument stays
-        {"%1", {"a", "b"}, "a"},             // surplus arguments change nothing
-        {"<%1>", {"x%2", "y"}, "<xy>"},      // a value holding %2 gets the second argument
-        {"%1%1", {"x%1"}, "x%1x%1"},         // a value is not scanned again for its own token
-        {"%10 and %1", {"a"}, "a0 and a"},   // %1 also matches the start of %10
+        {"%1 then %2", {"a"}, "a then %2"}, // a token without an argument stays
+        {"%1", {"a", "b"}, "a"},            // surplus arguments change nothing
+        {"<%1>", {"x%2", "y"}, "<xy>"},     // a value holding %2 gets the second argument
+        {"%1%1", {"x%1"}, "x%1x%1"},        // a value is not scanned again for its own token
+        {"%10 and %1", {"a"}, "a0 and a"},  // %1 also matches the start of %10
         {"100% %1", {"sure"}, "100% sure"},
         {"%2 before %1", {"one", "two"}, "two before one"},
         {"no tokens", {}, "no tokens"},
@@ -231,13 +231,69 @@ TEST_F(MessageAccess, LoadingKeepsOneHandleAndFreeReleasesIt)
     FreeMessageLibrary();
     EXPECT_FALSE(IsMessageLibraryLoaded());
     EXPECT_FALSE(isMapped(path)) << "a second load left a handle behind";
-    FreeMessageLibrary();  // nothing held: nothing happens
+    FreeMessageLibrary(); // nothing held: nothing happens
 
     // Loading another library replaces the first.
     load(messagestest::gapLibrary());
     load(messagestest::fixtureLibrary());
     EXPECT_FALSE(isMapped(messagestest::gapLibrary()));
     EXPECT_EQ(LoadMessage(2), QStringLiteral("Trailing blanks"));
+}
+
+// A partial install leaves the library cut short; the loader would map it
+// and end the program with a bus error. Each such file is refused with the
+// reason, and the whole file still loads.
+TEST_F(MessageAccess, RefusesALibraryCutShortWithTheReason)
+{
+    const QByteArray whole = [] {
+        QFile f(messagestest::messageLibrary());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_GT(whole.size(), 4096);
+    const QString dir = QDir::tempPath() + QStringLiteral("/parvel-cut-library-") +
+                        QString::number(QCoreApplication::applicationPid());
+    ASSERT_TRUE(QDir().mkpath(dir));
+    struct Case {
+        const char *name;
+        qsizetype length;
+        const char *reason;
+    } const cases[] = {
+        {"empty", 0, "cut short"},
+        {"magic only", 4, "cut short"},
+        {"header only", 64, "cut short"},
+        {"first page", 4096, "cut short"},
+        {"half", whole.size() / 2, "cut short"},
+        {"all but one byte", whole.size() - 1, "cut short"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir + QStringLiteral("/") + MessageLibraryFileName();
+        QFile::remove(path);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(whole.left(c.length));
+        f.close();
+        const Status st = LoadMessageLibrary(path);
+        EXPECT_FALSE(st.isOk());
+        EXPECT_TRUE(st.error().contains(QLatin1String(c.reason))) << qPrintable(st.error());
+        EXPECT_FALSE(IsMessageLibraryLoaded());
+    }
+    const QString text = dir + QStringLiteral("/text.so");
+    QFile t(text);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("not a library at all");
+    t.close();
+    const Status notElf = LoadMessageLibrary(text);
+    EXPECT_TRUE(notElf.error().contains(QLatin1String("not a shared library"))) << qPrintable(notElf.error());
+    const Status folder = LoadMessageLibrary(dir);
+    EXPECT_TRUE(folder.error().contains(QLatin1String("not a regular file"))) << qPrintable(folder.error());
+
+    const QString copy = dir + QStringLiteral("/whole.so");
+    ASSERT_TRUE(QFile::copy(messagestest::messageLibrary(), copy));
+    load(copy);
+    EXPECT_TRUE(MessageExists(230));
+    FreeMessageLibrary();
+    QDir(dir).removeRecursively();
 }
 
 TEST_F(MessageAccess, RefusesLibrariesItCannotTrust)
@@ -255,7 +311,9 @@ TEST_F(MessageAccess, RefusesLibrariesItCannotTrust)
     const QString qtCore =
         QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
     ASSERT_TRUE(QFile::exists(qtCore));
-    EXPECT_FALSE(LoadMessageLibrary(qtCore));
+    const Status noEntry = LoadMessageLibrary(qtCore);
+    EXPECT_FALSE(noEntry.isOk());
+    EXPECT_TRUE(noEntry.error().contains(QLatin1String("SKVLAN3_LoadString"))) << qPrintable(noEntry.error());
     EXPECT_FALSE(IsMessageLibraryLoaded());
     // A failed load leaves no library behind, even after a good one.
     load(messagestest::messageLibrary());
@@ -343,4 +401,4 @@ TEST(LeadingNumbers, ReadUpToTheFirstCharacterThatIsNoPartOfANumber)
     EXPECT_TRUE(std::isinf(LeadingNumber(QStringLiteral("1e400"))));
 }
 
-}  // namespace
+} // namespace

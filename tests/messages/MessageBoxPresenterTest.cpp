@@ -100,6 +100,18 @@ TEST(MessageBoxPresenter, BuildsTheBoxOfEveryStyleTheProgramUses)
     }
 }
 
+TEST(MessageBoxPresenter, ShowsTheReasonAsDetailAndAnotherTitleWhenGiven)
+{
+    const auto plain = ui::buildMessageBox(QStringLiteral("Text"), messages::OkOnly);
+    EXPECT_EQ(plain->windowTitle(), QStringLiteral("Parvel R3"));
+    EXPECT_TRUE(plain->detailedText().isEmpty());
+    const auto detailed = ui::buildMessageBox(QStringLiteral("Text"), messages::OkOnly, nullptr,
+                                              {QStringLiteral("line 3: Member x"), QStringLiteral("Other")});
+    EXPECT_EQ(detailed->text(), QStringLiteral("Text"));
+    EXPECT_EQ(detailed->detailedText(), QStringLiteral("line 3: Member x"));
+    EXPECT_EQ(detailed->windowTitle(), QStringLiteral("Other"));
+}
+
 TEST(MessageBoxPresenter, MapsButtonsToTheirCodes)
 {
     const QList<QPair<QMessageBox::StandardButton, int>> cases = {
@@ -138,11 +150,16 @@ TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
 {
     // The test program's folder holds no message library.
     std::vector<std::pair<QString, std::uint32_t>> shown;
-    messages::setMessageBoxPresenter([&shown](const QString &text, std::uint32_t style) {
-        shown.emplace_back(text, style);
-        return messages::Ok;
-    });
+    QString detail;
+    messages::setMessageBoxPresenter(
+        [&](const QString &text, std::uint32_t style, const messages::MessageBoxExtras &extras) {
+            shown.emplace_back(text, style);
+            detail = extras.detail;
+            return messages::Ok;
+        });
     EXPECT_FALSE(ui::LoadMessageLibraryOrExplain());
+    // The reason stands beside the fixed text.
+    EXPECT_TRUE(detail.contains(QStringLiteral("libSKVLAN3.so"))) << qPrintable(detail);
     EXPECT_FALSE(messages::IsMessageLibraryLoaded());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].second, static_cast<std::uint32_t>(messages::Critical));
@@ -155,4 +172,4 @@ TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
     messages::setMessageBoxPresenter(nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -48,15 +48,18 @@ QMessageBox::Icon iconOf(std::uint32_t style)
     }
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
+std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style, QWidget *parent,
+                                             const messages::MessageBoxExtras &extras)
 {
     auto box = std::make_unique<QMessageBox>(parent);
-    box->setWindowTitle(QString::fromLatin1(program::kTitle));
+    box->setWindowTitle(extras.title.isEmpty() ? QString::fromLatin1(program::kTitle) : extras.title);
     // Texts carry file names and other user data: never read them as markup.
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
+    if (!extras.detail.isEmpty())
+        box->setDetailedText(extras.detail);
     box->setIcon(iconOf(style));
 
     const QList<QMessageBox::StandardButton> buttons = buttonsOf(style);
@@ -112,15 +115,17 @@ bool isUnattendedPlatform()
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
-int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
+int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent,
+                   const messages::MessageBoxExtras &extras)
 {
     if (isUnattendedPlatform()) {
         const int answer = unattendedAnswer(style);
-        std::fprintf(stderr, "%s: %s [answered %d]\n", program::kTitle, qUtf8Printable(text), answer);
+        std::fprintf(stderr, "%s: %s%s%s [answered %d]\n", program::kTitle, qUtf8Printable(text),
+                     extras.detail.isEmpty() ? "" : "\n", qUtf8Printable(extras.detail), answer);
         std::fflush(stderr);
         return answer;
     }
-    std::unique_ptr<QMessageBox> box = buildMessageBox(text, style, parent);
+    std::unique_ptr<QMessageBox> box = buildMessageBox(text, style, parent, extras);
     if (style & messages::Foreground) {
         // Brought in front of other windows, as a question the user must see.
         box->show();
@@ -138,9 +143,10 @@ int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
 
 void installMessageBoxPresenter()
 {
-    messages::setMessageBoxPresenter([](const QString &text, std::uint32_t style) {
-        return showMessageBox(text, style, QApplication::activeWindow());
-    });
+    messages::setMessageBoxPresenter(
+        [](const QString &text, std::uint32_t style, const messages::MessageBoxExtras &extras) {
+            return showMessageBox(text, style, QApplication::activeWindow(), extras);
+        });
 }
 
-}  // namespace ui
+} // namespace ui

@@ -22,13 +22,14 @@ QString missingMessageLibraryText()
 
 bool LoadMessageLibraryOrExplain()
 {
-    if (messages::LoadMessageLibrary())
+    const Status loaded = messages::LoadMessageLibrary();
+    if (loaded)
         return true;
     const QString text = missingMessageLibraryText();
-    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(text), qUtf8Printable(loaded.error()));
     std::fflush(stderr);
-    messages::ShowFixedMessage(text, messages::OkOnly | messages::Critical);
+    messages::ShowFixedMessage(text, messages::OkOnly | messages::Critical, {loaded.error(), QString()});
     return false;
 }
 
-}  // namespace ui
+} // namespace ui
