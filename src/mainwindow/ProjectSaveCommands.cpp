@@ -81,8 +81,9 @@ bool ProjectFileCommands::SaveProjectFile()
                 m_s.files.setWritable(path, false);
             return answer == messages::No ? SaveProjectFileAs() : false;
         }
-        if (!writeTo(QString(), madeWritable, path))
-            return false;
+        const Status written = writeTo(QString(), madeWritable, path);
+        if (!written)
+            return afterFailedWrite(path, written, true);
     } else {
         FileDialogRequest request;
         request.title = SaveDialogTitle(false);
@@ -111,7 +112,7 @@ bool ProjectFileCommands::SaveProjectFile()
         const Status written = writeTo(path, madeWritable, path);
         m_s.locations.setSaveLocation(folder);
         if (!written)
-            return false;
+            return afterFailedWrite(path, written, false);
     }
     UpdateWindowCaption(m_s.document.fileName());
     return true;
@@ -134,10 +135,30 @@ bool ProjectFileCommands::SaveProjectFileAs()
     if (m_s.files.exists(path) && confirmWritable(path, path, madeWritable) != WriteConsent::Granted)
         return false;
     const Status written = writeTo(path, madeWritable, path);
-    if (written)
-        UpdateWindowCaption(m_s.document.fileName());
     m_s.locations.setSaveLocation(FolderOf(path));
-    return written.isOk();
+    if (!written)
+        return afterFailedWrite(path, written, false);
+    UpdateWindowCaption(m_s.document.fileName());
+    return true;
+}
+
+// Tells why a file was not written. When the folder of the project's own
+// file has gone (a removed drive, a deleted folder) the project can still be
+// saved elsewhere, so Save As is offered; its result is the save's result.
+bool ProjectFileCommands::afterFailedWrite(const QString &path, const Status &written, bool offerSaveAs)
+{
+    const QString folder = FolderOf(path);
+    if (offerSaveAs && !folder.isEmpty() && !m_s.files.folderExists(folder)) {
+        const QString question = "The folder " + folder +
+                                 " no longer exists, so the project was not saved.\n"
+                                 "Do you want to save it under another name?";
+        if (m_s.messages.showTextWithDetail(question, messages::YesNo | messages::Exclamation,
+                                            written.error()) == messages::Yes)
+            return SaveProjectFileAs();
+        return false;
+    }
+    m_s.messages.showWithDetail(260, messages::OkOnly | messages::Exclamation, {}, written.error());
+    return false;
 }
 
 // Asks before a read-only file is made writable. madeWritable tells whether

@@ -210,12 +210,15 @@ bool frmMain::RunAvailable(StartupOptions::Run run)
 
 bool frmMain::LoadFileForRun(const QString &path)
 {
-    return SetupObject().LoadFile(path).isOk();
+    const Status loaded = SetupObject().LoadFile(path);
+    m_runLoadFailure = loaded.error();
+    return loaded.isOk();
 }
 
 void frmMain::ShowLoadFailed(const QString &path)
 {
-    messages::ShowMessage(104, messages::Exclamation | messages::OkOnly, path);
+    messages::ShowMessageWithDetailArgs(104, messages::Exclamation | messages::OkOnly, {path},
+                                        m_runLoadFailure);
 }
 
 void frmMain::TransmitLoadedFile()

@@ -169,6 +169,8 @@ private:
 
     MainWindowServices m_services;
     MainWindowHooks m_hooks;
+    // Why the file of "-t" or "-p" did not load, for the box that says so.
+    QString m_runLoadFailure;
     CommandDispatcher m_commands;
 
     std::unique_ptr<setup::Setup> m_setup;

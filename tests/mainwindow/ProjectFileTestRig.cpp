@@ -186,7 +186,12 @@ int FakeMessages::next(int id)
 
 int FakeMessages::show(int id, std::uint32_t style, const QStringList &args)
 {
-    shown.push_back({Shown::Box, id, args, {}, style});
+    return showWithDetail(id, style, args, QString());
+}
+
+int FakeMessages::showWithDetail(int id, std::uint32_t style, const QStringList &args, const QString &detail)
+{
+    shown.push_back({Shown::Box, id, args, {}, style, detail});
     // Boxes with only an OK button need no script.
     if ((style & 0x7u) == messages::OkOnly)
         return messages::Ok;
@@ -201,7 +206,12 @@ QString FakeMessages::text(int id, const QStringList &args)
 
 int FakeMessages::showText(const QString &text, std::uint32_t style)
 {
-    shown.push_back({Shown::BuiltIn, 0, {}, text, style});
+    return showTextWithDetail(text, style, QString());
+}
+
+int FakeMessages::showTextWithDetail(const QString &text, std::uint32_t style, const QString &detail)
+{
+    shown.push_back({Shown::BuiltIn, 0, {}, text, style, detail});
     if ((style & 0x7u) == messages::OkOnly)
         return messages::Ok;
     return next(0);
@@ -255,8 +265,8 @@ void MemoryRecentStore::write(const QStringList &paths)
 
 Rig::Rig(projectfiles::ProjectDocument *otherDocument)
     : dir(testenv::makeTempDir()),
-      commands(projectfiles::ProjectFileServices{otherDocument ? *otherDocument : document, pages, window, dialogs,
-                                                 messages, files, locations, recent})
+      commands(projectfiles::ProjectFileServices{otherDocument ? *otherDocument : document, pages, window,
+                                                 dialogs, messages, files, locations, recent})
 {
     QSettings(QString::fromUtf8(program::kSettingsOrganisation),
               QString::fromUtf8(program::kSettingsApplication))
