@@ -17,7 +17,7 @@ namespace {
 enum : int {
     kAskSaveNewProject = 132,
     kAskSaveChangedProject = 133,
-    kMailFailed = 174,
+    kMailNotCreated = 9001,
     kStatusPreparing = 250,
     kStatusCancelled = 251,
     kStatusCreating = 252,
@@ -162,6 +162,6 @@ bool ProjectMailer::fail(const MailClientResult &result)
 {
     m_hooks.showStatus(kStatusNotSent, {});
     if (result.kind != MailClientResult::Kind::Cancelled)
-        m_hooks.showMessage(kMailFailed, messages::OkOnly | messages::Exclamation, {});
+        m_hooks.showMessage(kMailNotCreated, messages::OkOnly | messages::Exclamation, {result.reason});
     return false;
 }
