@@ -1,11 +1,9 @@
 #include "MainWindowServices.h"
 
-#include "common/ui/ListDragData.h"
 #include "OptionsDialog.h"
 #include "Page.h"
-#include "ProjectFileBinding.h"
 #include "ProgramPages.h"
-#include "common/ui/StateIcons.h"
+#include "ProjectFileBinding.h"
 #include "common/Beep.h"
 #include "common/ErrorReport.h"
 #include "common/KeyState.h"
@@ -14,7 +12,9 @@
 #include "common/RegistryValues.h"
 #include "common/clsXML.h"
 #include "common/ui/DesktopShell.h"
+#include "common/ui/ListDragData.h"
 #include "common/ui/MessageLibraryCheck.h"
+#include "common/ui/StateIcons.h"
 #include "common/ui/WindowPlacementUi.h"
 #include "frmMain.h"
 
@@ -44,7 +44,7 @@ MainWindowServices DefaultServices()
     s.showHelp = [](const QString &anchor) {
         return commonui::ShowHelp(QString::fromUtf8(common::kHelpContentsFile), anchor);
     };
-    s.openWebSite = [] { commonui::OpenWebSite(); };
+    s.openWebSite = [] { return commonui::OpenWebSite(); };
     s.workArea = [] { return commonui::GetWorkArea(); };
     s.processPendingEvents = [] { QCoreApplication::processEvents(); };
     s.showErrorReport = [](const QString &procedure, const QString &module, const QString &description) {

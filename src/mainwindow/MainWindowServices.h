@@ -47,7 +47,8 @@ struct MainWindowServices {
     std::function<void()> beep;
     // Opens the program's help at an anchor ("" = its contents).
     std::function<Status(const QString &anchor)> showHelp;
-    std::function<void()> openWebSite;
+    // Fails with the reason when no web browser could be started.
+    std::function<Status()> openWebSite;
     std::function<QRect()> workArea; // desktop area without panels
     std::function<void()> processPendingEvents;
     // The shared error report: where an error happened and what it was.

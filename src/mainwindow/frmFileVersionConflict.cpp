@@ -1,5 +1,6 @@
 #include "frmFileVersionConflict.h"
 
+#include "common/Messages.h"
 #include "common/ui/DesktopShell.h"
 
 #include <QApplication>
@@ -9,8 +10,11 @@
 #include <QVBoxLayout>
 
 frmFileVersionConflict::frmFileVersionConflict(QWidget *parent, WebSiteOpener openWebSite)
-    : QDialog(parent),
-      m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] { commonui::OpenWebSite(); }))
+    : QDialog(parent), m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] {
+          const Status opened = commonui::OpenWebSite();
+          if (!opened)
+              messages::ShowFixedMessage(opened.error(), messages::Exclamation | messages::OkOnly);
+      }))
 {
     setObjectName(QStringLiteral("frmFileVersionConflict"));
     setWindowTitle(QStringLiteral("Parvel R2 - File Version Conflict"));

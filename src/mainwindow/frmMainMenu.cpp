@@ -1,10 +1,10 @@
 // The main window's menu, toolbar, command dispatch and help.
 #include "CommandTable.h"
-#include "common/ui/HourglassPointer.h"
 #include "StatusPanels.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "common/ui/HourglassPointer.h"
 #include "frmMain.h"
 #include "setup/Setup.h"
 
@@ -110,8 +110,11 @@ void frmMain::BindCommands()
     });
     m_commands.SetHandler(QStringLiteral("HelpContents"), [this](const QString &) { ShowHelpContents(); });
     m_commands.SetHandler(QStringLiteral("HelpWeb"), [this](const QString &) {
-        if (m_services.openWebSite)
-            m_services.openWebSite();
+        if (!m_services.openWebSite)
+            return;
+        const Status opened = m_services.openWebSite();
+        if (!opened && m_services.showBuiltInMessage)
+            m_services.showBuiltInMessage(opened.error(), messages::Exclamation | messages::OkOnly);
     });
     if (m_hooks.runReport)
         m_commands.SetHandler(QStringLiteral("FilePrint"), [this](const QString &) {

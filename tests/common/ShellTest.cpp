@@ -108,6 +108,14 @@ TEST(DesktopShell, WebSiteOpensTheSettingOrTheBuiltInAddress)
     clearStore();
     EXPECT_EQ(shell.opened, (QList<QUrl>{common::BuiltInWebSite(), QUrl("https://example.org/service"),
                                          common::BuiltInWebSite()}));
+
+    // Without a web browser the reason names the address.
+    shell.openSucceeds = false;
+    const Status noBrowser = commonui::OpenWebSite();
+    EXPECT_FALSE(noBrowser);
+    EXPECT_TRUE(noBrowser.error().contains("web browser")) << noBrowser.error().toStdString();
+    EXPECT_TRUE(noBrowser.error().contains(common::BuiltInWebSite().toString()))
+        << noBrowser.error().toStdString();
 }
 
 TEST(DesktopShell, HelpOpensOnlyAnExistingFileOfTheProgramsFolder)
@@ -125,7 +133,9 @@ TEST(DesktopShell, HelpOpensOnlyAnExistingFileOfTheProgramsFolder)
     file.close();
     EXPECT_TRUE(commonui::ShowHelp(name, "page3"));
     shell.openSucceeds = false;
-    EXPECT_FALSE(commonui::ShowHelp(name));
+    const Status noBrowser = commonui::ShowHelp(name);
+    EXPECT_FALSE(noBrowser);
+    EXPECT_TRUE(noBrowser.error().contains("no web browser")) << noBrowser.error().toStdString();
     QFile::remove(path);
 
     ASSERT_EQ(shell.opened.size(), 2);

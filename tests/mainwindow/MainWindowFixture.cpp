@@ -19,7 +19,7 @@ MainWindowServices QuietServices()
         return catalogue.Init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
     };
     s.showHelp = [](const QString &) { return Status::ok(); };
-    s.openWebSite = [] {};
+    s.openWebSite = [] { return Status::ok(); };
     s.showErrorReport = [](const QString &, const QString &, const QString &) {};
     return s;
 }
@@ -69,7 +69,12 @@ frmMain &MainWindowTest::Window()
         helpAnchors << anchor;
         return Status::ok();
     };
-    s.openWebSite = [this] { ++webSiteOpened; };
+    s.openWebSite = [this] {
+        ++webSiteOpened;
+        return webSiteFails
+                   ? Status::fail(QStringLiteral("No web browser could be started to show the site."))
+                   : Status::ok();
+    };
     s.showErrorReport = [this](const QString &procedure, const QString &module, const QString &description) {
         errorReports << procedure + QLatin1Char('|') + module + QLatin1Char('|') + description;
     };

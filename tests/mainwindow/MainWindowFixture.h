@@ -84,7 +84,8 @@ protected:
     int beeps = 0;
     QStringList helpAnchors; // help opened at these anchors
     int webSiteOpened = 0;
-    QStringList errorReports; // "procedure|module|description"
+    bool webSiteFails = false; // no web browser can be started
+    QStringList errorReports;  // "procedure|module|description"
     QRect workArea{0, 0, 1024, 768};
     QList<QPoint> storedPositions;
     int saveQuestions = 0;

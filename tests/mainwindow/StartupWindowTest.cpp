@@ -247,6 +247,17 @@ TEST_F(MainWindowTest, HelpKeyOpensTheHelpAtThePageOnView)
     EXPECT_EQ(helpAnchors, (QStringList{"topic-26", "topic-41", ""}));
     Window().RunCommand("HELPWEB");
     EXPECT_EQ(webSiteOpened, 1);
+    EXPECT_TRUE(builtInBoxes.isEmpty());
+}
+
+TEST_F(MainWindowTest, HelpAndWebSiteSayWhenNoBrowserCanShowThem)
+{
+    ASSERT_TRUE(Start().showWindow);
+    webSiteFails = true;
+    Window().RunCommand("HELPWEB");
+    ASSERT_EQ(builtInBoxes.size(), 1);
+    EXPECT_EQ(builtInBoxes[0].text, "No web browser could be started to show the site.");
+    EXPECT_EQ(builtInBoxes[0].style, messages::Exclamation | messages::OkOnly);
 }
 
 TEST(ShippedHelp, HasATopicForEveryPageTopic)

@@ -49,13 +49,20 @@ Status ShowHelp(const QString &fileName, const QString &anchor)
     if (!anchor.isEmpty())
         url.setFragment(anchor);
     if (!desktopShell().openUrl(url))
-        return Status::fail(QStringLiteral("The help file %1 could not be opened.").arg(path.value()));
+        return Status::fail(
+            QStringLiteral(
+                "The help file %1 could not be opened: no web browser could be started to show it.")
+                .arg(QDir::toNativeSeparators(path.value())));
     return Status::ok();
 }
 
-bool OpenWebSite()
+Status OpenWebSite()
 {
-    return desktopShell().openUrl(common::WebSiteAddress(registry::GetWebSite()));
+    const QUrl address = common::WebSiteAddress(registry::GetWebSite());
+    if (!desktopShell().openUrl(address))
+        return Status::fail(
+            QStringLiteral("No web browser could be started to show %1.").arg(address.toString()));
+    return Status::ok();
 }
 
 Status OpenDocument(const QString &path)
