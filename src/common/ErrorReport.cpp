@@ -1,6 +1,7 @@
 #include "ErrorReport.h"
 
 #include "Messages.h"
+#include "ProgramInfo.h"
 
 namespace common {
 
@@ -13,12 +14,17 @@ QString ErrorReportText(const QString &source, long long number, const QString &
            QString::number(number) + QLatin1Char(' ') + description;
 }
 
+QString ErrorReportTitle()
+{
+    return QString::fromLatin1(program::kTitle) + QStringLiteral(" - Run-time error");
+}
+
 void ShowErrorReport(const QString &source, long long number, const QString &description,
                      const QString &procedure, const QString &module)
 {
     try {
         messages::ShowFixedMessage(ErrorReportText(source, number, description, procedure, module),
-                                     messages::OkOnly | messages::Critical);
+                                   messages::OkOnly | messages::Critical, {QString(), ErrorReportTitle()});
     } catch (...) {
         // A report that cannot be shown must not end the handler that asked for it.
     }

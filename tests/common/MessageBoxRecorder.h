@@ -12,16 +12,18 @@
 struct ShownBox {
     QString text;
     std::uint32_t style = 0;
+    messages::MessageBoxExtras extras;
 };
 
 class MessageBoxRecorder {
 public:
     MessageBoxRecorder()
     {
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
-            shown.append({text, style});
-            return static_cast<int>(messages::Ok);
-        });
+        messages::setMessageBoxPresenter(
+            [this](const QString &text, std::uint32_t style, const messages::MessageBoxExtras &extras) {
+                shown.append({text, style, extras});
+                return static_cast<int>(messages::Ok);
+            });
     }
     ~MessageBoxRecorder() { messages::setMessageBoxPresenter(nullptr); }
     MessageBoxRecorder(const MessageBoxRecorder &) = delete;
