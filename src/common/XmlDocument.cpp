@@ -1,5 +1,10 @@
 #include "XmlDocument.h"
 
+#include "Windows1252.h"
+
+#include <QRegularExpression>
+#include <QString>
+
 #include <pugixml.hpp>
 
 namespace common {
@@ -14,6 +19,29 @@ bool hasSingleRoot(const pugi::xml_document &document)
             return false;
     }
     return elements == 1;
+}
+
+QByteArray decodeDeclaredEncoding(const QByteArray &data)
+{
+    // The declaration stands first in the file (no byte order mark can come
+    // with a single-byte encoding) and is plain ASCII.
+    if (!data.startsWith("<?xml"))
+        return data;
+    const qsizetype end = data.indexOf("?>");
+    if (end < 0)
+        return data;
+    static const QRegularExpression encoding(QStringLiteral(R"(\sencoding\s*=\s*(["'])([A-Za-z0-9._-]+)\1)"));
+    const QRegularExpressionMatch declared = encoding.match(QString::fromLatin1(data.left(end)));
+    if (!declared.hasMatch())
+        return data;
+    const QString label = declared.captured(2).toLower();
+    if (label != QLatin1String("windows-1252") && label != QLatin1String("cp1252") &&
+        label != QLatin1String("x-cp1252"))
+        return data;
+    QByteArray utf8 = FromWindows1252(data).toUtf8();
+    // The declaration is ASCII, so it keeps its offsets in UTF-8.
+    utf8.replace(declared.capturedStart(2), declared.capturedLength(2), "UTF-8");
+    return utf8;
 }
 
 } // namespace common

@@ -202,7 +202,9 @@ Status clsXML::InitFromData(const QByteArray &data)
         return Status::fail(QStringLiteral("the catalogue is too large"));
     try {
         // The encoding is the one the XML declaration (or a byte order mark) gives.
-        Result<Document> parsed = parseBytes(data.constData(), std::size_t(data.size()), pugi::encoding_auto);
+        const QByteArray readable = common::decodeDeclaredEncoding(data);
+        Result<Document> parsed =
+            parseBytes(readable.constData(), std::size_t(readable.size()), pugi::encoding_auto);
         if (!parsed)
             return Status::fail(QStringLiteral("not a well-formed catalogue: ") + parsed.error());
         m_document = std::move(parsed.value());

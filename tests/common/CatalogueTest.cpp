@@ -112,6 +112,23 @@ TEST_F(CatalogueTest, OnlyWellFormedSingleRootDocumentsLoad)
     EXPECT_EQ(xml.GetSupportedFW(), QString::fromUtf8("6°"));
 }
 
+TEST_F(CatalogueTest, ACatalogueDeclaredWindows1252IsDecodedByItsDeclaration)
+{
+    // 0xC4 0xF6 Ä ö, 0x80 the euro sign, 0x9F Ÿ: the last two differ from ISO-8859-1.
+    const QByteArray maker = "M\xC4rklin \xF6l \x80 \x9F";
+    const QString expected = QString::fromUtf8("MÄrklin öl € Ÿ");
+    for (const char *declaration : {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>",
+                                    "<?xml version='1.0' encoding='Windows-1252' standalone='yes'?>",
+                                    "<?xml version=\"1.0\" encoding=\"cp1252\"?>"}) {
+        SCOPED_TRACE(declaration);
+        const QByteArray catalogue = QByteArray(declaration) +
+                                     "<parvel><manufacturers><manufacturer id=\"3\"><description>" + maker +
+                                     "</description></manufacturer></manufacturers></parvel>";
+        ASSERT_TRUE(xml.InitFromData(catalogue));
+        EXPECT_EQ(xml.GetManufacturerFromID(3), expected);
+    }
+}
+
 TEST_F(CatalogueTest, DoctypeEntitiesAreNeverExpanded)
 {
     load("catalogue_entities.xml");
