@@ -1,5 +1,6 @@
 #include "clsXML.h"
 
+#include "DebugTrace.h"
 #include "HexNumbers.h"
 #include "ProgramInfo.h"
 #include "RegularFile.h"
@@ -20,6 +21,8 @@
 namespace {
 
 using Document = std::unique_ptr<pugi::xml_document>;
+
+constexpr QLatin1StringView kDefaultsUsed(": the built-in settings are used.");
 
 // No DOCTYPE, processing instructions or comments are kept, and no entity
 // other than the predefined ones and character references is expanded:
@@ -404,12 +407,20 @@ QString clsXML::settingsValue(const char *child, const QString &fallback) const
             const pugi::xpath_node value = selectOne(plain.node(), Query(QString::fromLatin1(child)));
             return value ? nodeText(value) : fallback;
         }
+        // A missing or tampered section leaves the built-in defaults; the
+        // trace tells a service engineer why the catalogue's were not used.
         const Result<QString> deciphered = DecryptSettingsSection();
-        if (!deciphered)
+        if (!deciphered) {
+            mTrace::Trace(QStringLiteral("clsXML"), deciphered.error() + kDefaultsUsed);
             return fallback;
+        }
         const Document settings = parseText(deciphered.value());
-        if (!settings)
+        if (!settings) {
+            mTrace::Trace(QStringLiteral("clsXML"),
+                          QStringLiteral("The enciphered settings section is not a settings document") +
+                              kDefaultsUsed);
             return fallback;
+        }
         const pugi::xpath_node value =
             selectOne(*settings, Query(QStringLiteral("settings/") + QString::fromLatin1(child)));
         return value ? nodeText(value) : fallback;

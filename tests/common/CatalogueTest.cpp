@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "common/DebugTrace.h"
 #include "common/clsBlowfish.h"
 #include "common/clsJData.h"
 #include "common/clsXML.h"
@@ -350,6 +351,45 @@ TEST_F(CatalogueTest, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
         EXPECT_EQ(xml.GetStopTimeOverride(), QString()) << section.toStdString();
         EXPECT_FALSE(xml.DecryptSettingsSection()) << section.toStdString();
     }
+}
+
+TEST_F(CatalogueTest, AMissingOrTamperedEncipheredSectionIsTraced)
+{
+    QStringList traced;
+    mTrace::testing::setTraceRecorder([&](const QVariantList &items) {
+        QStringList texts;
+        for (const QVariant &item : items)
+            texts << item.toString();
+        traced << texts.join('|');
+    });
+    const Result<QString> good =
+        settingscipher::EncryptString("<settings><fw>6.1</fw></settings>", QString());
+    const Result<QString> notSettings = settingscipher::EncryptString("not a document <", QString());
+    ASSERT_TRUE(good && notSettings);
+    struct Case {
+        const char *name;
+        QString catalogue;
+        bool traced;
+    } const cases[] = {
+        {"missing", "<parvel/>", true},
+        {"one block only", "<parvel><internal>0123456789ABCDEF</internal></parvel>", true},
+        {"not a document", "<parvel><internal>" + notSettings.value() + "</internal></parvel>", true},
+        {"sound", "<parvel><internal>" + good.value() + "</internal></parvel>", false},
+        {"plain section", "<parvel><settings/></parvel>", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        traced.clear();
+        ASSERT_TRUE(xml.InitFromData(c.catalogue.toUtf8()));
+        const QString fw = xml.GetSupportedFW();
+        EXPECT_EQ(fw, QString(c.name) == QLatin1String("sound") ? "6.1" : "N/A");
+        EXPECT_EQ(traced.size(), c.traced ? 1 : 0) << traced.join('\n').toStdString();
+        if (c.traced && !traced.isEmpty()) {
+            EXPECT_TRUE(traced[0].startsWith("clsXML|")) << traced[0].toStdString();
+            EXPECT_TRUE(traced[0].endsWith("the built-in settings are used.")) << traced[0].toStdString();
+        }
+    }
+    mTrace::testing::setTraceRecorder({});
 }
 
 TEST_F(CatalogueTest, TheSettingsKeyValueReplacesTheBuiltInKey)
