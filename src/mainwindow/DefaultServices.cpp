@@ -46,6 +46,7 @@ MainWindowServices DefaultServices()
     };
     s.openWebSite = [] { return commonui::OpenWebSite(); };
     s.workArea = [] { return commonui::GetWorkArea(); };
+    s.frameMargins = [](const QWidget &window) { return commonui::FrameMargins(window); };
     s.processPendingEvents = [] { QCoreApplication::processEvents(); };
     s.showErrorReport = [](const QString &procedure, const QString &module, const QString &description) {
         common::ShowErrorReport(QString::fromLatin1(common::kErrorSource), 0, description, procedure, module);

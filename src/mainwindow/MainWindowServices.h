@@ -7,6 +7,7 @@
 // tests replace single entries with fakes.
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -18,6 +19,7 @@
 #include <memory>
 
 class CommandDispatcher;
+class QWidget;
 class Page;
 class clsXML;
 class frmMain;
@@ -50,6 +52,9 @@ struct MainWindowServices {
     // Fails with the reason when no web browser could be started.
     std::function<Status()> openWebSite;
     std::function<QRect()> workArea; // desktop area without panels
+    // The frame the window manager puts around the window (title bar and
+    // borders), also before the window is shown.
+    std::function<QMargins(const QWidget &window)> frameMargins;
     std::function<void()> processPendingEvents;
     // The shared error report: where an error happened and what it was.
     std::function<void(const QString &procedure, const QString &module, const QString &description)>

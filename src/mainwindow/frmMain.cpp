@@ -156,7 +156,10 @@ void frmMain::PlaceWindow(QPoint topLeft)
     const QRect area = m_services.workArea();
     if (area.isEmpty())
         return;
-    const QSize outer = frameGeometry().size().expandedTo(size());
+    // The frame counts: clamping the client area alone would let the title
+    // bar push the status bar below the screen's edge.
+    const QMargins frame = m_services.frameMargins ? m_services.frameMargins(*this) : QMargins();
+    const QSize outer = size().grownBy(frame);
     move(common::PlaceWindow(topLeft, outer, area));
 }
 

@@ -116,12 +116,41 @@ TEST_F(MainWindowTest, SavedPositionIsClampedIntoTheWorkArea)
             [&] {
                 MainWindowServices s = QuietServices();
                 s.workArea = [&] { return workArea; };
+                s.frameMargins = [](const QWidget &) { return QMargins(); }; // an undecorated window
                 return s;
             }(),
             MainWindowHooks{});
         ASSERT_TRUE(window.Start({}).showWindow);
         EXPECT_EQ(window.pos(), c.expected);
         EXPECT_EQ(window.size(), QSize(620, 620));
+    }
+}
+
+TEST_F(MainWindowTest, TheClampCountsTheTitleBarAndBorders)
+{
+    const QMargins frame(4, 30, 4, 4); // title bar and borders before the window is shown
+    const struct {
+        const char *stored;
+        QPoint expected;
+    } cases[] = {
+        {"5000,5000", QPoint(1024 - 628, 768 - 654)}, // ends at the edges with its frame
+        {"200,100", QPoint(200, 100)},                // fits with its frame: kept
+        {"200,130", QPoint(200, 114)},                // the status bar would drop below the edge
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        StoreSetting("Pos", QString::fromLatin1(c.stored));
+        frmMain window(
+            [&] {
+                MainWindowServices s = QuietServices();
+                s.workArea = [] { return QRect(0, 0, 1024, 768); };
+                s.frameMargins = [&](const QWidget &) { return frame; };
+                return s;
+            }(),
+            MainWindowHooks{});
+        ASSERT_TRUE(window.Start({}).showWindow);
+        EXPECT_EQ(window.pos(), c.expected);
+        EXPECT_LE(window.pos().y() + frame.top() + window.height() + frame.bottom(), 768);
     }
 }
 
