@@ -10,6 +10,7 @@
 #include "common/WindowPlacement.h"
 #include "common/clsJData.h"
 #include "common/clsXML.h"
+#include "common/ui/MessageBoxPresenter.h"
 #include "setup/Setup.h"
 
 #include <QCloseEvent>
@@ -43,6 +44,7 @@ frmMain::frmMain(MainWindowServices services, MainWindowHooks hooks, QWidget *pa
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(program::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
+    ui::setMessageBoxMainWindow(this);
 }
 
 frmMain::~frmMain()

@@ -6,7 +6,10 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSet>
 
@@ -110,6 +113,30 @@ TEST(MessageBoxPresenter, ShowsTheReasonAsDetailAndAnotherTitleWhenGiven)
     EXPECT_EQ(detailed->text(), QStringLiteral("Text"));
     EXPECT_EQ(detailed->detailedText(), QStringLiteral("line 3: Member x"));
     EXPECT_EQ(detailed->windowTitle(), QStringLiteral("Other"));
+}
+
+TEST(MessageBoxPresenter, BoxesStandOverTheOpenDialogElseOverTheMainWindow)
+{
+    QWidget main;
+    main.setWindowIcon(QIcon(QPixmap(16, 16)));
+    ui::setMessageBoxMainWindow(&main);
+    main.show();
+    EXPECT_EQ(ui::messageBoxParent(), &main);
+    const auto box = ui::buildMessageBox(QStringLiteral("Text"), messages::OkOnly, ui::messageBoxParent());
+    EXPECT_EQ(box->parentWidget(), &main);
+
+    QDialog dialog(&main);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    EXPECT_EQ(ui::messageBoxParent(), &dialog);
+    dialog.hide();
+    EXPECT_EQ(ui::messageBoxParent(), &main);
+
+    // A main window that is not shown (printing or transmitting from the
+    // command line) is no place for a box.
+    main.hide();
+    EXPECT_NE(ui::messageBoxParent(), &main);
+    ui::setMessageBoxMainWindow(nullptr);
 }
 
 TEST(MessageBoxPresenter, MapsButtonsToTheirCodes)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include <cstdio>
@@ -141,11 +142,36 @@ int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent,
     return clicked ? buttonCode(box->standardButton(clicked)) : messages::NoButton;
 }
 
+namespace {
+QPointer<QWidget> &mainWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+} // namespace
+
+void setMessageBoxMainWindow(QWidget *window)
+{
+    mainWindow() = window;
+}
+
+QWidget *messageBoxParent()
+{
+    // The active window alone may be none (the program is in the
+    // background) or a tool window: the box would then centre on the
+    // screen and lose the program's icon.
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        return dialog;
+    if (mainWindow() && mainWindow()->isVisible())
+        return mainWindow();
+    return QApplication::activeWindow();
+}
+
 void installMessageBoxPresenter()
 {
     messages::setMessageBoxPresenter(
         [](const QString &text, std::uint32_t style, const messages::MessageBoxExtras &extras) {
-            return showMessageBox(text, style, QApplication::activeWindow(), extras);
+            return showMessageBox(text, style, messageBoxParent(), extras);
         });
 }
 

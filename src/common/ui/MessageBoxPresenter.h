@@ -39,7 +39,15 @@ bool isUnattendedPlatform();
 int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent = nullptr,
                    const messages::MessageBoxExtras &extras = {});
 
-// Makes showMessageBox (over the active window) the presenter of message
+// The program's main window, which boxes are shown over while no dialog is
+// open: centred on it, with its icon. Held until the window goes.
+void setMessageBoxMainWindow(QWidget *window);
+
+// The parent of the next box: the open modal dialog, else the main window
+// while it is shown, else the active window (none at start-up).
+QWidget *messageBoxParent();
+
+// Makes showMessageBox (over messageBoxParent()) the presenter of message
 // access. The program's main calls it once, before anything is shown.
 void installMessageBoxPresenter();
 
