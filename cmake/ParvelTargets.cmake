@@ -40,12 +40,23 @@ function(parvel_library)
 endfunction()
 
 # One GoogleTest executable per subsystem, made of every source in its folder.
+# CORE: the code under test has no windows; the program runs under a
+# QCoreApplication and a test checks that it links neither QtGui nor QtWidgets.
+# Besides one ctest test per GoogleTest test, each program runs once whole
+# in shuffled order (<target>.whole_shuffled), so that a test that depends on
+# what ran before it fails; the output names the seed, and
+# GTEST_RANDOM_SEED=<seed> repeats that order.
 #
-# parvel_test(NAME <target> [DIR <dir>] [DEPS <targets...>])
+# DATA names the fixture folder (default <dir>/data).
+#
+# parvel_test(NAME <target> [CORE] [DIR <dir>] [DATA <dir>] [DEPS <targets...>])
 function(parvel_test)
-  cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "NAME;DIR;DATA" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  if(NOT ARG_DATA)
+    set(ARG_DATA "${ARG_DIR}/data")
   endif()
   file(GLOB _sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h" "${ARG_DIR}/*.qrc")
   if(NOT _sources)
@@ -54,15 +65,31 @@ function(parvel_test)
   add_executable(${ARG_NAME} ${_sources})
   parvel_autogen_tracks_sources(${ARG_NAME} "${_sources}")
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  target_link_libraries(${ARG_NAME} PRIVATE testsupport GTest::gtest ${ARG_DEPS})
+  if(ARG_CORE)
+    set(_main testmain_core)
+  else()
+    set(_main testmain_widgets)
+  endif()
+  target_link_libraries(${ARG_NAME} PRIVATE ${_main} GTest::gtest ${ARG_DEPS})
   target_compile_definitions(${ARG_NAME} PRIVATE
     PARVEL_BIN_DIR="${PARVEL_BIN_DIR}"
-    PARVEL_TEST_DATA_DIR="${ARG_DIR}/data"
+    PARVEL_TEST_DATA_DIR="${ARG_DATA}"
     PARVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  set(_environment
+    "QT_QPA_PLATFORM=offscreen"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
   gtest_discover_tests(${ARG_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+    NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "${_environment}")
+  add_test(NAME ${ARG_NAME}.whole_shuffled COMMAND ${ARG_NAME} --gtest_shuffle)
+  set_tests_properties(${ARG_NAME}.whole_shuffled PROPERTIES ENVIRONMENT "${_environment}")
+  if(ARG_CORE)
+    add_test(NAME ${ARG_NAME}.links_no_widgets
+             COMMAND "${CMAKE_COMMAND}" -DPROGRAM=$<TARGET_FILE:${ARG_NAME}> -DREADELF=${CMAKE_READELF}
+                     -P "${PROJECT_SOURCE_DIR}/cmake/CheckNoGuiLinked.cmake")
+  endif()
 endfunction()
 
 # Every .cpp in a folder is one libFuzzer target linked with the given libraries.

@@ -35,7 +35,7 @@ QList<ComboEntry> entries(std::initializer_list<std::pair<const char *, int>> li
     return result;
 }
 
-class CatalogueTest : public ::testing::Test {
+class CatalogueReader : public ::testing::Test {
 protected:
     void load(const char *name)
     {
@@ -57,7 +57,7 @@ protected:
 
 } // namespace
 
-TEST_F(CatalogueTest, InitFailsCleanlyAndDropsThePreviousCatalogue)
+TEST_F(CatalogueReader, InitFailsCleanlyAndDropsThePreviousCatalogue)
 {
     load("catalogue_plain.xml");
     EXPECT_EQ(xml.GetSupportedFW(), "6.56");
@@ -83,7 +83,7 @@ TEST_F(CatalogueTest, InitFailsCleanlyAndDropsThePreviousCatalogue)
     EXPECT_EQ(makers.begun, makers.ended);
 }
 
-TEST_F(CatalogueTest, OnlyWellFormedSingleRootDocumentsLoad)
+TEST_F(CatalogueReader, OnlyWellFormedSingleRootDocumentsLoad)
 {
     const struct {
         const char *data;
@@ -113,7 +113,7 @@ TEST_F(CatalogueTest, OnlyWellFormedSingleRootDocumentsLoad)
     EXPECT_EQ(xml.GetSupportedFW(), QString::fromUtf8("6°"));
 }
 
-TEST_F(CatalogueTest, ACatalogueDeclaredWindows1252IsDecodedByItsDeclaration)
+TEST_F(CatalogueReader, ACatalogueDeclaredWindows1252IsDecodedByItsDeclaration)
 {
     // 0xC4 0xF6 Ä ö, 0x80 the euro sign, 0x9F Ÿ: the last two differ from ISO-8859-1.
     const QByteArray maker = "M\xC4rklin \xF6l \x80 \x9F";
@@ -130,7 +130,7 @@ TEST_F(CatalogueTest, ACatalogueDeclaredWindows1252IsDecodedByItsDeclaration)
     }
 }
 
-TEST_F(CatalogueTest, DoctypeEntitiesAreNeverExpanded)
+TEST_F(CatalogueReader, DoctypeEntitiesAreNeverExpanded)
 {
     load("catalogue_entities.xml");
     EXPECT_EQ(xml.GetManufacturerFromID(1), "&file;");
@@ -138,7 +138,7 @@ TEST_F(CatalogueTest, DoctypeEntitiesAreNeverExpanded)
     EXPECT_EQ(xml.GetManufacturerFromID(3), "A & B A");
 }
 
-TEST_F(CatalogueTest, EngineMakerListStopsAtAMakerWithoutDescription)
+TEST_F(CatalogueReader, EngineMakerListStopsAtAMakerWithoutDescription)
 {
     load("catalogue_plain.xml");
     RecordingSink combo;
@@ -149,7 +149,7 @@ TEST_F(CatalogueTest, EngineMakerListStopsAtAMakerWithoutDescription)
     EXPECT_EQ(combo.ended, 1);
 }
 
-TEST_F(CatalogueTest, MakerNameLookup)
+TEST_F(CatalogueReader, MakerNameLookup)
 {
     load("catalogue_plain.xml");
     const struct {
@@ -164,7 +164,7 @@ TEST_F(CatalogueTest, MakerNameLookup)
         EXPECT_EQ(xml.GetManufacturerFromID(c.id), c.name) << c.id;
 }
 
-TEST_F(CatalogueTest, SignalListsMapEveryEntryToItsKey)
+TEST_F(CatalogueReader, SignalListsMapEveryEntryToItsKey)
 {
     load("catalogue_plain.xml");
     ComboEntryList analog;
@@ -186,7 +186,7 @@ TEST_F(CatalogueTest, SignalListsMapEveryEntryToItsKey)
     EXPECT_FALSE(xml.GetJFieldsFromID(analogList.GetJData(3)).isEmpty());
 }
 
-TEST_F(CatalogueTest, SignalListOfAnUnknownTypeIsEmptyAndReplacesTheMap)
+TEST_F(CatalogueReader, SignalListOfAnUnknownTypeIsEmptyAndReplacesTheMap)
 {
     load("catalogue_plain.xml");
     const char *types[] = {"switch", "", "analog\"]|//j1939[@type=\"digital", "ANALOG"};
@@ -201,7 +201,7 @@ TEST_F(CatalogueTest, SignalListOfAnUnknownTypeIsEmptyAndReplacesTheMap)
     }
 }
 
-TEST_F(CatalogueTest, SignalLookupIgnoresTheTypeAndTakesTheFirstMatch)
+TEST_F(CatalogueReader, SignalLookupIgnoresTheTypeAndTakesTheFirstMatch)
 {
     load("catalogue_plain.xml");
     ComboEntryList digital;
@@ -220,7 +220,7 @@ TEST_F(CatalogueTest, SignalLookupIgnoresTheTypeAndTakesTheFirstMatch)
     EXPECT_EQ(xml.GetJFieldsFromID(-1.0), QString());
 }
 
-TEST_F(CatalogueTest, FragmentQueriesStartAtTheFragmentsRoot)
+TEST_F(CatalogueReader, FragmentQueriesStartAtTheFragmentsRoot)
 {
     load("catalogue_plain.xml");
     const QString coolant = signalFragment("analog", "Coolant Temperature (SPN 110)");
@@ -264,7 +264,7 @@ TEST_F(CatalogueTest, FragmentQueriesStartAtTheFragmentsRoot)
     }
 }
 
-TEST_F(CatalogueTest, UnitsAndAlternatives)
+TEST_F(CatalogueReader, UnitsAndAlternatives)
 {
     load("catalogue_plain.xml");
     const QString coolant = signalFragment("analog", "Coolant Temperature (SPN 110)");
@@ -290,7 +290,7 @@ TEST_F(CatalogueTest, UnitsAndAlternatives)
         EXPECT_EQ(clsXML::GetAlternativeNode(coolant, other), QString()) << other;
 }
 
-TEST_F(CatalogueTest, FuelConsumptionFormulas)
+TEST_F(CatalogueReader, FuelConsumptionFormulas)
 {
     load("catalogue_plain.xml");
     RecordingSink combo;
@@ -305,7 +305,7 @@ TEST_F(CatalogueTest, FuelConsumptionFormulas)
     EXPECT_EQ(xml.GetFuelConsumptionDescriptionNew(), "Estimated from speed and air pressure.");
 }
 
-TEST_F(CatalogueTest, SettingsComeFromThePlainOrTheEncipheredSection)
+TEST_F(CatalogueReader, SettingsComeFromThePlainOrTheEncipheredSection)
 {
     const struct {
         const char *file;
@@ -334,7 +334,7 @@ TEST_F(CatalogueTest, SettingsComeFromThePlainOrTheEncipheredSection)
     EXPECT_FALSE(xml.DecryptSettingsSection());
 }
 
-TEST_F(CatalogueTest, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
+TEST_F(CatalogueReader, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
 {
     const Result<QString> otherKey =
         settingscipher::EncryptString("<settings><fw>6.1</fw></settings>", "other key");
@@ -353,7 +353,7 @@ TEST_F(CatalogueTest, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
     }
 }
 
-TEST_F(CatalogueTest, AMissingOrTamperedEncipheredSectionIsTraced)
+TEST_F(CatalogueReader, AMissingOrTamperedEncipheredSectionIsTraced)
 {
     QStringList traced;
     mTrace::testing::setTraceRecorder([&](const QVariantList &items) {
@@ -392,7 +392,7 @@ TEST_F(CatalogueTest, AMissingOrTamperedEncipheredSectionIsTraced)
     mTrace::testing::setTraceRecorder({});
 }
 
-TEST_F(CatalogueTest, TheSettingsKeyValueReplacesTheBuiltInKey)
+TEST_F(CatalogueReader, TheSettingsKeyValueReplacesTheBuiltInKey)
 {
     const QString key = "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF01TESTKY";
     const Result<QString> section = settingscipher::EncryptString("<settings><fw>7.01</fw></settings>", key);
@@ -409,7 +409,7 @@ TEST_F(CatalogueTest, TheSettingsKeyValueReplacesTheBuiltInKey)
     EXPECT_EQ(xml.GetSupportedFW(), "N/A");
 }
 
-TEST_F(CatalogueTest, ACatalogueThatIsNotLoadedAnswersFallbacks)
+TEST_F(CatalogueReader, ACatalogueThatIsNotLoadedAnswersFallbacks)
 {
     ComboEntryList combo;
     combo.addItem("stale");
@@ -429,7 +429,7 @@ TEST_F(CatalogueTest, ACatalogueThatIsNotLoadedAnswersFallbacks)
     EXPECT_FALSE(xml.DecryptSettingsSection());
 }
 
-TEST_F(CatalogueTest, DeeplyNestedMarkupDoesNotExhaustTheStack)
+TEST_F(CatalogueReader, DeeplyNestedMarkupDoesNotExhaustTheStack)
 {
     const int depth = 200000;
     QByteArray deep;

@@ -1,10 +1,6 @@
 #include "common/KeyState.h"
-#include "common/ui/KeyTracker.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QSet>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -22,12 +18,6 @@ public:
     ~HeldKeys() { setKeyStateOverride(nullptr); }
     QSet<int> m_keys;
 };
-
-void sendKey(QWidget *target, QEvent::Type type, int key, bool autoRepeat = false)
-{
-    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
-    QCoreApplication::sendEvent(target, &event);
-}
 
 } // namespace
 
@@ -70,37 +60,4 @@ TEST(KeyState, WithoutAnySourceNoKeyIsDown)
     setKeyStateSource(nullptr);
     EXPECT_FALSE(KeysDown(vk::Shift));
     EXPECT_FALSE(KeysDownList({}));
-}
-
-TEST(KeyTracker, FollowsLetterKeysOfTheApplication)
-{
-    commonui::KeyTracker *tracker = commonui::KeyTracker::install();
-    EXPECT_EQ(commonui::KeyTracker::install(), tracker);
-    QWidget target;
-
-    sendKey(&target, QEvent::KeyPress, Qt::Key_T);
-    EXPECT_TRUE(KeysDown('T'));
-    EXPECT_FALSE(KeysDown('T', 'P'));
-    sendKey(&target, QEvent::KeyPress, Qt::Key_P);
-    EXPECT_TRUE(KeysDown('T', 'P'));
-
-    // A repeated key's release while it is still held changes nothing.
-    sendKey(&target, QEvent::KeyRelease, Qt::Key_T, true);
-    EXPECT_TRUE(KeysDown('T'));
-    sendKey(&target, QEvent::KeyRelease, Qt::Key_T);
-    EXPECT_FALSE(KeysDown('T'));
-
-    // Leaving the application forgets keys whose release it will not see.
-    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &inactive);
-    EXPECT_FALSE(KeysDown('P'));
-
-    // A test's override wins over the tracker.
-    sendKey(&target, QEvent::KeyPress, Qt::Key_Q);
-    {
-        HeldKeys none({});
-        EXPECT_FALSE(KeysDown('Q'));
-    }
-    EXPECT_TRUE(KeysDown('Q'));
-    sendKey(&target, QEvent::KeyRelease, Qt::Key_Q);
 }

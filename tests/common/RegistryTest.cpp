@@ -27,11 +27,14 @@ std::unique_ptr<QSettings> userStore()
 
 class Registry : public ::testing::Test {
 protected:
+    // No settings file at all, as on a first start: a cleared store still
+    // leaves its empty file behind.
     void SetUp() override
     {
         auto store = userStore();
         store->clear();
         store->sync();
+        QFile::remove(store->fileName());
     }
     void TearDown() override { SetUp(); }
 

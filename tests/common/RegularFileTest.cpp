@@ -40,8 +40,9 @@ TEST(RegularFile, ReadsUpToTheLimitAndRefusesMore)
         SCOPED_TRACE(c.content.size());
         const Result<QByteArray> r = common::readRegularFile(makeFile("f", c.content), c.limit);
         EXPECT_EQ(r.isOk(), c.read) << r.error().toStdString();
-        if (r)
+        if (r) {
             EXPECT_EQ(r.value(), c.content);
+        }
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-class ScalingTest : public ::testing::Test {
+class J1939ScalingFactors : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -35,7 +35,7 @@ protected:
 
 } // namespace
 
-TEST_F(ScalingTest, WorkedCases)
+TEST_F(J1939ScalingFactors, WorkedCases)
 {
     const struct {
         std::int16_t size;
@@ -63,7 +63,7 @@ TEST_F(ScalingTest, WorkedCases)
     }
 }
 
-TEST_F(ScalingTest, TracesEachStep)
+TEST_F(J1939ScalingFactors, TracesEachStep)
 {
     ASSERT_TRUE(calculate(1, 1, -40, 210));
     EXPECT_EQ(lines, QStringList({"Uses 8 bits", "Resulting max is 215", "Extraleft = 0", "Totalleft = 2",
@@ -79,7 +79,7 @@ TEST_F(ScalingTest, TracesEachStep)
     EXPECT_EQ(lines.mid(0, 3), QStringList({"Uses 16 bits", "Resulting max is 8191.875", "Extraleft = -6"}));
 }
 
-TEST_F(ScalingTest, RefusalsLeaveTheOutputsUntouched)
+TEST_F(J1939ScalingFactors, RefusalsLeaveTheOutputsUntouched)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -123,7 +123,7 @@ TEST_F(ScalingTest, RefusalsLeaveTheOutputsUntouched)
     }
 }
 
-TEST_F(ScalingTest, HugeNegativeOffsetsEndInsteadOfLooping)
+TEST_F(J1939ScalingFactors, HugeNegativeOffsetsEndInsteadOfLooping)
 {
     // The offset in counts is far beyond what any shift can bring below 256.
     status = 0;

@@ -1,7 +1,4 @@
 #include "common/WindowPlacement.h"
-#include "common/ui/WindowPlacementUi.h"
-
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -54,16 +51,4 @@ TEST(WindowPlacement, WorkAreaInTwips)
     EXPECT_EQ(WorkAreaTwips(QRect(10, 20, 100, 50), 12, 15), QRect(120, 300, 1200, 750));
     EXPECT_DOUBLE_EQ(TwipsPerPixel(96), 15.0);
     EXPECT_DOUBLE_EQ(TwipsPerPixel(120), 12.0);
-}
-
-TEST(WindowPlacement, AWindowNotYetShownCountsATitleBarAndBorders)
-{
-    QWidget window;
-    window.resize(400, 300);
-    const QMargins frame = commonui::FrameMargins(window);
-    EXPECT_GT(frame.top(), frame.bottom()); // the title bar
-    EXPECT_GE(frame.left(), 0);
-
-    QWidget frameless(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    EXPECT_EQ(commonui::FrameMargins(frameless), QMargins());
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-class AboutBoxTest : public ::testing::Test {
+class AboutBoxWindow : public ::testing::Test {
 protected:
     AboutBox::Hooks hooks()
     {
@@ -29,7 +29,7 @@ protected:
     QStringList reads;
 };
 
-TEST_F(AboutBoxTest, ShowsTheVersionsAndReadsTheUnitOnceShown)
+TEST_F(AboutBoxWindow, ShowsTheVersionsAndReadsTheUnitOnceShown)
 {
     AboutBox box(nullptr, "6.50", hooks());
     box.setPwfVersion("3.2");
@@ -50,7 +50,7 @@ TEST_F(AboutBoxTest, ShowsTheVersionsAndReadsTheUnitOnceShown)
     EXPECT_EQ(text(box, "lblVersionHW"), "3");
 }
 
-TEST_F(AboutBoxTest, CannotBeClosedUntilTheUnitWasRead)
+TEST_F(AboutBoxWindow, CannotBeClosedUntilTheUnitWasRead)
 {
     AboutBox box(nullptr, "", hooks());
     EXPECT_EQ(text(box, "lblFWSupport"), "N/A");
@@ -69,7 +69,7 @@ TEST_F(AboutBoxTest, CannotBeClosedUntilTheUnitWasRead)
     EXPECT_EQ(box.result(), QDialog::Rejected);
 }
 
-TEST_F(AboutBoxTest, EveryShowingReadsTheUnitAgain)
+TEST_F(AboutBoxWindow, EveryShowingReadsTheUnitAgain)
 {
     AboutBox box(nullptr, "6.50", hooks());
     for (int showing = 1; showing <= 2; ++showing) {
@@ -82,7 +82,7 @@ TEST_F(AboutBoxTest, EveryShowingReadsTheUnitAgain)
     EXPECT_EQ(reads.size(), 4);
 }
 
-TEST_F(AboutBoxTest, WithoutAUnitBothUnitRowsShowNotAvailable)
+TEST_F(AboutBoxWindow, WithoutAUnitBothUnitRowsShowNotAvailable)
 {
     AboutBox box(nullptr, "6.50");
     box.show();

@@ -169,7 +169,7 @@ TEST(ListDropRules, DropAsksBeforeOverwritingARowInUse)
     EXPECT_EQ(RowNumberOfKey("*x"), 0);
 }
 
-class ScrollStripTest : public ::testing::Test {
+class ScrollStrips : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -193,7 +193,7 @@ protected:
     QListWidget list;
 };
 
-TEST_F(ScrollStripTest, StripsScrollTheirListOneLineWhileARowIsDraggedOverThem)
+TEST_F(ScrollStrips, StripsScrollTheirListOneLineWhileARowIsDraggedOverThem)
 {
     DragScrollStrip down(&list, DragScrollStrip::Direction::Down);
     DragScrollStrip up(&list, DragScrollStrip::Direction::Up);
@@ -216,7 +216,7 @@ TEST_F(ScrollStripTest, StripsScrollTheirListOneLineWhileARowIsDraggedOverThem)
     EXPECT_FALSE(up.isScrolling());
 }
 
-TEST_F(ScrollStripTest, StripsIgnoreDragsFromOtherListsAndOtherPrograms)
+TEST_F(ScrollStrips, StripsIgnoreDragsFromOtherListsAndOtherPrograms)
 {
     QObject terminalCardList, inputList;
     DragScrollStrip strip(&list, DragScrollStrip::Direction::Down);

@@ -24,7 +24,7 @@ MainWindowServices QuietServices()
     return s;
 }
 
-void MainWindowTest::SetUp()
+void MainWindowFixture::SetUp()
 {
     QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
     messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
@@ -37,13 +37,13 @@ void MainWindowTest::SetUp()
     };
 }
 
-void MainWindowTest::TearDown()
+void MainWindowFixture::TearDown()
 {
     m_window.reset();
     messages::setMessageBoxPresenter({});
 }
 
-frmMain &MainWindowTest::Window()
+frmMain &MainWindowFixture::Window()
 {
     if (m_window)
         return *m_window;
@@ -94,12 +94,12 @@ frmMain &MainWindowTest::Window()
     return *m_window;
 }
 
-StartupOutcome MainWindowTest::Start(const QStringList &arguments)
+StartupOutcome MainWindowFixture::Start(const QStringList &arguments)
 {
     return Window().Start(arguments);
 }
 
-QStringList MainWindowTest::PanelKeys() const
+QStringList MainWindowFixture::PanelKeys() const
 {
     return m_window->StatusBar()->Keys();
 }

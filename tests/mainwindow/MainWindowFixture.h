@@ -63,7 +63,7 @@ struct ShownMessage {
     std::uint32_t style;
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

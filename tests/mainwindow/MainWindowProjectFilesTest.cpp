@@ -17,11 +17,11 @@
 
 namespace {
 
-class MainWindowProjectFiles : public MainWindowTest {
+class MainWindowProjectFiles : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         hooks.querySaveOnUnload = nullptr;
         projectfiles::InstallProjectFileHooks(hooks);
         common::setKeyStateOverride([](int) { return false; });
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         common::setKeyStateOverride({});
-        MainWindowTest::TearDown();
+        MainWindowFixture::TearDown();
     }
 
     QString fixture(const QString &name)

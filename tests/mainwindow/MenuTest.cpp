@@ -22,7 +22,9 @@ QMenu *TopMenu(frmMain &window, const char *key)
 
 } // namespace
 
-TEST_F(MainWindowTest, MenuItemsCarryKeysCaptionsShortcutsAndPictures)
+using MainWindowMenu = MainWindowFixture;
+
+TEST_F(MainWindowMenu, MenuItemsCarryKeysCaptionsShortcutsAndPictures)
 {
     ASSERT_TRUE(Start().showWindow);
     struct Case {
@@ -68,7 +70,7 @@ TEST_F(MainWindowTest, MenuItemsCarryKeysCaptionsShortcutsAndPictures)
     EXPECT_FALSE(Window().MenuItem("filesep")->isVisible());
 }
 
-TEST_F(MainWindowTest, ToolbarSharesTheMenusActions)
+TEST_F(MainWindowMenu, ToolbarSharesTheMenusActions)
 {
     ASSERT_TRUE(Start().showWindow);
     auto *toolbar = Window().findChild<QToolBar *>("tlbMain");
@@ -83,7 +85,7 @@ TEST_F(MainWindowTest, ToolbarSharesTheMenusActions)
               QStringLiteral("Receive Parvel R3 setup"));
 }
 
-TEST_F(MainWindowTest, CommandsOutsideThisBuildAreDisabled)
+TEST_F(MainWindowMenu, CommandsOutsideThisBuildAreDisabled)
 {
     int newCommands = 0;
     hooks.bindCommands = [&](frmMain &, CommandDispatcher &commands) {
@@ -100,7 +102,7 @@ TEST_F(MainWindowTest, CommandsOutsideThisBuildAreDisabled)
     EXPECT_EQ(newCommands, 1);
 }
 
-TEST_F(MainWindowTest, BusyCommandRefusesASecondOneWithABeep)
+TEST_F(MainWindowMenu, BusyCommandRefusesASecondOneWithABeep)
 {
     QStringList ran;
     hooks.bindCommands = [&](frmMain &window, CommandDispatcher &commands) {
@@ -128,7 +130,7 @@ TEST_F(MainWindowTest, BusyCommandRefusesASecondOneWithABeep)
     EXPECT_EQ(beeps, 2);
 }
 
-TEST_F(MainWindowTest, HighlightedMenuItemsShowTheirHelpText)
+TEST_F(MainWindowMenu, HighlightedMenuItemsShowTheirHelpText)
 {
     ASSERT_TRUE(Start().showWindow);
     QMenu *file = TopMenu(Window(), "File");
@@ -153,7 +155,7 @@ TEST_F(MainWindowTest, HighlightedMenuItemsShowTheirHelpText)
     EXPECT_TRUE(bar->PanelText("TEXT").isEmpty());
 }
 
-TEST_F(MainWindowTest, ServiceSubmenuIsOfferedInExpertOrDebugModeOrWithCtrlShift)
+TEST_F(MainWindowMenu, ServiceSubmenuIsOfferedInExpertOrDebugModeOrWithCtrlShift)
 {
     ASSERT_TRUE(Start().showWindow);
     QMenu *settings = TopMenu(Window(), "Settings");
@@ -176,7 +178,7 @@ TEST_F(MainWindowTest, ServiceSubmenuIsOfferedInExpertOrDebugModeOrWithCtrlShift
     }
 }
 
-TEST_F(MainWindowTest, RecentFileThatDoesNotOpenIsRemoved)
+TEST_F(MainWindowMenu, RecentFileThatDoesNotOpenIsRemoved)
 {
     QStringList openedPaths, removed;
     hooks.openProjectFile = [&](frmMain &, const QString &path) {
@@ -192,7 +194,7 @@ TEST_F(MainWindowTest, RecentFileThatDoesNotOpenIsRemoved)
     EXPECT_EQ(removed, QStringList{"file3"});
 }
 
-TEST_F(MainWindowTest, WindowDoesNotCloseUnderARunningCommand)
+TEST_F(MainWindowMenu, WindowDoesNotCloseUnderARunningCommand)
 {
     bool closed = true;
     hooks.bindCommands = [&](frmMain &window, CommandDispatcher &commands) {
@@ -211,7 +213,7 @@ TEST_F(MainWindowTest, WindowDoesNotCloseUnderARunningCommand)
     EXPECT_EQ(saveQuestions, 1);
 }
 
-TEST_F(MainWindowTest, HelpKeyAndShortcutsReachTheirCommands)
+TEST_F(MainWindowMenu, HelpKeyAndShortcutsReachTheirCommands)
 {
     int newCommands = 0;
     hooks.bindCommands = [&](frmMain &, CommandDispatcher &commands) {
@@ -227,7 +229,7 @@ TEST_F(MainWindowTest, HelpKeyAndShortcutsReachTheirCommands)
     EXPECT_EQ(newCommands, 1);
 }
 
-TEST_F(MainWindowTest, ProgramBindsTheSubsystemsOfThisBuild)
+TEST_F(MainWindowMenu, ProgramBindsTheSubsystemsOfThisBuild)
 {
     frmMain window(QuietServices(), DefaultHooks());
     ASSERT_TRUE(window.Start({}).showWindow);

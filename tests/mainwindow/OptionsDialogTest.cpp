@@ -190,7 +190,7 @@ TEST(OptionsApply, ProgramStoreReceivesTheOptions)
     EXPECT_EQ(store.commPort(), 4);
 }
 
-class OptionsDialogTest : public ::testing::Test {
+class OptionsDialogWindow : public ::testing::Test {
 protected:
     OptionsDialog::Hooks hooks()
     {
@@ -225,7 +225,7 @@ protected:
     QList<Question> asked;
 };
 
-TEST_F(OptionsDialogTest, ShowsTheStoredOptions)
+TEST_F(OptionsDialogWindow, ShowsTheStoredOptions)
 {
     const QString open = testenv::makeTempDir();
     settings.values = {{"Mode", "1"},
@@ -244,7 +244,7 @@ TEST_F(OptionsDialogTest, ShowsTheStoredOptions)
     EXPECT_EQ(ports.enumerations, 0) << "the port list waits for its page";
 }
 
-TEST_F(OptionsDialogTest, PortIsStoredOnlyAfterItsPageWasShown)
+TEST_F(OptionsDialogWindow, PortIsStoredOnlyAfterItsPageWasShown)
 {
     settings.values = {{"CommPort", "2"}};
     {
@@ -266,7 +266,7 @@ TEST_F(OptionsDialogTest, PortIsStoredOnlyAfterItsPageWasShown)
     }
 }
 
-TEST_F(OptionsDialogTest, PortPageMarksAPortThatCannotBeOpened)
+TEST_F(OptionsDialogWindow, PortPageMarksAPortThatCannotBeOpened)
 {
     settings.values = {{"CommPort", "2"}};
     OptionsDialog dialog(nullptr, hooks());
@@ -296,7 +296,7 @@ TEST_F(OptionsDialogTest, PortPageMarksAPortThatCannotBeOpened)
     EXPECT_EQ(combo->currentText(), "COM2   *") << "the stored port is chosen again";
 }
 
-TEST_F(OptionsDialogTest, ConfiguredPortThatIsNoLongerListedStaysChosen)
+TEST_F(OptionsDialogWindow, ConfiguredPortThatIsNoLongerListedStaysChosen)
 {
     settings.values = {{"CommPort", "15"}};
     OptionsDialog dialog(nullptr, hooks());
@@ -308,7 +308,7 @@ TEST_F(OptionsDialogTest, ConfiguredPortThatIsNoLongerListedStaysChosen)
     EXPECT_EQ(settings.values.value("CommPort"), "15");
 }
 
-TEST_F(OptionsDialogTest, DecliningToCreateTheSaveFolderKeepsTheDialogOpenAndStoresNothing)
+TEST_F(OptionsDialogWindow, DecliningToCreateTheSaveFolderKeepsTheDialogOpenAndStoresNothing)
 {
     const QString missing = testenv::makeTempDir() + "/projects";
     settings.values = {{"CommPort", "2"}, {"Mode", "0"}};
@@ -340,7 +340,7 @@ TEST_F(OptionsDialogTest, DecliningToCreateTheSaveFolderKeepsTheDialogOpenAndSto
     EXPECT_EQ(describe(settings.values).toStdString(), describe(before).toStdString());
 }
 
-TEST_F(OptionsDialogTest, FolderRowsWarnAboutMissingFoldersAndBrowse)
+TEST_F(OptionsDialogWindow, FolderRowsWarnAboutMissingFoldersAndBrowse)
 {
     const QString existing = testenv::makeTempDir();
     settings.values = {{"FileOpenLocationAlways", "1"}, {"FileOpenLocation", "/no/such/folder"}};

@@ -15,7 +15,9 @@
 #include <QStackedWidget>
 #include <cmath>
 
-TEST_F(MainWindowTest, LeavingAPageValidatesItFirst)
+using MainWindowPageFrame = MainWindowFixture;
+
+TEST_F(MainWindowPageFrame, LeavingAPageValidatesItFirst)
 {
     fakePages = {{pages::Analog, nullptr}, {pages::Main, nullptr}};
     ASSERT_TRUE(Start().showWindow);
@@ -42,7 +44,7 @@ TEST_F(MainWindowTest, LeavingAPageValidatesItFirst)
     EXPECT_EQ(fakePages[pages::Main]->refreshes, mainRefreshes + 1);
 }
 
-TEST_F(MainWindowTest, TabsShowTheirContainersAndKeepTheHelpTopicWhereAPageHasNone)
+TEST_F(MainWindowPageFrame, TabsShowTheirContainersAndKeepTheHelpTopicWhereAPageHasNone)
 {
     ASSERT_TRUE(Start().showWindow);
     auto *stack = Window().findChild<QStackedWidget *>("conMain");
@@ -59,7 +61,7 @@ TEST_F(MainWindowTest, TabsShowTheirContainersAndKeepTheHelpTopicWhereAPageHasNo
     EXPECT_EQ(Window().HelpTopic(), 69);
 }
 
-TEST_F(MainWindowTest, FuelTabComesAndGoesWithPropulsionMode)
+TEST_F(MainWindowPageFrame, FuelTabComesAndGoesWithPropulsionMode)
 {
     ASSERT_TRUE(Start().showWindow);
     TabBar *bar = Window().TabBarWidget();
@@ -79,7 +81,7 @@ TEST_F(MainWindowTest, FuelTabComesAndGoesWithPropulsionMode)
     EXPECT_EQ(bar->SelectedKey(), QStringLiteral("MAIN"));
 }
 
-TEST_F(MainWindowTest, TabCaptionsCarryAccessKeys)
+TEST_F(MainWindowPageFrame, TabCaptionsCarryAccessKeys)
 {
     ASSERT_TRUE(Start().showWindow);
     auto *button = Window().TabBarWidget()->findChild<QAbstractButton *>("tabSPEEDRELAYS");
@@ -87,7 +89,7 @@ TEST_F(MainWindowTest, TabCaptionsCarryAccessKeys)
     EXPECT_EQ(button->text(), QStringLiteral("Speed Rela&ys"));
 }
 
-TEST_F(MainWindowTest, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestion)
+TEST_F(MainWindowPageFrame, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestion)
 {
     fakePages = {{pages::Analog, nullptr}};
     ASSERT_TRUE(Start().showWindow);
@@ -117,7 +119,7 @@ TEST_F(MainWindowTest, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestion)
     EXPECT_FALSE(Window().FillingControls());
 }
 
-TEST_F(MainWindowTest, ASecondFailureWhileRecoveringEndsTheRecovery)
+TEST_F(MainWindowPageFrame, ASecondFailureWhileRecoveringEndsTheRecovery)
 {
     fakePages = {{pages::Analog, nullptr}};
     ASSERT_TRUE(Start().showWindow);
@@ -135,7 +137,7 @@ TEST_F(MainWindowTest, ASecondFailureWhileRecoveringEndsTheRecovery)
     EXPECT_TRUE(messageBoxes.isEmpty());
 }
 
-TEST_F(MainWindowTest, NewSetupGetsEveryPagesDefaultsAndClearsCaptionAndUser)
+TEST_F(MainWindowPageFrame, NewSetupGetsEveryPagesDefaultsAndClearsCaptionAndUser)
 {
     ASSERT_TRUE(Start().showWindow);
     Window().setWindowTitle("Parvel R3 - old.pwf3");

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QPixmap>
 
-TEST_F(MainWindowTest, ScreenshotOfTheMainWindow)
+using MainWindowScreenshot = MainWindowFixture;
+
+TEST_F(MainWindowScreenshot, ScreenshotOfTheMainWindow)
 {
     // Every toolbar command bound, so the pictures show in colour.
     hooks.bindCommands = [](frmMain &, CommandDispatcher &commands) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using Run = StartupOptions::Run;
 
 struct OptionsCase {
+    const char *name; // the case's part of the test name
     QStringList arguments;
     Run run;
     const char *runFile;
@@ -16,9 +20,20 @@ struct OptionsCase {
     bool debugComm;
 };
 
-class StartupOptionsCases : public ::testing::TestWithParam<OptionsCase> {};
+// A failing case shows its command line, not the bytes of the struct.
+void PrintTo(const OptionsCase &c, std::ostream *os)
+{
+    *os << '"' << c.arguments.join(QStringLiteral("\" \"")).toStdString() << '"';
+}
 
-TEST_P(StartupOptionsCases, ParsesCommandLine)
+std::string CaseName(const ::testing::TestParamInfo<OptionsCase> &info)
+{
+    return info.param.name;
+}
+
+class StartupCommandLine : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(StartupCommandLine, Parses)
 {
     const OptionsCase &c = GetParam();
     const StartupOptions o = StartupOptions::fromArguments(c.arguments);
@@ -31,42 +46,87 @@ TEST_P(StartupOptionsCases, ParsesCommandLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CommandLines, StartupOptionsCases,
+    CommandLines, StartupCommandLine,
     ::testing::Values(
-        OptionsCase{{}, Run::Interactive, "", "", false, false, false},
-        OptionsCase{{"-q", "-f", "/p/a.pwf3"}, Run::Interactive, "", "/p/a.pwf3", true, false, false},
+        OptionsCase{"Empty", {}, Run::Interactive, "", "", false, false, false},
+        OptionsCase{"ExpertAndFileToOpen",
+                    {"-q", "-f", "/p/a.pwf3"},
+                    Run::Interactive,
+                    "",
+                    "/p/a.pwf3",
+                    true,
+                    false,
+                    false},
         // The value ends at the next option.
-        OptionsCase{{"-f", "/p/a.pwf3", "-q"}, Run::Interactive, "", "/p/a.pwf3", true, false, false},
-        OptionsCase{
-            {"-f", "/p/my project.pwf3"}, Run::Interactive, "", "/p/my project.pwf3", false, false, false},
+        OptionsCase{"FileValueEndsAtTheNextOption",
+                    {"-f", "/p/a.pwf3", "-q"},
+                    Run::Interactive,
+                    "",
+                    "/p/a.pwf3",
+                    true,
+                    false,
+                    false},
+        OptionsCase{"FileNameWithABlank",
+                    {"-f", "/p/my project.pwf3"},
+                    Run::Interactive,
+                    "",
+                    "/p/my project.pwf3",
+                    false,
+                    false,
+                    false},
         // A file name is never searched for options.
-        OptionsCase{{"-f", "/data/Setup -pump.pwf3"},
+        OptionsCase{"FileNameWithADashWord",
+                    {"-f", "/data/Setup -pump.pwf3"},
                     Run::Interactive,
                     "",
                     "/data/Setup -pump.pwf3",
                     false,
                     false,
                     false},
-        OptionsCase{{"-f", "/data/a -q -debug.pwf3"},
+        OptionsCase{"FileNameHoldingOptions",
+                    {"-f", "/data/a -q -debug.pwf3"},
                     Run::Interactive,
                     "",
                     "/data/a -q -debug.pwf3",
                     false,
                     false,
                     false},
-        OptionsCase{
-            {"-f", "/data/a -t b.pwf3"}, Run::Interactive, "", "/data/a -t b.pwf3", false, false, false},
-        OptionsCase{{"-debug"}, Run::Interactive, "", "", false, true, false},
+        OptionsCase{"FileNameHoldingTransmit",
+                    {"-f", "/data/a -t b.pwf3"},
+                    Run::Interactive,
+                    "",
+                    "/data/a -t b.pwf3",
+                    false,
+                    false,
+                    false},
+        OptionsCase{"Debug", {"-debug"}, Run::Interactive, "", "", false, true, false},
         // Communication debugging includes the debug mode.
-        OptionsCase{{"-debugcomm"}, Run::Interactive, "", "", false, true, true},
-        OptionsCase{{" -q"}, Run::Interactive, "", "", false, false, false},
-        OptionsCase{{"-Q", "-DEBUG"}, Run::Interactive, "", "", false, false, false},
-        OptionsCase{{"x-q"}, Run::Interactive, "", "", false, false, false},
-        OptionsCase{{"-t", "x.pwf3"}, Run::Transmit, "x.pwf3", "", false, false, false},
-        OptionsCase{{"-q", "-t", "x.pwf3"}, Run::Transmit, "x.pwf3", "", true, false, false},
-        // "-t" wins over "-p"; with either, "-f" and "-debug" are not evaluated.
-        OptionsCase{{"-p", "y.pwf3", "-t", "x.pwf3"}, Run::Transmit, "x.pwf3", "", false, false, false},
+        OptionsCase{"DebugCommAlsoMeansDebug", {"-debugcomm"}, Run::Interactive, "", "", false, true, true},
         OptionsCase{
-            {"-debug", "-f", "a.pwf3", "-p", "y.pwf3"}, Run::Print, "y.pwf3", "", false, false, false}));
+            "ArgumentWithALeadingBlankIsNoOption", {" -q"}, Run::Interactive, "", "", false, false, false},
+        OptionsCase{
+            "OptionsAreCaseSensitive", {"-Q", "-DEBUG"}, Run::Interactive, "", "", false, false, false},
+        OptionsCase{"OptionMustBeTheWholeArgument", {"x-q"}, Run::Interactive, "", "", false, false, false},
+        OptionsCase{"Transmit", {"-t", "x.pwf3"}, Run::Transmit, "x.pwf3", "", false, false, false},
+        OptionsCase{
+            "ExpertTransmit", {"-q", "-t", "x.pwf3"}, Run::Transmit, "x.pwf3", "", true, false, false},
+        // "-t" wins over "-p"; with either, "-f" and "-debug" are not evaluated.
+        OptionsCase{"TransmitWinsOverPrint",
+                    {"-p", "y.pwf3", "-t", "x.pwf3"},
+                    Run::Transmit,
+                    "x.pwf3",
+                    "",
+                    false,
+                    false,
+                    false},
+        OptionsCase{"PrintIgnoresFileAndDebug",
+                    {"-debug", "-f", "a.pwf3", "-p", "y.pwf3"},
+                    Run::Print,
+                    "y.pwf3",
+                    "",
+                    false,
+                    false,
+                    false}),
+    CaseName);
 
 } // namespace

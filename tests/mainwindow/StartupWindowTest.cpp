@@ -20,7 +20,9 @@ void StoreSetting(const char *name, const QString &value)
 
 } // namespace
 
-TEST_F(MainWindowTest, LanguageListComesFromTheMessageLibrary)
+using StartupWindow = MainWindowFixture;
+
+TEST_F(StartupWindow, LanguageListComesFromTheMessageLibrary)
 {
     const QString library = testenv::binDir() + QLatin1Char('/') + messages::MessageLibraryFileName();
     if (!QFile::exists(library))
@@ -35,7 +37,7 @@ TEST_F(MainWindowTest, LanguageListComesFromTheMessageLibrary)
         EXPECT_EQ(name, name.trimmed());
 }
 
-TEST_F(MainWindowTest, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
+TEST_F(StartupWindow, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
 {
     libraryLoads = false;
     const StartupOutcome out = Start();
@@ -51,7 +53,7 @@ TEST_F(MainWindowTest, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
     EXPECT_EQ(storedPositions.size(), 1) << "the shut-down stores the window's position";
 }
 
-TEST_F(MainWindowTest, MissingCatalogueShowsMessage97AndEnds)
+TEST_F(StartupWindow, MissingCatalogueShowsMessage97AndEnds)
 {
     catalogueLoads = false;
     const StartupOutcome out = Start({"-f", "/p/a.pwf3"});
@@ -63,7 +65,7 @@ TEST_F(MainWindowTest, MissingCatalogueShowsMessage97AndEnds)
     EXPECT_EQ(saveQuestions, 0);
 }
 
-TEST_F(MainWindowTest, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
+TEST_F(StartupWindow, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
 {
     fakePages = {{pages::Main, nullptr}};
     frmMain &window = Window();
@@ -79,7 +81,7 @@ TEST_F(MainWindowTest, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
     EXPECT_EQ(window.DataDefinitions(), nullptr) << "released on shut-down";
 }
 
-TEST_F(MainWindowTest, AFailingDefaultRoutineIsReportedWithItsStep)
+TEST_F(StartupWindow, AFailingDefaultRoutineIsReportedWithItsStep)
 {
     hooks.createPage = [](int container, frmMain &) -> std::unique_ptr<Page> {
         if (container != pages::Analog)
@@ -92,7 +94,7 @@ TEST_F(MainWindowTest, AFailingDefaultRoutineIsReportedWithItsStep)
     EXPECT_EQ(errorReports, QStringList{"InitApplication|frmMain at position 3|no defaults"});
 }
 
-TEST_F(MainWindowTest, SavedPositionIsClampedIntoTheWorkArea)
+TEST_F(StartupWindow, SavedPositionIsClampedIntoTheWorkArea)
 {
     struct Case {
         const char *stored;
@@ -126,7 +128,7 @@ TEST_F(MainWindowTest, SavedPositionIsClampedIntoTheWorkArea)
     }
 }
 
-TEST_F(MainWindowTest, TheClampCountsTheTitleBarAndBorders)
+TEST_F(StartupWindow, TheClampCountsTheTitleBarAndBorders)
 {
     const QMargins frame(4, 30, 4, 4); // title bar and borders before the window is shown
     const struct {
@@ -154,7 +156,7 @@ TEST_F(MainWindowTest, TheClampCountsTheTitleBarAndBorders)
     }
 }
 
-TEST_F(MainWindowTest, ExpertModeFromCommandLineOrSetting)
+TEST_F(StartupWindow, ExpertModeFromCommandLineOrSetting)
 {
     struct Case {
         const char *commandLine;
@@ -177,7 +179,7 @@ TEST_F(MainWindowTest, ExpertModeFromCommandLineOrSetting)
     }
 }
 
-TEST_F(MainWindowTest, DebugOptionsAddTheDebugPanel)
+TEST_F(StartupWindow, DebugOptionsAddTheDebugPanel)
 {
     struct Case {
         const char *commandLine;
@@ -199,7 +201,7 @@ TEST_F(MainWindowTest, DebugOptionsAddTheDebugPanel)
     }
 }
 
-TEST_F(MainWindowTest, StartShowsTheMainPageWithANewSetup)
+TEST_F(StartupWindow, StartShowsTheMainPageWithANewSetup)
 {
     ASSERT_TRUE(Start().showWindow);
     const QStringList keys = PanelKeys();
@@ -212,7 +214,7 @@ TEST_F(MainWindowTest, StartShowsTheMainPageWithANewSetup)
     EXPECT_EQ(Window().StatusBar()->PanelText("TEXT"), QStringLiteral("Parvel R3 ") + program::version());
 }
 
-TEST_F(MainWindowTest, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
+TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
 {
     for (const char *commandLine : {"-t /p/x.pwf3", "-p /p/x.pwf3"}) {
         SCOPED_TRACE(commandLine);
@@ -236,7 +238,7 @@ TEST_F(MainWindowTest, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
     }
 }
 
-TEST_F(MainWindowTest, TransmitRunWhoseSaveQuestionIsCancelledKeepsTheProgram)
+TEST_F(StartupWindow, TransmitRunWhoseSaveQuestionIsCancelledKeepsTheProgram)
 {
     int transmits = 0;
     hooks.doFileTransmit = [&](frmMain &, bool noDiagnose) {
@@ -249,7 +251,7 @@ TEST_F(MainWindowTest, TransmitRunWhoseSaveQuestionIsCancelledKeepsTheProgram)
     EXPECT_TRUE(out.showWindow) << "the user cancelled: the program must not end";
 }
 
-TEST_F(MainWindowTest, ClosingAsksToSaveUnlessShiftIsHeldAndCancelKeepsTheWindow)
+TEST_F(StartupWindow, ClosingAsksToSaveUnlessShiftIsHeldAndCancelKeepsTheWindow)
 {
     ASSERT_TRUE(Start().showWindow);
     Window().show();
@@ -266,7 +268,7 @@ TEST_F(MainWindowTest, ClosingAsksToSaveUnlessShiftIsHeldAndCancelKeepsTheWindow
     EXPECT_EQ(storedPositions.size(), 1);
 }
 
-TEST_F(MainWindowTest, HelpKeyOpensTheHelpAtThePageOnView)
+TEST_F(StartupWindow, HelpKeyOpensTheHelpAtThePageOnView)
 {
     ASSERT_TRUE(Start().showWindow);
     Window().ShowHelpTopic();
@@ -279,7 +281,7 @@ TEST_F(MainWindowTest, HelpKeyOpensTheHelpAtThePageOnView)
     EXPECT_TRUE(builtInBoxes.isEmpty());
 }
 
-TEST_F(MainWindowTest, HelpAndWebSiteSayWhenNoBrowserCanShowThem)
+TEST_F(StartupWindow, HelpAndWebSiteSayWhenNoBrowserCanShowThem)
 {
     ASSERT_TRUE(Start().showWindow);
     webSiteFails = true;
@@ -298,7 +300,7 @@ TEST(ShippedHelp, HasATopicForEveryPageTopic)
         EXPECT_TRUE(html.contains(QStringLiteral("id=\"topic-%1\"").arg(topic))) << topic;
 }
 
-TEST_F(MainWindowTest, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd)
+TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd)
 {
     const QString project = QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3");
     ASSERT_TRUE(QFile::exists(project));
@@ -328,7 +330,7 @@ TEST_F(MainWindowTest, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEn
     }
 }
 
-TEST_F(MainWindowTest, TransmitOfAFileThatDoesNotLoadShowsMessage104)
+TEST_F(StartupWindow, TransmitOfAFileThatDoesNotLoadShowsMessage104)
 {
     int transmits = 0;
     hooks.doFileTransmit = [&](frmMain &, bool) { ++transmits; };

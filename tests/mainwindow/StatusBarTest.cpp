@@ -25,7 +25,9 @@ void ClickPanel(frmMain &window, const char *key)
 
 } // namespace
 
-TEST_F(MainWindowTest, RecreatedPanelsKeepTheirPlace)
+using MainWindowStatusBar = MainWindowFixture;
+
+TEST_F(MainWindowStatusBar, RecreatedPanelsKeepTheirPlace)
 {
     ASSERT_TRUE(Start().showWindow);
     StatusPanels *bar = Window().StatusBar();
@@ -49,7 +51,7 @@ TEST_F(MainWindowTest, RecreatedPanelsKeepTheirPlace)
     EXPECT_EQ(PanelKeys().count("USER"), 1);
 }
 
-TEST_F(MainWindowTest, StatusTextsArriveThroughMessageAccess)
+TEST_F(MainWindowStatusBar, StatusTextsArriveThroughMessageAccess)
 {
     ASSERT_TRUE(Start().showWindow);
     Window().StatusBar()->SetPanelText("TEXT", "something");
@@ -57,7 +59,7 @@ TEST_F(MainWindowTest, StatusTextsArriveThroughMessageAccess)
     EXPECT_TRUE(Window().StatusBar()->PanelText("TEXT").isEmpty());
 }
 
-TEST_F(MainWindowTest, ClickOnTheStatusTextCopiesItAndTheTextComesBack)
+TEST_F(MainWindowStatusBar, ClickOnTheStatusTextCopiesItAndTheTextComesBack)
 {
     ASSERT_TRUE(Start().showWindow);
     Window().show();
@@ -84,7 +86,7 @@ TEST_F(MainWindowTest, ClickOnTheStatusTextCopiesItAndTheTextComesBack)
                               2000);
 }
 
-TEST_F(MainWindowTest, NoticeStaysFiveSecondsByDefault)
+TEST_F(MainWindowStatusBar, NoticeStaysFiveSecondsByDefault)
 {
     ASSERT_TRUE(Start().showWindow);
     EXPECT_EQ(Window().StatusBar()->RestoreTimer()->interval(), 5000);
@@ -93,7 +95,7 @@ TEST_F(MainWindowTest, NoticeStaysFiveSecondsByDefault)
     EXPECT_EQ(Window().StatusBar()->RestoreTimer()->interval(), 40);
 }
 
-TEST_F(MainWindowTest, EmptyStatusTextClickDoesNothingAndUserClickCopiesTheTrimmedName)
+TEST_F(MainWindowStatusBar, EmptyStatusTextClickDoesNothingAndUserClickCopiesTheTrimmedName)
 {
     ASSERT_TRUE(Start().showWindow);
     Window().show();
@@ -114,7 +116,7 @@ TEST_F(MainWindowTest, EmptyStatusTextClickDoesNothingAndUserClickCopiesTheTrimm
     QTRY_COMPARE_WITH_TIMEOUT(bar->PanelText("TEXT"), QStringLiteral("Opened a.pwf3"), 2000);
 }
 
-TEST_F(MainWindowTest, HiddenChordsOnTheModePanel)
+TEST_F(MainWindowStatusBar, HiddenChordsOnTheModePanel)
 {
     ASSERT_TRUE(Start().showWindow);
     Window().show();
@@ -148,7 +150,7 @@ TEST_F(MainWindowTest, HiddenChordsOnTheModePanel)
     EXPECT_FALSE(Window().DebugInfo());
 }
 
-TEST_F(MainWindowTest, ClickOnTheDebugPanelEndsDebugModeAndADoubleClickBeeps)
+TEST_F(MainWindowStatusBar, ClickOnTheDebugPanelEndsDebugModeAndADoubleClickBeeps)
 {
     ASSERT_TRUE(Start({"-debug"}).showWindow);
     Window().show();
@@ -160,7 +162,7 @@ TEST_F(MainWindowTest, ClickOnTheDebugPanelEndsDebugModeAndADoubleClickBeeps)
     EXPECT_FALSE(PanelKeys().contains("DEBUG"));
 }
 
-TEST_F(MainWindowTest, StatusTipsNeverHideThePanels)
+TEST_F(MainWindowStatusBar, StatusTipsNeverHideThePanels)
 {
     ASSERT_TRUE(Start().showWindow);
     Window().show();

@@ -1,6 +1,4 @@
 #include "common/ui/ListControls.h"
-#include "common/ClipFormat.h"
-#include "common/LocaleInfo.h"
 #include "common/ui/WindowLook.h"
 #include "common/ui/WindowPlacementUi.h"
 
@@ -8,7 +6,6 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QListWidget>
-#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -121,23 +118,4 @@ TEST(WorkArea, RestoredWindowLiesOnTheScreen)
     RestoreWindowPlacement(&window, QPoint(area.right() + 5000, area.top() - 300));
     EXPECT_TRUE(area.contains(QRect(window.pos(), window.frameGeometry().size())));
     EXPECT_FALSE(GetWorkAreaTwips().isEmpty());
-}
-
-TEST(ClipFormat, SameNameSameFormat)
-{
-    EXPECT_EQ(common::RegisterClipFormat("ParvelR3 list item"),
-              common::RegisterClipFormat("ParvelR3 list item"));
-    EXPECT_NE(common::RegisterClipFormat("a"), common::RegisterClipFormat("b"));
-    EXPECT_EQ(common::RegisterClipFormat(""), "");
-}
-
-TEST(LocaleInfo, DecimalSeparatorFollowsTheLocale)
-{
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(common::DecimalSeparator(), ",");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    EXPECT_EQ(common::DecimalSeparator(), ".");
-    QLocale::setDefault(before);
-    EXPECT_FALSE(common::UserName().isEmpty());
 }

@@ -1,0 +1,52 @@
+#include "common/ui/KeyTracker.h"
+#include "common/KeyState.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace common;
+
+namespace {
+
+void sendKey(QWidget *target, QEvent::Type type, int key, bool autoRepeat = false)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+TEST(KeyTracker, FollowsLetterKeysOfTheApplication)
+{
+    commonui::KeyTracker *tracker = commonui::KeyTracker::install();
+    EXPECT_EQ(commonui::KeyTracker::install(), tracker);
+    QWidget target;
+
+    sendKey(&target, QEvent::KeyPress, Qt::Key_T);
+    EXPECT_TRUE(KeysDown('T'));
+    EXPECT_FALSE(KeysDown('T', 'P'));
+    sendKey(&target, QEvent::KeyPress, Qt::Key_P);
+    EXPECT_TRUE(KeysDown('T', 'P'));
+
+    // A repeated key's release while it is still held changes nothing.
+    sendKey(&target, QEvent::KeyRelease, Qt::Key_T, true);
+    EXPECT_TRUE(KeysDown('T'));
+    sendKey(&target, QEvent::KeyRelease, Qt::Key_T);
+    EXPECT_FALSE(KeysDown('T'));
+
+    // Leaving the application forgets keys whose release it will not see.
+    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &inactive);
+    EXPECT_FALSE(KeysDown('P'));
+
+    // A test's override wins over the tracker.
+    sendKey(&target, QEvent::KeyPress, Qt::Key_Q);
+    setKeyStateOverride([](int) { return false; });
+    EXPECT_FALSE(KeysDown('Q'));
+    setKeyStateOverride(nullptr);
+    EXPECT_TRUE(KeysDown('Q'));
+    sendKey(&target, QEvent::KeyRelease, Qt::Key_Q);
+}
