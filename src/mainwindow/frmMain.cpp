@@ -171,7 +171,7 @@ bool frmMain::LoadDataDefinitions()
     const Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*m_dataDefinitions)
                                                    : Status::fail(QStringLiteral("no catalogue reader"));
     if (!loaded) {
-        messages::ShowMessage(97, messages::Critical | messages::OkOnly);
+        messages::ShowMessageWithDetailArgs(97, messages::Critical | messages::OkOnly, {}, loaded.error());
         return false;
     }
     // The engine-type and fuel-formula lists come from the catalogue.

@@ -27,10 +27,11 @@ MainWindowServices QuietServices()
 void MainWindowFixture::SetUp()
 {
     QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
-    messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
-        messageBoxes.append({text, style});
-        return answer;
-    });
+    messages::setMessageBoxPresenter(
+        [this](const QString &text, std::uint32_t style, const messages::MessageBoxExtras &extras) {
+            messageBoxes.append({text, style, extras.detail});
+            return answer;
+        });
     hooks.querySaveOnUnload = [this](frmMain &, bool &cancel) {
         ++saveQuestions;
         cancel = cancelSaveQuestion;

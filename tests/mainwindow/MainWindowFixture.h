@@ -61,6 +61,7 @@ MainWindowServices QuietServices();
 struct ShownMessage {
     QString text;
     std::uint32_t style;
+    QString detail = {}; // the reason shown as the box's detail text
 };
 
 class MainWindowFixture : public ::testing::Test {

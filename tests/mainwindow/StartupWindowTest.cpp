@@ -60,6 +60,7 @@ TEST_F(StartupWindow, MissingCatalogueShowsMessage97AndEnds)
     EXPECT_FALSE(out.showWindow);
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, messages::GetMessageText(97));
+    EXPECT_EQ(messageBoxes[0].detail, "no catalogue");
     EXPECT_EQ(messageBoxes[0].style & 0x70u, std::uint32_t(messages::Critical));
     EXPECT_FALSE(Window().HasSetup()) << "no new setup after the catalogue failed";
     EXPECT_EQ(saveQuestions, 0);
@@ -340,4 +341,6 @@ TEST_F(StartupWindow, TransmitOfAFileThatDoesNotLoadShowsMessage104)
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, messages::GetMessageText(104, missing));
     EXPECT_EQ(messageBoxes[0].style & messages::kIconMask, std::uint32_t(messages::Exclamation));
+    // The reason stands beside the message.
+    EXPECT_TRUE(messageBoxes[0].detail.contains("missing.pwf3")) << messageBoxes[0].detail.toStdString();
 }
