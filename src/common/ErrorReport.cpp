@@ -5,7 +5,7 @@
 
 namespace common {
 
-QString ErrorReportText(const QString &source, long long number, const QString &description,
+QString errorReportText(const QString &source, long long number, const QString &description,
                         const QString &procedure, const QString &module)
 {
     return QStringLiteral("An error occurred in ") + source + QStringLiteral("(Procedure ") + procedure +
@@ -14,17 +14,18 @@ QString ErrorReportText(const QString &source, long long number, const QString &
            QString::number(number) + QLatin1Char(' ') + description;
 }
 
-QString ErrorReportTitle()
+QString errorReportTitle()
 {
-    return QString::fromLatin1(program::kTitle) + QStringLiteral(" - Run-time error");
+    return QString::fromLatin1(common::program::kTitle) + QStringLiteral(" - Run-time error");
 }
 
-void ShowErrorReport(const QString &source, long long number, const QString &description,
+void showErrorReport(const QString &source, long long number, const QString &description,
                      const QString &procedure, const QString &module)
 {
     try {
-        messages::ShowFixedMessage(ErrorReportText(source, number, description, procedure, module),
-                                   messages::OkOnly | messages::Critical, {QString(), ErrorReportTitle()});
+        common::messages::showFixedMessage(errorReportText(source, number, description, procedure, module),
+                                           common::messages::OkOnly | common::messages::Critical,
+                                           {QString(), errorReportTitle()});
     } catch (...) {
         // A report that cannot be shown must not end the handler that asked for it.
     }

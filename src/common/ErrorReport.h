@@ -21,16 +21,16 @@ enum ErrorNumber : int {
 //   (empty line)
 //   Windows reported the error to be:
 //   Error number: <number> <description>
-QString ErrorReportText(const QString &source, long long number, const QString &description,
+QString errorReportText(const QString &source, long long number, const QString &description,
                         const QString &procedure, const QString &module);
 
 // The report box's title, which tells it apart from the program's messages.
-QString ErrorReportTitle();
+QString errorReportTitle();
 
 // Shows the report in a message box with the critical icon, one OK button
-// and ErrorReportTitle(), and returns when it is closed. Failures while
+// and errorReportTitle(), and returns when it is closed. Failures while
 // showing are ignored.
-void ShowErrorReport(const QString &source, long long number, const QString &description,
+void showErrorReport(const QString &source, long long number, const QString &description,
                      const QString &procedure, const QString &module);
 
 } // namespace common

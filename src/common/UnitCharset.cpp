@@ -45,11 +45,11 @@ const std::array<qint16, 65536> &byteTable()
         t.fill(-1);
         for (int code = 0; code < 256; ++code) {
             if (!isUnitLetterCode(code))
-                t[Windows1252ToChar(std::uint8_t(code)).unicode()] = qint16(code);
+                t[windows1252ToChar(std::uint8_t(code)).unicode()] = qint16(code);
         }
         for (int code = 128; code < 160; ++code) {
             if (isUnitLetterCode(code))
-                t[UnitCharacter(code).unicode()] = qint16(code);
+                t[unitCharacter(code).unicode()] = qint16(code);
         }
         return t;
     }();
@@ -58,61 +58,61 @@ const std::array<qint16, 65536> &byteTable()
 
 } // namespace
 
-int UnitCode(QChar ch)
+int unitCode(QChar ch)
 {
     return byteTable()[ch.unicode()];
 }
 
-QChar UnitCharacter(int code)
+QChar unitCharacter(int code)
 {
     if (code < 128 || code > 159)
         return QChar();
     return cp437High().at(code - 128);
 }
 
-QString UnitTextToWindows(const QString &text)
+QString unitTextToWindows(const QString &text)
 {
     QString result = text;
     for (QChar &ch : result) {
-        const int code = CharToWindows1252(ch);
+        const int code = charToWindows1252(ch);
         if (isUnitLetterCode(code))
-            ch = UnitCharacter(code);
+            ch = unitCharacter(code);
     }
     return result;
 }
 
-int UnitTextKey(int keyCode)
+int unitTextKey(int keyCode)
 {
     if (keyCode == 8 || keyCode == 13 || (keyCode >= 32 && keyCode <= 126))
         return keyCode;
     if (keyCode < 0 || keyCode > 255)
         return 0;
-    const QChar ch = Windows1252ToChar(static_cast<std::uint8_t>(keyCode));
+    const QChar ch = windows1252ToChar(static_cast<std::uint8_t>(keyCode));
     if (ch == QChar(u'\u00F8'))
-        return CharToWindows1252(QChar(u'\u00F6'));
+        return charToWindows1252(QChar(u'\u00F6'));
     if (ch == QChar(u'\u00D8'))
-        return CharToWindows1252(QChar(u'\u00D6'));
-    if (keyCode >= 32 && unitSetLiteral().contains(ch.toUpper(), Qt::CaseInsensitive) && UnitCode(ch) >= 0)
+        return charToWindows1252(QChar(u'\u00D6'));
+    if (keyCode >= 32 && unitSetLiteral().contains(ch.toUpper(), Qt::CaseInsensitive) && unitCode(ch) >= 0)
         return keyCode;
     return 0;
 }
 
-void FilterUnitTextKey(int &keyCode)
+void filterUnitTextKey(int &keyCode)
 {
-    keyCode = UnitTextKey(keyCode);
+    keyCode = unitTextKey(keyCode);
     if (keyCode == 0)
-        Beep();
+        beep();
 }
 
-QChar FilterUnitTextChar(QChar typed)
+QChar filterUnitTextChar(QChar typed)
 {
-    const int code = CharToWindows1252(typed);
-    const int filtered = code < 0 ? 0 : UnitTextKey(code);
+    const int code = charToWindows1252(typed);
+    const int filtered = code < 0 ? 0 : unitTextKey(code);
     if (filtered == 0) {
-        Beep();
+        beep();
         return QChar();
     }
-    return Windows1252ToChar(static_cast<std::uint8_t>(filtered));
+    return windows1252ToChar(static_cast<std::uint8_t>(filtered));
 }
 
 } // namespace common

@@ -38,7 +38,7 @@ QByteArray decodeDeclaredEncoding(const QByteArray &data)
     if (label != QLatin1String("windows-1252") && label != QLatin1String("cp1252") &&
         label != QLatin1String("x-cp1252"))
         return data;
-    QByteArray utf8 = FromWindows1252(data).toUtf8();
+    QByteArray utf8 = fromWindows1252(data).toUtf8();
     // The declaration is ASCII, so it keeps its offsets in UTF-8.
     utf8.replace(declared.capturedStart(2), declared.capturedLength(2), "UTF-8");
     return utf8;

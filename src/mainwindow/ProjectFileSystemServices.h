@@ -2,7 +2,7 @@
 
 #include "ProjectFileSeams.h"
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 // Files and folders on disk. Read-only means the owner has no write
 // permission; the permissions are compared, not the caller's access, so the
@@ -38,4 +38,4 @@ public:
     int showTextWithDetail(const QString &text, std::uint32_t style, const QString &detail) override;
 };
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -2,6 +2,8 @@
 
 #include "common/CommandLine.h"
 
+namespace mainwindow {
+
 namespace {
 
 const QString kExpert = QStringLiteral("-q");
@@ -40,3 +42,5 @@ StartupOptions StartupOptions::fromArguments(const QStringList &arguments)
     result.debugInfo = result.debugComm || hasOption(arguments, kDebug);
     return result;
 }
+
+} // namespace mainwindow

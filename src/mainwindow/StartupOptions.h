@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace mainwindow {
+
 // What the command line asks of a start. Options are case-sensitive whole
 // arguments; an option's value is the arguments after it up to the next
 // option.
@@ -22,3 +24,5 @@ struct StartupOptions {
 
     static StartupOptions fromArguments(const QStringList &arguments);
 };
+
+} // namespace mainwindow

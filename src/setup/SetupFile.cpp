@@ -20,24 +20,24 @@ constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 // depend on the environment.
 QString savingUser()
 {
-    QString name = common::UserName();
+    QString name = common::userName();
     name.remove(QChar(0));
     return name;
 }
 
 } // namespace
 
-namespace testing {
+namespace testhooks {
 void setSaveInterruption(std::function<qint64(qint64)> hook)
 {
     common::testing::setWriteInterruption(std::move(hook));
 }
-} // namespace testing
+} // namespace testhooks
 
-Status Setup::takeLoaded(const QByteArray &bytes)
+common::Status Setup::takeLoaded(const QByteArray &bytes)
 {
     SetupData fresh = blankSetupData();
-    const projectfile::ReadResult r = projectfile::read(bytes, FileVersion(), fresh);
+    const projectfile::ReadResult r = projectfile::read(bytes, fileVersion(), fresh);
     m_formatTag = r.formatTag;
     m_savedByVersion = r.version;
     if (!r.status)
@@ -45,57 +45,57 @@ Status Setup::takeLoaded(const QByteArray &bytes)
     m_data = std::move(fresh);
     m_changed = false;
     m_targetFirmware.clear();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status Setup::LoadFile(const QString &path)
+common::Status Setup::loadFile(const QString &path)
 {
-    const Result<QByteArray> bytes = common::readRegularFile(path, kMaxFileBytes);
+    const common::Result<QByteArray> bytes = common::readRegularFile(path, kMaxFileBytes);
     if (!bytes) {
         m_formatTag.clear();
         m_savedByVersion.clear();
-        return Status::fail(bytes.error());
+        return common::Status::fail(bytes.error());
     }
-    const Status s = takeLoaded(bytes.value());
+    const common::Status s = takeLoaded(bytes.value());
     if (s)
         m_filePath = QFileInfo(path).absoluteFilePath();
     return s;
 }
 
-Status Setup::LoadBytes(const QByteArray &bytes)
+common::Status Setup::loadBytes(const QByteArray &bytes)
 {
-    const Status s = takeLoaded(bytes);
+    const common::Status s = takeLoaded(bytes);
     if (s)
         m_filePath.clear();
     return s;
 }
 
-QByteArray Setup::SaveBytes() const
+QByteArray Setup::saveBytes() const
 {
-    return projectfile::write(m_data, FileVersion());
+    return projectfile::write(m_data, fileVersion());
 }
 
-Status Setup::SaveFile(const QString &path)
+common::Status Setup::saveFile(const QString &path)
 {
     const QString target = path.isEmpty() ? m_filePath : path;
     if (target.isEmpty())
-        return Status::fail(QStringLiteral("The setup has no file yet; name one to save it."));
+        return common::Status::fail(QStringLiteral("The setup has no file yet; name one to save it."));
 
     SetupData written = m_data;
     written.main.SavedBy = savingUser();
-    const QByteArray bytes = projectfile::write(written, FileVersion());
+    const QByteArray bytes = projectfile::write(written, fileVersion());
 
     // The new file replaces the old one only once it is complete.
-    const Status replaced = common::replaceFile(target, bytes);
+    const common::Status replaced = common::replaceFile(target, bytes);
     if (!replaced)
         return replaced;
 
     m_data.main.SavedBy = written.main.SavedBy;
     m_filePath = QFileInfo(target).absoluteFilePath();
-    m_savedByVersion = FileVersion();
+    m_savedByVersion = fileVersion();
     m_formatTag = QLatin1String(projectfile::kFormatTag);
     m_changed = false;
-    return Status::ok();
+    return common::Status::ok();
 }
 
 } // namespace setup

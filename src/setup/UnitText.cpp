@@ -9,7 +9,7 @@ namespace {
 
 int byteOf(QChar c)
 {
-    return common::UnitCode(c);
+    return common::unitCode(c);
 }
 
 } // namespace
@@ -37,7 +37,7 @@ QByteArray encode(const QString &text)
 QString decode(const QByteArray &bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
-    return common::UnitTextToWindows(common::FromWindows1252(nul < 0 ? bytes : bytes.left(nul)));
+    return common::unitTextToWindows(common::fromWindows1252(nul < 0 ? bytes : bytes.left(nul)));
 }
 
 } // namespace setup::unittext

@@ -53,7 +53,7 @@ TEST(FileReplace, SavesThroughALinkToTheFileItNames)
     ASSERT_TRUE(writeAll(real, "old"));
     ASSERT_TRUE(QFile::link(real, link));
 
-    const Status st = common::replaceFile(link, "new");
+    const common::Status st = common::replaceFile(link, "new");
     ASSERT_TRUE(st) << st.error().toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readAll(real), "new");
@@ -66,16 +66,16 @@ TEST(FileReplace, RefusesWhatItCannotReplaceAndLeavesEverythingAsItWas)
     const QString dir = testenv::makeTempDir();
     const QString link = dir + "/dangling.pwf3";
     ASSERT_TRUE(QFile::link(dir + "/gone.pwf3", link));
-    const Status dangling = common::replaceFile(link, "new");
+    const common::Status dangling = common::replaceFile(link, "new");
     EXPECT_FALSE(dangling.isOk());
     EXPECT_TRUE(dangling.error().contains("link")) << dangling.error().toStdString();
     EXPECT_EQ(everyName(dir), QStringList{"dangling.pwf3"});
 
-    const Status folder = common::replaceFile(dir, "new");
+    const common::Status folder = common::replaceFile(dir, "new");
     EXPECT_FALSE(folder.isOk());
     EXPECT_TRUE(folder.error().contains("not a regular file")) << folder.error().toStdString();
 
-    const Status vanished = common::replaceFile(dir + "/gone/project.pwf3", "new");
+    const common::Status vanished = common::replaceFile(dir + "/gone/project.pwf3", "new");
     EXPECT_FALSE(vanished.isOk());
     EXPECT_TRUE(vanished.error().contains("does not exist")) << vanished.error().toStdString();
 
@@ -84,7 +84,7 @@ TEST(FileReplace, RefusesWhatItCannotReplaceAndLeavesEverythingAsItWas)
         const QString path = locked + "/project.pwf3";
         ASSERT_TRUE(writeAll(path, "previous"));
         ::chmod(QFile::encodeName(locked).constData(), 0555);
-        const Status st = common::replaceFile(path, "new");
+        const common::Status st = common::replaceFile(path, "new");
         ::chmod(QFile::encodeName(locked).constData(), 0755);
         EXPECT_FALSE(st.isOk());
         EXPECT_TRUE(st.error().contains("project.pwf3")) << st.error().toStdString();

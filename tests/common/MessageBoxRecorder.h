@@ -12,20 +12,20 @@
 struct ShownBox {
     QString text;
     std::uint32_t style = 0;
-    messages::MessageBoxExtras extras;
+    common::messages::MessageBoxExtras extras;
 };
 
 class MessageBoxRecorder {
 public:
     MessageBoxRecorder()
     {
-        messages::setMessageBoxPresenter(
-            [this](const QString &text, std::uint32_t style, const messages::MessageBoxExtras &extras) {
-                shown.append({text, style, extras});
-                return static_cast<int>(messages::Ok);
-            });
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style,
+                                                        const common::messages::MessageBoxExtras &extras) {
+            shown.append({text, style, extras});
+            return static_cast<int>(common::messages::Ok);
+        });
     }
-    ~MessageBoxRecorder() { messages::setMessageBoxPresenter(nullptr); }
+    ~MessageBoxRecorder() { common::messages::setMessageBoxPresenter(nullptr); }
     MessageBoxRecorder(const MessageBoxRecorder &) = delete;
     MessageBoxRecorder &operator=(const MessageBoxRecorder &) = delete;
 

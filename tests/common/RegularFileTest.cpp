@@ -1,8 +1,8 @@
 #include "EndlessFiles.h"
 #include "TestEnvironment.h"
 
+#include "common/Catalogue.h"
 #include "common/RegularFile.h"
-#include "common/clsXML.h"
 
 #include <QFile>
 
@@ -38,7 +38,7 @@ TEST(RegularFile, ReadsUpToTheLimitAndRefusesMore)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.content.size());
-        const Result<QByteArray> r = common::readRegularFile(makeFile("f", c.content), c.limit);
+        const common::Result<QByteArray> r = common::readRegularFile(makeFile("f", c.content), c.limit);
         EXPECT_EQ(r.isOk(), c.read) << r.error().toStdString();
         if (r) {
             EXPECT_EQ(r.value(), c.content);
@@ -51,11 +51,12 @@ TEST(RegularFile, RefusesWhatIsNotARegularFile)
     for (const QString &path :
          {QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"), testenv::makeTempDir()}) {
         SCOPED_TRACE(path.toStdString());
-        const Result<QByteArray> r = common::readRegularFile(path, 1024);
+        const common::Result<QByteArray> r = common::readRegularFile(path, 1024);
         ASSERT_FALSE(r);
         EXPECT_TRUE(r.error().contains("not a regular file")) << r.error().toStdString();
     }
-    const Result<QByteArray> missing = common::readRegularFile(testenv::makeTempDir() + "/none", 1024);
+    const common::Result<QByteArray> missing =
+        common::readRegularFile(testenv::makeTempDir() + "/none", 1024);
     ASSERT_FALSE(missing);
     EXPECT_TRUE(missing.error().contains("Could not open")) << missing.error().toStdString();
 }
@@ -63,7 +64,7 @@ TEST(RegularFile, RefusesWhatIsNotARegularFile)
 TEST(RegularFile, AFileThatReportsNoSizeStillEndsAtTheLimit)
 {
     // /proc files report a size of 0 whatever they hold.
-    const Result<QByteArray> r = common::readRegularFile(QStringLiteral("/proc/self/maps"), 16);
+    const common::Result<QByteArray> r = common::readRegularFile(QStringLiteral("/proc/self/maps"), 16);
     ASSERT_FALSE(r);
     EXPECT_TRUE(r.error().contains("larger than 16 bytes")) << r.error().toStdString();
 }
@@ -72,7 +73,7 @@ TEST(RegularFile, FifoIsRefusedAtOnce)
 {
     testenv::HeldFifo fifo(testenv::makeTempDir() + "/pipe");
     ASSERT_TRUE(fifo.isValid());
-    Result<QByteArray> r = Result<QByteArray>::ok({});
+    common::Result<QByteArray> r = common::Result<QByteArray>::ok({});
     EXPECT_TRUE(testenv::endsWithin(
         1s, [&] { r = common::readRegularFile(fifo.path(), 1024); }, [&] { fifo.release(); }));
     EXPECT_FALSE(r);
@@ -82,11 +83,11 @@ TEST(Catalogue, FifoCatalogueEndsWithAReason)
 {
     testenv::HeldFifo fifo(testenv::makeTempDir() + "/Parvelr3.xml");
     ASSERT_TRUE(fifo.isValid());
-    clsXML catalogue;
-    Status s = Status::ok();
+    common::Catalogue catalogue;
+    common::Status s = common::Status::ok();
     EXPECT_TRUE(testenv::endsWithin(
-        1s, [&] { s = catalogue.Init(fifo.path()); }, [&] { fifo.release(); }));
+        1s, [&] { s = catalogue.init(fifo.path()); }, [&] { fifo.release(); }));
     ASSERT_FALSE(s);
     EXPECT_TRUE(s.error().contains("not a regular file")) << s.error().toStdString();
-    EXPECT_FALSE(catalogue.IsLoaded());
+    EXPECT_FALSE(catalogue.isLoaded());
 }

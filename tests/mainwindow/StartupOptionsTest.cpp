@@ -7,7 +7,7 @@
 
 namespace {
 
-using Run = StartupOptions::Run;
+using Run = mainwindow::StartupOptions::Run;
 
 struct OptionsCase {
     const char *name; // the case's part of the test name
@@ -26,7 +26,7 @@ void PrintTo(const OptionsCase &c, std::ostream *os)
     *os << '"' << c.arguments.join(QStringLiteral("\" \"")).toStdString() << '"';
 }
 
-std::string CaseName(const ::testing::TestParamInfo<OptionsCase> &info)
+std::string caseName(const ::testing::TestParamInfo<OptionsCase> &info)
 {
     return info.param.name;
 }
@@ -36,7 +36,7 @@ class StartupCommandLine : public ::testing::TestWithParam<OptionsCase> {};
 TEST_P(StartupCommandLine, Parses)
 {
     const OptionsCase &c = GetParam();
-    const StartupOptions o = StartupOptions::fromArguments(c.arguments);
+    const mainwindow::StartupOptions o = mainwindow::StartupOptions::fromArguments(c.arguments);
     EXPECT_EQ(o.run, c.run);
     EXPECT_EQ(o.runFile, QString::fromUtf8(c.runFile));
     EXPECT_EQ(o.openFile, QString::fromUtf8(c.openFile));
@@ -127,6 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     false}),
-    CaseName);
+    caseName);
 
 } // namespace

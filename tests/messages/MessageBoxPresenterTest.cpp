@@ -87,7 +87,7 @@ TEST(MessageBoxPresenter, BuildsTheBoxOfEveryStyleTheProgramUses)
         {0 | 256, {QMessageBox::Ok}, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok},
     };
     for (const Case &c : cases) {
-        const auto box = ui::buildMessageBox(QStringLiteral("<b>a.pwf3</b>\nline two"), c.style);
+        const auto box = common::ui::buildMessageBox(QStringLiteral("<b>a.pwf3</b>\nline two"), c.style);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Parvel R3")) << c.style;
         EXPECT_EQ(box->text(), QStringLiteral("<b>a.pwf3</b>\nline two")) << c.style;
         EXPECT_EQ(box->textFormat(), Qt::PlainText) << c.style;
@@ -105,11 +105,12 @@ TEST(MessageBoxPresenter, BuildsTheBoxOfEveryStyleTheProgramUses)
 
 TEST(MessageBoxPresenter, ShowsTheReasonAsDetailAndAnotherTitleWhenGiven)
 {
-    const auto plain = ui::buildMessageBox(QStringLiteral("Text"), messages::OkOnly);
+    const auto plain = common::ui::buildMessageBox(QStringLiteral("Text"), common::messages::OkOnly);
     EXPECT_EQ(plain->windowTitle(), QStringLiteral("Parvel R3"));
     EXPECT_TRUE(plain->detailedText().isEmpty());
-    const auto detailed = ui::buildMessageBox(QStringLiteral("Text"), messages::OkOnly, nullptr,
-                                              {QStringLiteral("line 3: Member x"), QStringLiteral("Other")});
+    const auto detailed =
+        common::ui::buildMessageBox(QStringLiteral("Text"), common::messages::OkOnly, nullptr,
+                                    {QStringLiteral("line 3: Member x"), QStringLiteral("Other")});
     EXPECT_EQ(detailed->text(), QStringLiteral("Text"));
     EXPECT_EQ(detailed->detailedText(), QStringLiteral("line 3: Member x"));
     EXPECT_EQ(detailed->windowTitle(), QStringLiteral("Other"));
@@ -119,24 +120,25 @@ TEST(MessageBoxPresenter, BoxesStandOverTheOpenDialogElseOverTheMainWindow)
 {
     QWidget main;
     main.setWindowIcon(QIcon(QPixmap(16, 16)));
-    ui::setMessageBoxMainWindow(&main);
+    common::ui::setMessageBoxMainWindow(&main);
     main.show();
-    EXPECT_EQ(ui::messageBoxParent(), &main);
-    const auto box = ui::buildMessageBox(QStringLiteral("Text"), messages::OkOnly, ui::messageBoxParent());
+    EXPECT_EQ(common::ui::messageBoxParent(), &main);
+    const auto box = common::ui::buildMessageBox(QStringLiteral("Text"), common::messages::OkOnly,
+                                                 common::ui::messageBoxParent());
     EXPECT_EQ(box->parentWidget(), &main);
 
     QDialog dialog(&main);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
-    EXPECT_EQ(ui::messageBoxParent(), &dialog);
+    EXPECT_EQ(common::ui::messageBoxParent(), &dialog);
     dialog.hide();
-    EXPECT_EQ(ui::messageBoxParent(), &main);
+    EXPECT_EQ(common::ui::messageBoxParent(), &main);
 
     // A main window that is not shown (printing or transmitting from the
     // command line) is no place for a box.
     main.hide();
-    EXPECT_NE(ui::messageBoxParent(), &main);
-    ui::setMessageBoxMainWindow(nullptr);
+    EXPECT_NE(common::ui::messageBoxParent(), &main);
+    common::ui::setMessageBoxMainWindow(nullptr);
 }
 
 TEST(MessageBoxPresenter, MapsButtonsToTheirCodes)
@@ -146,31 +148,32 @@ TEST(MessageBoxPresenter, MapsButtonsToTheirCodes)
         {QMessageBox::Ignore, 5}, {QMessageBox::Yes, 6},    {QMessageBox::No, 7},    {QMessageBox::Close, 0},
     };
     for (const auto &[button, code] : cases)
-        EXPECT_EQ(ui::buttonCode(button), code) << button;
+        EXPECT_EQ(common::ui::buttonCode(button), code) << button;
 }
 
 TEST(MessageBoxPresenter, AnswersUnattendedBoxesWithTheAnswerThatChangesNothing)
 {
     const QList<QPair<std::uint32_t, int>> cases = {
-        {16, messages::Ok},     {64, messages::Ok},   {33, messages::Cancel},
-        {35, messages::Cancel}, {36, messages::No},   {292, messages::No},
-        {65828, messages::No},  {2, messages::Abort}, {5, messages::Cancel},
+        {16, common::messages::Ok},     {64, common::messages::Ok},   {33, common::messages::Cancel},
+        {35, common::messages::Cancel}, {36, common::messages::No},   {292, common::messages::No},
+        {65828, common::messages::No},  {2, common::messages::Abort}, {5, common::messages::Cancel},
     };
     for (const auto &[style, answer] : cases)
-        EXPECT_EQ(ui::unattendedAnswer(style), answer) << style;
+        EXPECT_EQ(common::ui::unattendedAnswer(style), answer) << style;
 
     // The tests run on the offscreen platform: the real presenter answers
     // at once instead of waiting.
-    ASSERT_TRUE(ui::isUnattendedPlatform());
-    EXPECT_EQ(ui::showMessageBox(QStringLiteral("Transmit?"), 65828), messages::No);
+    ASSERT_TRUE(common::ui::isUnattendedPlatform());
+    EXPECT_EQ(common::ui::showMessageBox(QStringLiteral("Transmit?"), 65828), common::messages::No);
 }
 
 TEST(MessageBoxPresenter, InstalledPresenterServesShowMessage)
 {
-    ui::installMessageBoxPresenter();
-    EXPECT_EQ(messages::ShowFixedMessage(QStringLiteral("Save?"), messages::YesNoCancel | messages::Question),
-              messages::Cancel);
-    messages::setMessageBoxPresenter(nullptr);
+    common::ui::installMessageBoxPresenter();
+    EXPECT_EQ(common::messages::showFixedMessage(QStringLiteral("Save?"),
+                                                 common::messages::YesNoCancel | common::messages::Question),
+              common::messages::Cancel);
+    common::messages::setMessageBoxPresenter(nullptr);
 }
 
 TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
@@ -178,25 +181,25 @@ TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
     // The test program's folder holds no message library.
     std::vector<std::pair<QString, std::uint32_t>> shown;
     QString detail;
-    messages::setMessageBoxPresenter(
-        [&](const QString &text, std::uint32_t style, const messages::MessageBoxExtras &extras) {
+    common::messages::setMessageBoxPresenter(
+        [&](const QString &text, std::uint32_t style, const common::messages::MessageBoxExtras &extras) {
             shown.emplace_back(text, style);
             detail = extras.detail;
-            return messages::Ok;
+            return common::messages::Ok;
         });
-    EXPECT_FALSE(ui::LoadMessageLibraryOrExplain());
+    EXPECT_FALSE(common::ui::loadMessageLibraryOrExplain());
     // The reason stands beside the fixed text.
     EXPECT_TRUE(detail.contains(QStringLiteral("libSKVLAN3.so"))) << qPrintable(detail);
-    EXPECT_FALSE(messages::IsMessageLibraryLoaded());
+    EXPECT_FALSE(common::messages::isMessageLibraryLoaded());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].second, static_cast<std::uint32_t>(messages::Critical));
-    EXPECT_EQ(shown[0].first, ui::missingMessageLibraryText());
+    EXPECT_EQ(shown[0].second, static_cast<std::uint32_t>(common::messages::Critical));
+    EXPECT_EQ(shown[0].first, common::ui::missingMessageLibraryText());
     EXPECT_EQ(shown[0].first,
               QStringLiteral(
                   "Language component libSKVLAN3.so could not be loaded. Parvel R3 need this library to run. "
                   "Please make sure this library is located in the program folder ") +
                   QCoreApplication::applicationDirPath() + QStringLiteral("!\n\nParvel R3 will now exit."));
-    messages::setMessageBoxPresenter(nullptr);
+    common::messages::setMessageBoxPresenter(nullptr);
 }
 
 } // namespace

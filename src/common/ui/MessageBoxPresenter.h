@@ -1,7 +1,7 @@
 #pragma once
 
 // Message boxes on QMessageBox: the presenter that message access
-// (messages::ShowMessage and friends) shows its boxes through.
+// (messages::showMessage and friends) shows its boxes through.
 
 #include "common/Messages.h"
 
@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace common::ui {
 
 // The box for a text and a message style (buttons, icon, default button,
 // foreground bit; see messages::Style), titled with the program's title
@@ -20,7 +20,7 @@ namespace ui {
 // Not shown: the caller runs it, tests inspect it.
 std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style,
                                              QWidget *parent = nullptr,
-                                             const messages::MessageBoxExtras &extras = {});
+                                             const common::messages::MessageBoxExtras &extras = {});
 
 // The messages::Button code of a standard button; NoButton for any other.
 int buttonCode(QMessageBox::StandardButton button);
@@ -37,7 +37,7 @@ bool isUnattendedPlatform();
 // unattended platform it writes the text to standard error and returns
 // unattendedAnswer() instead of waiting for an answer that cannot come.
 int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent = nullptr,
-                   const messages::MessageBoxExtras &extras = {});
+                   const common::messages::MessageBoxExtras &extras = {});
 
 // The program's main window, which boxes are shown over while no dialog is
 // open: centred on it, with its icon. Held until the window goes.
@@ -51,4 +51,4 @@ QWidget *messageBoxParent();
 // access. The program's main calls it once, before anything is shown.
 void installMessageBoxPresenter();
 
-} // namespace ui
+} // namespace common::ui

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace common::ui {
 
 // The built-in critical text shown when the library cannot be loaded; it
 // names the library file and the folder it must lie in.
@@ -15,6 +15,6 @@ QString missingMessageLibraryText();
 // reason as the box's detail text through the installed presenter, also
 // writes both to standard error, and returns false:
 // the program must then end.
-bool LoadMessageLibraryOrExplain();
+bool loadMessageLibraryOrExplain();
 
-} // namespace ui
+} // namespace common::ui

@@ -8,7 +8,7 @@
 #include <QStyleOptionTitleBar>
 #include <QWidget>
 
-namespace commonui {
+namespace common::ui {
 
 namespace {
 
@@ -21,23 +21,23 @@ QScreen *screenOf(const QWidget *near)
 
 } // namespace
 
-QRect GetWorkArea(const QWidget *near)
+QRect getWorkArea(const QWidget *near)
 {
     const QScreen *screen = screenOf(near);
     return screen ? screen->availableGeometry() : QRect();
 }
 
-QRect GetWorkAreaTwips(const QWidget *near)
+QRect getWorkAreaTwips(const QWidget *near)
 {
     const QScreen *screen = screenOf(near);
     if (!screen)
         return QRect();
-    return common::WorkAreaTwips(screen->availableGeometry(),
-                                 common::TwipsPerPixel(screen->logicalDotsPerInchX()),
-                                 common::TwipsPerPixel(screen->logicalDotsPerInchY()));
+    return common::workAreaTwips(screen->availableGeometry(),
+                                 common::twipsPerPixel(screen->logicalDotsPerInchX()),
+                                 common::twipsPerPixel(screen->logicalDotsPerInchY()));
 }
 
-QMargins FrameMargins(const QWidget &window)
+QMargins frameMargins(const QWidget &window)
 {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
@@ -54,14 +54,14 @@ QMargins FrameMargins(const QWidget &window)
     return QMargins(border, titleHeight + border, border, border);
 }
 
-void RestoreWindowPlacement(QWidget *window, QPoint saved)
+void restoreWindowPlacement(QWidget *window, QPoint saved)
 {
     if (!window)
         return;
-    const QRect area = GetWorkArea(window);
+    const QRect area = getWorkArea(window);
     if (area.isEmpty())
         return;
-    window->move(common::PlaceWindow(saved, window->size().grownBy(FrameMargins(*window)), area));
+    window->move(common::placeWindow(saved, window->size().grownBy(frameMargins(*window)), area));
 }
 
-} // namespace commonui
+} // namespace common::ui

@@ -9,10 +9,10 @@ TEST(WindowPlacementUi, AWindowNotYetShownCountsATitleBarAndBorders)
 {
     QWidget window;
     window.resize(400, 300);
-    const QMargins frame = commonui::FrameMargins(window);
+    const QMargins frame = common::ui::frameMargins(window);
     EXPECT_GT(frame.top(), frame.bottom()); // the title bar
     EXPECT_GE(frame.left(), 0);
 
     QWidget frameless(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    EXPECT_EQ(commonui::FrameMargins(frameless), QMargins());
+    EXPECT_EQ(common::ui::frameMargins(frameless), QMargins());
 }

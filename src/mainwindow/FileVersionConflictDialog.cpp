@@ -1,4 +1,4 @@
-#include "frmFileVersionConflict.h"
+#include "FileVersionConflictDialog.h"
 
 #include "common/Messages.h"
 #include "common/ui/DesktopShell.h"
@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmFileVersionConflict::frmFileVersionConflict(QWidget *parent, WebSiteOpener openWebSite)
+namespace mainwindow {
+
+FileVersionConflictDialog::FileVersionConflictDialog(QWidget *parent, WebSiteOpener openWebSite)
     : QDialog(parent), m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] {
-          const Status opened = commonui::OpenWebSite();
+          const common::Status opened = common::ui::openWebSite();
           if (!opened)
-              messages::ShowFixedMessage(opened.error(), messages::Exclamation | messages::OkOnly);
+              common::messages::showFixedMessage(opened.error(),
+                                                 common::messages::Exclamation | common::messages::OkOnly);
       }))
 {
     setObjectName(QStringLiteral("frmFileVersionConflict"));
@@ -54,7 +57,9 @@ frmFileVersionConflict::frmFileVersionConflict(QWidget *parent, WebSiteOpener op
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmFileVersionConflict::Init(const QString &message)
+void FileVersionConflictDialog::init(const QString &message)
 {
     lblMessage->setText(message);
 }
+
+} // namespace mainwindow
