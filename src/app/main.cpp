@@ -5,11 +5,24 @@
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
 #include "mainwindow/MainWindow.h"
+#include "pagekit/Subsystem.h"
+#include "report/ReportSubsystem.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdlib>
+
+namespace {
+
+// The subsystems this program is built with; the main window takes their
+// pages, commands and shut-down steps from these registrations.
+QList<pagekit::Subsystem> programSubsystems()
+{
+    return {report::subsystem()};
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -23,8 +36,8 @@ int main(int argc, char **argv)
     if (!common::ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
-    mainwindow::MainWindow window;
-    const mainwindow::StartupOutcome outcome = window.start(common::programCommandLine());
+    mainwindow::MainWindow window(mainwindow::defaultServices(), programSubsystems());
+    const mainwindow::StartupOutcome outcome = window.start(common::programArguments());
     if (!outcome.showWindow)
         return outcome.exitCode;
     window.show();

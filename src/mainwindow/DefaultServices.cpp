@@ -1,10 +1,5 @@
 #include "MainWindowServices.h"
 
-#include "MainWindow.h"
-#include "OptionsDialog.h"
-#include "Page.h"
-#include "ProgramPages.h"
-#include "ProjectFileBinding.h"
 #include "common/Beep.h"
 #include "common/Catalogue.h"
 #include "common/ErrorReport.h"
@@ -17,7 +12,6 @@
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/StateIcons.h"
 #include "common/ui/WindowPlacementUi.h"
-#include "report/RunReport.h"
 
 #include <QCoreApplication>
 
@@ -47,8 +41,9 @@ MainWindowServices defaultServices()
     s.showHelp = [](const QString &anchor) {
         return common::ui::showHelp(QString::fromUtf8(common::kHelpContentsFile), anchor);
     };
-    s.openWebSite = [] { common::ui::openWebSite(); };
+    s.openWebSite = [] { return common::ui::openWebSite(); };
     s.workArea = [] { return common::ui::getWorkArea(); };
+    s.frameMargins = [](const QWidget &window) { return common::ui::frameMargins(window); };
     s.processPendingEvents = [] { QCoreApplication::processEvents(); };
     s.showErrorReport = [](const QString &procedure, const QString &module, const QString &description) {
         common::showErrorReport(QString::fromLatin1(common::kErrorSource), 0, description, procedure, module);
@@ -67,24 +62,6 @@ MainWindowServices defaultServices()
             common::registry::setStartedFrom(path);
     };
     return s;
-}
-
-MainWindowHooks defaultHooks()
-{
-    // Subsystems bind themselves here as they become part of the program.
-    MainWindowHooks h;
-    h.createPage = &createProgramPage;
-    h.bindCommands = &bindProgramCommands;
-    h.buildStateIcons = [](MainWindow &) { common::ui::stateIcons(); };
-    h.registerDragFormat = [] { return common::ui::listDragFormat(); };
-    h.showOptionsDialog = [](MainWindow &window) { OptionsDialog::showOptions(&window); };
-    // The last-known-status text is the Main page's; without one the report
-    // prints no last-transfer row.
-    h.runReport = [](MainWindow &window, bool quick) {
-        report::runReport(window.setupObject(), window.catalogue(), QString(), quick, &window);
-    };
-    mainwindow::projectfiles::installProjectFileHooks(h);
-    return h;
 }
 
 } // namespace mainwindow

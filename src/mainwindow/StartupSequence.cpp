@@ -34,7 +34,7 @@ StartupOutcome runFromCommandLine(StartupSteps &steps, const StartupOptions &opt
 
 } // namespace
 
-StartupOutcome runStartup(StartupSteps &steps, const QString &commandLine)
+StartupOutcome runStartup(StartupSteps &steps, const QStringList &arguments)
 {
     const StartupOutcome shown{true, 0};
     const auto failed = [&](int step, const common::Status &status) {
@@ -64,8 +64,8 @@ StartupOutcome runStartup(StartupSteps &steps, const QString &commandLine)
         return shown;
     steps.initApplication();
 
-    if (!commandLine.isEmpty()) {
-        const StartupOptions options = StartupOptions::fromCommandLine(commandLine);
+    if (!arguments.isEmpty()) {
+        const StartupOptions options = StartupOptions::fromArguments(arguments);
         steps.setExpertMode(options.expert);
         if (options.run != StartupOptions::Run::Interactive)
             return runFromCommandLine(steps, options);
@@ -94,8 +94,7 @@ bool runShutdown(ShutdownSteps &steps)
             steps.reportError(kUnload, step, status.error());
     };
     run(3, steps.releaseCatalogue());
-    run(4, steps.unloadRelayPicker());
-    run(5, steps.unloadLogWindow());
+    run(4, steps.unloadSubsystemWindows());
     run(6, steps.saveWindowPosition());
     run(7, steps.freeMessageLibrary());
     return true;

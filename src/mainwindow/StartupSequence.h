@@ -67,7 +67,7 @@ struct StartupOutcome {
     int exitCode = 0;
 };
 
-StartupOutcome runStartup(StartupSteps &steps, const QString &commandLine);
+StartupOutcome runStartup(StartupSteps &steps, const QStringList &arguments);
 
 // The numbered steps of the shut-down.
 class ShutdownSteps {
@@ -79,8 +79,8 @@ public:
     // chose Cancel.
     virtual void querySaveOnUnload(bool &cancel) = 0;
     virtual common::Status releaseCatalogue() = 0;
-    virtual common::Status unloadRelayPicker() = 0;
-    virtual common::Status unloadLogWindow() = 0;
+    // The subsystems release the windows they keep (relay picker, log window).
+    virtual common::Status unloadSubsystemWindows() = 0;
     virtual common::Status saveWindowPosition() = 0;
     virtual common::Status freeMessageLibrary() = 0;
     virtual void reportError(const QString &procedure, int step, const QString &reason) = 0;

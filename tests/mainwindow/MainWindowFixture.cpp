@@ -19,7 +19,7 @@ mainwindow::MainWindowServices quietServices()
         return catalogue.init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
     };
     s.showHelp = [](const QString &) { return common::Status::ok(); };
-    s.openWebSite = [] {};
+    s.openWebSite = [] { return common::Status::ok(); };
     s.showErrorReport = [](const QString &, const QString &, const QString &) {};
     return s;
 }
@@ -27,11 +27,12 @@ mainwindow::MainWindowServices quietServices()
 void MainWindowFixture::SetUp()
 {
     QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
-    common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
-        messageBoxes.append({text, style});
-        return answer;
-    });
-    hooks.querySaveOnUnload = [this](mainwindow::MainWindow &, bool &cancel) {
+    common::messages::setMessageBoxPresenter(
+        [this](const QString &text, std::uint32_t style, const common::messages::MessageBoxExtras &extras) {
+            messageBoxes.append({text, style, extras.detail});
+            return answer;
+        });
+    hooks.querySaveOnUnload = [this](bool &cancel) {
         ++saveQuestions;
         cancel = cancelSaveQuestion;
     };
@@ -69,29 +70,41 @@ mainwindow::MainWindow &MainWindowFixture::mainWindow()
         helpAnchors << anchor;
         return common::Status::ok();
     };
-    s.openWebSite = [this] { ++webSiteOpened; };
+    s.openWebSite = [this] {
+        ++webSiteOpened;
+        return webSiteFails
+                   ? common::Status::fail(QStringLiteral("No web browser could be started to show the site."))
+                   : common::Status::ok();
+    };
     s.showErrorReport = [this](const QString &procedure, const QString &module, const QString &description) {
         errorReports << procedure + QLatin1Char('|') + module + QLatin1Char('|') + description;
     };
     s.workArea = [this] { return workArea; };
     s.storeWindowPosition = [this](QPoint p) { storedPositions << p; };
 
-    mainwindow::MainWindowHooks h = hooks;
-    if (!h.createPage)
-        h.createPage = [this](int container, mainwindow::MainWindow &) -> std::unique_ptr<mainwindow::Page> {
-            if (!fakePages.contains(container))
-                return nullptr;
-            auto page = std::make_unique<FakePage>();
-            fakePages[container] = page.get();
-            return page;
-        };
-    m_window = std::make_unique<mainwindow::MainWindow>(std::move(s), std::move(h));
+    pagekit::Subsystem fakes;
+    fakes.name = QStringLiteral("test");
+    for (int container : fakePages.keys()) {
+        fakes.pages.append(
+            {container, [this, container](pagekit::PageHost &) -> std::unique_ptr<pagekit::Page> {
+                 auto page = std::make_unique<FakePage>();
+                 fakePages[container] = page.get();
+                 return page;
+             }});
+    }
+    fakes.bindCommands = [this](pagekit::CommandRegistry &registry, pagekit::CommandHost &host) {
+        if (bindCommands)
+            bindCommands(registry, host);
+    };
+    QList<pagekit::Subsystem> all = subsystems;
+    all.prepend(fakes);
+    m_window = std::make_unique<mainwindow::MainWindow>(std::move(s), std::move(all), hooks);
     return *m_window;
 }
 
-mainwindow::StartupOutcome MainWindowFixture::start(const QString &commandLine)
+mainwindow::StartupOutcome MainWindowFixture::start(const QStringList &arguments)
 {
-    return mainWindow().start(commandLine);
+    return mainWindow().start(arguments);
 }
 
 QStringList MainWindowFixture::panelKeys() const

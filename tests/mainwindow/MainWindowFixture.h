@@ -6,7 +6,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowServices.h"
-#include "mainwindow/Page.h"
+#include "pagekit/Page.h"
 
 #include <QMap>
 #include <QSet>
@@ -19,15 +19,15 @@
 #include <memory>
 
 // A page whose answers a test sets.
-class FakePage : public mainwindow::Page {
+class FakePage : public pagekit::Page {
 public:
-    QWidget *pageWidget() override { return &widget; }
+    QWidget *widget() override { return &page; }
     void fillCatalogueLists(const common::Catalogue &) override { ++catalogueFills; }
     common::Status setDefaults(setup::Setup &) override
     {
         return failDefaults ? common::Status::fail(QStringLiteral("no defaults")) : common::Status::ok();
     }
-    common::Status show(setup::Setup &) override
+    common::Status showSetup(setup::Setup &) override
     {
         ++shows;
         return failShow ? common::Status::fail(QStringLiteral("cannot show")) : common::Status::ok();
@@ -43,7 +43,7 @@ public:
         return valid;
     }
 
-    QWidget widget;
+    QWidget page;
     bool valid = true;
     bool failShow = false;
     bool failDefaults = false;
@@ -61,6 +61,7 @@ mainwindow::MainWindowServices quietServices();
 struct ShownMessage {
     QString text;
     std::uint32_t style;
+    QString detail = {}; // the reason shown as the box's detail text
 };
 
 class MainWindowFixture : public ::testing::Test {
@@ -70,7 +71,7 @@ protected:
 
     // The window with the fakes as they stand; Start is the test's call.
     mainwindow::MainWindow &mainWindow();
-    mainwindow::StartupOutcome start(const QString &commandLine = QString());
+    mainwindow::StartupOutcome start(const QStringList &arguments = {});
     QStringList panelKeys() const;
 
     // Fakes.
@@ -84,13 +85,18 @@ protected:
     int beeps = 0;
     QStringList helpAnchors; // help opened at these anchors
     int webSiteOpened = 0;
-    QStringList errorReports; // "procedure|module|description"
+    bool webSiteFails = false; // no web browser can be started
+    QStringList errorReports;  // "procedure|module|description"
     QRect workArea{0, 0, 1024, 768};
     QList<QPoint> storedPositions;
     int saveQuestions = 0;
     bool cancelSaveQuestion = false;
     QMap<int, FakePage *> fakePages; // containers that get a FakePage
     mainwindow::MainWindowHooks hooks;
+    // Commands a test registers, as a subsystem's would be.
+    std::function<void(pagekit::CommandRegistry &, pagekit::CommandHost &)> bindCommands;
+    // Further subsystems of the window under test.
+    QList<pagekit::Subsystem> subsystems;
 
 private:
     std::unique_ptr<mainwindow::MainWindow> m_window;

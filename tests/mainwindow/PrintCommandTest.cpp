@@ -7,8 +7,10 @@
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "mainwindow/StatusPanels.h"
+#include "pagekit/Notifications.h"
 #include "report/PrintPlatform.h"
 #include "report/ReportRenderer.h"
+#include "report/ReportSubsystem.h"
 
 #include <QFile>
 
@@ -44,7 +46,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
-        hooks.runReport = mainwindow::defaultHooks().runReport;
+        subsystems << report::subsystem();
     }
     const QString project = QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3");
     PdfPrinters printers;
@@ -52,7 +54,7 @@ protected:
 
 TEST_F(MainWindowPrintCommand, PrintOptionPrintsTheProjectAtOnceAndEnds)
 {
-    const mainwindow::StartupOutcome out = start("-p " + project);
+    const mainwindow::StartupOutcome out = start({"-p", project});
     EXPECT_FALSE(out.showWindow);
     EXPECT_EQ(printers.jobs, QStringList{"Office x1"});
     EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"), "File printed on Office");
@@ -73,7 +75,7 @@ TEST_F(MainWindowPrintCommand, PrintOptionPrintsTheProjectAtOnceAndEnds)
 TEST_F(MainWindowPrintCommand, PrintOptionWithoutAPrinterPrintsNothing)
 {
     printers.names.clear();
-    const mainwindow::StartupOutcome out = start("-p " + project);
+    const mainwindow::StartupOutcome out = start({"-p", project});
     EXPECT_FALSE(out.showWindow);
     EXPECT_TRUE(printers.jobs.isEmpty());
     EXPECT_FALSE(QFile::exists(printers.pdf));
@@ -89,4 +91,32 @@ TEST_F(MainWindowPrintCommand, FilePrintWithShiftPrintsAtOnce)
     mainWindow().runCommand("FilePrint");
     EXPECT_EQ(printers.jobs, QStringList{"Office x1"});
     EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"), "File printed on Office");
+}
+
+TEST_F(MainWindowPrintCommand, PrintOfAPageWithABadValuePrintsNothing)
+{
+    fakePages = {{mainwindow::pages::Main, nullptr}};
+    ASSERT_TRUE(start().showWindow);
+    fakePages[mainwindow::pages::Main]->valid = false;
+    const int validations = fakePages[mainwindow::pages::Main]->validations;
+    keysHeld.insert(common::vk::Shift);
+    mainWindow().runCommand("FilePrint");
+    EXPECT_EQ(fakePages[mainwindow::pages::Main]->validations, validations + 1);
+    EXPECT_TRUE(printers.jobs.isEmpty()) << "the user must fix the value first";
+}
+
+// The report prints the relay lists as they are shown, so they are brought
+// up to date before the report is built.
+TEST_F(MainWindowPrintCommand, PrintSaysSoAndRefreshesTheRelayListsBeforeTheReportIsBuilt)
+{
+    ASSERT_TRUE(start().showWindow);
+    QStringList seen;
+    QObject::connect(&mainWindow().notifications(), &pagekit::Notifications::relayListsRefreshRequested, [&] {
+        seen << mainWindow().statusPanels()->panelText("TEXT") +
+                    QStringLiteral(", %1 jobs").arg(printers.jobs.size());
+    });
+    keysHeld.insert(common::vk::Shift);
+    mainWindow().runCommand("FilePrint");
+    EXPECT_EQ(seen, QStringList{common::messages::getMessageText(238) + ", 0 jobs"});
+    EXPECT_EQ(printers.jobs, QStringList{"Office x1"});
 }

@@ -123,15 +123,15 @@ TEST_F(MainWindowStatusBar, HiddenChordsOnTheModePanel)
     // Without the chord nothing changes.
     clickPanel(mainWindow(), "MODE");
     clickPanel(mainWindow(), "CLASSIFIABLE");
-    EXPECT_FALSE(mainWindow().debugInfo());
+    EXPECT_FALSE(mainWindow().state().debugInfo());
     EXPECT_FALSE(mainWindow().expertMode());
 
     keysHeld = {common::vk::Shift, common::vk::Control, 'D'};
     clickPanel(mainWindow(), "MODE");
-    EXPECT_TRUE(mainWindow().debugInfo());
+    EXPECT_TRUE(mainWindow().state().debugInfo());
     EXPECT_EQ(panelKeys().last(), QStringLiteral("DEBUG"));
     clickPanel(mainWindow(), "MODE");
-    EXPECT_FALSE(mainWindow().debugInfo());
+    EXPECT_FALSE(mainWindow().state().debugInfo());
     EXPECT_FALSE(panelKeys().contains("DEBUG"));
 
     keysHeld = {common::vk::Shift, common::vk::Control, 'G'};
@@ -147,18 +147,18 @@ TEST_F(MainWindowStatusBar, HiddenChordsOnTheModePanel)
     keysHeld = {common::vk::Shift, common::vk::Control};
     clickPanel(mainWindow(), "MODE");
     EXPECT_FALSE(mainWindow().expertMode());
-    EXPECT_FALSE(mainWindow().debugInfo());
+    EXPECT_FALSE(mainWindow().state().debugInfo());
 }
 
 TEST_F(MainWindowStatusBar, ClickOnTheDebugPanelEndsDebugModeAndADoubleClickBeeps)
 {
-    ASSERT_TRUE(start(QStringLiteral("-debug")).showWindow);
+    ASSERT_TRUE(start({"-debug"}).showWindow);
     mainWindow().show();
     auto *panel = mainWindow().statusPanels()->findChild<QLabel *>("panelCLASSIFIABLE");
     QTest::mouseDClick(panel, Qt::LeftButton);
     EXPECT_EQ(beeps, 1);
     clickPanel(mainWindow(), "DEBUG");
-    EXPECT_FALSE(mainWindow().debugInfo());
+    EXPECT_FALSE(mainWindow().state().debugInfo());
     EXPECT_FALSE(panelKeys().contains("DEBUG"));
 }
 
