@@ -1,0 +1,10 @@
+#include "ProgramSubsystems.h"
+
+namespace app {
+
+QList<pagekit::Subsystem> programSubsystems()
+{
+    return {};
+}
+
+} // namespace app
