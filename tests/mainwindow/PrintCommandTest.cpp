@@ -4,13 +4,13 @@
 
 #include "PdfTools.h"
 #include "TestEnvironment.h"
+#include "app/ProgramSubsystems.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "mainwindow/StatusPanels.h"
 #include "pagekit/Notifications.h"
 #include "report/PrintPlatform.h"
 #include "report/ReportRenderer.h"
-#include "report/ReportSubsystem.h"
 
 #include <QFile>
 
@@ -46,7 +46,8 @@ protected:
     {
         MainWindowFixture::SetUp();
         ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
-        subsystems << report::subsystem();
+        // The program's own list: File Print and "-p" as the program has them.
+        subsystems = app::programSubsystems();
     }
     const QString project = QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3");
     PdfPrinters printers;
