@@ -26,7 +26,7 @@ public:
     pagekit::Notifications &notifications() override { return m_notes; }
     void setStatusText(const QString &) override {}
     void setStatusPanel(const QString &, const QString &) override {}
-    int showMessage(int, std::uint32_t, const QStringList &) override { return messages::Ok; }
+    int showMessage(int, std::uint32_t, const QStringList &) override { return common::messages::Ok; }
     QWidget *dialogParent() override { return nullptr; }
     bool keysDown(const QList<int> &) override { return false; }
     void beep() override {}
@@ -59,19 +59,19 @@ void BM_ShowSwitchInputPage(benchmark::State &state)
 {
     showPage<inputs::ui::SwitchInputPage>(state);
 }
-BENCHMARK(BM_ShowSwitchInputPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowSwitchInputPage)->unit(benchmark::kMillisecond);
 
 void BM_ShowAdditionalSwitchInputPage(benchmark::State &state)
 {
     showPage<inputs::ui::AdditionalSwitchInputPage>(state);
 }
-BENCHMARK(BM_ShowAdditionalSwitchInputPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowAdditionalSwitchInputPage)->unit(benchmark::kMillisecond);
 
 void BM_ShowAnalogInputPage(benchmark::State &state)
 {
     showPage<inputs::ui::AnalogInputPage>(state);
 }
-BENCHMARK(BM_ShowAnalogInputPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowAnalogInputPage)->unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -80,11 +80,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!messages::LoadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY)))
+    if (!common::messages::loadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY)))
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    messages::FreeMessageLibrary();
+    common::messages::freeMessageLibrary();
     return 0;
 }

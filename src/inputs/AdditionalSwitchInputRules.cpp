@@ -7,21 +7,22 @@
 
 namespace inputs {
 
-Status setDefaultAdditionalSwitchInputs(setup::Setup &project)
+common::Status setDefaultAdditionalSwitchInputs(setup::Setup &project)
 {
     for (int i = 0; i < kAdditionalSwitchInputs; ++i) {
-        auto added = project.AdditionalSwitchInputs().Add(i + 1, kFirstAdditionalTerminal + i);
+        auto added = project.additionalSwitchInputs().add(i + 1, kFirstAdditionalTerminal + i);
         if (!added)
-            return Status::fail(added.error());
+            return common::Status::fail(added.error());
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status storeAdditionalChoice(setup::Setup &project, int number, int position, int code, const QString &text)
+common::Status storeAdditionalChoice(setup::Setup &project, int number, int position, int code,
+                                     const QString &text)
 {
-    auto entry = project.AdditionalSwitchInputs().Item(number);
+    auto entry = project.additionalSwitchInputs().item(number);
     if (!entry)
-        return Status::fail(QStringLiteral("AdditionalSwitchInput %1 is missing").arg(number));
+        return common::Status::fail(QStringLiteral("AdditionalSwitchInput %1 is missing").arg(number));
     const bool enabled = position >= 1;
     return storeInOrder({[&] { return entry->SetEnabled(enabled); },
                          [&] { return entry->SetFunction(enabled ? code : 0); },
@@ -30,18 +31,18 @@ Status storeAdditionalChoice(setup::Setup &project, int number, int position, in
 
 int additionalShownPosition(const setup::Setup &project, int number, const CodedList &functions)
 {
-    const auto entry = project.AdditionalSwitchInputs().Item(number);
+    const auto entry = project.additionalSwitchInputs().item(number);
     if (!entry || !entry->Enabled())
         return 0;
     const int position = positionOfCode(functions, entry->Function());
     return position < 0 ? -1 : position + 1;
 }
 
-Status writeBackShownChoice(setup::Setup &project, int number, const CodedList &functions)
+common::Status writeBackShownChoice(setup::Setup &project, int number, const CodedList &functions)
 {
     const int position = additionalShownPosition(project, number, functions);
     if (position < 0)
-        return Status::ok();
+        return common::Status::ok();
     if (position == 0)
         return storeAdditionalChoice(project, number, 0, 0, QString());
     const CodedEntry &function = functions.at(position - 1);

@@ -22,7 +22,7 @@ qint64 tableDefault(AnalogInputMember member, int index = 0)
 }
 
 // Writes the member table's defaults into one input, member by member.
-Status writeTableDefaults(setup::Setup &project, int channel)
+common::Status writeTableDefaults(setup::Setup &project, int channel)
 {
     const setup::GroupDesc &group = setup::groupDesc(setup::Group::AnalogInput);
     for (std::size_t m = 0; m < group.members.size(); ++m) {
@@ -30,12 +30,13 @@ Status writeTableDefaults(setup::Setup &project, int channel)
         if (member.access != setup::Access::ReadWrite || member.defaults.count == 0)
             continue;
         for (int i = 0; i < member.count; ++i) {
-            const Status s = project.setMember(group.id, channel, int(m), i, setup::defaultValue(member, i));
+            const common::Status s =
+                project.setMember(group.id, channel, int(m), i, setup::defaultValue(member, i));
             if (!s)
                 return s;
         }
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
 int iconBase(int action)
@@ -65,18 +66,18 @@ constexpr int kInactiveIcons = 26;
 
 } // namespace
 
-Status setDefaultAnalogInputs(setup::Setup &project)
+common::Status setDefaultAnalogInputs(setup::Setup &project)
 {
     for (int channel = 1; channel <= kAnalogChannels; ++channel) {
-        auto added = project.AnalogInputs().Add(channel, analogTerminalText(channel));
+        auto added = project.analogInputs().add(channel, analogTerminalText(channel));
         if (!added)
-            return Status::fail(added.error());
-        if (Status s = writeTableDefaults(project, channel); !s)
+            return common::Status::fail(added.error());
+        if (common::Status s = writeTableDefaults(project, channel); !s)
             return s;
-        if (Status s = added.value().SetInputType(analogDefaultInputType(channel)); !s)
+        if (common::Status s = added.value().SetInputType(analogDefaultInputType(channel)); !s)
             return s;
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
 bool isRpmDependent(int action)
@@ -99,15 +100,15 @@ int analogIconIndex(const setup::AnalogInput &input)
 QString analogTerminalColumn(const setup::AnalogInput &input)
 {
     if (input.InputType() == J1939)
-        return messages::LoadMessage(kAnalogEngineBusMarkerId);
-    if (input.Channel() == kSharedTerminalChannel)
-        return messages::LoadMessage(kSharedTerminalTextId);
+        return common::messages::loadMessage(kAnalogEngineBusMarkerId);
+    if (input.traceChannel() == kSharedTerminalChannel)
+        return common::messages::loadMessage(kSharedTerminalTextId);
     return input.Terminal();
 }
 
-Status copyAnalogInput(const setup::AnalogInput &source, setup::AnalogInput &target, bool move)
+common::Status copyAnalogInput(const setup::AnalogInput &source, setup::AnalogInput &target, bool move)
 {
-    const Status s = storeInOrder({
+    const common::Status s = storeInOrder({
         [&] { return target.SetActive(source.Active()); },
         [&] { return target.SetDescription(source.Description()); },
         [&] { return target.SetSensorMin(source.SensorMin()); },
@@ -151,7 +152,7 @@ Status copyAnalogInput(const setup::AnalogInput &source, setup::AnalogInput &tar
         [&] { return reset.SetAlarmOnRunOnly(false); },
         [&] { return reset.SetInitialDelay(tableDefault(AnalogInputMember::InitialDelay)); },
         [&] { return reset.SetAlarmDelay(tableDefault(AnalogInputMember::AlarmDelay)); },
-        [&] { return reset.SetInputType(analogDefaultInputType(source.Channel())); },
+        [&] { return reset.SetInputType(analogDefaultInputType(source.traceChannel())); },
         [&] { return reset.SetDoubleScale(false); },
         [&] { return reset.SetRPMLimit(0, 0); },
         [&] { return reset.SetRPMLimit(1, 0); },
@@ -171,36 +172,36 @@ QList<int> applyOperationModeToAnalogInputs(setup::Setup &project, bool entering
     QList<int> changed;
     if (!enteringEmergency)
         return changed;
-    for (setup::AnalogInput input : project.AnalogInputs()) {
+    for (setup::AnalogInput input : project.analogInputs()) {
         const int action = input.Action();
         if (alarmCounterpart(action) != action && input.SetAction(alarmCounterpart(action)))
-            changed << input.Channel();
+            changed << input.traceChannel();
     }
     return changed;
 }
 
-Result<SharedRpmPoints> shareRpmPoints(setup::Setup &project, int channel)
+common::Result<SharedRpmPoints> shareRpmPoints(setup::Setup &project, int channel)
 {
     SharedRpmPoints shared;
-    auto self = project.AnalogInputs().Item(channel);
+    auto self = project.analogInputs().item(channel);
     if (!self)
-        return Result<SharedRpmPoints>::fail(QStringLiteral("no analog input %1").arg(channel));
-    for (setup::AnalogInput other : project.AnalogInputs()) {
-        if (other.Channel() == channel || !isRpmDependent(other.Action()))
+        return common::Result<SharedRpmPoints>::fail(QStringLiteral("no analog input %1").arg(channel));
+    for (setup::AnalogInput other : project.analogInputs()) {
+        if (other.traceChannel() == channel || !isRpmDependent(other.Action()))
             continue;
         if (other.Active()) {
-            const Status s = storeInOrder({[&] { return self->SetRPMPoint(0, other.RPMPoint(0)); },
-                                           [&] { return self->SetRPMPoint(1, other.RPMPoint(1)); }});
+            const common::Status s = storeInOrder({[&] { return self->SetRPMPoint(0, other.RPMPoint(0)); },
+                                                   [&] { return self->SetRPMPoint(1, other.RPMPoint(1)); }});
             if (!s)
-                return Result<SharedRpmPoints>::fail(s.error());
+                return common::Result<SharedRpmPoints>::fail(s.error());
             shared.taken = true;
             break;
         }
-        if (const Status s = other.SetAction(NoAction); !s)
-            return Result<SharedRpmPoints>::fail(s.error());
-        shared.actionLost << other.Channel();
+        if (const common::Status s = other.SetAction(NoAction); !s)
+            return common::Result<SharedRpmPoints>::fail(s.error());
+        shared.actionLost << other.traceChannel();
     }
-    return Result<SharedRpmPoints>::ok(shared);
+    return common::Result<SharedRpmPoints>::ok(shared);
 }
 
 bool classifiableRefusesAnalogAction(bool classifiable, int direction, int oldAction, int newAction)

@@ -21,7 +21,7 @@ namespace inputs {
 // Every channel 1 to 17 on its terminal (12 to 17 as J1939 inputs on the
 // engine bus) with the member table's defaults: range 0.0 to 100.0, alarm
 // delay 2 s, engine speeds 600 and 1200.
-Status setDefaultAnalogInputs(setup::Setup &project);
+common::Status setDefaultAnalogInputs(setup::Setup &project);
 
 // Limit direction (the ActionDirection member).
 inline constexpr int kAboveLimit = 0;
@@ -50,7 +50,7 @@ inline constexpr int kResetSensorMax = 100;
 // and 1200, the type of a new setup for its channel, and a signal record
 // that names no signal (its resolution and offset stay). Stops at the
 // first refused store.
-Status copyAnalogInput(const setup::AnalogInput &source, setup::AnalogInput &target, bool move);
+common::Status copyAnalogInput(const setup::AnalogInput &source, setup::AnalogInput &target, bool move);
 
 // Entering Emergency turns every shutdown kind into its alarm counterpart
 // (active or not); leaving it changes nothing. Returns the channels changed.
@@ -65,7 +65,7 @@ struct SharedRpmPoints {
     bool taken = false;    // the engine speeds came from another input
     QList<int> actionLost; // channels whose action became None
 };
-Result<SharedRpmPoints> shareRpmPoints(setup::Setup &project, int channel);
+common::Result<SharedRpmPoints> shareRpmPoints(setup::Setup &project, int channel);
 
 // A Classifiable project allows no shutdown kind below the limit (165).
 inline constexpr int kClassifiableNoShutdownBelow = 165;

@@ -20,7 +20,7 @@ int switchTerminalId(int channel)
 
 QString switchTerminalText(int channel)
 {
-    return messages::LoadMessage(switchTerminalId(channel));
+    return common::messages::loadMessage(switchTerminalId(channel));
 }
 
 AnalogPlace analogPlace(int channel)
@@ -39,7 +39,7 @@ int analogTerminalId(int channel)
 
 QString analogTerminalText(int channel)
 {
-    return messages::LoadMessage(analogTerminalId(channel));
+    return common::messages::loadMessage(analogTerminalId(channel));
 }
 
 int analogDefaultInputType(int channel)

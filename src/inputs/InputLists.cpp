@@ -102,9 +102,10 @@ CodedList additionalFunctionList()
 {
     CodedList list;
     for (int id = kFirstAdditionalFunctionId; id <= kLastAdditionalFunctionId; ++id) {
-        if (!messages::MessageExists(id) || messages::LoadMessage(id).trimmed().isEmpty())
+        if (!common::messages::messageExists(id) || common::messages::loadMessage(id).trimmed().isEmpty())
             continue;
-        const messages::CodeText entry = messages::SplitCodeText(messages::LoadMessage(id));
+        const common::messages::CodeText entry =
+            common::messages::splitCodeText(common::messages::loadMessage(id));
         list.append({entry.code, entry.caption});
     }
     return list;

@@ -40,7 +40,7 @@ ListQuestion clearQuestion(InputListKind kind, int row)
 
 std::uint32_t clearQuestionStyle()
 {
-    return messages::YesNo | messages::Question | messages::DefaultButton2;
+    return common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2;
 }
 
 bool clearAsksFirst(bool shiftHeld, bool expertMode)
@@ -62,7 +62,7 @@ bool channelRuleAtDrop(InputListKind kind)
     return kind == InputListKind::Analog;
 }
 
-Status clearSwitchInput(setup::SwitchInput &input)
+common::Status clearSwitchInput(setup::SwitchInput &input)
 {
     return storeInOrder(
         {[&] { return input.SetAction(Warning); }, [&] { return input.SetDelay(2); },
@@ -72,7 +72,7 @@ Status clearSwitchInput(setup::SwitchInput &input)
          [&] { return input.SetDescription(QString()); }, [&] { return input.SetActive(false); }});
 }
 
-Status clearAnalogInput(setup::AnalogInput &input)
+common::Status clearAnalogInput(setup::AnalogInput &input)
 {
     return storeInOrder(
         {[&] { return input.SetAction(NoAction); }, [&] { return input.SetActionDirection(0); },

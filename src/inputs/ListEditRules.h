@@ -49,7 +49,7 @@ bool channelRuleAtDrop(InputListKind kind);
 // A cleared input keeps its input type, engine-bus signal and comment (a
 // switch input also its broken-wire detection; an analog input its double
 // scale and RPM-dependent points). Stops at the first refused store.
-Status clearSwitchInput(setup::SwitchInput &input);
-Status clearAnalogInput(setup::AnalogInput &input);
+common::Status clearSwitchInput(setup::SwitchInput &input);
+common::Status clearAnalogInput(setup::AnalogInput &input);
 
 } // namespace inputs

@@ -6,7 +6,9 @@
 
 #include <QString>
 
-class clsXML;
+namespace common {
+class Catalogue;
+}
 
 namespace inputs {
 
@@ -14,6 +16,6 @@ namespace inputs {
 // the signal's alternative whose unit is `units` when there is one, else
 // the signal's own. 0 for no catalogue, key 0, a signal the catalogue does
 // not hold, and a missing or unreadable offset.
-double signalOffset(const clsXML *catalogue, double signalKey, const QString &units);
+double signalOffset(const common::Catalogue *catalogue, double signalKey, const QString &units);
 
 } // namespace inputs

@@ -2,13 +2,13 @@
 
 namespace inputs {
 
-Status storeInOrder(std::initializer_list<StoreStep> steps)
+common::Status storeInOrder(std::initializer_list<StoreStep> steps)
 {
     for (const StoreStep &step : steps) {
-        if (Status s = step(); !s)
+        if (common::Status s = step(); !s)
             return s;
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
 } // namespace inputs

@@ -9,7 +9,7 @@ namespace inputs {
 
 // Runs the stores in order and stops at the first one the setup refuses:
 // what was stored before it stays stored.
-using StoreStep = std::function<Status()>;
-Status storeInOrder(std::initializer_list<StoreStep> steps);
+using StoreStep = std::function<common::Status()>;
+common::Status storeInOrder(std::initializer_list<StoreStep> steps);
 
 } // namespace inputs

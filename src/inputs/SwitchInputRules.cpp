@@ -14,20 +14,21 @@ namespace {
 constexpr int kLastBrokenWireChannel = 6;
 } // namespace
 
-Status setDefaultSwitchInputs(setup::Setup &project)
+common::Status setDefaultSwitchInputs(setup::Setup &project)
 {
     for (int channel = 1; channel <= kSwitchChannels; ++channel) {
-        auto added = project.SwitchInputs().Add(channel, switchTerminalText(channel));
+        auto added = project.switchInputs().add(channel, switchTerminalText(channel));
         if (!added)
-            return Status::fail(added.error());
+            return common::Status::fail(added.error());
         setup::SwitchInput &input = added.value();
-        const Status s = storeInOrder({[&] { return input.SetDelay(kDefaultSwitchDelay); },
-                                       [&] { return input.SetInitialDelay(kDefaultSwitchInitialDelay); },
-                                       [&] { return input.SetAction(Alarm); }});
+        const common::Status s =
+            storeInOrder({[&] { return input.SetDelay(kDefaultSwitchDelay); },
+                          [&] { return input.SetInitialDelay(kDefaultSwitchInitialDelay); },
+                          [&] { return input.SetAction(Alarm); }});
         if (!s)
             return s;
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
 int switchIconIndex(bool normallyOpen, int action, bool runDetection, bool active)
@@ -44,13 +45,14 @@ int switchIconIndex(const setup::SwitchInput &input)
 
 QString switchTerminalColumn(const setup::SwitchInput &input)
 {
-    return input.InputType() == J1939 ? messages::LoadMessage(kSwitchEngineBusMarkerId) : input.Terminal();
+    return input.InputType() == J1939 ? common::messages::loadMessage(kSwitchEngineBusMarkerId)
+                                      : input.Terminal();
 }
 
-Status copySwitchInput(const setup::SwitchInput &source, setup::SwitchInput &target, bool move)
+common::Status copySwitchInput(const setup::SwitchInput &source, setup::SwitchInput &target, bool move)
 {
-    const bool brokenWire = carriesBrokenWire(target.Channel()) && source.BrokenWireDetection();
-    Status s = storeInOrder(
+    const bool brokenWire = carriesBrokenWire(target.traceChannel()) && source.BrokenWireDetection();
+    common::Status s = storeInOrder(
         {[&] { return target.SetActive(source.Active()); },
          [&] { return target.SetDescription(source.Description()); },
          [&] { return target.SetSwitchType(source.SwitchType()); },
@@ -82,9 +84,9 @@ QList<int> applyOperationModeToSwitchInputs(setup::Setup &project, bool entering
     QList<int> changed;
     if (!enteringEmergency)
         return changed;
-    for (setup::SwitchInput input : project.SwitchInputs()) {
+    for (setup::SwitchInput input : project.switchInputs()) {
         if (input.Action() == Shutdown && input.SetAction(Alarm))
-            changed << input.Channel();
+            changed << input.traceChannel();
     }
     return changed;
 }

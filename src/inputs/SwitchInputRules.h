@@ -22,7 +22,7 @@ class SwitchInput;
 namespace inputs {
 
 // Every channel 1 to 12 on its terminal, Alarm after 2 s, initial delay 15 s.
-Status setDefaultSwitchInputs(setup::Setup &project);
+common::Status setDefaultSwitchInputs(setup::Setup &project);
 inline constexpr int kDefaultSwitchDelay = 2;
 inline constexpr int kDefaultSwitchInitialDelay = 15;
 
@@ -38,7 +38,7 @@ QString switchTerminalColumn(const setup::SwitchInput &input);
 // onto channels 1 to 6 (elsewhere it is cleared). A move then resets the
 // source (inactive Alarm after 2 s and 15 s, everything else blank). Stops
 // at the first refused store.
-Status copySwitchInput(const setup::SwitchInput &source, setup::SwitchInput &target, bool move);
+common::Status copySwitchInput(const setup::SwitchInput &source, setup::SwitchInput &target, bool move);
 
 // Entering Emergency turns every Shutdown input into Alarm; leaving it
 // changes nothing. Returns the channels changed.

@@ -18,11 +18,11 @@
     X(AlarmOnRunOnly, Bool, 1, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)                              \
     X(AdditionalRunDetection, Bool, 1, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)                      \
     X(BrokenWireDetection, Bool, 1, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)                         \
-    X(Action, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 1, 3, (2), List(2001, 2003))                                   \
+    X(Action, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 1, 3, (2), list(2001, 2003))                                   \
     X(SwitchType, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 1, (0), NoTexts)                                        \
     X(Delay, Byte, 1, U8, 0, Base, 0, ReadWrite, "Seconds", 1, 1, 0, 255, (2), NoTexts)                                    \
     X(InitialDelay, Byte, 1, U8, 0, Base, 0, ReadWrite, "Seconds", 1, 1, 0, 255, (15), NoTexts)                            \
-    X(InputType, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 4, (0), List(2311, 2313))                                \
+    X(InputType, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 4, (0), list(2311, 2313))                                \
     X(Signal, Signal, 1, Signal, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)                                   \
     X(Description, String, 1, Text, 30, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)                               \
     X(Comments, String, 1, None, 0, File, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)
@@ -42,9 +42,9 @@
     X(DoubleScale, Bool, 1, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (0), NoTexts)                                \
     X(InitialDelay, Byte, 1, U8, 0, Base, 0, ReadWrite, "Seconds", 1, 1, 0, 255, (0), NoTexts)                             \
     X(AlarmDelay, Byte, 1, U8, 0, Base, 0, ReadWrite, "Seconds", 1, 1, 0, 255, (2), NoTexts)                               \
-    X(Action, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 8, (0), List(1001, 1009))                                   \
+    X(Action, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 8, (0), list(1001, 1009))                                   \
     X(ActionDirection, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 1, (0), NoTexts)                                   \
-    X(InputType, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 4, (0), List(1341, 1345))                                \
+    X(InputType, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 4, (0), list(1341, 1345))                                \
     X(SensorMin, Long, 1, I32, 0, Base, 0, ReadWrite, "", 10, 1, -32750, 32750, (0), NoTexts)                              \
     X(SensorMax, Long, 1, I32, 0, Base, 0, ReadWrite, "", 10, 1, -32750, 32750, (1000), NoTexts)                           \
     X(Limit, Long, 2, I32, 0, Base, 0, ReadWrite, "", 10, 1, -32750, 32750, (0), NoTexts)                                  \
@@ -59,13 +59,13 @@
 #define PARVEL_ADDITIONAL_SWITCH_INPUT_FIELDS(X)                                                                           \
     X(Terminal, Integer, 1, None, 0, File, 0, ReadOnly, "", 1, 0, Own, Own, (), NoTexts)                                   \
     X(Enabled, Bool, 1, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)                                     \
-    X(Function, Byte, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), List(6100, 6105))                              \
+    X(Function, Byte, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), list(6100, 6105))                              \
     X(Text, String, 1, Text, 30, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)
 
 // Speed relay n has the relay function code 73 + n.
 #define PARVEL_SPEED_RELAY_FIELDS(X)                                                                                       \
     X(InUse, Bool, 1, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)                                       \
-    X(FunctionCode, Byte, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), ByCode(5200, 5455))                        \
+    X(FunctionCode, Byte, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), byCode(5200, 5455))                        \
     X(Speed, Integer, 1, I16, 0, Base, 0, ReadWrite, "RPM", 1, 50, 0, 6000, (), NoTexts)                                   \
     X(Name, String, 1, Text, 24, Base, 0, ReadOnly, "", 1, 0, Own, Own, (), NoTexts)
 
@@ -74,7 +74,7 @@
 // does not need it. The function names are messages 5200 + code.
 #define PARVEL_RELAY_FIELDS(X)                                                                                             \
     X(InUse, Bool, 1, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)                                       \
-    X(FunctionCode, Byte, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), ByCode(5200, 5455))                        \
+    X(FunctionCode, Byte, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, (), byCode(5200, 5455))                        \
     X(Name, String, 1, Text, 8, Base, 0, ReadOnly, "", 1, 0, Own, Own, (), NoTexts)                                        \
     X(Text, String, 1, None, 0, File, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)
 
@@ -85,7 +85,7 @@
     X(InUse, Bool, 1, Bool8, 0, Fw653, 0, ReadWrite, "", 1, 0, Own, Own, (0), NoTexts)                                     \
     X(SPN, Long, 1, I32, 0, Fw653, 0, ReadWrite, "", 1, 1, 0, 65534, (0), NoTexts)                                         \
     X(FMI, Byte, 1, U8, 0, Fw653, 0, ReadWrite, "", 1, 1, 0, 31, (0), NoTexts)                                             \
-    X(Action, Long, 1, I32, 0, Fw653, 0, ReadWrite, "", 1, 0, 1, 3, (1), List(4011, 4013))                                 \
+    X(Action, Long, 1, I32, 0, Fw653, 0, ReadWrite, "", 1, 0, 1, 3, (1), list(4011, 4013))                                 \
     X(Delay, Byte, 1, U8, 0, Fw653, 0, ReadWrite, "Seconds", 1, 1, 0, 250, (0), NoTexts)                                   \
     X(Text, String, 1, Text, 30, Fw653, 0, ReadWrite, "", 1, 0, Own, Own, (), NoTexts)                                     \
     X(UneditedByte, Byte, 1, U8, 0, Fw653, 0, ReadWrite, "", 1, 0, Own, Own, (0), NoTexts)                                 \

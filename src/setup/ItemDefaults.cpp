@@ -89,9 +89,9 @@ Value textValue(const MemberDesc &m, const std::optional<QString> &text)
 MessageLookup messageLibrary()
 {
     return [](int id) -> std::optional<QString> {
-        if (!messages::MessageExists(id))
+        if (!common::messages::messageExists(id))
             return std::nullopt;
-        return messages::LoadMessage(id);
+        return common::messages::loadMessage(id);
     };
 }
 

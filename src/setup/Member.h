@@ -149,11 +149,11 @@ int shownDecimals(const MemberDesc &m);
 namespace table {
 inline constexpr double Own = std::numeric_limits<double>::quiet_NaN();
 inline constexpr CodeTexts NoTexts{};
-constexpr CodeTexts List(int first, int last)
+constexpr CodeTexts list(int first, int last)
 {
     return CodeTexts{CodeTexts::Form::List, first, last};
 }
-constexpr CodeTexts ByCode(int first, int last)
+constexpr CodeTexts byCode(int first, int last)
 {
     return CodeTexts{CodeTexts::Form::ByCode, first, last};
 }

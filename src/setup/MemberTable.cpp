@@ -14,20 +14,20 @@ using namespace table;
         __VA_ARGS__                                                                                          \
     }
 
-#define PARVEL_DESC(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc, Unit, Scale, Step, Min, Max, Def,      \
+#define PARVEL_DESC(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc, unit, Scale, step, Min, Max, Def,      \
                     Texts)                                                                                   \
     MemberDesc{                                                                                              \
         #Name,                                                                                               \
         Kind::KindV,                                                                                         \
-        Count,                                                                                               \
+        count,                                                                                               \
         Enc::EncV,                                                                                           \
         Len,                                                                                                 \
         Area::AreaV,                                                                                         \
         Fixed,                                                                                               \
         Access::Acc,                                                                                         \
-        Unit,                                                                                                \
+        unit,                                                                                                \
         Scale,                                                                                               \
-        Step,                                                                                                \
+        step,                                                                                                \
         Min,                                                                                                 \
         Max,                                                                                                 \
         values(PARVEL_BRACED Def),                                                                           \

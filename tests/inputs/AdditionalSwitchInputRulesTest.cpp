@@ -13,7 +13,7 @@ namespace {
 class AdditionalInputs : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(setDefaultAdditionalSwitchInputs(s)); }
-    setup::AdditionalSwitchInput entry(int number) { return *s.AdditionalSwitchInputs().Item(number); }
+    setup::AdditionalSwitchInput entry(int number) { return *s.additionalSwitchInputs().item(number); }
     setup::Setup s;
     const CodedList functions = additionalFunctionList();
 };

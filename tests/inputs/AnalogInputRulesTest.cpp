@@ -5,8 +5,8 @@
 #include "inputs/InputCodes.h"
 #include "inputs/SignalOffset.h"
 
+#include "common/Catalogue.h"
 #include "common/CatalogueNumber.h"
-#include "common/clsXML.h"
 #include "setup/Setup.h"
 
 #include <QLocale>
@@ -22,13 +22,13 @@ namespace {
 class AnalogRules : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(setDefaultAnalogInputs(project)); }
-    setup::AnalogInput input(int channel) { return *project.AnalogInputs().Item(channel); }
+    setup::AnalogInput input(int channel) { return *project.analogInputs().item(channel); }
     setup::Setup project;
 };
 
 TEST_F(AnalogRules, NewSetupHoldsSeventeenInputsEngineBusFromChannelTwelve)
 {
-    ASSERT_EQ(project.AnalogInputs().Count(), kAnalogChannels);
+    ASSERT_EQ(project.analogInputs().count(), kAnalogChannels);
     EXPECT_EQ(input(1).Terminal(), "19-20");
     EXPECT_EQ(input(11).Terminal(), "ZL-2:13-14");
     for (int channel = 1; channel <= kAnalogChannels; ++channel) {
@@ -49,7 +49,7 @@ TEST_F(AnalogRules, NewSetupHoldsSeventeenInputsEngineBusFromChannelTwelve)
 
 TEST_F(AnalogRules, TerminalColumnOfChannelFiveAndOfAJ1939Input)
 {
-    ASSERT_TRUE(project.AnalogInputs().Add(5, "somewhere else"));
+    ASSERT_TRUE(project.analogInputs().add(5, "somewhere else"));
     EXPECT_EQ(analogTerminalColumn(input(5)), "27-28 (ZL-2:1-2)");
     ASSERT_TRUE(input(5).SetInputType(J1939));
     EXPECT_EQ(analogTerminalColumn(input(5)), "J1939");
@@ -264,7 +264,7 @@ class SignalOffsetRules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(catalogue.InitFromData(R"(<?xml version="1.0"?>
+        ASSERT_TRUE(catalogue.initFromData(R"(<?xml version="1.0"?>
 <parvel><j1939s>
   <j1939 type="analog" id="18FEEE00" position="1" size="1">
     <description>Coolant Temperature</description><units>C</units><offset>-40</offset>
@@ -276,7 +276,7 @@ protected:
   </j1939>
 </j1939s></parvel>)"));
     }
-    clsXML catalogue;
+    common::Catalogue catalogue;
     const double coolant = double(0x18FEEE0001LL);
     const double oil = double(0x18FEEF0002LL);
 };

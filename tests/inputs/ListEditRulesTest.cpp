@@ -18,12 +18,13 @@ namespace {
 TEST(ListClear, QuestionNamesTheListAndRow)
 {
     const ListQuestion analog = clearQuestion(InputListKind::Analog, 4);
-    EXPECT_EQ(messages::GetMessageTextArgs(analog.id, analog.args),
+    EXPECT_EQ(common::messages::getMessageTextArgs(analog.id, analog.args),
               QStringLiteral("Do you want to clear Analog Input channel 4?"));
     const ListQuestion digital = clearQuestion(InputListKind::Switch, 11);
-    EXPECT_EQ(messages::GetMessageTextArgs(digital.id, digital.args),
+    EXPECT_EQ(common::messages::getMessageTextArgs(digital.id, digital.args),
               QStringLiteral("Do you want to clear Digital Input channel 11?"));
-    EXPECT_EQ(clearQuestionStyle(), messages::YesNo | messages::Question | messages::DefaultButton2);
+    EXPECT_EQ(clearQuestionStyle(),
+              common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2);
     EXPECT_TRUE(clearAsksFirst(false, false));
     EXPECT_FALSE(clearAsksFirst(true, false));
     EXPECT_FALSE(clearAsksFirst(false, true));
@@ -83,7 +84,7 @@ TEST(ListChannelRule, OnlyTheAnalogListTestsAgainAtTheDrop)
 TEST(ListClear, SwitchInputKeepsTypeSignalCommentAndBrokenWire)
 {
     setup::Setup s;
-    setup::SwitchInput in = *s.SwitchInputs().Item(11);
+    setup::SwitchInput in = *s.switchInputs().item(11);
     setup::SignalRecord signal;
     signal.IdHigh = 7;
     ASSERT_TRUE(in.SetActive(true) && in.SetDescription("Door") && in.SetAction(Shutdown) && in.SetDelay(0) &&
@@ -108,7 +109,7 @@ TEST(ListClear, SwitchInputKeepsTypeSignalCommentAndBrokenWire)
 TEST(ListClear, AnalogInputKeepsTypeSignalCommentDoubleScaleAndRpmPoints)
 {
     setup::Setup s;
-    setup::AnalogInput in = *s.AnalogInputs().Item(4);
+    setup::AnalogInput in = *s.analogInputs().item(4);
     ASSERT_TRUE(in.SetActive(true) && in.SetDescription("Coolant") && in.SetUnits("C") && in.SetAction(5) &&
                 in.SetActionDirection(1) && in.SetAlarmDelay(9) && in.SetInitialDelay(9) &&
                 in.SetLimit(0, 800) && in.SetLimit(1, 900) && in.SetSensorMin(-400) &&

@@ -8,8 +8,8 @@ namespace {
 
 class MessageLibraryEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { ASSERT_TRUE(messages::LoadMessageLibrary(PARVEL_MESSAGE_LIBRARY)); }
-    void TearDown() override { messages::FreeMessageLibrary(); }
+    void SetUp() override { ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY)); }
+    void TearDown() override { common::messages::freeMessageLibrary(); }
 };
 
 const auto *const kLibrary = ::testing::AddGlobalTestEnvironment(new MessageLibraryEnvironment);

@@ -15,16 +15,16 @@ namespace {
 
 setup::SwitchInput switchInput(setup::Setup &s, int channel)
 {
-    return *s.SwitchInputs().Item(channel);
+    return *s.switchInputs().item(channel);
 }
 
 TEST(SwitchDefaults, TwelveAlarmInputsOnTerminalsSevenToEighteen)
 {
     setup::Setup s;
     ASSERT_TRUE(setDefaultSwitchInputs(s));
-    ASSERT_EQ(s.SwitchInputs().Count(), 12);
-    for (const setup::SwitchInput &in : s.SwitchInputs()) {
-        EXPECT_EQ(in.Terminal(), QString::number(in.Channel() + 6));
+    ASSERT_EQ(s.switchInputs().count(), 12);
+    for (const setup::SwitchInput &in : s.switchInputs()) {
+        EXPECT_EQ(in.Terminal(), QString::number(in.traceChannel() + 6));
         EXPECT_EQ(in.Action(), Alarm);
         EXPECT_EQ(in.Delay(), 2);
         EXPECT_EQ(in.InitialDelay(), 15);

@@ -48,21 +48,21 @@ QWidget *AdditionalSwitchInputPage::widget()
     return m_widget.get();
 }
 
-Status AdditionalSwitchInputPage::setDefaults(setup::Setup &project)
+common::Status AdditionalSwitchInputPage::setDefaults(setup::Setup &project)
 {
     return setDefaultAdditionalSwitchInputs(project);
 }
 
-Status AdditionalSwitchInputPage::showSetup(setup::Setup &)
+common::Status AdditionalSwitchInputPage::showSetup(setup::Setup &)
 {
     fillAdditionalSwitchInputCombos();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status AdditionalSwitchInputPage::refresh(setup::Setup &)
+common::Status AdditionalSwitchInputPage::refresh(setup::Setup &)
 {
     fillAdditionalSwitchInputCombos();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void AdditionalSwitchInputPage::fillAdditionalSwitchInputCombos()

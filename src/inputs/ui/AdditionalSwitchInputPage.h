@@ -28,9 +28,9 @@ public:
     ~AdditionalSwitchInputPage() override;
 
     QWidget *widget() override;
-    Status setDefaults(setup::Setup &project) override;
-    Status showSetup(setup::Setup &project) override;
-    Status refresh(setup::Setup &project) override;
+    common::Status setDefaults(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
+    common::Status refresh(setup::Setup &project) override;
 
     // Rebuilds both lists and selects each entry's function. Outside a
     // rebuild of all pages the shown choice is written back into the setup.

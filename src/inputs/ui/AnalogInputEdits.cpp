@@ -9,8 +9,8 @@
 
 #include "common/KeyState.h"
 #include "common/Messages.h"
+#include "common/SignalMap.h"
 #include "common/UnitCharset.h"
-#include "common/clsJData.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
@@ -31,7 +31,7 @@
 namespace inputs::ui {
 
 namespace {
-constexpr int kQuestionBox = messages::YesNo | messages::Question;
+constexpr int kQuestionBox = common::messages::YesNo | common::messages::Question;
 constexpr int kCommentsLength = 512;
 } // namespace
 
@@ -52,8 +52,8 @@ void AnalogInputPage::connectControls()
         connect(f.limit[i], &pagekit::NumberBox::valueEdited, this,
                 [this, i](double v) { onLimitEdited(i, v); });
         connect(f.limit[i], &pagekit::NumberBox::outOfRange, this, [this] {
-            m_host.setStatusText(messages::GetMessageText(kLimitRangeText, takenText(m_form->sensorMin),
-                                                          takenText(m_form->sensorMax)));
+            m_host.setStatusText(common::messages::getMessageText(
+                kLimitRangeText, takenText(m_form->sensorMin), takenText(m_form->sensorMax)));
         });
     }
     connect(f.sensorMin, &pagekit::NumberBox::valueEdited, this,
@@ -61,11 +61,12 @@ void AnalogInputPage::connectControls()
     connect(f.sensorMax, &pagekit::NumberBox::valueEdited, this,
             [this](double v) { onSensorEdited(true, v); });
     connect(f.sensorMin, &pagekit::NumberBox::outOfRange, this, [this] {
-        m_host.setStatusText(messages::GetMessageText(kSensorMinRangeText, takenText(m_form->sensorMax)));
+        m_host.setStatusText(
+            common::messages::getMessageText(kSensorMinRangeText, takenText(m_form->sensorMax)));
     });
     connect(f.sensorMax, &pagekit::NumberBox::outOfRange, this, [this] {
-        m_host.setStatusText(
-            messages::GetMessageText(kSensorMaxRangeText, takenText(m_form->sensorMin), kSensorRangeEnd));
+        m_host.setStatusText(common::messages::getMessageText(kSensorMaxRangeText,
+                                                              takenText(m_form->sensorMin), kSensorRangeEnd));
     });
     connect(f.description, &QLineEdit::textEdited, this, &AnalogInputPage::onDescriptionEdited);
     connect(f.comments, &QPlainTextEdit::textChanged, this, &AnalogInputPage::onCommentsChanged);
@@ -86,7 +87,7 @@ void AnalogInputPage::onActiveClicked(bool ticked)
             if (!ticked)
                 setDescriptionByUser(QString());
             else if (m_form->description->text().isEmpty())
-                setDescriptionByUser(defaultAnalogDescription(in->Channel()));
+                setDescriptionByUser(defaultAnalogDescription(in->traceChannel()));
         }
         m_host.notifications().expansionInputsChanged();
         m_host.notifications().runSignalsChanged();
@@ -114,7 +115,7 @@ void AnalogInputPage::onActionChosen(int position)
         storeResult(in->SetAction(m_form->action->currentData().toInt()));
     if (in->Active()) {
         if (isRpmDependent(in->Action())) {
-            const auto shared = shareRpmPoints(m_host.state().setup(), in->Channel());
+            const auto shared = shareRpmPoints(m_host.state().setup(), in->traceChannel());
             if (!shared) {
                 m_host.beep();
             } else {
@@ -128,7 +129,8 @@ void AnalogInputPage::onActionChosen(int position)
             }
         } else if (actionDropsRunSignal(oldAction, in->Action(), in->AdditionalRunDetection())) {
             const bool skipQuestion = m_host.keysDown({common::vk::Shift}) || m_host.state().expertMode();
-            if (skipQuestion || m_host.showMessage(kRunSignalDropQuestion, kQuestionBox) == messages::Yes) {
+            if (skipQuestion ||
+                m_host.showMessage(kRunSignalDropQuestion, kQuestionBox) == common::messages::Yes) {
                 m_form->additionalRunDetection->setChecked(false);
                 onRunDetectionClicked(false);
             } else {
@@ -154,7 +156,7 @@ void AnalogInputPage::onDirectionChosen(int position)
     }
     if (m_form->direction->currentIndex() >= 0)
         storeResult(in->SetActionDirection(m_form->direction->currentIndex()));
-    updateAnalogRow(in->Channel());
+    updateAnalogRow(in->traceChannel());
     m_host.notifications().classifiableInputsChanged();
 }
 
@@ -162,7 +164,7 @@ void AnalogInputPage::onRunDetectionClicked(bool ticked)
 {
     if (auto in = selectedInput()) {
         storeResult(in->SetAdditionalRunDetection(ticked));
-        updateAnalogRow(in->Channel());
+        updateAnalogRow(in->traceChannel());
         m_host.notifications().runSignalsChanged();
     }
 }
@@ -179,7 +181,7 @@ void AnalogInputPage::onDoubleScaleClicked(bool ticked)
 {
     if (auto in = selectedInput()) {
         storeResult(in->SetDoubleScale(ticked));
-        updateAnalogRow(in->Channel());
+        updateAnalogRow(in->traceChannel());
     }
 }
 
@@ -251,7 +253,7 @@ void AnalogInputPage::onDescriptionEdited(const QString &text)
         return;
     }
     storeResult(in->SetDescription(text));
-    if (QTreeWidgetItem *row = list()->row(in->Channel()))
+    if (QTreeWidgetItem *row = list()->row(in->traceChannel()))
         row->setText(kDescriptionColumn, text);
     m_form->longDescriptionNotice->setVisible(descriptionTooLong(in->Active(), text));
 }
@@ -278,7 +280,7 @@ void AnalogInputPage::onCommentsChanged()
         storeResult(in->SetComments(text));
 }
 
-void AnalogInputPage::storeResult(const Status &status)
+void AnalogInputPage::storeResult(const common::Status &status)
 {
     // The controls only offer what the members hold; a refusal means the
     // setup kept its value, which the next show puts back on the page.

@@ -17,8 +17,8 @@
 
 #include "common/KeyState.h"
 #include "common/Messages.h"
+#include "common/SignalMap.h"
 #include "common/UnitCharset.h"
-#include "common/clsJData.h"
 #include "common/ui/StateIcons.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
@@ -111,17 +111,17 @@ InputList *AnalogInputPage::list() const
 
 // --- the page's routines ---
 
-Status AnalogInputPage::setDefaults(setup::Setup &project)
+common::Status AnalogInputPage::setDefaults(setup::Setup &project)
 {
     return setDefaultAnalogInputs(project);
 }
 
-Status AnalogInputPage::showSetup(setup::Setup &)
+common::Status AnalogInputPage::showSetup(setup::Setup &)
 {
     fillAnalogInputList();
     refreshAnalogListRows();
     updateAnalogCountCaption();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void AnalogInputPage::clear()
@@ -131,12 +131,12 @@ void AnalogInputPage::clear()
     clearAnalogControls();
 }
 
-Status AnalogInputPage::refresh(setup::Setup &)
+common::Status AnalogInputPage::refresh(setup::Setup &)
 {
     if (const int channel = selectedChannel())
         selectAnalogInput(channel);
     updateAnalogCountCaption();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 bool AnalogInputPage::validate()
@@ -154,12 +154,12 @@ void AnalogInputPage::fillAnalogInputList()
     }
     m_currentChannel = 0;
     clearAnalogControls();
-    fillAnalogActionCombo(m_host.state().setup().MainSettings().OperationMode());
-    for (const setup::AnalogInput &in : m_host.state().setup().AnalogInputs()) {
-        auto *row = new QTreeWidgetItem(rows, {QString::number(in.Channel())});
-        row->setData(0, Qt::UserRole, rowKey(in.Channel()));
+    fillAnalogActionCombo(m_host.state().setup().mainSettings().OperationMode());
+    for (const setup::AnalogInput &in : m_host.state().setup().analogInputs()) {
+        auto *row = new QTreeWidgetItem(rows, {QString::number(in.traceChannel())});
+        row->setData(0, Qt::UserRole, rowKey(in.traceChannel()));
         row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        setAnalogRowTexts(in.Channel());
+        setAnalogRowTexts(in.traceChannel());
     }
 }
 
@@ -228,7 +228,7 @@ void AnalogInputPage::setAnalogActionList(int newInputType)
     if (!in)
         return;
     const auto choice = analogActionListAfterTypeChange(
-        m_actionTag, classifiable(), newInputType, m_host.state().setup().MainSettings().OperationMode());
+        m_actionTag, classifiable(), newInputType, m_host.state().setup().mainSettings().OperationMode());
     if (!choice)
         return;
     m_actions = choice->entries;
@@ -271,8 +271,8 @@ void AnalogInputPage::selectAnalogInput(int channel)
         list()->selectRow(m_currentChannel);
     }
     if (const auto shown = selectedInput()) {
-        const bool engineBus =
-            readsEngineBus(shown->InputType()) || analogPlace(shown->Channel()) == AnalogPlace::EngineBusOnly;
+        const bool engineBus = readsEngineBus(shown->InputType()) ||
+                               analogPlace(shown->traceChannel()) == AnalogPlace::EngineBusOnly;
         m_panels.setEnabled(AnalogPanel::Signal, engineBus && m_form->active->isChecked());
         renderPanels();
     }
@@ -354,7 +354,7 @@ double AnalogInputPage::chosenSignalOffset(const QString &units) const
     if (position < 0)
         return 0;
     pagekit::ProgramState &state = m_host.state();
-    return signalOffset(state.catalogue(), state.analogSignals().GetJData(position), units);
+    return signalOffset(state.catalogue(), state.analogSignals().getJData(position), units);
 }
 
 void AnalogInputPage::showBox(pagekit::NumberBox *box, double value)
@@ -402,7 +402,7 @@ void AnalogInputPage::arrangeAnalogDetailPanels()
     const auto in = selectedInput();
     if (in) {
         facts.rowSelected = true;
-        facts.channel = in->Channel();
+        facts.channel = in->traceChannel();
         facts.active = in->Active();
         facts.action = in->Action();
         facts.inputType = in->InputType();
@@ -420,8 +420,8 @@ void AnalogInputPage::arrangeAnalogDetailPanels()
         f.sensorMax->setReadOnly(*out.sensorRangeReadOnly);
     }
     if (in) {
-        updateAnalogRow(in->Channel());
-        list()->setRowLook(in->Channel(), out.rowFlagged);
+        updateAnalogRow(in->traceChannel());
+        list()->setRowLook(in->traceChannel(), out.rowFlagged);
         f.inactiveNotice->setVisible(out.inactiveNotice);
         f.longDescriptionNotice->setVisible(out.longDescriptionNotice);
     }
@@ -458,7 +458,7 @@ void AnalogInputPage::updateAnalogRow(int channel)
     const auto in = input(channel);
     if (!row || !in)
         return;
-    row->setIcon(0, stateIcons().analog.icon(analogIconIndex(*in)));
+    row->setIcon(0, common::ui::stateIcons().analog.icon(analogIconIndex(*in)));
     row->setText(kTerminalColumn, analogTerminalColumn(*in));
 }
 
@@ -471,11 +471,11 @@ void AnalogInputPage::refreshRow(int channel)
 
 void AnalogInputPage::refreshAnalogListRows()
 {
-    for (const setup::AnalogInput &in : m_host.state().setup().AnalogInputs()) {
-        QTreeWidgetItem *row = list()->row(in.Channel());
+    for (const setup::AnalogInput &in : m_host.state().setup().analogInputs()) {
+        QTreeWidgetItem *row = list()->row(in.traceChannel());
         if (!row)
             break;
-        list()->setRowLook(in.Channel(), rowFlagged(in.Active(), in.Description()));
+        list()->setRowLook(in.traceChannel(), rowFlagged(in.Active(), in.Description()));
         if (!in.Active())
             row->setText(kTerminalColumn, in.Terminal());
     }
@@ -483,7 +483,7 @@ void AnalogInputPage::refreshAnalogListRows()
 
 void AnalogInputPage::updateAnalogCountCaption()
 {
-    m_panel->showActiveCount(countActive(m_host.state().setup().AnalogInputs()));
+    m_panel->showActiveCount(countActive(m_host.state().setup().analogInputs()));
 }
 
 void AnalogInputPage::applyOperationModeToAnalogInputs(bool enteringEmergency)
@@ -492,9 +492,9 @@ void AnalogInputPage::applyOperationModeToAnalogInputs(bool enteringEmergency)
     const int remembered = selectedChannel();
     list()->selectRow(0);
     inputs::applyOperationModeToAnalogInputs(m_host.state().setup(), enteringEmergency);
-    for (const setup::AnalogInput &in : m_host.state().setup().AnalogInputs())
-        updateAnalogRow(in.Channel());
-    fillAnalogActionCombo(m_host.state().setup().MainSettings().OperationMode());
+    for (const setup::AnalogInput &in : m_host.state().setup().analogInputs())
+        updateAnalogRow(in.traceChannel());
+    fillAnalogActionCombo(m_host.state().setup().mainSettings().OperationMode());
     if (remembered) {
         list()->selectRow(remembered);
         // The refill offered the first channel's types; the row gets its own.
@@ -549,13 +549,13 @@ void AnalogInputPage::clearInput(int channel)
     m_host.notifications().runSignalsChanged();
 }
 
-Status AnalogInputPage::copyInput(int sourceChannel, int targetChannel, bool move)
+common::Status AnalogInputPage::copyInput(int sourceChannel, int targetChannel, bool move)
 {
     const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     const auto source = input(sourceChannel);
     auto target = input(targetChannel);
     if (!source || !target)
-        return Status::fail(QStringLiteral("no such analog input"));
+        return common::Status::fail(QStringLiteral("no such analog input"));
     return copyAnalogInput(*source, *target, move);
 }
 
@@ -582,7 +582,7 @@ std::optional<setup::AnalogInput> AnalogInputPage::input(int channel) const
 {
     if (channel <= 0 || !m_host.state().hasSetup())
         return std::nullopt;
-    return m_host.state().setup().AnalogInputs().Item(channel);
+    return m_host.state().setup().analogInputs().item(channel);
 }
 
 std::optional<setup::AnalogInput> AnalogInputPage::selectedInput() const
@@ -597,7 +597,7 @@ int AnalogInputPage::selectedChannel() const
 
 bool AnalogInputPage::classifiable() const
 {
-    return m_host.state().setup().MainSettings().Classifiable();
+    return m_host.state().setup().mainSettings().Classifiable();
 }
 
 } // namespace inputs::ui

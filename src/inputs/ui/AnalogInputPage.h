@@ -40,10 +40,10 @@ public:
 
     // pagekit::Page
     QWidget *widget() override;
-    Status setDefaults(setup::Setup &project) override;
-    Status showSetup(setup::Setup &project) override;
+    common::Status setDefaults(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
     void clear() override;
-    Status refresh(setup::Setup &project) override;
+    common::Status refresh(setup::Setup &project) override;
     bool validate() override;
 
     // The page's routines.
@@ -81,7 +81,7 @@ public:
     void focusAfterActivation(int channel) override;
     void clearInput(int channel) override;
     bool dragMayStart() override { return validateAnalogInput(true); }
-    Status copyInput(int sourceChannel, int targetChannel, bool move) override;
+    common::Status copyInput(int sourceChannel, int targetChannel, bool move) override;
     void refreshRow(int channel) override;
     void showAfterDrop(int channel) override;
     void afterDrop() override;
@@ -121,13 +121,13 @@ private:
     void setDescriptionByUser(const QString &text);
     void onCommentsChanged();
     void takeStep(pagekit::NumberBox *box, double value);
-    void storeResult(const Status &status);
+    void storeResult(const common::Status &status);
     void connectControls();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     static constexpr int kDescriptionColumn = 2;
-    static constexpr int kWarningBox = messages::OkOnly | messages::Exclamation;
+    static constexpr int kWarningBox = common::messages::OkOnly | common::messages::Exclamation;
 
     pagekit::PageHost &m_host;
     std::unique_ptr<QWidget> m_widget;

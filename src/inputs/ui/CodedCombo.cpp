@@ -36,7 +36,7 @@ bool filterUnitKey(QLineEdit *edit, QKeyEvent *event)
             passed += c;
             continue;
         }
-        const QChar allowed = common::FilterUnitTextChar(c);
+        const QChar allowed = common::filterUnitTextChar(c);
         if (allowed.isNull())
             return true;
         passed += allowed;

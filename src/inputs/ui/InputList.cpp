@@ -33,9 +33,10 @@ void keepSelectionVisible(QTreeWidget *list)
     list->setPalette(palette);
 }
 
-DragListKind dragKindOf(InputListKind kind)
+common::ui::DragListKind dragKindOf(InputListKind kind)
 {
-    return kind == InputListKind::Switch ? DragListKind::SwitchInputs : DragListKind::AnalogInputs;
+    return kind == InputListKind::Switch ? common::ui::DragListKind::SwitchInputs
+                                         : common::ui::DragListKind::AnalogInputs;
 }
 
 } // namespace
@@ -140,7 +141,7 @@ void InputList::clearSelectedInput()
     pagekit::PageHost &host = m_owner.host();
     if (clearAsksFirst(host.keysDown({common::vk::Shift}), host.state().expertMode())) {
         const ListQuestion question = clearQuestion(m_kind, channel);
-        if (host.showMessage(question.id, clearQuestionStyle(), question.args) != messages::Yes)
+        if (host.showMessage(question.id, clearQuestionStyle(), question.args) != common::messages::Yes)
             return;
     }
     m_owner.clearInput(channel);
@@ -172,16 +173,16 @@ Qt::DropAction InputList::dragOverAction(const QString &sourceKey, QTreeWidgetIt
     if (sourceChannel != targetChannel &&
         channelRuleRefuses(m_kind, sourceChannel, targetChannel, m_owner.inputType(sourceChannel)))
         return Qt::IgnoreAction;
-    return ToDropAction(DragActionFor(modifiers));
+    return common::ui::toDropAction(common::ui::dragActionFor(modifiers));
 }
 
 void InputList::dropRow(const QString &sourceKey, QTreeWidgetItem *target, Qt::KeyboardModifiers modifiers)
 {
     const int sourceChannel = channelOfKey(sourceKey);
     const int targetChannel = channelOf(target);
-    const ListDragAction action = DragActionFor(modifiers);
+    const common::ui::ListDragAction action = common::ui::dragActionFor(modifiers);
     if (sourceChannel == 0 || targetChannel == 0 || sourceChannel == targetChannel ||
-        action == ListDragAction::None) {
+        action == common::ui::ListDragAction::None) {
         m_owner.afterDrop();
         return;
     }
@@ -190,7 +191,7 @@ void InputList::dropRow(const QString &sourceKey, QTreeWidgetItem *target, Qt::K
         return;
 
     pagekit::PageHost &host = m_owner.host();
-    ListDrop drop;
+    common::ui::ListDrop drop;
     drop.kind = dragKindOf(m_kind);
     drop.sourceKey = rowKey(sourceChannel);
     drop.targetKey = rowKey(targetChannel);
@@ -201,10 +202,10 @@ void InputList::dropRow(const QString &sourceKey, QTreeWidgetItem *target, Qt::K
     const auto ask = [&host](int id, std::uint32_t style, const QStringList &args) {
         return host.showMessage(id, style, args);
     };
-    if (DecideListDrop(drop, ask) == ListDragAction::None)
+    if (common::ui::decideListDrop(drop, ask) == common::ui::ListDragAction::None)
         return;
 
-    if (!m_owner.copyInput(sourceChannel, targetChannel, action == ListDragAction::Move))
+    if (!m_owner.copyInput(sourceChannel, targetChannel, action == common::ui::ListDragAction::Move))
         host.beep();
     m_owner.refreshRow(sourceChannel);
     selectRow(targetChannel);
@@ -236,12 +237,12 @@ void InputList::startDrag(Qt::DropActions)
     const int channel = selectedChannel();
     if (channel == 0 || !m_owner.dragMayStart())
         return;
-    StartListDrag(this, rowKey(channel));
+    common::ui::startListDrag(this, rowKey(channel));
 }
 
 void InputList::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (ListDragMimeData::fromDrop(event->mimeData(), {this}))
+    if (common::ui::ListDragMimeData::fromDrop(event->mimeData(), {this}))
         event->accept();
     else
         event->ignore();
@@ -249,7 +250,8 @@ void InputList::dragEnterEvent(QDragEnterEvent *event)
 
 void InputList::dragMoveEvent(QDragMoveEvent *event)
 {
-    const ListDragMimeData *data = ListDragMimeData::fromDrop(event->mimeData(), {this});
+    const common::ui::ListDragMimeData *data =
+        common::ui::ListDragMimeData::fromDrop(event->mimeData(), {this});
     const Qt::DropAction action =
         data ? dragOverAction(data->rowKey(), itemAt(event->position().toPoint()), event->modifiers())
              : Qt::IgnoreAction;
@@ -263,7 +265,8 @@ void InputList::dragMoveEvent(QDragMoveEvent *event)
 
 void InputList::dropEvent(QDropEvent *event)
 {
-    const ListDragMimeData *data = ListDragMimeData::fromDrop(event->mimeData(), {this});
+    const common::ui::ListDragMimeData *data =
+        common::ui::ListDragMimeData::fromDrop(event->mimeData(), {this});
     if (!data) {
         event->ignore();
         return;

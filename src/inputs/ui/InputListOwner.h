@@ -39,7 +39,7 @@ public:
     // dragged (the page has told the user why).
     virtual bool dragMayStart() { return true; }
     // Copies or moves one input onto another in the setup.
-    virtual Status copyInput(int sourceChannel, int targetChannel, bool move) = 0;
+    virtual common::Status copyInput(int sourceChannel, int targetChannel, bool move) = 0;
     // The row's texts, icon and look from its input.
     virtual void refreshRow(int channel) = 0;
     // The drop's target is now the selected row: show its input.

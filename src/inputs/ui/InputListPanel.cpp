@@ -26,9 +26,11 @@ InputListPanel::InputListPanel(InputListKind kind, InputListOwner &owner, const 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_count);
-    layout->addWidget(new DragScrollStrip(m_list, DragScrollStrip::Direction::Up, this));
+    layout->addWidget(
+        new common::ui::DragScrollStrip(m_list, common::ui::DragScrollStrip::Direction::Up, this));
     layout->addWidget(m_list, 1);
-    layout->addWidget(new DragScrollStrip(m_list, DragScrollStrip::Direction::Down, this));
+    layout->addWidget(
+        new common::ui::DragScrollStrip(m_list, common::ui::DragScrollStrip::Direction::Down, this));
 }
 
 void InputListPanel::showActiveCount(int activeInputs)

@@ -42,7 +42,7 @@ namespace {
 constexpr int kTerminalColumn = 1;
 constexpr int kDescriptionColumn = 2;
 constexpr int kRunOnlyCaptionId = 2093;
-constexpr int kWarningBox = messages::OkOnly | messages::Exclamation;
+constexpr int kWarningBox = common::messages::OkOnly | common::messages::Exclamation;
 
 int memberLength(const char *name)
 {
@@ -110,10 +110,10 @@ void SwitchInputPage::connectControls()
     connect(f.delay, &pagekit::NumberBox::valueEdited, this, &SwitchInputPage::onDelayEdited);
     connect(f.initialDelay, &pagekit::NumberBox::valueEdited, this, &SwitchInputPage::onInitialDelayEdited);
     connect(f.delay, &pagekit::NumberBox::outOfRange, this, [this](double minimum, double maximum) {
-        m_host.setStatusText(messages::GetMessageText(kDelayRangeMessage, minimum, maximum));
+        m_host.setStatusText(common::messages::getMessageText(kDelayRangeMessage, minimum, maximum));
     });
     connect(f.initialDelay, &pagekit::NumberBox::outOfRange, this, [this](double minimum, double maximum) {
-        m_host.setStatusText(messages::GetMessageText(kInitialDelayRangeMessage, minimum, maximum));
+        m_host.setStatusText(common::messages::getMessageText(kInitialDelayRangeMessage, minimum, maximum));
     });
     connect(f.brokenWireDetection, &QCheckBox::clicked, this, &SwitchInputPage::onBrokenWireClicked);
     connect(f.additionalRunDetection, &QCheckBox::clicked, this, &SwitchInputPage::onRunDetectionClicked);
@@ -126,17 +126,17 @@ void SwitchInputPage::connectControls()
 
 // --- the page's routines ---
 
-Status SwitchInputPage::setDefaults(setup::Setup &project)
+common::Status SwitchInputPage::setDefaults(setup::Setup &project)
 {
     return setDefaultSwitchInputs(project);
 }
 
-Status SwitchInputPage::showSetup(setup::Setup &)
+common::Status SwitchInputPage::showSetup(setup::Setup &)
 {
     fillSwitchInputList();
     refreshSwitchListRows();
     updateSwitchCountCaption();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void SwitchInputPage::clear()
@@ -145,12 +145,12 @@ void SwitchInputPage::clear()
     resetSwitchDetailControls();
 }
 
-Status SwitchInputPage::refresh(setup::Setup &)
+common::Status SwitchInputPage::refresh(setup::Setup &)
 {
     updateSwitchCountCaption();
     if (const int channel = selectedChannel())
         selectSwitchInput(channel);
-    return Status::ok();
+    return common::Status::ok();
 }
 
 bool SwitchInputPage::validate()
@@ -167,11 +167,11 @@ void SwitchInputPage::fillSwitchInputList()
     }
     resetSwitchDetailControls();
     resetSwitchCombos();
-    for (const setup::SwitchInput &in : m_host.state().setup().SwitchInputs()) {
-        auto *row = new QTreeWidgetItem(rows, {QString::number(in.Channel())});
-        row->setData(0, Qt::UserRole, rowKey(in.Channel()));
+    for (const setup::SwitchInput &in : m_host.state().setup().switchInputs()) {
+        auto *row = new QTreeWidgetItem(rows, {QString::number(in.traceChannel())});
+        row->setData(0, Qt::UserRole, rowKey(in.traceChannel()));
         row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        setSwitchListItemTexts(in.Channel());
+        setSwitchListItemTexts(in.traceChannel());
     }
 }
 
@@ -205,7 +205,7 @@ void SwitchInputPage::resetSwitchCombos()
 
 void SwitchInputPage::fillSwitchActionCombo(int channel)
 {
-    const auto mainSettings = m_host.state().setup().MainSettings();
+    const auto mainSettings = m_host.state().setup().mainSettings();
     m_actions = switchActionList(mainSettings.OperationMode(), mainSettings.Classifiable(), channel);
     const auto in = input(channel);
     fillCodedCombo(m_form->action, m_actions, in ? positionOfCode(m_actions, in->Action()) : -1);
@@ -231,7 +231,7 @@ void SwitchInputPage::selectSwitchInput(int channel)
     {
         pagekit::FillingScope filling(m_host.state());
         fillSwitchActionCombo(channel);
-        fillSwitchInputTypeCombo(switchTypeListKindOfChannel(in->Channel()), true);
+        fillSwitchInputTypeCombo(switchTypeListKindOfChannel(in->traceChannel()), true);
         arrangeSwitchDetailControls(m_form->inputType->count() == 1);
     }
     showSwitchInput(channel);
@@ -277,7 +277,7 @@ void SwitchInputPage::showDetailState()
         return;
     }
     const bool active = in->Active();
-    const int channel = in->Channel();
+    const int channel = in->traceChannel();
     f.detail->setEnabled(active);
     f.setInitialDelayEnabled(active && in->AlarmOnRunOnly());
     f.signalContainer->setEnabled(active && in->InputType() > kSwitchTerminal &&
@@ -287,7 +287,7 @@ void SwitchInputPage::showDetailState()
     f.initialDelayUnit->setText(secondsWord(in->InitialDelay()));
     f.zeroDelayNotice->setVisible(in->Delay() == 0);
     const QString actionName = textOfCode(m_actions, in->Action());
-    f.alarmOnRunOnly->setText(messages::GetMessageText(kRunOnlyCaptionId, actionName));
+    f.alarmOnRunOnly->setText(common::messages::getMessageText(kRunOnlyCaptionId, actionName));
     refreshRow(channel);
 }
 
@@ -299,7 +299,7 @@ void SwitchInputPage::setSwitchListItemTexts(int channel)
         return;
     row->setText(kTerminalColumn, switchTerminalColumn(*in));
     row->setText(kDescriptionColumn, in->Description());
-    row->setIcon(0, stateIcons().digital.icon(switchIconIndex(*in)));
+    row->setIcon(0, common::ui::stateIcons().digital.icon(switchIconIndex(*in)));
 }
 
 void SwitchInputPage::refreshRow(int channel)
@@ -316,13 +316,13 @@ void SwitchInputPage::refreshRow(int channel)
 
 void SwitchInputPage::refreshSwitchListRows()
 {
-    for (const setup::SwitchInput &in : m_host.state().setup().SwitchInputs())
-        list()->setRowLook(in.Channel(), rowFlagged(in.Active(), in.Description()));
+    for (const setup::SwitchInput &in : m_host.state().setup().switchInputs())
+        list()->setRowLook(in.traceChannel(), rowFlagged(in.Active(), in.Description()));
 }
 
 void SwitchInputPage::updateSwitchCountCaption()
 {
-    m_panel->showActiveCount(countActive(m_host.state().setup().SwitchInputs()));
+    m_panel->showActiveCount(countActive(m_host.state().setup().switchInputs()));
 }
 
 void SwitchInputPage::arrangeSwitchDetailControls(bool oneInputType)
@@ -333,9 +333,9 @@ void SwitchInputPage::arrangeSwitchDetailControls(bool oneInputType)
 void SwitchInputPage::applyClassifiableBrokenWireRule()
 {
     auto in = selectedInput();
-    if (!in || !carriesBrokenWire(in->Channel()))
+    if (!in || !carriesBrokenWire(in->traceChannel()))
         return;
-    if (classifiableForcesBrokenWire(classifiable(), in->Channel(), in->Action()) &&
+    if (classifiableForcesBrokenWire(classifiable(), in->traceChannel(), in->Action()) &&
         !in->BrokenWireDetection()) {
         m_form->brokenWireDetection->setChecked(true);
         storeResult(in->SetBrokenWireDetection(true));
@@ -415,13 +415,13 @@ void SwitchInputPage::clearInput(int channel)
     m_host.notifications().classifiableInputsChanged();
 }
 
-Status SwitchInputPage::copyInput(int sourceChannel, int targetChannel, bool move)
+common::Status SwitchInputPage::copyInput(int sourceChannel, int targetChannel, bool move)
 {
     const auto source = input(sourceChannel);
     auto target = input(targetChannel);
     if (!source || !target)
-        return Status::fail(QStringLiteral("no such switch input"));
-    const Status s = copySwitchInput(*source, *target, move);
+        return common::Status::fail(QStringLiteral("no such switch input"));
+    const common::Status s = copySwitchInput(*source, *target, move);
     m_host.notifications().classifiableInputsChanged();
     return s;
 }
@@ -436,7 +436,7 @@ void SwitchInputPage::onActiveClicked(bool ticked)
         // description of one switched off.
         if (m_host.keysDown({common::vk::Shift})) {
             if (ticked && m_form->description->text().isEmpty())
-                setDescriptionByUser(defaultSwitchDescription(in->Channel()));
+                setDescriptionByUser(defaultSwitchDescription(in->traceChannel()));
             else if (!ticked)
                 setDescriptionByUser(QString());
         }
@@ -459,7 +459,7 @@ void SwitchInputPage::onActionChosen(int position)
     if (!in || position < 0)
         return;
     const int chosen = m_form->action->itemData(position).toInt();
-    if (classifiableRefusesAction(classifiable(), in->Channel(), chosen)) {
+    if (classifiableRefusesAction(classifiable(), in->traceChannel(), chosen)) {
         m_host.showMessage(kClassifiableNoShutdownAbove, kWarningBox,
                            {QString::number(kLastClassifiableShutdownChannel)});
         pagekit::FillingScope filling(m_host.state());
@@ -483,7 +483,7 @@ void SwitchInputPage::onSwitchTypeChosen(int position)
     const int action =
         m_form->action->currentIndex() >= 0 ? m_form->action->currentData().toInt() : in->Action();
     const ContactCheck check =
-        checkContactType(in->Channel(), action, position, m_host.keysDown({common::vk::Shift}));
+        checkContactType(in->traceChannel(), action, position, m_host.keysDown({common::vk::Shift}));
     if (check.message != 0)
         m_host.showMessage(check.message, kWarningBox);
     if (check.correctToNormallyOpen) {
@@ -496,7 +496,7 @@ void SwitchInputPage::storeSwitchType(int switchType)
 {
     if (auto in = selectedInput()) {
         storeResult(in->SetSwitchType(switchType));
-        refreshRow(in->Channel());
+        refreshRow(in->traceChannel());
     }
 }
 
@@ -551,7 +551,7 @@ void SwitchInputPage::onRunDetectionClicked(bool ticked)
 {
     if (auto in = selectedInput()) {
         storeResult(in->SetAdditionalRunDetection(ticked));
-        refreshRow(in->Channel());
+        refreshRow(in->traceChannel());
     }
 }
 
@@ -559,7 +559,7 @@ void SwitchInputPage::onDescriptionEdited(const QString &text)
 {
     if (auto in = selectedInput()) {
         storeResult(in->SetDescription(text));
-        refreshRow(in->Channel());
+        refreshRow(in->traceChannel());
     }
 }
 
@@ -571,7 +571,7 @@ void SwitchInputPage::onCommentsChanged()
         storeResult(in->SetComments(m_form->comments->toPlainText()));
 }
 
-void SwitchInputPage::storeResult(const Status &status)
+void SwitchInputPage::storeResult(const common::Status &status)
 {
     // The controls only offer what the members hold; a refusal means the
     // setup kept its value, which the next show puts back on the page.
@@ -601,7 +601,7 @@ std::optional<setup::SwitchInput> SwitchInputPage::input(int channel) const
 {
     if (channel <= 0 || !m_host.state().hasSetup())
         return std::nullopt;
-    return m_host.state().setup().SwitchInputs().Item(channel);
+    return m_host.state().setup().switchInputs().item(channel);
 }
 
 std::optional<setup::SwitchInput> SwitchInputPage::selectedInput() const
@@ -616,7 +616,7 @@ int SwitchInputPage::selectedChannel() const
 
 bool SwitchInputPage::classifiable() const
 {
-    return m_host.state().setup().MainSettings().Classifiable();
+    return m_host.state().setup().mainSettings().Classifiable();
 }
 
 } // namespace inputs::ui

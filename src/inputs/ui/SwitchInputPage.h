@@ -36,10 +36,10 @@ public:
 
     // pagekit::Page
     QWidget *widget() override;
-    Status setDefaults(setup::Setup &project) override;
-    Status showSetup(setup::Setup &project) override;
+    common::Status setDefaults(setup::Setup &project) override;
+    common::Status showSetup(setup::Setup &project) override;
     void clear() override;
-    Status refresh(setup::Setup &project) override;
+    common::Status refresh(setup::Setup &project) override;
     bool validate() override;
 
     // The page's routines that other pages and the main window reach
@@ -62,7 +62,7 @@ public:
     void clickActiveBox(bool tick) override;
     void focusAfterActivation(int channel) override;
     void clearInput(int channel) override;
-    Status copyInput(int sourceChannel, int targetChannel, bool move) override;
+    common::Status copyInput(int sourceChannel, int targetChannel, bool move) override;
     void refreshRow(int channel) override;
     void showAfterDrop(int channel) override { selectSwitchInput(channel); }
     void afterDrop() override { updateSwitchCountCaption(); }
@@ -98,7 +98,7 @@ private:
     void setDescriptionByUser(const QString &text);
     void onCommentsChanged();
     void storeSwitchType(int switchType);
-    void storeResult(const Status &status);
+    void storeResult(const common::Status &status);
     void connectControls();
 
     bool eventFilter(QObject *watched, QEvent *event) override;

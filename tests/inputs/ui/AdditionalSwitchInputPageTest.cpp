@@ -14,7 +14,7 @@ class AdditionalPage : public PageFixture<AdditionalSwitchInputPage> {
 protected:
     setup::AdditionalSwitchInput entry(int number)
     {
-        return *project().AdditionalSwitchInputs().Item(number);
+        return *project().additionalSwitchInputs().item(number);
     }
 };
 

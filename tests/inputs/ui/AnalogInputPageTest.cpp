@@ -8,9 +8,9 @@
 #include "inputs/ui/AnalogInputPage.h"
 #include "inputs/ui/InputList.h"
 
+#include "common/Catalogue.h"
 #include "common/Messages.h"
-#include "common/clsJData.h"
-#include "common/clsXML.h"
+#include "common/SignalMap.h"
 #include "common/ui/StateIcons.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
@@ -29,9 +29,9 @@ namespace {
 
 class AnalogPage : public PageFixture<AnalogInputPage> {
 protected:
-    setup::AnalogInput input(int channel) { return *project().AnalogInputs().Item(channel); }
-    ui::AnalogDetailForm &form() { return page->form(); }
-    ui::InputList *list() { return page->list(); }
+    setup::AnalogInput input(int channel) { return *project().analogInputs().item(channel); }
+    common::ui::AnalogDetailForm &form() { return page->form(); }
+    common::ui::InputList *list() { return page->list(); }
     // The user's click on the Active box of a selected input.
     void activate(int channel)
     {
@@ -96,13 +96,13 @@ TEST_F(AnalogPage, TypedLimitsAreStoredInTenthsHalvesToEven)
 
 TEST_F(AnalogPage, J1939LimitsCountFromTheSignalsOffset)
 {
-    auto catalogue = std::make_unique<clsXML>();
-    ASSERT_TRUE(catalogue->InitFromData(R"(<parvel><j1939s>
+    auto catalogue = std::make_unique<common::Catalogue>();
+    ASSERT_TRUE(catalogue->initFromData(R"(<parvel><j1939s>
   <j1939 type="analog" id="18FEEE00" position="1" size="1">
     <description>Coolant Temperature</description><units>C</units><offset>-40</offset>
   </j1939></j1939s></parvel>)"));
     host.programState.setCatalogue(std::move(catalogue));
-    ASSERT_TRUE(host.programState.analogSignals().AddJDataHex("18FEEE0001", 0));
+    ASSERT_TRUE(host.programState.analogSignals().addJDataHex("18FEEE0001", 0));
     form().signal->addItem("Coolant Temperature");
 
     ASSERT_TRUE(input(3).SetInputType(J1939) && input(3).SetAction(Warning) && input(3).SetActive(true) &&
@@ -154,7 +154,7 @@ TEST_F(AnalogPage, OutOfRangeStatusStaysUntilABoxInRangeGetsTheFocus)
 
 TEST_F(AnalogPage, ClassifiableProjectRefusesShutdownBelowTheLimit)
 {
-    ASSERT_TRUE(project().MainSettings().SetClassifiable(true));
+    ASSERT_TRUE(project().mainSettings().SetClassifiable(true));
     ASSERT_TRUE(input(4).SetActive(true) && input(4).SetAction(Alarm) &&
                 input(4).SetActionDirection(kBelowLimit));
     select(4);
@@ -188,16 +188,17 @@ TEST_P(AnalogRunSignal, NoneOnARunSignalAsksFirst)
     host.answers[kRunSignalDropQuestion] = answer;
     choose(form().action, NoAction);
     EXPECT_EQ(messageIds(), QList<int>{kRunSignalDropQuestion});
-    const bool yes = answer == messages::Yes;
+    const bool yes = answer == common::messages::Yes;
     EXPECT_EQ(input(6).Action(), yes ? NoAction : Alarm);
     EXPECT_EQ(form().action->currentData().toInt(), yes ? NoAction : Alarm);
     EXPECT_EQ(input(6).AdditionalRunDetection(), !yes);
     EXPECT_EQ(form().additionalRunDetection->isChecked(), !yes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, AnalogRunSignal, ::testing::Values(int(messages::Yes), int(messages::No)),
+INSTANTIATE_TEST_SUITE_P(Answers, AnalogRunSignal,
+                         ::testing::Values(int(common::messages::Yes), int(common::messages::No)),
                          [](const auto &info) {
-                             return std::string(info.param == messages::Yes ? "Yes" : "No");
+                             return std::string(info.param == common::messages::Yes ? "Yes" : "No");
                          });
 
 TEST_F(AnalogPage, ShiftDropsTheRunSignalWithoutAQuestion)
@@ -382,7 +383,7 @@ TEST_F(AnalogPage, EnteringEmergencyConvertsAndKeepsTheSelectedRow)
     ASSERT_TRUE(input(2).SetActive(true) && input(2).SetAction(WarningAndShutdown));
     ASSERT_TRUE(input(14).SetAction(RpmDependentShutdown));
     select(14);
-    ASSERT_TRUE(project().MainSettings().SetOperationMode(3));
+    ASSERT_TRUE(project().mainSettings().SetOperationMode(3));
     emit host.notes.operationModeChanged(true);
     EXPECT_EQ(input(2).Action(), WarningAndAlarm);
     EXPECT_EQ(input(14).Action(), RpmDependentAlarm);
@@ -390,13 +391,13 @@ TEST_F(AnalogPage, EnteringEmergencyConvertsAndKeepsTheSelectedRow)
     EXPECT_EQ(form().action->count(), 6);
     EXPECT_EQ(form().action->currentData().toInt(), RpmDependentAlarm);
     EXPECT_EQ(form().inputType->count(), 2);
-    EXPECT_TRUE(sameIcon(list()->row(2)->icon(0),
-                         stateIcons().analog.icon(analogIconIndex(WarningAndAlarm, false, false, true))));
+    EXPECT_TRUE(sameIcon(list()->row(2)->icon(0), common::ui::stateIcons().analog.icon(
+                                                      analogIconIndex(WarningAndAlarm, false, false, true))));
 
     // Leaving Emergency changes no input; with no row selected none is afterwards.
     select(14);
     list()->selectRow(0);
-    ASSERT_TRUE(project().MainSettings().SetOperationMode(0));
+    ASSERT_TRUE(project().mainSettings().SetOperationMode(0));
     emit host.notes.operationModeChanged(false);
     EXPECT_EQ(input(2).Action(), WarningAndAlarm);
     EXPECT_EQ(list()->selectedChannel(), 0);
@@ -463,9 +464,9 @@ TEST_F(AnalogDrop, TerminalInputCannotGoOntoTheEngineBusChannels)
 {
     ASSERT_TRUE(input(2).SetActive(true));
     EXPECT_EQ(list()->dragOverAction(rowKey(2), list()->row(13), Qt::NoModifier), Qt::IgnoreAction);
-    const QByteArray before = project().SaveBytes();
+    const QByteArray before = project().saveBytes();
     drop(2, 13);
-    EXPECT_EQ(project().SaveBytes(), before);
+    EXPECT_EQ(project().saveBytes(), before);
     EXPECT_EQ(list()->dragOverAction(rowKey(14), list()->row(3), Qt::NoModifier), Qt::MoveAction);
 }
 
@@ -487,7 +488,7 @@ TEST_F(AnalogPage, ClearKeepsTypeSignalCommentsDoubleScaleAndSpeeds)
                 input(9).SetDoubleScale(true) && input(9).SetRPMPoint(0, 900) &&
                 input(9).SetAction(Shutdown));
     select(9);
-    host.answers[305] = messages::Yes;
+    host.answers[305] = common::messages::Yes;
     QTest::keyClick(list(), Qt::Key_Delete);
     ASSERT_EQ(messageIds(), QList<int>{305});
     EXPECT_EQ(host.messages.first().args, (QStringList{"Analog Input channel", "9"}));

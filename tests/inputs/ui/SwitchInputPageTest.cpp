@@ -27,9 +27,9 @@ namespace {
 
 class SwitchPage : public PageFixture<SwitchInputPage> {
 protected:
-    setup::SwitchInput input(int channel) { return *project().SwitchInputs().Item(channel); }
-    ui::SwitchDetailForm &form() { return page->form(); }
-    ui::InputList *list() { return page->list(); }
+    setup::SwitchInput input(int channel) { return *project().switchInputs().item(channel); }
+    common::ui::SwitchDetailForm &form() { return page->form(); }
+    common::ui::InputList *list() { return page->list(); }
     // The user's click on the Active box of a selected input.
     void activate(int channel)
     {
@@ -41,8 +41,8 @@ protected:
 
 TEST(InputListDragData, RowKeyTravelsAsBytesWithTwoNuls)
 {
-    EXPECT_EQ(MakeListDragBytes(rowKey(3)), QByteArray::fromHex("2A330000"));
-    EXPECT_EQ(ReadListDragKey(MakeListDragBytes(rowKey(12))), QStringLiteral("*12"));
+    EXPECT_EQ(common::ui::makeListDragBytes(rowKey(3)), QByteArray::fromHex("2A330000"));
+    EXPECT_EQ(common::ui::readListDragKey(common::ui::makeListDragBytes(rowKey(12))), QStringLiteral("*12"));
 }
 
 TEST_F(SwitchPage, NewSetupListsTwelveInputsNoneSelected)
@@ -98,7 +98,7 @@ TEST_F(SwitchPage, ClosedShutdownContactOnChannelNineIsOnlyWarned)
 
 TEST_F(SwitchPage, ClassifiableShutdownInputKeepsBrokenWireDetection)
 {
-    ASSERT_TRUE(project().MainSettings().SetClassifiable(true));
+    ASSERT_TRUE(project().mainSettings().SetClassifiable(true));
     ASSERT_TRUE(input(4).SetActive(true) && input(4).SetAction(Shutdown) && input(4).SetSwitchType(1));
     select(4);
     EXPECT_TRUE(form().brokenWireDetection->isChecked());
@@ -115,7 +115,7 @@ TEST_F(SwitchPage, ClassifiableShutdownInputKeepsBrokenWireDetection)
 TEST_F(SwitchPage, ClassifiableProjectRefusesShutdownAboveChannelSix)
 {
     activate(8);
-    ASSERT_TRUE(project().MainSettings().SetClassifiable(true));
+    ASSERT_TRUE(project().mainSettings().SetClassifiable(true));
     choose(form().action, Shutdown);
     EXPECT_EQ(messageIds(), QList<int>{164});
     EXPECT_EQ(input(8).Action(), Alarm);
@@ -235,12 +235,12 @@ TEST_F(SwitchPage, DescriptionTakesOnlyWhatTheUnitShows)
 
 TEST_F(SwitchPage, KeysAndDoubleClickWithoutASelectedRowChangeNothing)
 {
-    const QByteArray before = project().SaveBytes();
+    const QByteArray before = project().saveBytes();
     QTest::keyClick(list(), Qt::Key_Delete);
     QTest::keyClick(list(), Qt::Key_Space);
     QTest::keyClick(list(), Qt::Key_Return);
     list()->activateRow(nullptr);
-    EXPECT_EQ(project().SaveBytes(), before);
+    EXPECT_EQ(project().saveBytes(), before);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
@@ -251,13 +251,13 @@ TEST_F(SwitchPage, SpaceTogglesAndDeleteAsksBeforeClearing)
     EXPECT_TRUE(input(4).Active());
     ASSERT_TRUE(input(4).SetDescription("Coolant level"));
 
-    host.answers[305] = messages::No;
+    host.answers[305] = common::messages::No;
     QTest::keyClick(list(), Qt::Key_Delete);
     ASSERT_EQ(messageIds(), QList<int>{305});
     EXPECT_EQ(host.messages.first().args, (QStringList{"Digital Input channel", "4"}));
     EXPECT_TRUE(input(4).Active());
 
-    host.answers[305] = messages::Yes;
+    host.answers[305] = common::messages::Yes;
     QTest::keyClick(list(), Qt::Key_Delete);
     EXPECT_FALSE(input(4).Active());
     EXPECT_TRUE(input(4).Description().isEmpty());
@@ -297,18 +297,18 @@ protected:
 
 TEST_F(SwitchDrop, MoveOntoAnActiveRowAnsweredNoChangesNothing)
 {
-    host.answers[302] = messages::No;
-    const QByteArray before = project().SaveBytes();
+    host.answers[302] = common::messages::No;
+    const QByteArray before = project().saveBytes();
     drop(3, 9);
     ASSERT_EQ(messageIds(), QList<int>{302});
     EXPECT_EQ(host.messages.first().args, (QStringList{"Digital Input Channel", "9", "3"}));
-    EXPECT_EQ(project().SaveBytes(), before);
+    EXPECT_EQ(project().saveBytes(), before);
     EXPECT_EQ(list()->selectedChannel(), 3);
 }
 
 TEST_F(SwitchDrop, MoveOntoAnActiveRowAnsweredYes)
 {
-    host.answers[302] = messages::Yes;
+    host.answers[302] = common::messages::Yes;
     drop(3, 9);
     EXPECT_EQ(input(9).Description(), "Oil");
     EXPECT_FALSE(input(9).BrokenWireDetection());
@@ -335,12 +335,12 @@ TEST_F(SwitchDrop, CtrlCopiesAfterQuestion301AndExpertModeAsksNothing)
 
 TEST_F(SwitchDrop, AltOnlyOrSameRowOrNoRowChangeNothing)
 {
-    const QByteArray before = project().SaveBytes();
+    const QByteArray before = project().saveBytes();
     drop(3, 9, Qt::AltModifier);
     drop(3, 3);
     list()->dropRow(rowKey(3), nullptr, Qt::NoModifier);
     list()->dropRow(QStringLiteral("garbage"), list()->row(9), Qt::NoModifier);
-    EXPECT_EQ(project().SaveBytes(), before);
+    EXPECT_EQ(project().saveBytes(), before);
     EXPECT_TRUE(host.messages.isEmpty());
     EXPECT_EQ(list()->selectedChannel(), 3);
 }
@@ -349,12 +349,12 @@ TEST_F(SwitchDrop, DropFromAnotherProgramChangesNothing)
 {
     // The same bytes as our own drag, but not made by this program.
     QMimeData foreign;
-    foreign.setData(ListDragFormat(), MakeListDragBytes(rowKey(3)));
-    const QByteArray before = project().SaveBytes();
+    foreign.setData(common::ui::listDragFormat(), common::ui::makeListDragBytes(rowKey(3)));
+    const QByteArray before = project().saveBytes();
     const QPoint onRowNine = list()->visualItemRect(list()->row(9)).center();
     QDropEvent dropped(onRowNine, Qt::MoveAction, &foreign, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list()->viewport(), &dropped);
-    EXPECT_EQ(project().SaveBytes(), before);
+    EXPECT_EQ(project().saveBytes(), before);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
@@ -381,7 +381,7 @@ TEST_F(SwitchPage, EnteringEmergencyTurnsShutdownIntoAlarmAndKeepsTheRow)
 {
     ASSERT_TRUE(input(2).SetActive(true) && input(2).SetAction(Shutdown));
     select(2);
-    ASSERT_TRUE(project().MainSettings().SetOperationMode(3));
+    ASSERT_TRUE(project().mainSettings().SetOperationMode(3));
     emit host.notes.operationModeChanged(true);
     EXPECT_EQ(input(2).Action(), Alarm);
     EXPECT_EQ(list()->selectedChannel(), 2);

@@ -1,19 +1,21 @@
 // The main window's page frame: tab bar, page containers, new setup and the
 // refresh of all pages.
+#include "MainWindow.h"
 #include "Page.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "frmMain.h"
 #include "setup/Setup.h"
 
 #include <QHBoxLayout>
 #include <QStackedWidget>
 
-using namespace pages;
+namespace mainwindow {
 
-void frmMain::BuildTabBar()
+using namespace mainwindow::pages;
+
+void MainWindow::buildTabBar()
 {
     auto *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
@@ -27,146 +29,146 @@ void frmMain::BuildTabBar()
     setCentralWidget(central);
 
     // Every page but fuel consumption, which only Propulsion mode shows.
-    const auto &items = TabItems();
+    const auto &items = tabItems();
     for (int i = 0; i < kPageCount - 1; ++i)
-        m_tabBar->AddItem(QString::fromLatin1(items[i].key), QString::fromLatin1(items[i].caption));
-    connect(m_tabBar, &TabBar::Clicked, this, &frmMain::OnTabBarClicked);
+        m_tabBar->addItem(QString::fromLatin1(items[i].key), QString::fromLatin1(items[i].caption));
+    connect(m_tabBar, &TabBar::clicked, this, &MainWindow::onTabBarClicked);
 }
 
-void frmMain::BuildPages()
+void MainWindow::buildPages()
 {
-    const auto &items = TabItems();
+    const auto &items = tabItems();
     for (int c = 0; c < kPageCount; ++c) {
         if (m_hooks.createPage)
             m_pages[c] = m_hooks.createPage(c, *this);
         if (!m_pages[c]) {
-            QString title = QString::fromLatin1(items[TabOfContainer(c)].caption);
+            QString title = QString::fromLatin1(items[tabOfContainer(c)].caption);
             m_pages[c] = std::make_unique<PlaceholderPage>(title.remove(QLatin1Char('&')));
         }
-        QWidget *container = m_pages[c]->Widget();
+        QWidget *container = m_pages[c]->pageWidget();
         container->setObjectName(QStringLiteral("conMain%1").arg(c));
         container->setEnabled(false);
         m_pageStack->addWidget(container);
     }
 }
 
-Page *frmMain::PageAt(int container) const
+Page *MainWindow::pageAt(int container) const
 {
     return container >= 0 && container < kPageCount ? m_pages[container].get() : nullptr;
 }
 
-void frmMain::OnTabBarClicked()
+void MainWindow::onTabBarClicked()
 {
     // A selection the page frame made itself to turn the bar back.
     if (m_tabBarBusy) {
         m_tabBarBusy = false;
         return;
     }
-    const bool ok = m_currentPage == kNoPage || ValidatePage(m_currentPage);
+    const bool ok = m_currentPage == kNoPage || validatePage(m_currentPage);
     if (ok) {
-        ShowPage(m_tabBar->SelectedNumber() - 1);
+        showPage(m_tabBar->selectedNumber() - 1);
         return;
     }
     // The page on view holds a bad value, which its validator has reported:
     // it stays on view, and the bar shows it again.
     m_tabBarBusy = true;
-    m_tabBar->SelectKey(QString::fromLatin1(TabItems()[TabOfContainer(m_currentPage)].key));
+    m_tabBar->selectKey(QString::fromLatin1(tabItems()[tabOfContainer(m_currentPage)].key));
     m_tabBarBusy = false;
 }
 
-void frmMain::ShowPage(int tabPosition)
+void MainWindow::showPage(int tabPosition)
 {
     if (tabPosition < 0 || tabPosition >= kPageCount)
         return;
-    const int container = ContainerOfTab(tabPosition);
-    if (QWidget *old = m_currentPage == kNoPage ? nullptr : m_pages[m_currentPage]->Widget())
+    const int container = containerOfTab(tabPosition);
+    if (QWidget *old = m_currentPage == kNoPage ? nullptr : m_pages[m_currentPage]->pageWidget())
         old->setEnabled(false);
-    QWidget *page = m_pages[container]->Widget();
+    QWidget *page = m_pages[container]->pageWidget();
     page->setEnabled(true);
     m_pageStack->setCurrentWidget(page);
-    const Status refreshed = RefreshPage(container);
+    const common::Status refreshed = refreshPage(container);
     m_currentPage = container;
-    messages::ShowStatusMessage(0);
+    common::messages::showStatusMessage(0);
     if (!refreshed)
-        ReportError(QStringLiteral("ShowPage"), container, refreshed.error());
+        reportError(QStringLiteral("ShowPage"), container, refreshed.error());
 }
 
-Status frmMain::RefreshPage(int container)
+common::Status MainWindow::refreshPage(int container)
 {
     if (container < 0 || container >= kPageCount)
-        return Status::ok();
-    if (const int topic = pages::HelpTopic(container))
+        return common::Status::ok();
+    if (const int topic = mainwindow::pages::helpTopic(container))
         m_helpTopic = topic;
-    return m_setup ? m_pages[container]->Refresh(*m_setup) : Status::ok();
+    return m_setup ? m_pages[container]->Refresh(*m_setup) : common::Status::ok();
 }
 
-bool frmMain::ValidatePage(int container)
+bool MainWindow::validatePage(int container)
 {
-    Page *page = PageAt(container);
+    Page *page = pageAt(container);
     return !page || page->Validate();
 }
 
-bool frmMain::ValidateCurrentPage()
+bool MainWindow::validateCurrentPage()
 {
-    return m_currentPage == kNoPage || ValidatePage(m_currentPage);
+    return m_currentPage == kNoPage || validatePage(m_currentPage);
 }
 
-void frmMain::SelectTab(const QString &key)
+void MainWindow::selectTab(const QString &key)
 {
-    m_tabBar->SelectKey(key);
+    m_tabBar->selectKey(key);
 }
 
-void frmMain::AddFuelTab()
+void MainWindow::addFuelTab()
 {
-    const auto &fuel = TabItems()[kPageCount - 1];
-    m_tabBar->AddItem(QString::fromLatin1(fuel.key), QString::fromLatin1(fuel.caption));
+    const auto &fuel = tabItems()[kPageCount - 1];
+    m_tabBar->addItem(QString::fromLatin1(fuel.key), QString::fromLatin1(fuel.caption));
 }
 
-void frmMain::RemoveFuelTab()
+void MainWindow::removeFuelTab()
 {
-    const QString key = QString::fromLatin1(TabItems()[kPageCount - 1].key);
-    if (!m_tabBar->HasItem(key))
+    const QString key = QString::fromLatin1(tabItems()[kPageCount - 1].key);
+    if (!m_tabBar->hasItem(key))
         return;
     const bool wasShown = m_currentPage == Fuel;
-    m_tabBar->RemoveItem(key);
+    m_tabBar->removeItem(key);
     if (wasShown) {
         // The page went with its tab; nothing is left to validate.
-        m_pages[Fuel]->Widget()->setEnabled(false);
+        m_pages[Fuel]->pageWidget()->setEnabled(false);
         m_currentPage = kNoPage;
     }
-    SelectTab(QStringLiteral("MAIN"));
+    selectTab(QStringLiteral("MAIN"));
 }
 
 // ---------------------------------------------------------------- new setup
 
-void frmMain::InitApplication()
+void MainWindow::initApplication()
 {
     m_setup = std::make_unique<setup::Setup>(setup::Setup::newWithDefaults());
-    for (const PageStep &step : DefaultOrder()) {
-        const Status status = m_pages[step.container]->SetDefaults(*m_setup);
+    for (const PageStep &step : defaultOrder()) {
+        const common::Status status = m_pages[step.container]->SetDefaults(*m_setup);
         if (!status) {
-            ReportError(QStringLiteral("InitApplication"), step.step, status.error());
+            reportError(QStringLiteral("InitApplication"), step.step, status.error());
             return;
         }
     }
-    if (!RefreshAllTabs())
+    if (!refreshAllTabs())
         return; // a new setup has been started in its place, or recovery ended
-    m_setup->ClearChanged();
-    UpdateWindowCaption(QString());
-    SetStatusPanel(QStringLiteral("MODE"),
+    m_setup->clearChanged();
+    updateWindowCaption(QString());
+    setStatusPanel(QStringLiteral("MODE"),
                    m_hooks.operationModeText ? m_hooks.operationModeText(*this).trimmed() : QString());
-    SetStatusPanel(QStringLiteral("USER"), QString());
+    setStatusPanel(QStringLiteral("USER"), QString());
 }
 
-bool frmMain::RefreshAllTabs()
+bool MainWindow::refreshAllTabs()
 {
     if (!m_setup)
         return false;
     int step = 0;
-    Status status = Status::ok();
-    for (const PageStep &show : ShowOrder()) {
+    common::Status status = common::Status::ok();
+    for (const PageStep &show : showOrder()) {
         step = show.step;
-        status = m_pages[show.container]->Show(*m_setup);
+        status = m_pages[show.container]->show(*m_setup);
         if (!status)
             break;
     }
@@ -175,45 +177,47 @@ bool frmMain::RefreshAllTabs()
         for (auto &page : m_pages)
             page->Clear();
         step = 22;
-        const int selected = m_tabBar->SelectedNumber();
+        const int selected = m_tabBar->selectedNumber();
         if (selected > 0)
-            status = RefreshPage(ContainerOfTab(TabPositionOfKey(m_tabBar->SelectedKey())));
+            status = refreshPage(containerOfTab(tabPositionOfKey(m_tabBar->selectedKey())));
     }
     if (status) {
         for (int c = 0; c < kPageCount; ++c)
-            m_pages[c]->Widget()->setEnabled(c == m_currentPage);
-        messages::ShowStatusMessage(0);
+            m_pages[c]->pageWidget()->setEnabled(c == m_currentPage);
+        common::messages::showStatusMessage(0);
         return true;
     }
 
-    messages::ShowStatusMessage(258);
-    messages::ShowMessage(105, messages::Critical | messages::Foreground, QStringLiteral("Error"),
-                          status.error(), step);
+    common::messages::showStatusMessage(258);
+    common::messages::showMessage(105, common::messages::Critical | common::messages::Foreground,
+                                  QStringLiteral("Error"), status.error(), step);
     // The setup that could not be shown is dropped without a save question;
     // offering to save it would write the damaged data. When a fresh default
     // setup cannot be shown either, recovery ends here instead of looping.
     if (!m_recoveringFromShowFailure) {
         m_recoveringFromShowFailure = true;
-        StartNewSetup();
+        startNewSetup();
         m_recoveringFromShowFailure = false;
     }
     return false;
 }
 
-void frmMain::StartNewSetup()
+void MainWindow::startNewSetup()
 {
     const bool filling = m_fillingControls;
     m_fillingControls = true;
-    InitApplication();
+    initApplication();
     m_fillingControls = filling;
 }
 
-void frmMain::UpdateWindowCaption(const QString &fileName)
+void MainWindow::updateWindowCaption(const QString &fileName)
 {
     if (m_hooks.updateWindowCaption)
         m_hooks.updateWindowCaption(*this, fileName);
     else
         setWindowTitle(fileName.isEmpty()
-                           ? QString::fromLatin1(program::kTitle)
-                           : QString::fromLatin1(program::kTitle) + QStringLiteral(" - ") + fileName);
+                           ? QString::fromLatin1(common::program::kTitle)
+                           : QString::fromLatin1(common::program::kTitle) + QStringLiteral(" - ") + fileName);
 }
+
+} // namespace mainwindow
