@@ -29,6 +29,7 @@ class AnalogInput;
 namespace inputs::ui {
 
 class AnalogDetailForm;
+class InputDialogs;
 class InputList;
 class InputListPanel;
 
@@ -61,6 +62,15 @@ public:
     // Shows the controls of a terminal or of an engine-bus input type.
     void showInputTypeForm(int inputType);
     void applyOperationModeToAnalogInputs(bool enteringEmergency);
+    // The engine-bus signal list from the catalogue, with a new map.
+    void fillAnalogJ1939Combo();
+    // Selects the input's stored signal; with a signal selected the page
+    // shows its range and the limits counted from its offset.
+    void selectAnalogJ1939Parameter(const setup::AnalogInput &input);
+    // The curve of the setpoint boxes as they stand.
+    void drawRpmDependentGraph();
+    // The windows the page opens; tests put in their own.
+    void setDialogs(std::unique_ptr<InputDialogs> dialogs);
     void refreshAnalogListRows();
     void updateAnalogCountCaption();
     // Raised while the page fills its controls; saved and given back by
@@ -107,6 +117,19 @@ private:
 
     // The user's edits.
     void onActiveClicked(bool ticked);
+    void onInputTypeChosen(int position);
+    // The controls of a terminal or an engine-bus type (the graph stays for
+    // a terminal input with an RPM-dependent action).
+    void applyInputTypeControls(int inputType, int action);
+    void onSignalChosen(int position);
+    void loadEngineBusUnits(const QString &definition, setup::AnalogInput &input);
+    void onEngineBusUnitsChosen(int position);
+    void storeSignalChoice(setup::AnalogInput &input, const QString &definition, const QString &alternative);
+    void onSetpointEdited(int index, double value);
+    void onSetpointRpmEdited(int index, double value);
+    void setRpmAxisFromUpperLimit();
+    void onRpmGraphDoubleClicked();
+    QString signalDefinition(int position) const;
     void onActionChosen(int position);
     void onDirectionChosen(int position);
     void onRunDetectionClicked(bool ticked);
@@ -130,6 +153,7 @@ private:
     static constexpr int kWarningBox = common::messages::OkOnly | common::messages::Exclamation;
 
     pagekit::PageHost &m_host;
+    std::unique_ptr<InputDialogs> m_dialogs;
     std::unique_ptr<QWidget> m_widget;
     InputListPanel *m_panel;
     AnalogDetailForm *m_form;
