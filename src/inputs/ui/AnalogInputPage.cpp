@@ -87,6 +87,7 @@ AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
             &AnalogInputPage::applyOperationModeToAnalogInputs);
     connect(&notes, &pagekit::Notifications::analogRowsChanged, this,
             &AnalogInputPage::refreshAnalogListRows);
+    connect(&notes, &pagekit::Notifications::analogRowChanged, this, &AnalogInputPage::refreshRow);
     connect(&notes, &pagekit::Notifications::newSetupComing, this,
             [this] { fillAnalogInputTypeCombo(NewSetupTypes, true); });
     clear();

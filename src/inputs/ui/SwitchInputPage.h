@@ -48,6 +48,11 @@ public:
     void fillSwitchInputTypeCombo(int kind, bool reset);
     void applyOperationModeToSwitchInputs(bool enteringEmergency);
     void selectSwitchInput(int channel);
+    // The engine-bus signal list from the catalogue, with a new map.
+    void fillSwitchJ1939Combo();
+    // Selects the input's stored signal (none for another type than J1939,
+    // no signal or one the list lacks).
+    void selectSwitchJ1939Parameter(const setup::SwitchInput &input);
     bool validateSwitchInputDelays();
 
     InputList *list() const;
@@ -89,6 +94,9 @@ private:
     void onActionChosen(int position);
     void onSwitchTypeChosen(int position);
     void onInputTypeChosen(int position);
+    // The signal list for an engine-bus type; none for the terminal.
+    void applySwitchTypeControls(int inputType);
+    void onSignalChosen(int position);
     void onAlarmOnRunOnlyClicked(bool ticked);
     void onDelayEdited(double value);
     void onInitialDelayEdited(double value);

@@ -28,8 +28,8 @@ namespace {
 class SwitchPage : public PageFixture<SwitchInputPage> {
 protected:
     setup::SwitchInput input(int channel) { return *project().switchInputs().item(channel); }
-    common::ui::SwitchDetailForm &form() { return page->form(); }
-    common::ui::InputList *list() { return page->list(); }
+    inputs::ui::SwitchDetailForm &form() { return page->form(); }
+    inputs::ui::InputList *list() { return page->list(); }
     // The user's click on the Active box of a selected input.
     void activate(int channel)
     {
