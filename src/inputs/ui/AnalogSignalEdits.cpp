@@ -24,6 +24,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 // The engine-bus signal and its unit, the input-type change and the
@@ -169,9 +170,16 @@ void AnalogInputPage::onSignalChosen(int position)
     if (shift)
         setDescriptionByUser(analogSignalDescription(f.signal->currentText()));
     const QString definition = signalDefinition(position);
-    loadEngineBusUnits(definition, *in);
-    if (m_host.state().fillingControls())
+    if (m_host.state().fillingControls()) {
+        loadEngineBusUnits(definition, *in);
         return;
+    }
+    {
+        // The signal's main unit is stored below with its scaling; storing
+        // it from the units list first would warn twice of one refusal.
+        const QScopedValueRollback<bool> loading(m_fillingAnalog, true);
+        loadEngineBusUnits(definition, *in);
+    }
     storeSignalChoice(*in, definition, QString());
     if (!shift)
         setDescriptionByUser(analogSignalDescription(f.signal->itemText(position)));
