@@ -35,21 +35,16 @@ using inputs::ui::SwitchInputPage;
 
 namespace {
 
-const char *kCatalogue = R"(<?xml version="1.0"?>
-<parvel><j1939s>
-  <j1939 type="analog" id="18FEEE00" position="3" size="2">
-    <description>Oil Temperature (SPN 175)</description><units>C</units>
-    <resolution>0,03125</resolution><offset>-273</offset><max>1735</max><timeout>7</timeout>
-    <alternative><units>F</units><resolution>0,05625</resolution><offset>-459,4</offset><max>3155</max></alternative>
-  </j1939>
-  <j1939 type="analog" id="0CF00400" position="1" size="1">
-    <description>Too Fine (SPN 1)</description><units>%</units>
-    <resolution>0.5</resolution><offset>0</offset><max>250</max><timeout>3</timeout>
-  </j1939>
-  <j1939 type="digital" id="18FECA00" position="1" size="1">
-    <description>Red Stop Lamp (SPN 623)</description><shr>4</shr><timeout>5</timeout>
-  </j1939>
-</j1939s></parvel>)";
+// Two analog signals (one with an alternative unit, one that needs more
+// bits than its byte holds) and a switch signal.
+const char *kCatalogue = R"(<?xml version="1.0"?><parvel><j1939s>
+<j1939 type="analog" id="18FEEE00" position="3" size="2"><description>Oil Temperature (SPN 175)</description>
+<units>C</units><resolution>0,03125</resolution><offset>-273</offset><max>1735</max><timeout>7</timeout>
+<alternative><units>F</units><resolution>0,05625</resolution><offset>-459,4</offset><max>3155</max></alternative>
+</j1939><j1939 type="analog" id="0CF00400" position="1" size="1"><description>Too Fine (SPN 1)</description>
+<units>%</units><resolution>0.5</resolution><offset>0</offset><max>250</max><timeout>3</timeout></j1939>
+<j1939 type="digital" id="18FECA00" position="1" size="1"><description>Red Stop Lamp (SPN 623)</description>
+<shr>4</shr><timeout>5</timeout></j1939></j1939s></parvel>)";
 
 // Records the windows the page asks for instead of showing them.
 struct RecordedDialogs : inputs::ui::InputDialogs {
