@@ -32,7 +32,7 @@ QMenuBar *MainWindow::mainMenu() const
     return menuBar();
 }
 
-QAction *MainWindow::MenuItem(const QString &key) const
+QAction *MainWindow::menuItem(const QString &key) const
 {
     if (key.isEmpty())
         return nullptr;

@@ -50,10 +50,16 @@ QList<QPair<int, int>> JumperPicture::caps() const
     return {};
 }
 
+double JumperPicture::twipScale() const
+{
+    // One twip is 1/15 pixel at 96 dpi; the font's height scales the
+    // picture with the screen, half again as large to be read at a glance.
+    return fontMetrics().height() / 16.0 / 15.0 * 1.5;
+}
+
 QSize JumperPicture::sizeHint() const
 {
-    // One twip in pixels at 96 dpi is 1/15; the font's height scales it.
-    const double scale = fontMetrics().height() / 16.0 / 15.0;
+    const double scale = twipScale();
     const int labelWidth = fontMetrics().horizontalAdvance(QStringLiteral("J12")) + 12;
     return {int((kPictureRight - kPictureLeft) * scale) + labelWidth,
             int((kPictureBottom - kPictureTop) * scale) + 8};
@@ -63,7 +69,7 @@ void JumperPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double scale = fontMetrics().height() / 16.0 / 15.0;
+    const double scale = twipScale();
     const auto rect = [&](double left, double top, double w, double h) {
         return QRectF((left - kPictureLeft) * scale + 2, (top - kPictureTop) * scale + 4, w * scale,
                       h * scale);

@@ -24,6 +24,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    double twipScale() const;
+
     int m_setting = 0;
 };
 
