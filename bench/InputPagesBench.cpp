@@ -60,19 +60,19 @@ void BM_ShowSwitchInputPage(benchmark::State &state)
 {
     showPage<inputs::ui::SwitchInputPage>(state);
 }
-BENCHMARK(BM_ShowSwitchInputPage)->unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowSwitchInputPage)->Unit(benchmark::kMillisecond);
 
 void BM_ShowAdditionalSwitchInputPage(benchmark::State &state)
 {
     showPage<inputs::ui::AdditionalSwitchInputPage>(state);
 }
-BENCHMARK(BM_ShowAdditionalSwitchInputPage)->unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowAdditionalSwitchInputPage)->Unit(benchmark::kMillisecond);
 
 void BM_ShowAnalogInputPage(benchmark::State &state)
 {
     showPage<inputs::ui::AnalogInputPage>(state);
 }
-BENCHMARK(BM_ShowAnalogInputPage)->unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowAnalogInputPage)->Unit(benchmark::kMillisecond);
 
 // The Additional RUN detection list as the Speed Sensor page rebuilds it
 // when it comes into view.

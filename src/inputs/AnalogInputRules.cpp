@@ -2,6 +2,7 @@
 
 #include "ChannelLayout.h"
 #include "InputCodes.h"
+#include "OperationModeActions.h"
 #include "StoreSteps.h"
 
 #include "common/Messages.h"
@@ -91,7 +92,7 @@ int analogIconIndex(int action, bool below, bool runDetection, bool active)
            (runDetection ? kRunDetectionIcons : 0) + (active ? 0 : kInactiveIcons);
 }
 
-int analogIconIndex(const setup::AnalogInput &input)
+int analogIconIndex(const setup::AnalogInputView &input)
 {
     return analogIconIndex(input.Action(), input.ActionDirection() == kBelowLimit,
                            input.AdditionalRunDetection(), input.Active());
@@ -167,19 +168,6 @@ common::Status copyAnalogInput(const setup::AnalogInput &source, setup::AnalogIn
     });
 }
 
-QList<int> applyOperationModeToAnalogInputs(setup::Setup &project, bool enteringEmergency)
-{
-    QList<int> changed;
-    if (!enteringEmergency)
-        return changed;
-    for (setup::AnalogInput input : project.analogInputs()) {
-        const int action = input.Action();
-        if (alarmCounterpart(action) != action && input.SetAction(alarmCounterpart(action)))
-            changed << input.traceChannel();
-    }
-    return changed;
-}
-
 common::Result<SharedRpmPoints> shareRpmPoints(setup::Setup &project, int channel)
 {
     SharedRpmPoints shared;
@@ -206,12 +194,12 @@ common::Result<SharedRpmPoints> shareRpmPoints(setup::Setup &project, int channe
 
 bool classifiableRefusesAnalogAction(bool classifiable, int direction, int oldAction, int newAction)
 {
-    return classifiable && direction == kBelowLimit && newAction != oldAction && isShutdownKind(newAction);
+    return classifiable && direction == kBelowLimit && newAction != oldAction && isAnalogShutdown(newAction);
 }
 
 bool classifiableRefusesDirection(bool classifiable, bool active, int storedAction, int direction)
 {
-    return classifiable && active && isShutdownKind(storedAction) && direction == kBelowLimit;
+    return classifiable && active && isAnalogShutdown(storedAction) && direction == kBelowLimit;
 }
 
 bool actionDropsRunSignal(int oldAction, int newAction, bool runDetection)

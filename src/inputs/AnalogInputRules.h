@@ -1,7 +1,7 @@
 #pragma once
 
 // The analog inputs' rules over the setup: the defaults of a new setup, the
-// row icon and terminal column, copy and move, the operation-mode change,
+// row icon and terminal column, copy and move,
 // the one pair of engine speeds that all RPM-dependent inputs share, the
 // Classifiable and RUN-signal rules of the action, and how typed values
 // become the tenths the setup holds.
@@ -13,6 +13,7 @@
 
 namespace setup {
 class AnalogInput;
+class AnalogInputView;
 class Setup;
 } // namespace setup
 
@@ -34,7 +35,7 @@ bool isRpmDependent(int action);
 // action's base (an action outside 0..8 counts as none), + 1 below the
 // limit (not for none), + 13 RUN detection, + 26 inactive.
 int analogIconIndex(int action, bool below, bool runDetection, bool active);
-int analogIconIndex(const setup::AnalogInput &input);
+int analogIconIndex(const setup::AnalogInputView &input);
 // The terminal column: the J1939 marker for a J1939 input, the shared
 // terminals' text on channel 5 (whatever the setup holds), else the
 // input's terminal.
@@ -51,10 +52,6 @@ inline constexpr int kResetSensorMax = 100;
 // that names no signal (its resolution and offset stay). Stops at the
 // first refused store.
 common::Status copyAnalogInput(const setup::AnalogInput &source, setup::AnalogInput &target, bool move);
-
-// Entering Emergency turns every shutdown kind into its alarm counterpart
-// (active or not); leaving it changes nothing. Returns the channels changed.
-QList<int> applyOperationModeToAnalogInputs(setup::Setup &project, bool enteringEmergency);
 
 // All active RPM-dependent inputs share one pair of engine speeds. After
 // the input on `channel` took an RPM-dependent action, the other inputs are

@@ -2,25 +2,6 @@
 
 namespace inputs {
 
-bool isShutdownKind(int action)
-{
-    return action == Shutdown || action == WarningAndShutdown || action == RpmDependentShutdown;
-}
-
-int alarmCounterpart(int action)
-{
-    switch (action) {
-    case Shutdown:
-        return Alarm;
-    case WarningAndShutdown:
-        return WarningAndAlarm;
-    case RpmDependentShutdown:
-        return RpmDependentAlarm;
-    default:
-        return action;
-    }
-}
-
 QString rowKey(int channel)
 {
     return QLatin1Char('*') + QString::number(channel);

@@ -21,12 +21,6 @@ enum ActionCode : int {
     RpmDependentShutdown = 8,
 };
 
-// 3, 5 and 8: the kinds that stop the engine.
-bool isShutdownKind(int action);
-// The alarm kind that keeps a shutdown kind's limits (3 to 2, 5 to 4, 8 to
-// 6); any other action unchanged. Emergency mode offers no shutdown kind.
-int alarmCounterpart(int action);
-
 // Input types (the InputType member). A switch input's 0 is its own
 // terminal ("Switch"); 3 and 4 are read from the engine bus.
 enum InputTypeCode : int {

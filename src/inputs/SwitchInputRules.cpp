@@ -37,7 +37,7 @@ int switchIconIndex(bool normallyOpen, int action, bool runDetection, bool activ
     return 1 + (normallyOpen ? 6 : 0) + actionStep + (runDetection ? 3 : 0) + (active ? 0 : 12);
 }
 
-int switchIconIndex(const setup::SwitchInput &input)
+int switchIconIndex(const setup::SwitchInputView &input)
 {
     return switchIconIndex(isNormallyOpen(input.SwitchType()), input.Action(), input.AdditionalRunDetection(),
                            input.Active());
@@ -77,18 +77,6 @@ common::Status copySwitchInput(const setup::SwitchInput &source, setup::SwitchIn
          [&] { return reset.SetBrokenWireDetection(false); },
          [&] { return reset.SetInputType(kSwitchTerminal); }, [&] { return reset.SetComments(QString()); },
          [&] { return reset.SetSignal(setup::SignalRecord{}); }});
-}
-
-QList<int> applyOperationModeToSwitchInputs(setup::Setup &project, bool enteringEmergency)
-{
-    QList<int> changed;
-    if (!enteringEmergency)
-        return changed;
-    for (setup::SwitchInput input : project.switchInputs()) {
-        if (input.Action() == Shutdown && input.SetAction(Alarm))
-            changed << input.traceChannel();
-    }
-    return changed;
 }
 
 std::optional<int> switchDelayProblem(bool initialDelayInUse, std::optional<double> initialDelay,

@@ -1,7 +1,7 @@
 #pragma once
 
 // The switch inputs' rules over the setup: the defaults of a new setup, the
-// row icon, copy and move, the operation-mode change, the delay check and
+// row icon, copy and move, the delay check and
 // the rules that keep an input consistent (the contact follows the action,
 // Shutdown needs a normally open contact on channels 1 to 6, a Classifiable
 // project forbids Shutdown above channel 6 and demands broken-wire
@@ -17,6 +17,7 @@
 namespace setup {
 class Setup;
 class SwitchInput;
+class SwitchInputView;
 } // namespace setup
 
 namespace inputs {
@@ -29,7 +30,7 @@ inline constexpr int kDefaultSwitchInitialDelay = 15;
 // 1-based position of the row's icon in the switch icon list:
 // 1 + 6 NO + (2 Warning, 1 Shutdown, 0 else) + 3 RUN detection + 12 inactive.
 int switchIconIndex(bool normallyOpen, int action, bool runDetection, bool active);
-int switchIconIndex(const setup::SwitchInput &input);
+int switchIconIndex(const setup::SwitchInputView &input);
 // The terminal column: the engine-bus marker for a J1939 input, else the
 // input's terminal.
 QString switchTerminalColumn(const setup::SwitchInput &input);
@@ -39,10 +40,6 @@ QString switchTerminalColumn(const setup::SwitchInput &input);
 // source (inactive Alarm after 2 s and 15 s, everything else blank). Stops
 // at the first refused store.
 common::Status copySwitchInput(const setup::SwitchInput &source, setup::SwitchInput &target, bool move);
-
-// Entering Emergency turns every Shutdown input into Alarm; leaving it
-// changes nothing. Returns the channels changed.
-QList<int> applyOperationModeToSwitchInputs(setup::Setup &project, bool enteringEmergency);
 
 // --- the detail rules ---
 

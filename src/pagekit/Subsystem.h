@@ -35,7 +35,10 @@ inline constexpr const char *kPrintAtOnce = "FILEPRINTATONCE";
 inline constexpr const char *kTransmit = "COMMUNICATIONTRANSMIT";
 // Operation-mode panel with Shift, Ctrl and the letter of each.
 inline constexpr const char *kSecretSettings = "HIDDENSECRETSETTINGS";
+// Reset the counters and delete the log after the shortcut's own questions;
+// "ALL" (with the extra letter held) does both without them.
 inline constexpr const char *kUnitServiceShortcut = "HIDDENUNITSERVICE";
+inline constexpr const char *kUnitServiceShortcutAll = "HIDDENUNITSERVICEALL";
 } // namespace keys
 
 struct PageFactory {

@@ -1,6 +1,7 @@
 #include "MemberTable.h"
 
 #include <algorithm>
+#include <array>
 
 namespace setup {
 
@@ -176,7 +177,19 @@ std::span<const GroupDesc> allGroups()
 
 const GroupDesc &groupDesc(Group g)
 {
-    return groups()[std::size_t(g)];
+    // Keyed by the id, so that the file order of the table and the order of
+    // the enum need not agree; every id has exactly one description.
+    static const std::array<const GroupDesc *, kGroupCount> byId = [] {
+        std::array<const GroupDesc *, kGroupCount> table{};
+        for (const GroupDesc &d : groups()) {
+            Q_ASSERT(std::size_t(d.id) < kGroupCount && !table[std::size_t(d.id)]);
+            table[std::size_t(d.id)] = &d;
+        }
+        return table;
+    }();
+    const GroupDesc *d = byId.at(std::size_t(g));
+    Q_ASSERT(d);
+    return *d;
 }
 
 SetupData blankSetupData()

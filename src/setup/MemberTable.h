@@ -29,6 +29,8 @@ enum class Group {
     TerminalCardRelay,
     SPNAlarm,
 };
+// The number of groups: one more than the last.
+inline constexpr std::size_t kGroupCount = std::size_t(Group::SPNAlarm) + 1;
 
 struct GroupDesc {
     Group id;
@@ -52,7 +54,9 @@ struct GroupDesc {
     const MemberDesc *member(const QString &memberName) const;
 };
 
+// Every group, in the order of the project file.
 std::span<const GroupDesc> allGroups();
+// The description of a group, found by its id (not by its place in that order).
 const GroupDesc &groupDesc(Group g);
 
 // A blank setup: every member blank, the collections with fixed entries

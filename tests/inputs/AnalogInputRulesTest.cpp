@@ -157,22 +157,6 @@ TEST_F(AnalogRules, CopyLeavesTheSourceAndAMovedTerminalInputBecomesFourToTwenty
     EXPECT_TRUE(input(2).Units().isEmpty());
 }
 
-TEST_F(AnalogRules, EmergencyTurnsEveryShutdownKindIntoItsAlarm)
-{
-    const int actions[] = {Shutdown, WarningAndShutdown, RpmDependentShutdown, Warning, Alarm, NoAction};
-    for (int i = 0; i < 6; ++i)
-        ASSERT_TRUE(input(i + 1).SetAction(actions[i]) && input(i + 1).SetActive(i % 2 == 0));
-
-    EXPECT_TRUE(applyOperationModeToAnalogInputs(project, false).isEmpty());
-    EXPECT_EQ(input(1).Action(), Shutdown);
-
-    EXPECT_EQ(applyOperationModeToAnalogInputs(project, true), (QList<int>{1, 2, 3}));
-    EXPECT_EQ(input(1).Action(), Alarm);
-    EXPECT_EQ(input(2).Action(), WarningAndAlarm);
-    EXPECT_EQ(input(3).Action(), RpmDependentAlarm);
-    EXPECT_EQ(input(4).Action(), Warning);
-}
-
 TEST_F(AnalogRules, RpmDependentInputsShareTheFirstActiveInputsEngineSpeeds)
 {
     // Channel 2 inactive before the first active RPM input loses its

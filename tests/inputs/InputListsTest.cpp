@@ -3,6 +3,7 @@
 #include "inputs/AnalogActionLists.h"
 #include "inputs/ChannelLayout.h"
 #include "inputs/InputCodes.h"
+#include "inputs/OperationModeActions.h"
 
 #include <gtest/gtest.h>
 
@@ -178,14 +179,12 @@ TEST(RowKeys, KeyAndChannelBothWays)
         EXPECT_EQ(channelOfKey(QString::fromLatin1(bad)), 0) << bad;
 }
 
-TEST(ActionCodes, ShutdownKindsAndTheirAlarmCounterparts)
+TEST(ActionCodes, TheShutdownKindsStopTheEngine)
 {
-    EXPECT_EQ(alarmCounterpart(Shutdown), Alarm);
-    EXPECT_EQ(alarmCounterpart(WarningAndShutdown), WarningAndAlarm);
-    EXPECT_EQ(alarmCounterpart(RpmDependentShutdown), RpmDependentAlarm);
-    EXPECT_EQ(alarmCounterpart(Warning), Warning);
-    EXPECT_TRUE(isShutdownKind(5));
-    EXPECT_FALSE(isShutdownKind(6));
+    for (int action : {Shutdown, WarningAndShutdown, RpmDependentShutdown})
+        EXPECT_TRUE(isAnalogShutdown(action)) << action;
+    for (int action : {NoAction, Alarm, WarningAndAlarm, RpmDependentAlarm, RpmDependentWarning})
+        EXPECT_FALSE(isAnalogShutdown(action)) << action;
 }
 
 } // namespace

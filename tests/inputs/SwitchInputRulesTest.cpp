@@ -131,20 +131,6 @@ TEST_F(SwitchCopy, CopyKeepsTheSourceAndCarriesBrokenWireOntoChannelsOneToSix)
     EXPECT_EQ(switchInput(s, 3).Description(), "Oil pressure");
 }
 
-TEST(SwitchOperationMode, EnteringEmergencyTurnsShutdownIntoAlarmLeavingChangesNothing)
-{
-    setup::Setup s;
-    ASSERT_TRUE(setDefaultSwitchInputs(s));
-    ASSERT_TRUE(switchInput(s, 2).SetAction(Shutdown));
-    ASSERT_TRUE(switchInput(s, 11).SetAction(Shutdown));
-    ASSERT_TRUE(switchInput(s, 4).SetAction(Warning));
-    EXPECT_TRUE(applyOperationModeToSwitchInputs(s, false).isEmpty());
-    EXPECT_EQ(switchInput(s, 2).Action(), Shutdown);
-    EXPECT_EQ(applyOperationModeToSwitchInputs(s, true), (QList<int>{2, 11}));
-    EXPECT_EQ(switchInput(s, 2).Action(), Alarm);
-    EXPECT_EQ(switchInput(s, 4).Action(), Warning);
-}
-
 struct DelayCase {
     const char *name;
     bool initialInUse;

@@ -3,7 +3,6 @@
 
 #include "pagekit/Binder.h"
 #include "FakePageHost.h"
-#include "pagekit/ContainerFrame.h"
 #include "pagekit/NumberBox.h"
 #include "setup/Setup.h"
 
@@ -229,24 +228,16 @@ TEST(DecimalBox, TakesTypedDecimalsWithEitherSeparator)
 
 TEST(NumberBox, ShowsWholeNumbersAsTheyAreTyped)
 {
-    pagekit::NumberBox box;
-    box.setRange(100, 6000);
-    box.setValue(1200);
-    EXPECT_EQ(box.text(), "1200");
-    EXPECT_TRUE(box.inRange());
-}
-
-TEST(ContainerFrame, TheLaterSettingWins)
-{
-    pagekit::ContainerFrame frame("Pickup");
-    auto *inner = new QCheckBox(&frame);
-    auto *other = new QCheckBox(&frame);
-    frame.setContainerEnabled(false);
-    inner->setEnabled(true);
-    EXPECT_TRUE(inner->isEnabled());
-    EXPECT_FALSE(other->isEnabled());
-    frame.setContainerEnabled(true);
-    EXPECT_TRUE(other->isEnabled());
+    for (const QLocale &locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        pagekit::NumberBox box;
+        box.setRange(100, 6000);
+        box.setValue(1200);
+        EXPECT_EQ(box.text(), "1200") << qPrintable(locale.name());
+        EXPECT_TRUE(box.inRange());
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST(NewSetup, TakesTerminalTextsAndNamesFromTheRealMessageLibrary)
     common::messages::freeMessageLibrary();
 
     QStringList switchTerminals;
-    for (const SwitchInput in : s.switchInputs())
+    for (const auto in : s.switchInputs())
         switchTerminals << in.Terminal();
     EXPECT_EQ(switchTerminals,
               QStringList({"7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18"}));

@@ -83,8 +83,7 @@ AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
 
     connectControls();
     pagekit::Notifications &notes = m_host.notifications();
-    connect(&notes, &pagekit::Notifications::operationModeChanged, this,
-            &AnalogInputPage::applyOperationModeToAnalogInputs);
+    connect(&notes, &pagekit::Notifications::operationModeChanged, this, &AnalogInputPage::showOperationMode);
     connect(&notes, &pagekit::Notifications::analogRowsChanged, this,
             &AnalogInputPage::refreshAnalogListRows);
     connect(&notes, &pagekit::Notifications::analogRowChanged, this, &AnalogInputPage::refreshRow);
@@ -489,12 +488,11 @@ void AnalogInputPage::updateAnalogCountCaption()
     m_panel->showActiveCount(countActive(m_host.state().setup().analogInputs()));
 }
 
-void AnalogInputPage::applyOperationModeToAnalogInputs(bool enteringEmergency)
+void AnalogInputPage::showOperationMode()
 {
     const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     const int remembered = selectedChannel();
     list()->selectRow(0);
-    inputs::applyOperationModeToAnalogInputs(m_host.state().setup(), enteringEmergency);
     for (const setup::AnalogInput &in : m_host.state().setup().analogInputs())
         updateAnalogRow(in.traceChannel());
     fillAnalogActionCombo(m_host.state().setup().mainSettings().OperationMode());

@@ -61,7 +61,9 @@ public:
     void arrangeAnalogDetailPanels();
     // Shows the controls of a terminal or of an engine-bus input type.
     void showInputTypeForm(int inputType);
-    void applyOperationModeToAnalogInputs(bool enteringEmergency);
+    // The Main page has converted the actions of the new mode already: the
+    // page redraws every row and refills its lists.
+    void showOperationMode();
     // The engine-bus signal list from the catalogue, with a new map.
     void fillAnalogJ1939Combo();
     // Selects the input's stored signal; with a signal selected the page

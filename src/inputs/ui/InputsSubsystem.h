@@ -1,7 +1,7 @@
 #pragma once
 
-// The input editors as the main window plugs them in: the Switch inputs
-// and the Additional Switch inputs pages.
+// The input editors as the main window plugs them in: the Switch inputs,
+// the Additional Switch inputs and the Analog inputs pages.
 
 #include "pagekit/Subsystem.h"
 

@@ -1,7 +1,6 @@
 #include "RunSignalList.h"
 
-#include "inputs/InputCodes.h"
-#include "inputs/RunSignalList.h"
+#include "inputs/RunSignals.h"
 
 #include "common/ui/StateIcons.h"
 #include "pagekit/Notifications.h"
@@ -14,6 +13,8 @@
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace inputs::ui {
 
@@ -90,7 +91,6 @@ void RunSignalListController::onItemChanged(QTreeWidgetItem *row, int column)
 {
     if (m_filling || column != 0 || !row)
         return;
-    // Any other change of the row finds the input's member as ticked.
     takeTick(row);
 }
 
@@ -98,29 +98,26 @@ void RunSignalListController::takeTick(QTreeWidgetItem *row)
 {
     const QString key = row->data(0, kKeyRole).toString();
     const bool ticked = row->checkState(0) == Qt::Checked;
-    const int channel = channelOfKey(inputKeyOfRunRow(key));
-    const RunSignalKind kind = runRowKind(key);
     setup::Setup &project = m_host.state().setup();
-    if (kind == RunSignalKind::Switch) {
-        if (auto in = project.switchInputs().item(channel)) {
-            if (in->AdditionalRunDetection() == ticked)
-                return;
-            if (!in->SetAdditionalRunDetection(ticked))
-                m_host.beep();
-        }
-        m_host.notifications().switchRowChanged(channel);
-    } else {
-        if (auto in = project.analogInputs().item(channel)) {
-            if (in->AdditionalRunDetection() == ticked)
-                return;
-            if (!in->SetAdditionalRunDetection(ticked))
-                m_host.beep();
-        }
-        m_host.notifications().analogRowChanged(channel);
-    }
-    {
+    const QList<RunSignalRow> rows = runSignalRows(project);
+    const auto before =
+        std::find_if(rows.cbegin(), rows.cend(), [&](const RunSignalRow &r) { return r.key == key; });
+    // Any other change of the row finds the input's member as ticked.
+    if (before == rows.cend() || before->ticked == ticked)
+        return;
+    if (!setRunSignal(project, key, ticked))
+        m_host.beep();
+    if (before->source == RunSignalSource::Switch)
+        m_host.notifications().switchRowChanged(before->channel);
+    else
+        m_host.notifications().analogRowChanged(before->channel);
+    // The row's icon follows its input: active without the RUN mark when
+    // ticked, inactive when not.
+    for (const RunSignalRow &now : runSignalRows(project)) {
+        if (now.key != key)
+            continue;
         const QScopedValueRollback<bool> filling(m_filling, true);
-        setRowIcon(row, row->data(0, kIconRole).toInt() + runRowIconMove(kind, ticked));
+        setRowIcon(row, now.icon);
     }
     updateRunSignalCaption(false);
 }

@@ -78,7 +78,7 @@ SwitchInputPage::SwitchInputPage(pagekit::PageHost &host)
 
     connectControls();
     connect(&m_host.notifications(), &pagekit::Notifications::operationModeChanged, this,
-            &SwitchInputPage::applyOperationModeToSwitchInputs);
+            &SwitchInputPage::showOperationMode);
     connect(&m_host.notifications(), &pagekit::Notifications::newSetupComing, this,
             [this] { fillSwitchInputTypeCombo(SwitchOnlyTypes, true); });
     connect(&m_host.notifications(), &pagekit::Notifications::switchRowChanged, this,
@@ -365,13 +365,12 @@ bool SwitchInputPage::validateSwitchInputDelays()
     return false;
 }
 
-void SwitchInputPage::applyOperationModeToSwitchInputs(bool enteringEmergency)
+void SwitchInputPage::showOperationMode()
 {
     const int remembered = selectedChannel();
     list()->selectRow(0);
-    for (const int channel :
-         inputs::applyOperationModeToSwitchInputs(m_host.state().setup(), enteringEmergency))
-        setSwitchListItemTexts(channel);
+    for (const setup::SwitchInput &in : m_host.state().setup().switchInputs())
+        setSwitchListItemTexts(in.traceChannel());
     resetSwitchCombos();
     if (remembered)
         selectSwitchInput(remembered);

@@ -46,7 +46,9 @@ public:
     // through the host's notifications.
     void fillSwitchInputList();
     void fillSwitchInputTypeCombo(int kind, bool reset);
-    void applyOperationModeToSwitchInputs(bool enteringEmergency);
+    // The Main page has converted the actions of the new mode already: the
+    // page redraws every row and refills its lists.
+    void showOperationMode();
     void selectSwitchInput(int channel);
     // The engine-bus signal list from the catalogue, with a new map.
     void fillSwitchJ1939Combo();

@@ -52,10 +52,6 @@ protected:
         box->setText(text);
         emit box->textEdited(text);
     }
-    static bool sameIcon(const QIcon &a, const QIcon &b)
-    {
-        return a.pixmap(16, 16).toImage() == b.pixmap(16, 16).toImage();
-    }
     bool usable(QWidget *control) { return control->isEnabled() && control->isVisibleTo(page->widget()); }
 };
 
@@ -380,13 +376,12 @@ TEST_F(AnalogPage, InputTypeListFollowsTheChannel)
     EXPECT_EQ(form().inputType->currentIndex(), 0);
 }
 
-TEST_F(AnalogPage, EnteringEmergencyConvertsAndKeepsTheSelectedRow)
+TEST_F(AnalogPage, EnteringEmergencyShowsTheConvertedActionsAndKeepsTheSelectedRow)
 {
     ASSERT_TRUE(input(2).SetActive(true) && input(2).SetAction(WarningAndShutdown));
     ASSERT_TRUE(input(14).SetAction(RpmDependentShutdown));
     select(14);
-    ASSERT_TRUE(project().mainSettings().SetOperationMode(3));
-    emit host.notes.operationModeChanged(true);
+    changeOperationMode(common::codewords::kEmergency);
     EXPECT_EQ(input(2).Action(), WarningAndAlarm);
     EXPECT_EQ(input(14).Action(), RpmDependentAlarm);
     EXPECT_EQ(list()->selectedChannel(), 14);
@@ -399,8 +394,7 @@ TEST_F(AnalogPage, EnteringEmergencyConvertsAndKeepsTheSelectedRow)
     // Leaving Emergency changes no input; with no row selected none is afterwards.
     select(14);
     list()->selectRow(0);
-    ASSERT_TRUE(project().mainSettings().SetOperationMode(0));
-    emit host.notes.operationModeChanged(false);
+    changeOperationMode(0);
     EXPECT_EQ(input(2).Action(), WarningAndAlarm);
     EXPECT_EQ(list()->selectedChannel(), 0);
     EXPECT_EQ(form().action->count(), 9);

@@ -5,14 +5,18 @@
 
 #include "FakePageHost.h"
 
+#include "inputs/OperationModeActions.h"
 #include "inputs/ui/InputList.h"
 
+#include "common/CodeWords.h"
 #include "common/KeyState.h"
+#include "pagekit/Notifications.h"
 #include "setup/Setup.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -48,10 +52,26 @@ protected:
         emit combo->activated(position);
     }
 
+    // What the Main page does on a mode change: it stores the mode, converts
+    // the inputs' actions when Emergency is entered, and then tells the pages.
+    void changeOperationMode(int mode)
+    {
+        ASSERT_TRUE(project().mainSettings().SetOperationMode(mode));
+        const bool emergency = mode == common::codewords::kEmergency;
+        if (emergency)
+            inputs::applyEmergencyToActions(project());
+        emit host.notes.operationModeChanged(emergency);
+    }
+
     void holdShift() { host.heldKeys.insert(common::vk::Shift); }
 
     // The user's click on a row of the page's input list.
     void select(int channel) { page->list()->setCurrentItem(page->list()->row(channel)); }
+    // Row icons are compared by what they show.
+    static bool sameIcon(const QIcon &a, const QIcon &b)
+    {
+        return a.pixmap(16, 16).toImage() == b.pixmap(16, 16).toImage();
+    }
     // The description column of a flagged row is bold.
     bool rowBold(int channel) { return page->list()->row(channel)->font(2).bold(); }
 

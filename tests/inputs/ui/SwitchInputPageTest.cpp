@@ -3,12 +3,14 @@
 #include "PageFixture.h"
 
 #include "inputs/InputCodes.h"
+#include "inputs/SwitchInputRules.h"
 #include "inputs/ui/InputList.h"
 #include "inputs/ui/SwitchDetailForm.h"
 #include "inputs/ui/SwitchInputPage.h"
 
 #include "common/Messages.h"
 #include "common/ui/ListDragData.h"
+#include "common/ui/StateIcons.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
 
@@ -377,16 +379,25 @@ TEST_F(SwitchPage, LoadingARowGivesTheFillingFlagBackItsValue)
     EXPECT_FALSE(host.programState.fillingControls());
 }
 
-TEST_F(SwitchPage, EnteringEmergencyTurnsShutdownIntoAlarmAndKeepsTheRow)
+TEST_F(SwitchPage, EnteringEmergencyShowsTheConvertedActionAndKeepsTheRow)
 {
     ASSERT_TRUE(input(2).SetActive(true) && input(2).SetAction(Shutdown));
     select(2);
-    ASSERT_TRUE(project().mainSettings().SetOperationMode(3));
-    emit host.notes.operationModeChanged(true);
+    changeOperationMode(common::codewords::kEmergency);
     EXPECT_EQ(input(2).Action(), Alarm);
+    EXPECT_TRUE(
+        sameIcon(list()->row(2)->icon(0), common::ui::stateIcons().digital.icon(switchIconIndex(input(2)))));
     EXPECT_EQ(list()->selectedChannel(), 2);
     EXPECT_EQ(form().action->count(), 2);
     EXPECT_EQ(form().action->currentData().toInt(), Alarm);
+}
+
+TEST_F(SwitchPage, AModeChangeLeavesTheConversionToItsSender)
+{
+    ASSERT_TRUE(input(2).SetActive(true) && input(2).SetAction(Shutdown));
+    ASSERT_TRUE(project().mainSettings().SetOperationMode(common::codewords::kEmergency));
+    emit host.notes.operationModeChanged(true);
+    EXPECT_EQ(input(2).Action(), Shutdown);
 }
 
 TEST_F(SwitchPage, NewSetupComingLeavesOnlySwitchAsInputType)
