@@ -1,28 +1,16 @@
+#include "app/ProgramSubsystems.h"
 #include "common/CommandLine.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
-#include "inputs/ui/InputsSubsystem.h"
 #include "mainwindow/MainWindow.h"
-#include "pagekit/Subsystem.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdlib>
-
-namespace {
-
-// The subsystems this program is built with; the main window takes their
-// pages, commands and shut-down steps from these registrations.
-QList<pagekit::Subsystem> programSubsystems()
-{
-    return {inputs::ui::subsystem()};
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -36,7 +24,7 @@ int main(int argc, char **argv)
     if (!common::ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
-    mainwindow::MainWindow window(mainwindow::defaultServices(), programSubsystems());
+    mainwindow::MainWindow window(mainwindow::defaultServices(), app::programSubsystems());
     const mainwindow::StartupOutcome outcome = window.start(common::programCommandLine());
     if (!outcome.showWindow)
         return outcome.exitCode;
