@@ -49,8 +49,8 @@ inline setup::Setup fullSetup()
 {
     setup::Setup s;
     for (int n = 1; n <= 4; ++n) {
-        s.SpeedRelays().Add(n, QStringLiteral("Speed Relay %1").arg(n));
-        s.TerminalCardRelays().Add(n, QString(), QStringLiteral("K%1").arg(n));
+        s.speedRelays().add(n, QStringLiteral("Speed Relay %1").arg(n));
+        s.terminalCardRelays().add(n, QString(), QStringLiteral("K%1").arg(n));
     }
     int seed = 0;
     for (const GroupDesc &g : allGroups()) {

@@ -10,12 +10,12 @@
 
 namespace common {
 
-QString DecimalSeparator()
+QString decimalSeparator()
 {
     return QLocale().decimalPoint();
 }
 
-QString UserName()
+QString userName()
 {
     QString name;
 #ifdef Q_OS_UNIX
@@ -29,7 +29,7 @@ QString UserName()
     return name.left(254);
 }
 
-QString TimeText(const QTime &time)
+QString timeText(const QTime &time)
 {
     // The long format may end in a time-zone name ("t", "tttt"); a
     // wall-clock time on a report or a status line carries none.
@@ -39,16 +39,16 @@ QString TimeText(const QTime &time)
     return QLocale().toString(time, format.trimmed());
 }
 
-QString ShortDateTimeText(const QDateTime &when)
+QString shortDateTimeText(const QDateTime &when)
 {
-    return QLocale().toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') + TimeText(when.time());
+    return QLocale().toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') + timeText(when.time());
 }
 
-QString GeneralDateText(const QDateTime &when)
+QString generalDateText(const QDateTime &when)
 {
     if (when.time() == QTime(0, 0))
         return QLocale().toString(when.date(), QLocale::ShortFormat);
-    return ShortDateTimeText(when);
+    return shortDateTimeText(when);
 }
 
 } // namespace common

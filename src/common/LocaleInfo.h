@@ -8,20 +8,20 @@
 namespace common {
 
 // The text the user's locale puts between whole and fraction ("." or ",").
-QString DecimalSeparator();
+QString decimalSeparator();
 
 // The name of the user logged on (at most 254 characters); empty when it
 // cannot be found.
-QString UserName();
+QString userName();
 
 // A time in the user's long time format, without a time-zone part.
-QString TimeText(const QTime &time);
+QString timeText(const QTime &time);
 
-// The user's short date, a blank and TimeText.
-QString ShortDateTimeText(const QDateTime &when);
+// The user's short date, a blank and timeText.
+QString shortDateTimeText(const QDateTime &when);
 
-// The general date form: as ShortDateTimeText, but the date alone when the
+// The general date form: as shortDateTimeText, but the date alone when the
 // time is exactly midnight.
-QString GeneralDateText(const QDateTime &when);
+QString generalDateText(const QDateTime &when);
 
 } // namespace common

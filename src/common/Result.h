@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+namespace common {
+
 // The outcome of a file or link operation: a value, or the reason it failed.
 // Only windows turn a reason into a message for the user.
 template <typename T>
@@ -41,3 +43,5 @@ private:
     QString m_error;
     bool m_ok;
 };
+
+} // namespace common

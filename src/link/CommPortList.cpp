@@ -63,7 +63,7 @@ const SerialPortProbe &systemSerialPorts()
     return probe;
 }
 
-QList<SerialPortEntry> NumberedSerialPorts(const SerialPortProbe &probe)
+QList<SerialPortEntry> numberedSerialPorts(const SerialPortProbe &probe)
 {
     QList<SerialPortEntry> ports = probe.availablePorts();
     std::stable_sort(ports.begin(), ports.end(), [](const SerialPortEntry &a, const SerialPortEntry &b) {
@@ -76,26 +76,26 @@ QList<SerialPortEntry> NumberedSerialPorts(const SerialPortProbe &probe)
     return ports;
 }
 
-QString SerialPortDevice(int n, const SerialPortProbe &probe)
+QString serialPortDevice(int n, const SerialPortProbe &probe)
 {
     if (n < 1 || n > kMaxCommPort)
         return QString();
-    const QList<SerialPortEntry> ports = NumberedSerialPorts(probe);
+    const QList<SerialPortEntry> ports = numberedSerialPorts(probe);
     return n <= ports.size() ? ports.at(n - 1).device : QString();
 }
 
-bool PortExists(int n, const SerialPortProbe &probe)
+bool portExists(int n, const SerialPortProbe &probe)
 {
-    const QString device = SerialPortDevice(n, probe);
+    const QString device = serialPortDevice(n, probe);
     return !device.isEmpty() && probe.canOpen(device);
 }
 
-void FillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &probe)
+void fillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &probe)
 {
     if (!combo)
         return;
     combo->clear();
-    const QList<SerialPortEntry> ports = NumberedSerialPorts(probe);
+    const QList<SerialPortEntry> ports = numberedSerialPorts(probe);
     for (int n = 1; n <= kMaxCommPort; ++n) {
         const QString device = n <= ports.size() ? ports.at(n - 1).device : QString();
         const bool opens = !device.isEmpty() && probe.canOpen(device);

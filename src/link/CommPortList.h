@@ -35,18 +35,18 @@ public:
 const SerialPortProbe &systemSerialPorts();
 
 // The available ports in COM numbering order: entry i is COM(i + 1).
-QList<SerialPortEntry> NumberedSerialPorts(const SerialPortProbe &probe = systemSerialPorts());
+QList<SerialPortEntry> numberedSerialPorts(const SerialPortProbe &probe = systemSerialPorts());
 
 // The device behind COMn; empty when no port has that number.
-QString SerialPortDevice(int n, const SerialPortProbe &probe = systemSerialPorts());
+QString serialPortDevice(int n, const SerialPortProbe &probe = systemSerialPorts());
 
 // True when COMn exists and can be opened.
-bool PortExists(int n, const SerialPortProbe &probe = systemSerialPorts());
+bool portExists(int n, const SerialPortProbe &probe = systemSerialPorts());
 
 // Clears the combo and lists COM1..COM32 in ascending order, each with its
 // number as item data and its device as tool tip. A port that cannot be
 // opened gets three blanks and "*" appended. Ports 1 to 10 are always listed,
 // ports 11 to 32 only when they can be opened or while Shift is held.
-void FillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &probe = systemSerialPorts());
+void fillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &probe = systemSerialPorts());
 
 } // namespace unitlink

@@ -8,6 +8,6 @@ namespace unitlink {
 // with firmware false, its hardware version (a decimal number). "N/A" when
 // no port is configured, no unit answers or the exchange fails. Blocks the
 // caller for the exchange and shows no message.
-QString ReadUnitVersion(bool firmware);
+QString readUnitVersion(bool firmware);
 
 } // namespace unitlink

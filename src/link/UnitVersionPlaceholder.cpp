@@ -4,7 +4,7 @@
 
 namespace unitlink {
 
-QString ReadUnitVersion(bool)
+QString readUnitVersion(bool)
 {
     return QStringLiteral("N/A");
 }

@@ -4,21 +4,23 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-void Page::FillCatalogueLists(const clsXML &) {}
-Status Page::SetDefaults(setup::Setup &)
+namespace mainwindow {
+
+void Page::fillCatalogueLists(const common::Catalogue &) {}
+common::Status Page::setDefaults(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
-Status Page::Show(setup::Setup &)
+common::Status Page::show(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
-void Page::Clear() {}
-Status Page::Refresh(setup::Setup &)
+void Page::clear() {}
+common::Status Page::refresh(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
-bool Page::Validate()
+bool Page::validate()
 {
     return true;
 }
@@ -37,7 +39,9 @@ PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_uniq
 
 PlaceholderPage::~PlaceholderPage() = default;
 
-QWidget *PlaceholderPage::Widget()
+QWidget *PlaceholderPage::pageWidget()
 {
     return m_widget.get();
 }
+
+} // namespace mainwindow

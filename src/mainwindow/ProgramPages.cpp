@@ -8,11 +8,13 @@
 #include "common/ui/HourglassPointer.h"
 #include "Page.h"
 #include "PageTable.h"
-#include "common/clsXML.h"
-#include "frmMain.h"
+#include "common/Catalogue.h"
+#include "MainWindow.h"
 #include "setup/Setup.h"
 
-std::unique_ptr<Page> CreateProgramPage(int container, frmMain &window)
+namespace mainwindow {
+
+std::unique_ptr<Page> createProgramPage(int container, MainWindow &window)
 {
     (void)window;
     switch (container) {
@@ -22,22 +24,24 @@ std::unique_ptr<Page> CreateProgramPage(int container, frmMain &window)
     }
 }
 
-void BindProgramCommands(frmMain &window, CommandDispatcher &commands)
+void bindProgramCommands(MainWindow &window, CommandDispatcher &commands)
 {
-    commands.SetHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
+    commands.setHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
         QString pwfVersion;
         {
-            HourglassPointer busy;
-            pwfVersion = setup::Setup::Version();
+            common::ui::HourglassPointer busy;
+            pwfVersion = setup::Setup::version();
         }
-        const clsXML *catalogue = window.DataDefinitions();
-        AboutBox::ShowAbout(&window, pwfVersion,
-                            catalogue ? catalogue->GetSupportedFW() : QStringLiteral("N/A"));
+        const common::Catalogue *catalogue = window.catalogue();
+        AboutBox::showAbout(&window, pwfVersion,
+                            catalogue ? catalogue->getSupportedFW() : QStringLiteral("N/A"));
     });
-    commands.SetHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
+    commands.setHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
         ProjectMailer::Hooks hooks;
-        hooks.projectFile = [&window] { return MailProjectFileOf(window.SetupObject()); };
-        hooks.saveProjectFile = [&window] { return projectfiles::ProjectFileCommandsOf(window).SaveProjectFile(); };
-        ProjectMailer(std::move(hooks)).MailProject();
+        hooks.projectFile = [&window] { return mailProjectFileOf(window.setupObject()); };
+        hooks.saveProjectFile = [&window] { return mainwindow::projectfiles::projectFileCommandsOf(window).saveProjectFile(); };
+        ProjectMailer(std::move(hooks)).mailProject();
     });
 }
+
+} // namespace mainwindow

@@ -1,7 +1,7 @@
 #pragma once
 
 // The library's text table, generated at build time from MessageTexts.tsv.
-namespace skvlan3 {
+namespace messages {
 
 struct TextEntry {
     unsigned id;
@@ -15,4 +15,4 @@ extern const char16_t kTextPool[];
 extern const TextEntry kTextEntries[];
 extern const unsigned kTextEntryCount;
 
-}  // namespace skvlan3
+}  // namespace messages

@@ -19,21 +19,21 @@ void printConfigurationInformation(ReportDocument &doc, const ReportSources &sou
     const auto row = [&](const char *label, const QString &value) {
         printRow(doc, format, QString::fromUtf8(label) + QLatin1Char('|') + value);
     };
-    row("Parvel Version", setup::Setup::Version());
-    const QString fileName = setup.FileName();
+    row("Parvel Version", setup::Setup::version());
+    const QString fileName = setup.fileName();
     if (!fileName.isEmpty()) {
         row("File Name", fileName);
-        row("File Version", setup.SavedByVersion());
-        const QFileInfo file(setup.FilePath());
+        row("File Version", setup.savedByVersion());
+        const QFileInfo file(setup.filePath());
         if (file.exists()) {
-            row("File Date", common::GeneralDateText(file.lastModified()));
-            const QString savedBy = setup.MainSettings().SavedBy();
+            row("File Date", common::generalDateText(file.lastModified()));
+            const QString savedBy = setup.mainSettings().SavedBy();
             if (!savedBy.isEmpty())
                 row("File Creator", savedBy);
         }
     }
     row("Printed By", sources.userName);
-    row("Print Date", common::ShortDateTimeText(sources.printTime));
+    row("Print Date", common::shortDateTimeText(sources.printTime));
 }
 
 } // namespace report

@@ -1,7 +1,7 @@
 #include "ReportSections.h"
 #include "SectionForms.h"
 
-#include "common/clsXML.h"
+#include "common/Catalogue.h"
 #include "setup/Setup.h"
 
 namespace report {
@@ -61,7 +61,7 @@ void printMain(ReportDocument &doc, const ReportSources &sources)
     const auto row = [&](const QString &label, const QString &value) {
         printRow(doc, format, label + QLatin1Char('|') + value);
     };
-    const auto main = [&] { return sources.setup->MainSettings(); };
+    const auto main = [&] { return sources.setup->mainSettings(); };
 
     row(QStringLiteral("Operation Mode"), operationModeText(main().OperationMode()));
     // Only whether a password is set; the password itself never goes on paper.
@@ -80,7 +80,7 @@ void printMain(ReportDocument &doc, const ReportSources &sources)
     row(QStringLiteral("LCD Light Delay"), lcdLightDelayText(main().LCDLightDelay()));
     row(QStringLiteral("Invert LCD On Alarm"), yesNo(main().InvertLCDOnAlarm()));
     row(QStringLiteral("Engine Manufacturer"),
-        sources.catalogue ? sources.catalogue->GetManufacturerFromID(main().EngineManufacturer())
+        sources.catalogue ? sources.catalogue->getManufacturerFromID(main().EngineManufacturer())
                           : QStringLiteral("Unknown"));
     const QString hours = engineHoursText(main().EngineHoursSource());
     if (!hours.isEmpty())

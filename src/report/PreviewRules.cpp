@@ -16,7 +16,7 @@ PrinterChoice choosePrinter(const QString &remembered, const QStringList &availa
 
 double zoomValue(const QString &text)
 {
-    return messages::LeadingNumber(text);
+    return common::messages::leadingNumberWithExponent(text);
 }
 
 std::optional<double> typedZoom(const QString &text)
@@ -35,7 +35,7 @@ QString zoomText(double percent)
 QString zoomPanelText(const QString &text)
 {
     QString number = QString::number(zoomValue(text), 'f', 1);
-    number.replace(QLatin1Char('.'), common::DecimalSeparator());
+    number.replace(QLatin1Char('.'), common::decimalSeparator());
     return QStringLiteral("Zoom: ") + number + QLatin1Char('%');
 }
 

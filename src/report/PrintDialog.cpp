@@ -59,12 +59,12 @@ PrintDialog::PrintDialog(PrintPlatform &platform, const QString &documentName, Q
 
 void PrintDialog::showPrinter()
 {
-    const QString remembered = registry::GetPrinterDevice();
+    const QString remembered = common::registry::getPrinterDevice();
     const PrinterChoice choice =
         choosePrinter(remembered, m_platform.printerNames(), m_platform.defaultPrinterName());
     m_printer = choice.printer;
     if (choice.refused) {
-        messages::ShowMessage(180, messages::OkOnly | messages::Information, remembered, m_printer);
+        common::messages::showMessage(180, common::messages::OkOnly | common::messages::Information, remembered, m_printer);
         storePrinter();
     }
     m_printerLabel->setText(m_printer.isEmpty() ? QStringLiteral("No printer found!") : m_printer);
@@ -75,7 +75,7 @@ void PrintDialog::showPrinter()
 
 void PrintDialog::storePrinter()
 {
-    registry::SetPrinterDevice(m_printer);
+    common::registry::setPrinterDevice(m_printer);
 }
 
 void PrintDialog::setupPrinter()

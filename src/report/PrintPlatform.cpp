@@ -46,13 +46,13 @@ public:
         return path;
     }
 
-    Status print(const ReportDocument &doc, const QString &printerName, int copies) override
+    common::Status print(const ReportDocument &doc, const QString &printerName, int copies) override
     {
         QPrinter printer(
             QPrinterInfo::printerInfo(printerName.isEmpty() ? defaultPrinterName() : printerName),
             QPrinter::HighResolution);
         if (!printer.isValid())
-            return Status::fail(QStringLiteral("The printer '%1' is not available.").arg(printerName));
+            return common::Status::fail(QStringLiteral("The printer '%1' is not available.").arg(printerName));
         printer.setDocName(doc.documentName());
         printer.setCopyCount(copies);
         printer.setFullPage(true);

@@ -33,7 +33,7 @@ public:
     // The save dialog for the report as a PDF; nothing on Cancel.
     virtual std::optional<QString> choosePdfFile(QWidget *owner, const QString &suggestedName) = 0;
     // Prints the document on the printer (empty: the default one).
-    virtual Status print(const ReportDocument &doc, const QString &printerName, int copies) = 0;
+    virtual common::Status print(const ReportDocument &doc, const QString &printerName, int copies) = 0;
 
     bool hasPrinter() const { return !printerNames().isEmpty() || !defaultPrinterName().isEmpty(); }
 };

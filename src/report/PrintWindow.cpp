@@ -147,9 +147,9 @@ void PrintWindow::fillZoomList()
 
 void PrintWindow::restoreWindowState()
 {
-    const registry::PrintPlacementFields placement = registry::GetPrintPlacement();
-    const std::optional<int> state = registry::GetPrintState();
-    const std::optional<int> zoom = registry::GetZoom();
+    const common::registry::PrintPlacementFields placement = common::registry::getPrintPlacement();
+    const std::optional<int> state = common::registry::getPrintState();
+    const std::optional<int> zoom = common::registry::getZoom();
     if (placement[0])
         move(*placement[0], y());
     if (placement[1])
@@ -176,10 +176,10 @@ void PrintWindow::storeWindowState()
 {
     const Qt::WindowStates state = windowState();
     const int code = state.testFlag(Qt::WindowMinimized) ? 1 : (state.testFlag(Qt::WindowMaximized) ? 2 : 0);
-    registry::SetPrintState(code);
+    common::registry::setPrintState(code);
     if (code == 0)
-        registry::SetPrintPlacement(placementToStore(QRect(pos(), size()), commonui::GetWorkArea(this)));
-    registry::SetZoom(qRound(m_zoom));
+        common::registry::setPrintPlacement(placementToStore(QRect(pos(), size()), common::ui::getWorkArea(this)));
+    common::registry::setZoom(qRound(m_zoom));
 }
 
 void PrintWindow::unload()
@@ -206,8 +206,8 @@ void PrintWindow::run(bool printDirectly)
         // At once: the system's default printer, one copy; the remembered
         // printer is not applied.
         if (!m_platform.hasPrinter()) {
-            messages::ShowFixedMessage(QStringLiteral("No printer found!"),
-                                       messages::OkOnly | messages::Exclamation);
+            common::messages::showFixedMessage(QStringLiteral("No printer found!"),
+                                       common::messages::OkOnly | common::messages::Exclamation);
         } else {
             m_job = PrintJob{};
             m_job.printer = m_platform.defaultPrinterName();
@@ -233,18 +233,18 @@ void PrintWindow::preparePreview(const PrintJob &job)
     m_job = job;
     m_preview->updatePreview();
     showPageState();
-    messages::ShowStatusMessage(239);
+    common::messages::showStatusMessage(239);
 }
 
 void PrintWindow::printDocument()
 {
     if (!m_built) {
-        messages::ShowFixedMessage(QStringLiteral("The report could not be printed: %1").arg(m_built.error()),
-                                   messages::OkOnly | messages::Exclamation);
+        common::messages::showFixedMessage(QStringLiteral("The report could not be printed: %1").arg(m_built.error()),
+                                   common::messages::OkOnly | common::messages::Exclamation);
         return;
     }
     QString target = m_job.printer;
-    Status done = Status::ok();
+    common::Status done = common::Status::ok();
     if (!m_job.pdfPath.isEmpty()) {
         target = QDir::toNativeSeparators(m_job.pdfPath);
         done = writePdf(m_doc, m_job.pdfPath);
@@ -252,14 +252,14 @@ void PrintWindow::printDocument()
         done = m_platform.print(m_doc, m_job.printer, m_job.copies);
     }
     if (!done) {
-        messages::ShowFixedMessage(QStringLiteral("The report could not be printed: %1").arg(done.error()),
-                                   messages::OkOnly | messages::Exclamation);
+        common::messages::showFixedMessage(QStringLiteral("The report could not be printed: %1").arg(done.error()),
+                                   common::messages::OkOnly | common::messages::Exclamation);
         return;
     }
     if (!target.isEmpty())
-        messages::ShowStatusMessage(255, target);
+        common::messages::showStatusMessage(255, target);
     else
-        messages::ShowStatusMessage(256);
+        common::messages::showStatusMessage(256);
 }
 
 void PrintWindow::printFromPreview()
@@ -270,7 +270,7 @@ void PrintWindow::printFromPreview()
 
 void PrintWindow::closePreview()
 {
-    messages::ShowStatusMessage(0);
+    common::messages::showStatusMessage(0);
     reject();
 }
 

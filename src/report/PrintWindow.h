@@ -76,7 +76,7 @@ private:
     PrintPlatform &m_platform;
     RenderedTextMetrics m_metrics;
     ReportDocument m_doc;
-    Status m_built = Status::fail(QStringLiteral("No report has been made."));
+    common::Status m_built = common::Status::fail(QStringLiteral("No report has been made."));
     PrintJob m_job;
     QPrinter m_previewPrinter;
     QPrintPreviewWidget *m_preview = nullptr;

@@ -33,10 +33,10 @@ const QList<SectionRoutine> &reportSections()
 
 QString reportDocumentName(const ReportSources &sources)
 {
-    const QString fileName = sources.setup->FileName();
+    const QString fileName = sources.setup->fileName();
     if (!fileName.isEmpty())
         return fileName;
-    return QString::fromLatin1(program::kTitle) + QStringLiteral(" Configuration");
+    return QString::fromLatin1(common::program::kTitle) + QStringLiteral(" Configuration");
 }
 
 void printPageFrame(ReportDocument &doc, const ReportSources &sources)
@@ -44,7 +44,7 @@ void printPageFrame(ReportDocument &doc, const ReportSources &sources)
     const ReportFont documentFont = doc.font();
 
     QString header = QStringLiteral("Torvo 60 R3 Configuration");
-    const QString project = sources.setup->MainSettings().ProjectName();
+    const QString project = sources.setup->mainSettings().ProjectName();
     if (!project.isEmpty())
         header += QStringLiteral(" - ") + project;
     doc.setFont({QStringLiteral("Times Roman"), 14, true});
@@ -66,7 +66,7 @@ void printPageFrame(ReportDocument &doc, const ReportSources &sources)
     doc.drawLine(doc.marginLeft(), bottom, right, bottom);
 }
 
-Status buildReport(ReportDocument &doc, const ReportSources &sources)
+common::Status buildReport(ReportDocument &doc, const ReportSources &sources)
 {
     doc.setDocumentName(reportDocumentName(sources));
     doc.setMargins(kMarginLeft, kMarginTop, kMarginRight, kMarginBottom);
@@ -75,7 +75,7 @@ Status buildReport(ReportDocument &doc, const ReportSources &sources)
         printPageFrame(doc, sources);
         doc.moveDown(100);
     });
-    const Status started = doc.startDoc();
+    const common::Status started = doc.startDoc();
     if (started) {
         printPageFrame(doc, sources);
         for (SectionRoutine section : reportSections())

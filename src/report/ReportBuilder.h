@@ -24,6 +24,6 @@ void printPageFrame(ReportDocument &doc, const ReportSources &sources);
 
 // Builds into doc, whose page size the caller has set. A document that
 // cannot start stays empty and its reason is returned.
-Status buildReport(ReportDocument &doc, const ReportSources &sources);
+common::Status buildReport(ReportDocument &doc, const ReportSources &sources);
 
 } // namespace report

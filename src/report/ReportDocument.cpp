@@ -60,21 +60,21 @@ void ReportDocument::setMargins(int left, int top, int right, int bottom)
     m_marginBottom = bottom;
 }
 
-Status ReportDocument::startDoc()
+common::Status ReportDocument::startDoc()
 {
     if (m_open)
-        return Status::fail(QStringLiteral("The report has already been started."));
+        return common::Status::fail(QStringLiteral("The report has already been started."));
     const int minimumLine = pointsToTwips(m_font.size) * 2;
     if (m_marginLeft < 0 || m_marginTop < 0 || m_marginRight < 0 || m_marginBottom < 0 ||
         m_pageWidth - m_marginLeft - m_marginRight < minimumLine ||
         m_pageHeight - m_marginTop - m_marginBottom < minimumLine)
-        return Status::fail(QStringLiteral("The page (%1 x %2 twips) leaves no room inside its margins.")
+        return common::Status::fail(QStringLiteral("The page (%1 x %2 twips) leaves no room inside its margins.")
                                 .arg(m_pageWidth)
                                 .arg(m_pageHeight));
     m_pages.clear();
     m_open = true;
     openPage();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void ReportDocument::endDoc()

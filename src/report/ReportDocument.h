@@ -101,7 +101,7 @@ public:
 
     // Opens the first page. Fails, and the document stays empty, when the
     // margins leave no room on the page.
-    Status startDoc();
+    common::Status startDoc();
     // Closes the last page; later operations are ignored.
     void endDoc();
     bool isOpen() const { return m_open; }

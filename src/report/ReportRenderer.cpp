@@ -115,43 +115,43 @@ void paintPage(QPainter &painter, const ReportPage &page, double dpiX, double dp
     painter.restore();
 }
 
-Status paintDocument(const ReportDocument &doc, QPagedPaintDevice &device)
+common::Status paintDocument(const ReportDocument &doc, QPagedPaintDevice &device)
 {
     QPainter painter;
     if (!painter.begin(&device))
-        return Status::fail(QStringLiteral("The output could not be started."));
+        return common::Status::fail(QStringLiteral("The output could not be started."));
     for (int i = 0; i < doc.pageCount(); ++i) {
         if (i > 0 && !device.newPage()) {
             painter.end();
-            return Status::fail(QStringLiteral("Page %1 could not be started.").arg(i + 1));
+            return common::Status::fail(QStringLiteral("Page %1 could not be started.").arg(i + 1));
         }
         paintPage(painter, doc.pages().at(i), device.logicalDpiX(), device.logicalDpiY());
     }
     if (!painter.end())
-        return Status::fail(QStringLiteral("The output could not be finished."));
-    return Status::ok();
+        return common::Status::fail(QStringLiteral("The output could not be finished."));
+    return common::Status::ok();
 }
 
-Status writePdf(const ReportDocument &doc, const QString &path)
+common::Status writePdf(const ReportDocument &doc, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Status::fail(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+        return common::Status::fail(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
     {
         QPdfWriter writer(&file);
         writer.setTitle(doc.documentName());
-        writer.setCreator(QString::fromLatin1(program::kTitle));
+        writer.setCreator(QString::fromLatin1(common::program::kTitle));
         writer.setResolution(1200);
         writer.setPageLayout(documentPageLayout(doc));
-        const Status painted = paintDocument(doc, writer);
+        const common::Status painted = paintDocument(doc, writer);
         if (!painted) {
             file.cancelWriting();
-            return Status::fail(QStringLiteral("%1 could not be written: %2").arg(path, painted.error()));
+            return common::Status::fail(QStringLiteral("%1 could not be written: %2").arg(path, painted.error()));
         }
     }
     if (!file.commit())
-        return Status::fail(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
-    return Status::ok();
+        return common::Status::fail(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+    return common::Status::ok();
 }
 
 } // namespace report

@@ -39,10 +39,10 @@ void paintPage(QPainter &painter, const ReportPage &page, double dpiX, double dp
 // Paints every page on a device whose painter starts at the paper's top
 // left corner (a printer set to full page, a PDF writer). Fails when the
 // device cannot be painted on.
-Status paintDocument(const ReportDocument &doc, QPagedPaintDevice &device);
+common::Status paintDocument(const ReportDocument &doc, QPagedPaintDevice &device);
 
 // Writes the document as a PDF file titled with the document name. The file
 // is replaced only when the whole new one is written.
-Status writePdf(const ReportDocument &doc, const QString &path);
+common::Status writePdf(const ReportDocument &doc, const QString &path);
 
 } // namespace report

@@ -7,19 +7,19 @@
 
 namespace report {
 
-ReportSources programSources(const setup::Setup &setup, const clsXML *catalogue,
+ReportSources programSources(const setup::Setup &setup, const common::Catalogue *catalogue,
                              const QString &lastKnownStatus)
 {
     ReportSources sources;
     sources.setup = &setup;
     sources.catalogue = catalogue;
-    sources.displayLanguages = messages::DisplayLanguageNames();
+    sources.displayLanguages = common::messages::displayLanguageNames();
     sources.lastKnownStatus = lastKnownStatus;
-    sources.userName = common::UserName();
-    sources.ownerName = registry::GetOwnerName();
-    sources.companyName = registry::GetCompanyName();
+    sources.userName = common::userName();
+    sources.ownerName = common::registry::getOwnerName();
+    sources.companyName = common::registry::getCompanyName();
     sources.printTime = QDateTime::currentDateTime();
-    sources.webAddress = common::BuiltInWebSite().toString();
+    sources.webAddress = common::builtInWebSite().toString();
     return sources;
 }
 

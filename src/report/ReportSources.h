@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-class clsXML;
+namespace common { class Catalogue; }
 namespace setup {
 class Setup;
 }
@@ -19,7 +19,7 @@ namespace report {
 struct ReportSources {
     const setup::Setup *setup = nullptr;
     // Engine makers; null prints every maker as "Unknown".
-    const clsXML *catalogue = nullptr;
+    const common::Catalogue *catalogue = nullptr;
     // The unit's display languages by number (the message library's names).
     QStringList displayLanguages;
     // The Main page's last-known-status text; empty when never transferred.
@@ -34,7 +34,7 @@ struct ReportSources {
 // The sources of a report printed now by this program: languages from the
 // message library, owner and company from the installation, the user
 // logged on, the current time and the built-in web address.
-ReportSources programSources(const setup::Setup &setup, const clsXML *catalogue,
+ReportSources programSources(const setup::Setup &setup, const common::Catalogue *catalogue,
                              const QString &lastKnownStatus);
 
 } // namespace report

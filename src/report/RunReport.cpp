@@ -6,7 +6,7 @@
 
 namespace report {
 
-void runReport(const setup::Setup &setup, const clsXML *catalogue, const QString &lastKnownStatus,
+void runReport(const setup::Setup &setup, const common::Catalogue *catalogue, const QString &lastKnownStatus,
                bool printDirectly, QWidget *parent)
 {
     PrintWindow window(printPlatform(), parent);

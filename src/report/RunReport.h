@@ -6,7 +6,7 @@
 #include <QString>
 
 class QWidget;
-class clsXML;
+namespace common { class Catalogue; }
 namespace setup {
 class Setup;
 }
@@ -16,7 +16,7 @@ namespace report {
 // lastKnownStatus: the Main page's last-known-status text (empty when the
 // setup was never transferred). printDirectly: print at once on the
 // default printer, without a dialog.
-void runReport(const setup::Setup &setup, const clsXML *catalogue, const QString &lastKnownStatus,
+void runReport(const setup::Setup &setup, const common::Catalogue *catalogue, const QString &lastKnownStatus,
                bool printDirectly, QWidget *parent);
 
 } // namespace report

@@ -42,20 +42,20 @@ TEST(CommPortList, BuiltInPortsComeFirstThenOtherDevicesThenAdapters)
     fake.add("ttyUSB0", false);
 
     QStringList order;
-    for (const auto &port : unitlink::NumberedSerialPorts(fake))
+    for (const auto &port : unitlink::numberedSerialPorts(fake))
         order << port.name;
     EXPECT_EQ(order.join(' ').toStdString(), "ttyS2 ttyS10 ttyAMA0 ttyACM0 ttyUSB0 ttyUSB1");
 
-    EXPECT_EQ(unitlink::SerialPortDevice(1, fake).toStdString(), "/dev/ttyS2");
-    EXPECT_EQ(unitlink::SerialPortDevice(6, fake).toStdString(), "/dev/ttyUSB1");
-    EXPECT_TRUE(unitlink::SerialPortDevice(7, fake).isEmpty());
+    EXPECT_EQ(unitlink::serialPortDevice(1, fake).toStdString(), "/dev/ttyS2");
+    EXPECT_EQ(unitlink::serialPortDevice(6, fake).toStdString(), "/dev/ttyUSB1");
+    EXPECT_TRUE(unitlink::serialPortDevice(7, fake).isEmpty());
     const struct {
         int n;
         bool exists;
     } cases[] = {{0, false}, {1, true}, {2, false}, {3, true},
                  {5, false}, {6, true}, {7, false}, {33, false}};
     for (const auto &c : cases)
-        EXPECT_EQ(unitlink::PortExists(c.n, fake), c.exists) << c.n;
+        EXPECT_EQ(unitlink::portExists(c.n, fake), c.exists) << c.n;
 }
 
 TEST(CommPortList, ComboListsTenPortsAlwaysAndHigherOnesWhenTheyOpenOrShiftIsHeld)
@@ -68,14 +68,14 @@ TEST(CommPortList, ComboListsTenPortsAlwaysAndHigherOnesWhenTheyOpenOrShiftIsHel
 
     QComboBox combo;
     combo.addItem("stale entry");
-    unitlink::FillCommPortCombo(&combo, false, fake);
+    unitlink::fillCommPortCombo(&combo, false, fake);
     EXPECT_EQ(entries(combo),
               QStringList({"COM1=1", "COM2   *=2", "COM3   *=3", "COM4   *=4", "COM5=5", "COM6   *=6",
                            "COM7   *=7", "COM8   *=8", "COM9   *=9", "COM10   *=10", "COM12=12"}));
     EXPECT_EQ(combo.itemData(0, Qt::ToolTipRole).toString(), "/dev/ttyS0");
     EXPECT_FALSE(combo.itemData(10, Qt::ToolTipRole).toString().isEmpty());
 
-    unitlink::FillCommPortCombo(&combo, true, fake);
+    unitlink::fillCommPortCombo(&combo, true, fake);
     ASSERT_EQ(combo.count(), 32);
     for (int i = 0; i < combo.count(); ++i)
         EXPECT_EQ(combo.itemData(i).toInt(), i + 1) << "ascending, item data is the port number";
@@ -86,13 +86,13 @@ TEST(CommPortList, ComboListsTenPortsAlwaysAndHigherOnesWhenTheyOpenOrShiftIsHel
 
 TEST(CommPortList, SystemPortsNameExistingDevices)
 {
-    const auto ports = unitlink::NumberedSerialPorts();
+    const auto ports = unitlink::numberedSerialPorts();
     for (const auto &port : ports)
         EXPECT_TRUE(QFileInfo::exists(port.device)) << port.device.toStdString();
-    EXPECT_FALSE(unitlink::PortExists(0));
-    EXPECT_FALSE(unitlink::PortExists(unitlink::kMaxCommPort + 1));
+    EXPECT_FALSE(unitlink::portExists(0));
+    EXPECT_FALSE(unitlink::portExists(unitlink::kMaxCommPort + 1));
     QComboBox combo;
-    unitlink::FillCommPortCombo(&combo, false);
+    unitlink::fillCommPortCombo(&combo, false);
     EXPECT_GE(combo.count(), unitlink::kAlwaysListedCommPorts);
 }
 

@@ -26,7 +26,7 @@ public:
     }
     std::optional<QString> setupPrinter(QWidget *, const QString &) override { return std::nullopt; }
     std::optional<QString> choosePdfFile(QWidget *, const QString &) override { return std::nullopt; }
-    Status print(const report::ReportDocument &doc, const QString &printer, int copies) override
+    common::Status print(const report::ReportDocument &doc, const QString &printer, int copies) override
     {
         jobs << QStringLiteral("%1 x%2").arg(printer).arg(copies);
         return report::writePdf(doc, pdf);
@@ -43,8 +43,8 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ASSERT_TRUE(messages::LoadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
-        hooks.runReport = DefaultHooks().runReport;
+        ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
+        hooks.runReport = mainwindow::defaultHooks().runReport;
     }
     const QString project = QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3");
     PdfPrinters printers;
@@ -52,10 +52,10 @@ protected:
 
 TEST_F(MainWindowPrintCommand, PrintOptionPrintsTheProjectAtOnceAndEnds)
 {
-    const StartupOutcome out = Start("-p " + project);
+    const mainwindow::StartupOutcome out = start("-p " + project);
     EXPECT_FALSE(out.showWindow);
     EXPECT_EQ(printers.jobs, QStringList{"Office x1"});
-    EXPECT_EQ(Window().StatusBar()->PanelText("TEXT"), "File printed on Office");
+    EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"), "File printed on Office");
 
     QString error;
     const auto pdf = testenv::readPdf(printers.pdf, &error);
@@ -73,20 +73,20 @@ TEST_F(MainWindowPrintCommand, PrintOptionPrintsTheProjectAtOnceAndEnds)
 TEST_F(MainWindowPrintCommand, PrintOptionWithoutAPrinterPrintsNothing)
 {
     printers.names.clear();
-    const StartupOutcome out = Start("-p " + project);
+    const mainwindow::StartupOutcome out = start("-p " + project);
     EXPECT_FALSE(out.showWindow);
     EXPECT_TRUE(printers.jobs.isEmpty());
     EXPECT_FALSE(QFile::exists(printers.pdf));
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, "No printer found!");
-    EXPECT_NE(Window().StatusBar()->PanelText("TEXT"), "File printed");
+    EXPECT_NE(mainWindow().statusPanels()->panelText("TEXT"), "File printed");
 }
 
 TEST_F(MainWindowPrintCommand, FilePrintWithShiftPrintsAtOnce)
 {
-    Start();
+    start();
     keysHeld.insert(common::vk::Shift);
-    Window().RunCommand("FilePrint");
+    mainWindow().runCommand("FilePrint");
     EXPECT_EQ(printers.jobs, QStringList{"Office x1"});
-    EXPECT_EQ(Window().StatusBar()->PanelText("TEXT"), "File printed on Office");
+    EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"), "File printed on Office");
 }

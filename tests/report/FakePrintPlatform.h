@@ -31,11 +31,11 @@ public:
         pdfSuggestions << suggestedName;
         return pdfAnswer;
     }
-    Status print(const report::ReportDocument &doc, const QString &printerName, int copies) override
+    common::Status print(const report::ReportDocument &doc, const QString &printerName, int copies) override
     {
         jobs << QStringLiteral("%1 x%2").arg(printerName).arg(copies);
         if (!failPrint.isEmpty())
-            return Status::fail(failPrint);
+            return common::Status::fail(failPrint);
         lastPdf = testenv::makeTempDir() + "/printed.pdf";
         return report::writePdf(doc, lastPdf);
     }

@@ -31,19 +31,19 @@ class PrintFlowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(messages::LoadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
-        QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
+        ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
+        QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
             boxes << text;
             styles << style;
-            return int(messages::Ok);
+            return int(common::messages::Ok);
         });
-        messages::setStatusTextSink([this](const QString &text) { statusTexts << text; });
+        common::messages::setStatusTextSink([this](const QString &text) { statusTexts << text; });
     }
     void TearDown() override
     {
-        messages::setMessageBoxPresenter({});
-        messages::setStatusTextSink({});
+        common::messages::setMessageBoxPresenter({});
+        common::messages::setStatusTextSink({});
     }
 
     ReportSources sources()
@@ -99,7 +99,7 @@ TEST(PreviewRules, TypedZoom)
         EXPECT_EQ(typedZoom(c.typed), c.zoom);
     }
     EXPECT_EQ(zoomText(1000), "1000%");
-    EXPECT_EQ(zoomPanelText("75%"), "Zoom: 75" + common::DecimalSeparator() + "0%");
+    EXPECT_EQ(zoomPanelText("75%"), "Zoom: 75" + common::decimalSeparator() + "0%");
     EXPECT_EQ(QString::fromUtf8(kZoomRangeText), "Zomm must be between 10% and 1000%");
 }
 
@@ -153,7 +153,7 @@ TEST(PreviewRules, StoredPlacementStaysInTheWorkArea)
 
 TEST_F(PrintFlowTest, PrintAtOnceGoesToTheDefaultPrinterInOneCopy)
 {
-    registry::SetPrinterDevice("Workshop");
+    common::registry::setPrinterDevice("Workshop");
     PrintWindow window(platform);
     window.setReport(sources());
     window.run(true);
@@ -163,8 +163,8 @@ TEST_F(PrintFlowTest, PrintAtOnceGoesToTheDefaultPrinterInOneCopy)
     EXPECT_TRUE(QFile::exists(platform.lastPdf));
     EXPECT_FALSE(window.isVisible());
     // The window's state is stored even though it was never shown.
-    EXPECT_EQ(registry::GetPrintState(), 0);
-    EXPECT_EQ(registry::GetZoom(), 100);
+    EXPECT_EQ(common::registry::getPrintState(), 0);
+    EXPECT_EQ(common::registry::getZoom(), 100);
 }
 
 TEST_F(PrintFlowTest, PrintAtOnceOnANamelessPrinterSaysOnlyPrinted)
@@ -215,19 +215,19 @@ TEST_F(PrintFlowTest, AFailedPrintOrBuildIsReportedAndNeverClaimedPrinted)
 
 TEST_F(PrintFlowTest, DialogShowsTheRememberedPrinterOrReplacesItOnce)
 {
-    registry::SetPrinterDevice("Workshop");
+    common::registry::setPrinterDevice("Workshop");
     {
         PrintDialog dialog(platform, "x");
         EXPECT_EQ(dialog.printerLabel()->text(), "Workshop");
         EXPECT_TRUE(boxes.isEmpty());
     }
-    registry::SetPrinterDevice("Gone");
+    common::registry::setPrinterDevice("Gone");
     PrintDialog dialog(platform, "x");
     EXPECT_EQ(dialog.printerLabel()->text(), "Office");
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], messages::GetMessageText(180, QString("Gone"), QString("Office")));
-    EXPECT_EQ(styles[0] & messages::kIconMask, std::uint32_t(messages::Information));
-    EXPECT_EQ(registry::GetPrinterDevice(), "Office");
+    EXPECT_EQ(boxes[0], common::messages::getMessageText(180, QString("Gone"), QString("Office")));
+    EXPECT_EQ(styles[0] & common::messages::kIconMask, std::uint32_t(common::messages::Information));
+    EXPECT_EQ(common::registry::getPrinterDevice(), "Office");
 }
 
 TEST_F(PrintFlowTest, DialogSetupAndOk)
@@ -244,11 +244,11 @@ TEST_F(PrintFlowTest, DialogSetupAndOk)
     ASSERT_TRUE(setup);
     setup->click();
     EXPECT_EQ(platform.setupOpenedOn, QStringList{"Office"});
-    EXPECT_EQ(registry::GetPrinterDevice(), "");
+    EXPECT_EQ(common::registry::getPrinterDevice(), "");
     platform.setupAnswer = "Workshop";
     setup->click();
     EXPECT_EQ(dialog.printerLabel()->text(), "Workshop");
-    EXPECT_EQ(registry::GetPrinterDevice(), "Workshop");
+    EXPECT_EQ(common::registry::getPrinterDevice(), "Workshop");
 
     dialog.copiesBox()->setValue(3);
     dialog.previewBox()->setChecked(true);
@@ -283,7 +283,7 @@ TEST_F(PrintFlowTest, WithoutAPrinterTheDialogWritesAPdf)
     EXPECT_EQ(platform.pdfSuggestions.value(0), "Parvel R3 Configuration.pdf");
     EXPECT_TRUE(platform.jobs.isEmpty());
     EXPECT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(statusTexts, QStringList{messages::GetMessageText(255, QDir::toNativeSeparators(pdf))});
+    EXPECT_EQ(statusTexts, QStringList{common::messages::getMessageText(255, QDir::toNativeSeparators(pdf))});
 }
 
 TEST_F(PrintFlowTest, CancelInTheDialogPrintsNothing)

@@ -28,14 +28,14 @@ class PrintPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(messages::LoadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
-        QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
-        messages::setStatusTextSink([this](const QString &text) { statusTexts << text; });
-        setup.MainSettings().SetProjectName("Preview");
+        ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
+        QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
+        common::messages::setStatusTextSink([this](const QString &text) { statusTexts << text; });
+        setup.mainSettings().SetProjectName("Preview");
         sources.setup = &setup;
         sources.ownerName = "Ann Example";
     }
-    void TearDown() override { messages::setStatusTextSink({}); }
+    void TearDown() override { common::messages::setStatusTextSink({}); }
 
     // The preview as the print dialog's "Print Preview" opens it, shown
     // without blocking.
@@ -75,7 +75,7 @@ TEST_F(PrintPreviewTest, PagingByButtonsAndKeys)
 {
     auto window = openPreview();
     ASSERT_EQ(window->pageCount(), 2);
-    EXPECT_EQ(statusTexts, QStringList{messages::GetMessageText(239)});
+    EXPECT_EQ(statusTexts, QStringList{common::messages::getMessageText(239)});
     EXPECT_EQ(window->panelText("PAGE"), "Page 1 of 2");
     EXPECT_FALSE(window->toolbarAction("prev")->isEnabled());
     EXPECT_TRUE(window->toolbarAction("NEXT")->isEnabled());
@@ -134,15 +134,15 @@ TEST_F(PrintPreviewTest, StateIsStoredAndRestored)
         window->unload();
         EXPECT_EQ(statusTexts.last(), "");
     }
-    EXPECT_EQ(registry::GetPrintState(), 0);
-    EXPECT_EQ(registry::GetZoom(), 150);
-    const registry::PrintPlacementFields stored = registry::GetPrintPlacement();
+    EXPECT_EQ(common::registry::getPrintState(), 0);
+    EXPECT_EQ(common::registry::getZoom(), 150);
+    const common::registry::PrintPlacementFields stored = common::registry::getPrintPlacement();
     EXPECT_EQ(stored[2], 640);
     EXPECT_EQ(stored[3], 480);
 
     // Only the fields that are there are applied.
-    registry::SetRegValue("Print", "10,20,,400");
-    registry::SetRegValue("Zoom", "50");
+    common::registry::setRegValue("Print", "10,20,,400");
+    common::registry::setRegValue("Zoom", "50");
     PrintWindow window(platform);
     const QSize before = window.size();
     EXPECT_EQ(window.pos(), QPoint(10, 20));

@@ -3,7 +3,7 @@
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
 #include "common/LocaleInfo.h"
-#include "common/clsXML.h"
+#include "common/Catalogue.h"
 #include "setup/Setup.h"
 
 #include <QFile>
@@ -59,10 +59,10 @@ protected:
         return rows;
     }
 
-    void SetUp() override { ASSERT_TRUE(catalogue.Init(PARVEL_SOURCE_DIR "/data/Parvelr3.xml").isOk()); }
+    void SetUp() override { ASSERT_TRUE(catalogue.init(PARVEL_SOURCE_DIR "/data/Parvelr3.xml").isOk()); }
 
     setup::Setup setup;
-    clsXML catalogue;
+    common::Catalogue catalogue;
     ReportDocument doc;
 };
 
@@ -74,24 +74,24 @@ TEST_F(ReportBuilderTest, NewSetupPrintsTheFrameAndNoFileRows)
     EXPECT_EQ(doc.documentName(), "Parvel R3 Configuration");
     EXPECT_EQ(dump.value(0), "1 header: Torvo 60 R3 Configuration");
     EXPECT_EQ(dump.value(1), "1 footer: Ann Example\\nExample Marine||Page 1");
-    const QString printDate = common::ShortDateTimeText(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    const QString printDate = common::shortDateTimeText(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
     EXPECT_EQ(section(dump, "Configuration Information|"),
-              (QStringList{"Parvel Version|" + setup::Setup::Version(), "Printed By|tester",
+              (QStringList{"Parvel Version|" + setup::Setup::version(), "Printed By|tester",
                            "Print Date|" + printDate}));
 }
 
 TEST_F(ReportBuilderTest, FileRowsFollowTheFile)
 {
     const QString path = testenv::makeTempDir() + "/Pump room.pwf3";
-    setup.MainSettings().SetProjectName("Pump room");
-    ASSERT_TRUE(setup.SaveFile(path).isOk());
-    setup.MainSettings().SetSavedBy("Ann");
+    setup.mainSettings().SetProjectName("Pump room");
+    ASSERT_TRUE(setup.saveFile(path).isOk());
+    setup.mainSettings().SetSavedBy("Ann");
 
     QStringList rows = section(build(), "Configuration Information|");
     EXPECT_EQ(doc.documentName(), "Pump room.pwf3");
     EXPECT_EQ(doc.pages().at(0).header, "Torvo 60 R3 Configuration - Pump room");
     EXPECT_EQ(rows.value(1), "File Name|Pump room.pwf3");
-    EXPECT_EQ(rows.value(2), "File Version|" + setup.SavedByVersion());
+    EXPECT_EQ(rows.value(2), "File Version|" + setup.savedByVersion());
     EXPECT_TRUE(rows.value(3).startsWith("File Date|"));
     EXPECT_EQ(rows.value(4), "File Creator|Ann");
 
@@ -129,9 +129,9 @@ TEST_F(ReportBuilderTest, FooterWithoutCompanyOrOwner)
 
 TEST_F(ReportBuilderTest, MainSectionOfADefaultSetup)
 {
-    setup.MainSettings().SetLanguage(1);
-    setup.MainSettings().SetIDNumber(7);
-    setup.MainSettings().SetEngineManufacturer(1);
+    setup.mainSettings().SetLanguage(1);
+    setup.mainSettings().SetIDNumber(7);
+    setup.mainSettings().SetEngineManufacturer(1);
     EXPECT_EQ(section(build(), "Main||"), (QStringList{
                                               "Operation Mode|Auxiliary",
                                               "Password Protected|No",
@@ -152,7 +152,7 @@ TEST_F(ReportBuilderTest, MainSectionOfADefaultSetup)
 
 TEST_F(ReportBuilderTest, MainSectionRowsThatDependOnTheSetup)
 {
-    auto main = [&] { return setup.MainSettings(); };
+    auto main = [&] { return setup.mainSettings(); };
     main().SetOperationMode(3);
     main().SetPassword("SECRET");
     main().SetLanguage(9);
@@ -214,9 +214,9 @@ TEST_F(ReportBuilderTest, MainSectionCodedValues)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.lcdRow);
         setup::Setup s;
-        ASSERT_TRUE(s.MainSettings().SetOperationMode(c.operationMode).isOk());
-        ASSERT_TRUE(s.MainSettings().SetLCDLightDelay(c.lcd).isOk());
-        ASSERT_TRUE(s.MainSettings().SetEngineHoursSource(c.hours).isOk());
+        ASSERT_TRUE(s.mainSettings().SetOperationMode(c.operationMode).isOk());
+        ASSERT_TRUE(s.mainSettings().SetLCDLightDelay(c.lcd).isOk());
+        ASSERT_TRUE(s.mainSettings().SetEngineHoursSource(c.hours).isOk());
         ReportSources sources = this->sources();
         sources.setup = &s;
         ReportDocument d;

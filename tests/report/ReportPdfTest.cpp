@@ -34,8 +34,8 @@ ReportSources fixtureSources(const setup::Setup &setup)
 TEST(ReportPdf, FixtureProjectWritesAPagedPdf)
 {
     setup::Setup setup;
-    ASSERT_TRUE(setup.LoadFile(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3").isOk());
-    setup.MainSettings().SetProjectName("Office fixture");
+    ASSERT_TRUE(setup.loadFile(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3").isOk());
+    setup.mainSettings().SetProjectName("Office fixture");
     RenderedTextMetrics metrics;
     ReportDocument doc(&metrics);
     doc.setPageSize(11906, 16838);
@@ -79,7 +79,7 @@ TEST(ReportPdf, AFailedWriteNamesThePathAndAGoodOneReplacesTheFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("previous");
     }
-    const Status missingFolder = writePdf(doc, folder + "/missing/report.pdf");
+    const common::Status missingFolder = writePdf(doc, folder + "/missing/report.pdf");
     EXPECT_FALSE(missingFolder.isOk());
     EXPECT_TRUE(missingFolder.error().contains("missing/report.pdf"));
     // A folder in the way is refused with its name; the old file is untouched.
