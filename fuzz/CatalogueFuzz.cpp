@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the catalogue reader (loaded from memory, then
 // every query and list fill) and to the settings cipher's decipher.
+#include "common/Catalogue.h"
 #include "common/SettingsCipher.h"
 #include "common/SignalMap.h"
-#include "common/Catalogue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +32,8 @@ void queryCatalogue(const common::Catalogue &xml)
             common::ComboEntryList units;
             common::Catalogue::unitsToCombo(fragment, units);
             for (const QString &unit : units.texts())
-                common::Catalogue::getNodeValue(common::Catalogue::getAlternativeNode(fragment, unit), "alternative/max");
+                common::Catalogue::getNodeValue(common::Catalogue::getAlternativeNode(fragment, unit),
+                                                "alternative/max");
             common::Catalogue::getAttributeValue(fragment, "size", "");
             common::Catalogue::getNodeValue(fragment, "j1939/resolution");
         }

@@ -1,7 +1,7 @@
 #include "Catalogue.h"
 
-#include "ProgramInfo.h"
 #include "HexNumbers.h"
+#include "ProgramInfo.h"
 #include "SettingsCipher.h"
 #include "SignalMap.h"
 

@@ -18,7 +18,7 @@ void showErrorReport(const QString &source, long long number, const QString &des
 {
     try {
         common::messages::showFixedMessage(errorReportText(source, number, description, procedure, module),
-                                     common::messages::OkOnly | common::messages::Critical);
+                                           common::messages::OkOnly | common::messages::Critical);
     } catch (...) {
         // A report that cannot be shown must not end the handler that asked for it.
     }

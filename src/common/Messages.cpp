@@ -93,7 +93,7 @@ int present(const QString &text, std::uint32_t style)
     return g_presenter(text, style);
 }
 
-}  // namespace
+} // namespace
 
 void setMessageBoxPresenter(MessageBoxPresenter presenter)
 {
@@ -174,7 +174,7 @@ QString toMessageArg(unsigned long long value)
 QString toMessageArg(double value)
 {
     if (value == 0.0)
-        value = 0.0;  // no "-0"
+        value = 0.0; // no "-0"
     const double magnitude = std::fabs(value);
     // Plain digits for the values people type; an exponent only for the
     // very large and the very small.
@@ -322,4 +322,4 @@ double leadingNumberWithExponent(const QString &text)
     return result;
 }
 
-}  // namespace common::messages
+} // namespace common::messages

@@ -20,9 +20,18 @@ enum Button : int { NoButton = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Igno
 // 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel), icon (16 critical, 32 question,
 // 48 exclamation, 64 information), 256 second button default, 65536 foreground.
 enum Style : std::uint32_t {
-    OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
-    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
-    DefaultButton2 = 256, Foreground = 65536,
+    OkOnly = 0,
+    OkCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    DefaultButton2 = 256,
+    Foreground = 65536,
 };
 // Masks that pick the parts out of a style.
 inline constexpr std::uint32_t kButtonsMask = 0x0F;
@@ -60,8 +69,7 @@ QString toMessageArg(double value);
 QString toMessageArg(long long value);
 QString toMessageArg(unsigned long long value);
 template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-QString toMessageArg(T value)
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) QString toMessageArg(T value)
 {
     if constexpr (std::is_signed_v<T>)
         return toMessageArg(static_cast<long long>(value));
@@ -104,28 +112,24 @@ CodeText splitCodeText(const QString &text);
 // character. 0 when the text starts with no number.
 double leadingNumberWithExponent(const QString &text);
 
-template <typename... A>
-QString loadMessage(std::int32_t id, const A &...args)
+template <typename... A> QString loadMessage(std::int32_t id, const A &...args)
 {
     return loadMessageArgs(id, QStringList{toMessageArg(args)...});
 }
 
-template <typename... A>
-QString getMessageText(int id, const A &...args)
+template <typename... A> QString getMessageText(int id, const A &...args)
 {
     return getMessageTextArgs(id, QStringList{toMessageArg(args)...});
 }
 
-template <typename... A>
-int showMessage(int id, std::uint32_t style, const A &...args)
+template <typename... A> int showMessage(int id, std::uint32_t style, const A &...args)
 {
     return showMessageArgs(id, style, QStringList{toMessageArg(args)...});
 }
 
-template <typename... A>
-void showStatusMessage(int id, const A &...args)
+template <typename... A> void showStatusMessage(int id, const A &...args)
 {
     showStatusMessageArgs(id, QStringList{toMessageArg(args)...});
 }
 
-}  // namespace common::messages
+} // namespace common::messages

@@ -18,4 +18,4 @@ QString folder()
     return QCoreApplication::applicationDirPath();
 }
 
-}  // namespace common::program
+} // namespace common::program

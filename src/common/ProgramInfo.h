@@ -18,4 +18,4 @@ QString version();
 // Folder of the running program (where its libraries, catalogue and help lie).
 QString folder();
 
-}  // namespace common::program
+} // namespace common::program

@@ -3,8 +3,8 @@
 #include "ProgramInfo.h"
 #include "Windows1252.h"
 
-#include <QtEndian>
 #include <QSettings>
+#include <QtEndian>
 
 namespace common {
 

@@ -23,7 +23,8 @@ VersionParts readVersion(const QString &text)
 
 long double roundedPart(const QString &field, long double factor)
 {
-    return static_cast<long double>(roundToInt64(static_cast<long double>(leadingFixedPointNumber(field)) * factor));
+    return static_cast<long double>(
+        roundToInt64(static_cast<long double>(leadingFixedPointNumber(field)) * factor));
 }
 
 } // namespace

@@ -1,22 +1,22 @@
 #include "MainWindowServices.h"
 
+#include "MainWindow.h"
 #include "OptionsDialog.h"
 #include "Page.h"
 #include "ProgramPages.h"
 #include "ProjectFileBinding.h"
 #include "common/Beep.h"
+#include "common/Catalogue.h"
 #include "common/ErrorReport.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/RegistryStore.h"
 #include "common/RegistryValues.h"
-#include "common/Catalogue.h"
 #include "common/ui/DesktopShell.h"
 #include "common/ui/ListDragData.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/StateIcons.h"
 #include "common/ui/WindowPlacementUi.h"
-#include "MainWindow.h"
 #include "report/RunReport.h"
 
 #include <QCoreApplication>
@@ -62,8 +62,8 @@ MainWindowServices defaultServices()
             common::registry::setWindowPosSetting(p.x(), p.y());
     };
     s.storeStartedFrom = [](const QString &path) {
-        if (common::registry::queryRegValue(QString::fromLatin1(common::registry::names::StartedFrom)).value_or(QString()) !=
-            path)
+        if (common::registry::queryRegValue(QString::fromLatin1(common::registry::names::StartedFrom))
+                .value_or(QString()) != path)
             common::registry::setStartedFrom(path);
     };
     return s;

@@ -55,8 +55,8 @@ int openedStatusId(const QString &savedByVersion, const QString &libraryVersion)
     const double fileValue = leadingFixedPointNumber(textBeforeFirstDot(savedByVersion)) +
                              leadingFixedPointNumber(textAfterFirstDot(savedByVersion)) / 10.0;
     const QStringList fields = libraryVersion.split('.');
-    const double libraryValue =
-        leadingFixedPointNumber(fields.value(0)) + (fields.size() > 1 ? leadingFixedPointNumber(fields.at(1)) / 10.0 : 0.0);
+    const double libraryValue = leadingFixedPointNumber(fields.value(0)) +
+                                (fields.size() > 1 ? leadingFixedPointNumber(fields.at(1)) / 10.0 : 0.0);
     return libraryValue > fileValue ? 231 : 232;
 }
 

@@ -4,12 +4,12 @@
 #include "Page.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
+#include "common/Catalogue.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "common/WindowPlacement.h"
 #include "common/SignalMap.h"
-#include "common/Catalogue.h"
+#include "common/WindowPlacement.h"
 #include "setup/Setup.h"
 
 #include <QCloseEvent>
@@ -165,8 +165,9 @@ void MainWindow::placeWindow(QPoint topLeft)
 bool MainWindow::loadCatalogue()
 {
     m_catalogue = std::make_unique<common::Catalogue>();
-    const common::Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*m_catalogue)
-                                                   : common::Status::fail(QStringLiteral("no catalogue reader"));
+    const common::Status loaded = m_services.loadCatalogue
+                                      ? m_services.loadCatalogue(*m_catalogue)
+                                      : common::Status::fail(QStringLiteral("no catalogue reader"));
     if (!loaded) {
         common::messages::showMessage(97, common::messages::Critical | common::messages::OkOnly);
         return false;
@@ -242,7 +243,8 @@ void MainWindow::showMainPage()
     selectTab(QStringLiteral("MAIN"));
     // The first look at the program names it and its version.
     if (m_status && m_status->panelText(QStringLiteral("TEXT")).isEmpty())
-        setStatusText(QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') + common::program::version());
+        setStatusText(QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') +
+                      common::program::version());
 }
 
 bool MainWindow::unload()

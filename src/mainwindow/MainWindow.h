@@ -12,8 +12,12 @@
 #include <memory>
 
 class QAction;
-namespace common { class SignalMap; }
-namespace common { class Catalogue; }
+namespace common {
+class SignalMap;
+}
+namespace common {
+class Catalogue;
+}
 class QMenu;
 class QStackedWidget;
 class QToolBar;
@@ -32,8 +36,8 @@ class TabBar;
 class MainWindow : public QMainWindow, private StartupSteps, private ShutdownSteps {
     Q_OBJECT
 public:
-    explicit MainWindow(MainWindowServices services = defaultServices(), MainWindowHooks hooks = defaultHooks(),
-                     QWidget *parent = nullptr);
+    explicit MainWindow(MainWindowServices services = defaultServices(),
+                        MainWindowHooks hooks = defaultHooks(), QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Builds the window, loads the message texts and the catalogue, starts a

@@ -1,11 +1,11 @@
 // The main window's menu, toolbar, command dispatch and help.
 #include "CommandTable.h"
-#include "common/ui/HourglassPointer.h"
+#include "MainWindow.h"
 #include "StatusPanels.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "MainWindow.h"
+#include "common/ui/HourglassPointer.h"
 #include "setup/Setup.h"
 
 #include <QAction>
@@ -234,7 +234,8 @@ void MainWindow::openHelp(const QString &anchor)
         return;
     const common::Status shown = m_services.showHelp(anchor);
     if (!shown && m_services.showBuiltInMessage)
-        m_services.showBuiltInMessage(shown.error(), common::messages::Exclamation | common::messages::OkOnly);
+        m_services.showBuiltInMessage(shown.error(),
+                                      common::messages::Exclamation | common::messages::OkOnly);
 }
 
 } // namespace mainwindow

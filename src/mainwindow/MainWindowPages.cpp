@@ -1,11 +1,11 @@
 // The main window's page frame: tab bar, page containers, new setup and the
 // refresh of all pages.
+#include "MainWindow.h"
 #include "Page.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "MainWindow.h"
 #include "setup/Setup.h"
 
 #include <QHBoxLayout>
@@ -189,8 +189,8 @@ bool MainWindow::refreshAllTabs()
     }
 
     common::messages::showStatusMessage(258);
-    common::messages::showMessage(105, common::messages::Critical | common::messages::Foreground, QStringLiteral("Error"),
-                          status.error(), step);
+    common::messages::showMessage(105, common::messages::Critical | common::messages::Foreground,
+                                  QStringLiteral("Error"), status.error(), step);
     // The setup that could not be shown is dropped without a save question;
     // offering to save it would write the damaged data. When a fresh default
     // setup cannot be shown either, recovery ends here instead of looping.

@@ -17,7 +17,9 @@
 #include <functional>
 #include <memory>
 
-namespace common { class Catalogue; }
+namespace common {
+class Catalogue;
+}
 
 #include "common/Result.h"
 
@@ -75,7 +77,7 @@ struct MainWindowHooks {
 
     // Start-up.
     std::function<void(MainWindow &)> buildStateIcons;
-    std::function<QString()> registerDragFormat; // the drag format's name
+    std::function<QString()> registerDragFormat;    // the drag format's name
     std::function<void(MainWindow &)> loadFileList; // recent files into the File menu
 
     // Project files.

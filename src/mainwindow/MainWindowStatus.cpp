@@ -1,10 +1,10 @@
 // The main window's status bar: its panels, the status texts and the
 // functions behind a click on a panel.
+#include "MainWindow.h"
 #include "StatusPanels.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "MainWindow.h"
 #include "setup/Setup.h"
 
 namespace mainwindow {
@@ -27,8 +27,8 @@ void MainWindow::buildStatusPanels()
     setStatusBar(m_status);
     const QString version = common::program::version();
     m_status->addStatusPanel(QStringLiteral("TEXT"),
-                             QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') + version, 60, QString(),
-                             QString(), false, true);
+                             QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') + version, 60,
+                             QString(), QString(), false, true);
     m_status->addStatusPanel(QStringLiteral("USER"), QString(), 70, QString(), QString(), true, false);
     m_status->addStatusPanel(QStringLiteral("CLASSIFIABLE"), QString(), 70, QString(), QString(), true,
                              false);

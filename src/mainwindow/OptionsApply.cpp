@@ -55,11 +55,13 @@ OptionsApplyResult OptionsApplier::apply(const OptionsChoice &choice)
     // First the check that may keep the dialog open, so that a refused
     // dialog has stored nothing.
     if (!saveFolder.isEmpty() && folders.saveAlways && !isFolder(saveFolder)) {
-        if (m_ask(kAskCreateFolder, common::messages::YesNo | common::messages::Question, {saveFolder}) != common::messages::Yes)
+        if (m_ask(kAskCreateFolder, common::messages::YesNo | common::messages::Question, {saveFolder}) !=
+            common::messages::Yes)
             return {false, saveFolder};
         common::makePath(saveFolder);
         if (!isFolder(saveFolder)) {
-            m_ask(kCannotCreateFolder, common::messages::OkOnly | common::messages::Exclamation, {saveFolder});
+            m_ask(kCannotCreateFolder, common::messages::OkOnly | common::messages::Exclamation,
+                  {saveFolder});
             return {false, saveFolder};
         }
     }

@@ -7,7 +7,9 @@
 #include <memory>
 
 class QWidget;
-namespace common { class Catalogue; }
+namespace common {
+class Catalogue;
+}
 namespace setup {
 class Setup;
 }

@@ -1,15 +1,15 @@
 #include "ProgramPages.h"
 
 #include "AboutBox.h"
-#include "MailProject.h"
-#include "ProjectFileBinding.h"
-#include "ProjectFileCommands.h"
 #include "CommandDispatcher.h"
-#include "common/ui/HourglassPointer.h"
+#include "MailProject.h"
+#include "MainWindow.h"
 #include "Page.h"
 #include "PageTable.h"
+#include "ProjectFileBinding.h"
+#include "ProjectFileCommands.h"
 #include "common/Catalogue.h"
-#include "MainWindow.h"
+#include "common/ui/HourglassPointer.h"
 #include "setup/Setup.h"
 
 namespace mainwindow {
@@ -39,7 +39,9 @@ void bindProgramCommands(MainWindow &window, CommandDispatcher &commands)
     commands.setHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
         ProjectMailer::Hooks hooks;
         hooks.projectFile = [&window] { return mailProjectFileOf(window.setupObject()); };
-        hooks.saveProjectFile = [&window] { return mainwindow::projectfiles::projectFileCommandsOf(window).saveProjectFile(); };
+        hooks.saveProjectFile = [&window] {
+            return mainwindow::projectfiles::projectFileCommandsOf(window).saveProjectFile();
+        };
         ProjectMailer(std::move(hooks)).mailProject();
     });
 }

@@ -1,13 +1,13 @@
 #include "ProjectFileBinding.h"
 
 #include "CommandDispatcher.h"
+#include "MainWindow.h"
 #include "MainWindowServices.h"
 #include "ProjectFileCommands.h"
 #include "ProjectFileDialogsQt.h"
 #include "ProjectFileSystemServices.h"
 #include "RecentFileMenu.h"
 #include "SetupDocument.h"
-#include "MainWindow.h"
 
 #include "common/KeyState.h"
 
@@ -146,7 +146,9 @@ void installProjectFileHooks(MainWindowHooks &hooks)
     hooks.openProjectFile = [](MainWindow &window, const QString &path) {
         return projectFileCommandsOf(window).openProjectFile(path);
     };
-    hooks.removeRecentFile = [](MainWindow &window, const QString &key) { recentFilesOf(window).remove(key); };
+    hooks.removeRecentFile = [](MainWindow &window, const QString &key) {
+        recentFilesOf(window).remove(key);
+    };
     hooks.newFileListEntry = [](MainWindow &window, const QString &path) { recentFilesOf(window).add(path); };
     hooks.updateWindowCaption = [](MainWindow &window, const QString &fileName) {
         projectFileCommandsOf(window).updateWindowCaption(fileName);

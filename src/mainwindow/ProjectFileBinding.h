@@ -1,8 +1,14 @@
 #pragma once
 
-namespace mainwindow { class RecentFileList; }
-namespace mainwindow { class MainWindow; }
-namespace mainwindow { struct MainWindowHooks; }
+namespace mainwindow {
+class RecentFileList;
+}
+namespace mainwindow {
+class MainWindow;
+}
+namespace mainwindow {
+struct MainWindowHooks;
+}
 
 namespace mainwindow::projectfiles {
 

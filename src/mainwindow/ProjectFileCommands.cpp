@@ -22,8 +22,8 @@ bool ProjectFileCommands::querySave()
     if (!m_s.document.changed())
         return true;
     const int id = m_s.document.hasFile() ? 101 : 100;
-    const int answer =
-        m_s.messages.show(id, common::messages::YesNoCancel | common::messages::Question, {m_s.document.fileName()});
+    const int answer = m_s.messages.show(id, common::messages::YesNoCancel | common::messages::Question,
+                                         {m_s.document.fileName()});
     if (answer == common::messages::Yes)
         return saveProject(false);
     return answer == common::messages::No;
@@ -34,8 +34,8 @@ bool ProjectFileCommands::querySaveOnUnload(bool &cancel)
     if (!m_s.document.hasSetup() || !m_s.document.changed())
         return true;
     const int id = m_s.document.hasFile() ? 103 : 102;
-    const int answer =
-        m_s.messages.show(id, common::messages::YesNoCancel | common::messages::Question, {m_s.document.fileName()});
+    const int answer = m_s.messages.show(id, common::messages::YesNoCancel | common::messages::Question,
+                                         {m_s.document.fileName()});
     if (answer == common::messages::Yes) {
         const bool saved = saveProject(false);
         cancel = !saved;
@@ -98,10 +98,12 @@ void ProjectFileCommands::fileOpen()
     m_s.messages.status(230, {fileNameOf(path)});
 
     const LoadAttempt attempt = m_s.document.loadCandidate(path);
-    const bool newer = mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
+    const bool newer =
+        mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
     if (attempt.loaded && !newer) {
         m_s.document.adoptCandidate();
-        updateWindowCaption(mainwindow::caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
+        updateWindowCaption(
+            mainwindow::caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
         const QString shownName = m_s.document.filePath().isEmpty() ? QStringLiteral("?") : fileNameOf(path);
         m_s.messages.status(229, {shownName, m_s.document.savedByVersion()});
         if (m_s.pages.refreshAllTabs() && !m_s.document.filePath().isEmpty()) {
@@ -141,14 +143,16 @@ bool ProjectFileCommands::openProjectFile(const QString &path)
     m_s.messages.status(230, {fileNameOf(path)});
 
     const LoadAttempt attempt = m_s.document.loadCandidate(path);
-    const bool newer = mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
+    const bool newer =
+        mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
     if (attempt.loaded && !newer) {
         m_s.document.adoptCandidate();
         if (mainwindow::filerules::predatesClassifiable(m_s.document.savedByVersion())) {
             m_s.pages.markClassifiableIneligible();
             m_s.pages.updateClassifiableCheckbox(false);
         }
-        updateWindowCaption(mainwindow::caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
+        updateWindowCaption(
+            mainwindow::caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
         if (m_s.pages.refreshAllTabs()) {
             if (!m_s.document.filePath().isEmpty())
                 m_s.recentFiles.add(m_s.document.filePath());

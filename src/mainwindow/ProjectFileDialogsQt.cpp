@@ -1,7 +1,7 @@
 #include "ProjectFileDialogsQt.h"
 
-#include "ProjectFileCommands.h"
 #include "FileVersionConflictDialog.h"
+#include "ProjectFileCommands.h"
 
 #include <QFileDialog>
 

@@ -11,7 +11,8 @@ namespace mainwindow::projectfiles {
 namespace {
 QString saveDialogTitle(bool saveAs)
 {
-    return QStringLiteral("Save ") + QString::fromUtf8(common::program::kTitle) + (saveAs ? " File As" : " File");
+    return QStringLiteral("Save ") + QString::fromUtf8(common::program::kTitle) +
+           (saveAs ? " File As" : " File");
 }
 } // namespace
 
@@ -37,7 +38,8 @@ bool ProjectFileCommands::saveProject(bool saveAs)
     const QString savedByVersion = m_s.document.savedByVersion();
     if (mainwindow::filerules::isOlderFile(savedByVersion, m_s.document.libraryVersion())) {
         // Asked even with Shift held or in expert mode.
-        if (m_s.messages.show(196, common::messages::OkCancel | common::messages::Question, {savedByVersion}) != common::messages::Ok)
+        if (m_s.messages.show(196, common::messages::OkCancel | common::messages::Question,
+                              {savedByVersion}) != common::messages::Ok)
             return false;
     }
     if (!saveProjectFile()) {
@@ -75,7 +77,8 @@ bool ProjectFileCommands::saveProjectFile()
         int answer = common::messages::Yes;
         if (!m_s.window.shiftHeld() && !m_s.window.expertMode() &&
             mainwindow::filerules::needsFormatQuestion(savedByVersion))
-            answer = m_s.messages.show(106, common::messages::YesNoCancel | common::messages::Question, {savedByVersion});
+            answer = m_s.messages.show(106, common::messages::YesNoCancel | common::messages::Question,
+                                       {savedByVersion});
         if (answer != common::messages::Yes) {
             if (madeWritable)
                 m_s.files.setWritable(path, false);
@@ -101,7 +104,8 @@ bool ProjectFileCommands::saveProjectFile()
                 return false;
         } else if (!folder.isEmpty() && !m_s.files.folderExists(folder)) {
             const QString question = "Folder " + folder + " does not ecists. Do you want to create it?";
-            if (m_s.messages.showText(question, common::messages::YesNo | common::messages::Question) == common::messages::Yes &&
+            if (m_s.messages.showText(question, common::messages::YesNo | common::messages::Question) ==
+                    common::messages::Yes &&
                 !m_s.files.createFolder(folder)) {
                 m_s.messages.showText("Unable to create folder " + folder + "!",
                                       common::messages::OkOnly | common::messages::Exclamation);
@@ -148,8 +152,9 @@ ProjectFileCommands::confirmWritable(const QString &path, const QString &shownNa
     madeWritable = false;
     if (!m_s.files.isReadOnly(path))
         return WriteConsent::Granted;
-    const int answer =
-        m_s.messages.show(189, common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2, {shownName});
+    const int answer = m_s.messages.show(
+        189, common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2,
+        {shownName});
     if (answer != common::messages::Yes)
         return WriteConsent::Declined;
     if (!m_s.files.setWritable(path, true))
@@ -161,7 +166,8 @@ ProjectFileCommands::confirmWritable(const QString &path, const QString &shownNa
 // Writes the project (to its own file when path is empty) after testing that
 // the target can be written. A file made writable for the save is made
 // read-only again when nothing was written, so a failed save leaves it as it was.
-common::Status ProjectFileCommands::writeTo(const QString &path, bool madeWritable, const QString &restorePath)
+common::Status ProjectFileCommands::writeTo(const QString &path, bool madeWritable,
+                                            const QString &restorePath)
 {
     common::Status written = common::Status::fail(QStringLiteral("The file cannot be opened for writing."));
     if (m_s.files.touchFile(restorePath)) {

@@ -3,7 +3,9 @@
 #include <QList>
 
 class QAction;
-namespace mainwindow { class RecentFileList; }
+namespace mainwindow {
+class RecentFileList;
+}
 
 namespace mainwindow::projectfiles {
 

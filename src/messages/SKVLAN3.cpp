@@ -25,7 +25,7 @@ const messages::TextEntry *findText(unsigned id)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int SKVLAN3_LoadString(unsigned int id, char16_t *buffer, int bufferLength)
 {

@@ -64,7 +64,8 @@ void PrintDialog::showPrinter()
         choosePrinter(remembered, m_platform.printerNames(), m_platform.defaultPrinterName());
     m_printer = choice.printer;
     if (choice.refused) {
-        common::messages::showMessage(180, common::messages::OkOnly | common::messages::Information, remembered, m_printer);
+        common::messages::showMessage(180, common::messages::OkOnly | common::messages::Information,
+                                      remembered, m_printer);
         storePrinter();
     }
     m_printerLabel->setText(m_printer.isEmpty() ? QStringLiteral("No printer found!") : m_printer);

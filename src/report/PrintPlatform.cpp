@@ -52,7 +52,8 @@ public:
             QPrinterInfo::printerInfo(printerName.isEmpty() ? defaultPrinterName() : printerName),
             QPrinter::HighResolution);
         if (!printer.isValid())
-            return common::Status::fail(QStringLiteral("The printer '%1' is not available.").arg(printerName));
+            return common::Status::fail(
+                QStringLiteral("The printer '%1' is not available.").arg(printerName));
         printer.setDocName(doc.documentName());
         printer.setCopyCount(copies);
         printer.setFullPage(true);

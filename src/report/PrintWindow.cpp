@@ -178,7 +178,8 @@ void PrintWindow::storeWindowState()
     const int code = state.testFlag(Qt::WindowMinimized) ? 1 : (state.testFlag(Qt::WindowMaximized) ? 2 : 0);
     common::registry::setPrintState(code);
     if (code == 0)
-        common::registry::setPrintPlacement(placementToStore(QRect(pos(), size()), common::ui::getWorkArea(this)));
+        common::registry::setPrintPlacement(
+            placementToStore(QRect(pos(), size()), common::ui::getWorkArea(this)));
     common::registry::setZoom(qRound(m_zoom));
 }
 
@@ -207,7 +208,7 @@ void PrintWindow::run(bool printDirectly)
         // printer is not applied.
         if (!m_platform.hasPrinter()) {
             common::messages::showFixedMessage(QStringLiteral("No printer found!"),
-                                       common::messages::OkOnly | common::messages::Exclamation);
+                                               common::messages::OkOnly | common::messages::Exclamation);
         } else {
             m_job = PrintJob{};
             m_job.printer = m_platform.defaultPrinterName();
@@ -239,8 +240,9 @@ void PrintWindow::preparePreview(const PrintJob &job)
 void PrintWindow::printDocument()
 {
     if (!m_built) {
-        common::messages::showFixedMessage(QStringLiteral("The report could not be printed: %1").arg(m_built.error()),
-                                   common::messages::OkOnly | common::messages::Exclamation);
+        common::messages::showFixedMessage(
+            QStringLiteral("The report could not be printed: %1").arg(m_built.error()),
+            common::messages::OkOnly | common::messages::Exclamation);
         return;
     }
     QString target = m_job.printer;
@@ -252,8 +254,9 @@ void PrintWindow::printDocument()
         done = m_platform.print(m_doc, m_job.printer, m_job.copies);
     }
     if (!done) {
-        common::messages::showFixedMessage(QStringLiteral("The report could not be printed: %1").arg(done.error()),
-                                   common::messages::OkOnly | common::messages::Exclamation);
+        common::messages::showFixedMessage(
+            QStringLiteral("The report could not be printed: %1").arg(done.error()),
+            common::messages::OkOnly | common::messages::Exclamation);
         return;
     }
     if (!target.isEmpty())

@@ -68,9 +68,10 @@ common::Status ReportDocument::startDoc()
     if (m_marginLeft < 0 || m_marginTop < 0 || m_marginRight < 0 || m_marginBottom < 0 ||
         m_pageWidth - m_marginLeft - m_marginRight < minimumLine ||
         m_pageHeight - m_marginTop - m_marginBottom < minimumLine)
-        return common::Status::fail(QStringLiteral("The page (%1 x %2 twips) leaves no room inside its margins.")
-                                .arg(m_pageWidth)
-                                .arg(m_pageHeight));
+        return common::Status::fail(
+            QStringLiteral("The page (%1 x %2 twips) leaves no room inside its margins.")
+                .arg(m_pageWidth)
+                .arg(m_pageHeight));
     m_pages.clear();
     m_open = true;
     openPage();

@@ -136,7 +136,8 @@ common::Status writePdf(const ReportDocument &doc, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return common::Status::fail(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+        return common::Status::fail(
+            QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
     {
         QPdfWriter writer(&file);
         writer.setTitle(doc.documentName());
@@ -146,11 +147,13 @@ common::Status writePdf(const ReportDocument &doc, const QString &path)
         const common::Status painted = paintDocument(doc, writer);
         if (!painted) {
             file.cancelWriting();
-            return common::Status::fail(QStringLiteral("%1 could not be written: %2").arg(path, painted.error()));
+            return common::Status::fail(
+                QStringLiteral("%1 could not be written: %2").arg(path, painted.error()));
         }
     }
     if (!file.commit())
-        return common::Status::fail(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+        return common::Status::fail(
+            QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
     return common::Status::ok();
 }
 

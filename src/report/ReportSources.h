@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace common { class Catalogue; }
+namespace common {
+class Catalogue;
+}
 namespace setup {
 class Setup;
 }

@@ -6,7 +6,9 @@
 #include <QString>
 
 class QWidget;
-namespace common { class Catalogue; }
+namespace common {
+class Catalogue;
+}
 namespace setup {
 class Setup;
 }

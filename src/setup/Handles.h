@@ -52,12 +52,12 @@ private:
 #define PARVEL_SET_ReadOnly_2(Name, KindV)
 #define PARVEL_SET_ReadOnly_4(Name, KindV)
 #define PARVEL_SET_ReadWrite_1(Name, KindV)                                                                  \
-    common::Status Set##Name(Storage<Kind::KindV>::arg value)                                                        \
+    common::Status Set##Name(Storage<Kind::KindV>::arg value)                                                \
     {                                                                                                        \
         return store(int(Members::Name), 0, detail::toValue(value));                                         \
     }
 #define PARVEL_SET_ReadWrite_N(Name, KindV)                                                                  \
-    common::Status Set##Name(int index, Storage<Kind::KindV>::arg value)                                             \
+    common::Status Set##Name(int index, Storage<Kind::KindV>::arg value)                                     \
     {                                                                                                        \
         return store(int(Members::Name), index, detail::toValue(value));                                     \
     }

@@ -253,9 +253,9 @@ common::Status decode(const SetupImage &words, const QString &firmware, SetupDat
     const int needed = wordsNeeded(firmware);
     if (int(words.size()) < needed)
         return common::Status::fail(QStringLiteral("The image holds %1 words; firmware %2 needs %3.")
-                                .arg(words.size())
-                                .arg(firmware)
-                                .arg(needed));
+                                        .arg(words.size())
+                                        .arg(firmware)
+                                        .arg(needed));
     const QByteArray b = toBytes(words, kWholeImageWords * 2);
     const Layout &l = layout();
     // A receive does not read back what only a transmit writes.
@@ -310,10 +310,11 @@ common::Status decode(const SetupImage &words, const QString &firmware, SetupDat
             const Value v = decodeValue(b, at, *pl.member);
             const QString why = checkValue(*pl.member, v);
             if (!why.isEmpty())
-                return common::Status::fail(QStringLiteral("%1 (image byte %2): %3")
-                                        .arg(memberLabel(g, g.numberAt(data, p), *pl.member, pl.index))
-                                        .arg(at)
-                                        .arg(why));
+                return common::Status::fail(
+                    QStringLiteral("%1 (image byte %2): %3")
+                        .arg(memberLabel(g, g.numberAt(data, p), *pl.member, pl.index))
+                        .arg(at)
+                        .arg(why));
             pl.member->set(g.mutableRecord(data, p), pl.index, v);
         }
     }
@@ -328,10 +329,11 @@ common::Status decode(const SetupImage &words, const QString &firmware, SetupDat
         const qint64 hours = qint64(getUnsigned(b, at, 1)) * 10000 + qint64(getUnsigned(b, at + 1, 2));
         const QString why = checkValue(*next, Value(hours));
         if (!why.isEmpty())
-            return common::Status::fail(QStringLiteral("ServiceSettings.NextServiceAt(%1) (image byte %2): %3")
-                                    .arg(i)
-                                    .arg(at)
-                                    .arg(why));
+            return common::Status::fail(
+                QStringLiteral("ServiceSettings.NextServiceAt(%1) (image byte %2): %3")
+                    .arg(i)
+                    .arg(at)
+                    .arg(why));
         service.NextServiceAt[std::size_t(i)] = qint32(hours);
     }
     return common::Status::ok();

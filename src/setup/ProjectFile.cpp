@@ -363,9 +363,9 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
     if (!root || result.formatTag != QLatin1String(kFormatTag)) {
         result.status =
             common::Status::fail(parsed ? QStringLiteral("The file is not a project file.")
-                                : QStringLiteral("The file is not a project file (%1 at line %2).")
-                                      .arg(QString::fromUtf8(parsed.description()))
-                                      .arg(reader.lineOf(parsed.offset)));
+                                        : QStringLiteral("The file is not a project file (%1 at line %2).")
+                                              .arg(QString::fromUtf8(parsed.description()))
+                                              .arg(reader.lineOf(parsed.offset)));
         return result;
     }
     if (!isVersionText(result.version) || result.version == QLatin1String("N/A")) {
@@ -375,8 +375,8 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
     }
     if (!parsed) {
         result.status = common::Status::fail(QStringLiteral("The project file is damaged at line %1: %2.")
-                                         .arg(reader.lineOf(parsed.offset))
-                                         .arg(QString::fromUtf8(parsed.description())));
+                                                 .arg(reader.lineOf(parsed.offset))
+                                                 .arg(QString::fromUtf8(parsed.description())));
         return result;
     }
     if (versionMajor(result.version) > versionMajor(readerVersion)) {

@@ -111,10 +111,11 @@ common::Status Setup::setMember(Group group, int number, int member, int index, 
     const MemberDesc &m = g.members[std::size_t(member)];
     const int position = g.isCollection() ? g.positionOf(m_data, number) : 0;
     if (position < 0)
-        return common::Status::fail(QStringLiteral("%1 %2: no such item").arg(QLatin1String(g.name)).arg(number));
+        return common::Status::fail(
+            QStringLiteral("%1 %2: no such item").arg(QLatin1String(g.name)).arg(number));
     if (index < 0 || index >= m.count)
         return common::Status::fail(memberLabel(g, number, m, index) +
-                            QStringLiteral(": index outside 0..%1").arg(m.count - 1));
+                                    QStringLiteral(": index outside 0..%1").arg(m.count - 1));
     Value v = value;
     // A Single keeps what a single-precision number can hold; compare that.
     if (m.kind == Kind::Single && std::holds_alternative<double>(v))

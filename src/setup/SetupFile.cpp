@@ -112,7 +112,8 @@ common::Status Setup::saveFile(const QString &path)
         return common::Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
     }
     if (count < bytes.size())
-        return common::Status::fail(QStringLiteral("Writing %1 was interrupted; the file is unchanged.").arg(target));
+        return common::Status::fail(
+            QStringLiteral("Writing %1 was interrupted; the file is unchanged.").arg(target));
     if (!file.commit())
         return common::Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
 

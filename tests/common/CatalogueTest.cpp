@@ -1,7 +1,7 @@
+#include "common/Catalogue.h"
 #include "TestEnvironment.h"
 #include "common/SettingsCipher.h"
 #include "common/SignalMap.h"
-#include "common/Catalogue.h"
 
 #include "SettingsEncipher.h"
 
@@ -161,7 +161,9 @@ TEST_F(CatalogueReader, SignalListsMapEveryEntryToItsKey)
     // Position 10 is keyed by the hexadecimal digits "0A" and searched as "10".
     EXPECT_EQ(analogList.getJData(1), double(0x18FF0A000ALL));
     EXPECT_EQ(analogList.getJDataPosition(double(0x18FF0A000ALL)), 1);
-    EXPECT_EQ(common::Catalogue::getAttributeValue(xml.getJFieldsFromID(analogList.getJData(1)), "position", ""), "10");
+    EXPECT_EQ(
+        common::Catalogue::getAttributeValue(xml.getJFieldsFromID(analogList.getJData(1)), "position", ""),
+        "10");
     // "03" is listed, but the lookup searches "3".
     EXPECT_EQ(analogList.getJData(2), double(0x18FF030003LL));
     EXPECT_EQ(xml.getJFieldsFromID(analogList.getJData(2)), QString());
@@ -192,7 +194,8 @@ TEST_F(CatalogueReader, SignalLookupIgnoresTheTypeAndTakesTheFirstMatch)
     EXPECT_EQ(digital.texts(), QStringList({"Red Stop Lamp (SPN 623)", "Shadowed Digital Signal"}));
     const QString fragment = xml.getJFieldsFromID(digitalList.getJData(1));
     EXPECT_EQ(common::Catalogue::getAttributeValue(fragment, "type", ""), "analog");
-    EXPECT_EQ(common::Catalogue::getNodeValue(fragment, "j1939/description"), "Coolant Temperature (SPN 110)");
+    EXPECT_EQ(common::Catalogue::getNodeValue(fragment, "j1939/description"),
+              "Coolant Temperature (SPN 110)");
 
     const QString lamp = xml.getJFieldsFromID(digitalList.getJData(0));
     EXPECT_EQ(common::Catalogue::getNodeValue(lamp, "j1939/shr"), "4");
@@ -267,7 +270,9 @@ TEST_F(CatalogueReader, UnitsAndAlternatives)
     EXPECT_TRUE(fahrenheit.startsWith("<alternative>"));
     EXPECT_EQ(common::Catalogue::getNodeValue(fahrenheit, "alternative/resolution"), "1.8");
     EXPECT_EQ(common::Catalogue::getNodeValue(fahrenheit, "alternative/offset"), "-40");
-    EXPECT_EQ(common::Catalogue::getNodeValue(common::Catalogue::getAlternativeNode(coolant, "K"), "alternative/offset"), "233");
+    EXPECT_EQ(common::Catalogue::getNodeValue(common::Catalogue::getAlternativeNode(coolant, "K"),
+                                              "alternative/offset"),
+              "233");
     for (const char *other : {"f", "C", "F ", "", "F\"]|//units[\""})
         EXPECT_EQ(common::Catalogue::getAlternativeNode(coolant, other), QString()) << other;
 }
@@ -338,7 +343,8 @@ TEST_F(CatalogueReader, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
 TEST_F(CatalogueReader, TheSettingsKeyValueReplacesTheBuiltInKey)
 {
     const QString key = "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF01TESTKY";
-    const common::Result<QString> section = settingscipher::encryptString("<settings><fw>7.01</fw></settings>", key);
+    const common::Result<QString> section =
+        settingscipher::encryptString("<settings><fw>7.01</fw></settings>", key);
     ASSERT_TRUE(section);
     ASSERT_TRUE(xml.initFromData(("<parvel><internal>" + section.value() + "</internal></parvel>").toUtf8()));
     EXPECT_EQ(xml.getSupportedFW(), "N/A");

@@ -149,8 +149,9 @@ TEST(SettingsCipher, AnEmptyKeyMeansTheDefaultKey)
     ASSERT_FALSE(common::SettingsCipher::builtInDefaultKey().isEmpty());
     EXPECT_EQ(common::SettingsCipher::defaultKey(), common::SettingsCipher::builtInDefaultKey());
     const QString text = "<settings><fw>6.50</fw></settings>";
-    for (const auto &[encipherKey, decipherKey] : {std::pair{QString(), common::SettingsCipher::builtInDefaultKey()},
-                                                   std::pair{common::SettingsCipher::builtInDefaultKey(), QString()}}) {
+    for (const auto &[encipherKey, decipherKey] :
+         {std::pair{QString(), common::SettingsCipher::builtInDefaultKey()},
+          std::pair{common::SettingsCipher::builtInDefaultKey(), QString()}}) {
         common::SettingsCipher cipher;
         const common::Result<QString> plain = cipher.decryptString(encipher(text, encipherKey), decipherKey);
         ASSERT_TRUE(plain);

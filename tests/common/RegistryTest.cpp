@@ -20,7 +20,8 @@ namespace {
 
 std::unique_ptr<QSettings> userStore()
 {
-    auto store = std::make_unique<QSettings>(common::program::kSettingsOrganisation, common::program::kSettingsApplication);
+    auto store = std::make_unique<QSettings>(common::program::kSettingsOrganisation,
+                                             common::program::kSettingsApplication);
     store->setFallbacksEnabled(false);
     return store;
 }

@@ -22,8 +22,9 @@ protected:
     bool calculate(std::int16_t size, double resolution, double offset, double maximum)
     {
         lines.clear();
-        return common::j1939::calculateJ1939Scaling(size, resolution, offset, maximum, valMin, valMax, jShr, jSub,
-                                            status, [this](const QString &line) { lines.append(line); });
+        return common::j1939::calculateJ1939Scaling(size, resolution, offset, maximum, valMin, valMax, jShr,
+                                                    jSub, status,
+                                                    [this](const QString &line) { lines.append(line); });
     }
 
     QLocale saved;
@@ -91,7 +92,12 @@ TEST_F(J1939ScalingFactors, RefusalsLeaveTheOutputsUntouched)
     } cases[] = {
         {1, 0, 0, 100, common::j1939::kStatusZeroResolution, {}},
         {1, 1, 0, 300, common::j1939::kStatusTooManyBits, {"Error! Uses more than 16 bits. Cannot be used!"}},
-        {2, 1, 0, 70000, common::j1939::kStatusTooManyBits, {"Error! Uses more than 16 bits. Cannot be used!"}},
+        {2,
+         1,
+         0,
+         70000,
+         common::j1939::kStatusTooManyBits,
+         {"Error! Uses more than 16 bits. Cannot be used!"}},
         // Wider signals still reach the unit as at most 16 bits.
         {4,
          0.05,
@@ -151,12 +157,14 @@ TEST(J1939Scaling, TimesPowerOfTwoRoundsHalfToEvenAndRefusesOverflow)
         {1, -1000, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(common::j1939::timesPowerOfTwo(c.factor, c.exponent), c.result) << c.factor << " " << c.exponent;
+        EXPECT_EQ(common::j1939::timesPowerOfTwo(c.factor, c.exponent), c.result)
+            << c.factor << " " << c.exponent;
 }
 
 TEST(J1939Scaling, RefusalTexts)
 {
     EXPECT_EQ(common::j1939::scalingRefusalText(common::j1939::kStatusTooManyBits),
               "Uses more than 16 bits. Can not be used!");
-    EXPECT_EQ(common::j1939::scalingRefusalText(common::j1939::kStatusZeroResolution), "Unknown error in calculation -1");
+    EXPECT_EQ(common::j1939::scalingRefusalText(common::j1939::kStatusZeroResolution),
+              "Unknown error in calculation -1");
 }

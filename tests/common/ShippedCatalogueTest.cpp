@@ -1,9 +1,9 @@
 // The catalogue shipped beside the program: it loads, its enciphered section
 // deciphers with the default key, and every list the pages fill is usable.
 #include "TestEnvironment.h"
+#include "common/Catalogue.h"
 #include "common/J1939Scaling.h"
 #include "common/SignalMap.h"
-#include "common/Catalogue.h"
 
 #include <QSet>
 
@@ -95,11 +95,13 @@ TEST_F(ShippedCatalogue, AnalogSignalsAreFoundAgainAndScaleForTheUnit)
         spns.insert(leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/spn")));
 
         // The unit's position byte holds position - 1 and the size in four bits each.
-        const int position = leadingNumber(common::Catalogue::getAttributeValue(signal.fragment, "position", ""));
+        const int position =
+            leadingNumber(common::Catalogue::getAttributeValue(signal.fragment, "position", ""));
         const int size = leadingNumber(common::Catalogue::getAttributeValue(signal.fragment, "size", ""));
         EXPECT_TRUE(position >= 1 && position + size - 1 <= 8) << name;
         EXPECT_TRUE(size == 1 || size == 2) << name;
-        EXPECT_GE(leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
+        EXPECT_GE(leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1)
+            << name;
 
         common::ComboEntryList units;
         common::Catalogue::unitsToCombo(signal.fragment, units);
@@ -136,6 +138,7 @@ TEST_F(ShippedCatalogue, DigitalSignalsCarryTheirBitShift)
         EXPECT_EQ(common::Catalogue::getAttributeValue(signal.fragment, "type", ""), "digital") << name;
         const int shr = leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/shr"));
         EXPECT_TRUE(shr >= 0 && shr <= 6 && shr % 2 == 0) << name;
-        EXPECT_GE(leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
+        EXPECT_GE(leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1)
+            << name;
     }
 }

@@ -40,8 +40,10 @@ TEST_F(DropMailOptionsTexts, ReplaceQuestionsNameTheReplacedRowFirst)
     const auto ask = [](int id, std::uint32_t style, const QStringList &args) {
         return common::messages::showMessageArgs(id, style, args);
     };
-    common::ui::decideListDrop({common::ui::DragListKind::AnalogInputs, "*3", "*5", common::ui::ListDragAction::Copy, true}, ask);
-    common::ui::decideListDrop({common::ui::DragListKind::Relays, "*7", "*14", common::ui::ListDragAction::Move, true}, ask);
+    common::ui::decideListDrop(
+        {common::ui::DragListKind::AnalogInputs, "*3", "*5", common::ui::ListDragAction::Copy, true}, ask);
+    common::ui::decideListDrop(
+        {common::ui::DragListKind::Relays, "*7", "*14", common::ui::ListDragAction::Move, true}, ask);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].startsWith("You are about to copy data into an active Analog Input Channel."));
     EXPECT_TRUE(shown[0].endsWith("replace the content of Analog Input Channel 5 with the content of "
@@ -54,7 +56,9 @@ TEST_F(DropMailOptionsTexts, ReplaceQuestionsNameTheReplacedRowFirst)
 TEST_F(DropMailOptionsTexts, MailShowsItsProgressInTheStatusBar)
 {
     mainwindow::ProjectMailer::Hooks hooks;
-    hooks.projectFile = [] { return mainwindow::MailProjectFile{true, true, "ship.pwf3", "/jobs/ship.pwf3"}; };
+    hooks.projectFile = [] {
+        return mainwindow::MailProjectFile{true, true, "ship.pwf3", "/jobs/ship.pwf3"};
+    };
     hooks.saveProjectFile = [] { return true; };
     hooks.launchClient = [](const QString &, const QStringList &) {
         return mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Failed, "no client"};

@@ -1,5 +1,5 @@
-#include "common/LeadingNumber.h"
 #include "mainwindow/FileVersionRules.h"
+#include "common/LeadingNumber.h"
 #include "mainwindow/WindowCaption.h"
 
 #include <gtest/gtest.h>

@@ -42,7 +42,8 @@ TEST(ListDragData, DropsAreTakenOnlyFromThisProgramsDragsOfAnAcceptedList)
     EXPECT_EQ(ours.data(common::ui::listDragFormat()), QByteArray::fromHex("2a340000"));
     EXPECT_EQ(ours.rowKey(), "*4");
     EXPECT_EQ(common::ui::ListDragMimeData::fromDrop(&ours, {&ownList}), &ours);
-    EXPECT_EQ(common::ui::ListDragMimeData::fromDrop(&ours, {&otherList}), nullptr) << "a key is unique within one list";
+    EXPECT_EQ(common::ui::ListDragMimeData::fromDrop(&ours, {&otherList}), nullptr)
+        << "a key is unique within one list";
     EXPECT_EQ(common::ui::ListDragMimeData::fromDrop(&ours, {&otherList, &ownList}), &ours);
 
     // Another program's drag reaches us as plain data, even with our format.
@@ -58,7 +59,8 @@ TEST(ListDragData, DropsAreTakenOnlyFromThisProgramsDragsOfAnAcceptedList)
     EXPECT_EQ(common::ui::ListDragMimeData::fromDrop(&orphan, {goneList}), nullptr);
 
     QWidget list;
-    EXPECT_EQ(common::ui::startListDrag(&list, QString()), Qt::IgnoreAction) << "no selected row, nothing dragged";
+    EXPECT_EQ(common::ui::startListDrag(&list, QString()), Qt::IgnoreAction)
+        << "no selected row, nothing dragged";
 
     // What a list offers while the row is over it.
     EXPECT_EQ(common::ui::listDragOverAction(&ours, {&ownList}, true, Qt::NoModifier), Qt::MoveAction);
@@ -105,7 +107,12 @@ TEST(ListDropRules, DropAsksBeforeOverwritingARowInUse)
         {"empty area", {K::SwitchInputs, "*1", "", A::Move, true}, common::messages::Yes, 0, {}, A::None},
         {"onto itself", {K::AnalogInputs, "*2", "*2", A::Copy, true}, common::messages::Yes, 0, {}, A::None},
         {"alt alone", {K::SwitchInputs, "*1", "*2", A::None, false}, common::messages::Yes, 0, {}, A::None},
-        {"move onto free row", {K::SwitchInputs, "*1", "*2", A::Move, false}, common::messages::No, 0, {}, A::Move},
+        {"move onto free row",
+         {K::SwitchInputs, "*1", "*2", A::Move, false},
+         common::messages::No,
+         0,
+         {},
+         A::Move},
         {"copy onto active switch, yes",
          {K::SwitchInputs, "*3", "*5", A::Copy, true},
          common::messages::Yes,
@@ -142,25 +149,36 @@ TEST(ListDropRules, DropAsksBeforeOverwritingARowInUse)
          304,
          {"14", "7"},
          A::None},
-        {"shift held", {K::SwitchInputs, "*1", "*2", A::Move, true, true}, common::messages::No, 0, {}, A::Move},
-        {"expert mode", {K::Relays, "*1", "*2", A::Copy, true, false, true}, common::messages::No, 0, {}, A::Copy},
+        {"shift held",
+         {K::SwitchInputs, "*1", "*2", A::Move, true, true},
+         common::messages::No,
+         0,
+         {},
+         A::Move},
+        {"expert mode",
+         {K::Relays, "*1", "*2", A::Copy, true, false, true},
+         common::messages::No,
+         0,
+         {},
+         A::Copy},
     };
     for (const auto &c : cases) {
         int askedId = 0;
         std::uint32_t askedStyle = 0;
         QStringList askedArgs;
-        const A result = common::ui::decideListDrop(c.drop, [&](int id, std::uint32_t style, const QStringList &args) {
-            askedId = id;
-            askedStyle = style;
-            askedArgs = args;
-            return c.answer;
-        });
+        const A result =
+            common::ui::decideListDrop(c.drop, [&](int id, std::uint32_t style, const QStringList &args) {
+                askedId = id;
+                askedStyle = style;
+                askedArgs = args;
+                return c.answer;
+            });
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(askedId, c.questionId) << c.name;
         EXPECT_EQ(askedArgs, c.args) << c.name;
         if (c.questionId) {
-            EXPECT_EQ(askedStyle,
-                      std::uint32_t(common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2))
+            EXPECT_EQ(askedStyle, std::uint32_t(common::messages::YesNo | common::messages::Question |
+                                                common::messages::DefaultButton2))
                 << c.name;
         }
     }

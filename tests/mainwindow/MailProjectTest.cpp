@@ -53,7 +53,8 @@ TEST(MailProject, SavesTheProjectThenHandsItToTheMailClient)
     const mainwindow::MailProjectFile saved{true, false, "ship 4.pwf3", path};
     const mainwindow::MailProjectFile changed{true, true, "ship 4.pwf3", path};
     const auto handed = mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Handed, {}};
-    const auto failed = mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Failed, "no mail program"};
+    const auto failed =
+        mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Failed, "no mail program"};
     const auto cancelled = mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Cancelled, {}};
 
     const struct {
@@ -176,20 +177,23 @@ TEST(MailProject, MailsTheSetupsFileAfterSavingIt)
 
 TEST(MailProject, LauncherReportsWhetherTheClientTookTheMail)
 {
-    EXPECT_EQ(mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "exit 0"}).kind, mainwindow::MailClientResult::Kind::Handed);
+    EXPECT_EQ(mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "exit 0"}).kind,
+              mainwindow::MailClientResult::Kind::Handed);
 
-    const mainwindow::MailClientResult refused = mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "echo no tool >&2; exit 3"});
+    const mainwindow::MailClientResult refused =
+        mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "echo no tool >&2; exit 3"});
     EXPECT_EQ(refused.kind, mainwindow::MailClientResult::Kind::Failed);
     EXPECT_TRUE(refused.reason.contains("code 3")) << refused.reason.toStdString();
     EXPECT_TRUE(refused.reason.contains("no tool")) << refused.reason.toStdString();
 
-    EXPECT_EQ(mainwindow::launchDesktopMailClient("/nonexistent/mail-client", {}).kind, mainwindow::MailClientResult::Kind::Failed);
+    EXPECT_EQ(mainwindow::launchDesktopMailClient("/nonexistent/mail-client", {}).kind,
+              mainwindow::MailClientResult::Kind::Failed);
 
     // Arguments reach the program as they are, never through a shell.
     const QString out = QDir(testenv::makeTempDir()).filePath("arg.txt");
     const QString argument = "ship 4 'x' \"y\" $(touch z);.pwf3";
-    const mainwindow::MailClientResult literal =
-        mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "printf %s \"$1\" > \"$2\"", "sh", argument, out});
+    const mainwindow::MailClientResult literal = mainwindow::launchDesktopMailClient(
+        "/bin/sh", {"-c", "printf %s \"$1\" > \"$2\"", "sh", argument, out});
     EXPECT_EQ(literal.kind, mainwindow::MailClientResult::Kind::Handed);
     QFile written(out);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
+#include "common/Catalogue.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "common/Catalogue.h"
 #include "mainwindow/StatusPanels.h"
 
 #include <QSettings>

@@ -4,9 +4,9 @@
 // recorded message box, held keys, a fixed work area and recorded browser
 // calls. The settings store is the real one in the test's temporary folder.
 
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/Page.h"
-#include "mainwindow/MainWindow.h"
 
 #include <QMap>
 #include <QSet>

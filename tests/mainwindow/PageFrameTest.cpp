@@ -107,7 +107,8 @@ TEST_F(MainWindowPageFrame, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestio
     EXPECT_EQ(analog->shows - showsBefore, 2) << "the damaged setup, then the new one";
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(105, "Error", "cannot show", 4));
-    EXPECT_EQ(messageBoxes[0].style, std::uint32_t(common::messages::Critical | common::messages::Foreground));
+    EXPECT_EQ(messageBoxes[0].style,
+              std::uint32_t(common::messages::Critical | common::messages::Foreground));
     EXPECT_EQ(saveQuestions, 0) << "the damaged setup must not be offered for saving";
     EXPECT_NE(&mainWindow().setupObject(), damaged);
     EXPECT_FALSE(mainWindow().setupObject().changed());

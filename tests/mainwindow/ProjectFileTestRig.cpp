@@ -148,7 +148,8 @@ void FakePages::updateClassifiableCheckbox(bool force)
     log.push_back(std::string("checkbox") + (force ? "(force)" : "") + (filling ? "(filling)" : ""));
 }
 
-std::optional<QString> FakeDialogs::chooseFileToOpen(const mainwindow::projectfiles::FileDialogRequest &request)
+std::optional<QString>
+FakeDialogs::chooseFileToOpen(const mainwindow::projectfiles::FileDialogRequest &request)
 {
     openRequests.push_back(request);
     if (openAnswers.empty()) {
@@ -160,7 +161,8 @@ std::optional<QString> FakeDialogs::chooseFileToOpen(const mainwindow::projectfi
     return answer;
 }
 
-std::optional<QString> FakeDialogs::chooseFileToSave(const mainwindow::projectfiles::FileDialogRequest &request)
+std::optional<QString>
+FakeDialogs::chooseFileToSave(const mainwindow::projectfiles::FileDialogRequest &request)
 {
     saveRequests.push_back(request);
     if (saveAnswers.empty()) {
@@ -255,8 +257,9 @@ void MemoryRecentStore::write(const QStringList &paths)
 
 Rig::Rig(mainwindow::projectfiles::ProjectDocument *otherDocument)
     : dir(testenv::makeTempDir()),
-      commands(mainwindow::projectfiles::ProjectFileServices{otherDocument ? *otherDocument : document, pages, window, dialogs,
-                                                 messages, files, locations, recent})
+      commands(mainwindow::projectfiles::ProjectFileServices{otherDocument ? *otherDocument : document, pages,
+                                                             window, dialogs, messages, files, locations,
+                                                             recent})
 {
     QSettings(QString::fromUtf8(common::program::kSettingsOrganisation),
               QString::fromUtf8(common::program::kSettingsApplication))

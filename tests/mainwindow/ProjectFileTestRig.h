@@ -115,8 +115,10 @@ public:
 
 class FakeDialogs final : public mainwindow::projectfiles::ProjectFileDialogs {
 public:
-    std::optional<QString> chooseFileToOpen(const mainwindow::projectfiles::FileDialogRequest &request) override;
-    std::optional<QString> chooseFileToSave(const mainwindow::projectfiles::FileDialogRequest &request) override;
+    std::optional<QString>
+    chooseFileToOpen(const mainwindow::projectfiles::FileDialogRequest &request) override;
+    std::optional<QString>
+    chooseFileToSave(const mainwindow::projectfiles::FileDialogRequest &request) override;
     void showVersionConflict(const QString &message) override { conflicts << message; }
 
     // Answers in order; an empty queue cancels (and is noted as unexpected).

@@ -3,8 +3,8 @@
 #include "TestEnvironment.h"
 
 #include "common/Messages.h"
-#include "mainwindow/ProjectFileDialogsQt.h"
 #include "mainwindow/FileVersionConflictDialog.h"
+#include "mainwindow/ProjectFileDialogsQt.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -39,11 +39,13 @@ TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
     EXPECT_EQ(dialog.cmdWeb->text(), "Parvel Web");
     EXPECT_EQ(dialog.cmdCancel->text(), "Close");
 
-    whenModal<mainwindow::FileVersionConflictDialog>([](mainwindow::FileVersionConflictDialog *d) { d->cmdWeb->click(); });
+    whenModal<mainwindow::FileVersionConflictDialog>(
+        [](mainwindow::FileVersionConflictDialog *d) { d->cmdWeb->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(opened, 1);
 
-    whenModal<mainwindow::FileVersionConflictDialog>([](mainwindow::FileVersionConflictDialog *d) { d->cmdCancel->click(); });
+    whenModal<mainwindow::FileVersionConflictDialog>(
+        [](mainwindow::FileVersionConflictDialog *d) { d->cmdCancel->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(opened, 1);
 }

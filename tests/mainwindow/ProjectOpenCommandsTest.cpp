@@ -44,7 +44,8 @@ TEST(QuerySave, AsksOnlyForAChangedProjectAndNotWithShift)
         EXPECT_EQ(r.messages.boxes(), c.boxes);
         if (c.hasFile && !c.boxes.empty()) {
             EXPECT_EQ(r.messages.lastBox(101)->args, QStringList{"p.pwf3"});
-            EXPECT_EQ(r.messages.lastBox(101)->style, common::messages::YesNoCancel | common::messages::Question);
+            EXPECT_EQ(r.messages.lastBox(101)->style,
+                      common::messages::YesNoCancel | common::messages::Question);
         }
     }
 }

@@ -36,7 +36,8 @@ class StartupCommandLine : public ::testing::TestWithParam<OptionsCase> {};
 TEST_P(StartupCommandLine, Parses)
 {
     const OptionsCase &c = GetParam();
-    const mainwindow::StartupOptions o = mainwindow::StartupOptions::fromCommandLine(QString::fromUtf8(c.commandLine));
+    const mainwindow::StartupOptions o =
+        mainwindow::StartupOptions::fromCommandLine(QString::fromUtf8(c.commandLine));
     EXPECT_EQ(o.run, c.run);
     EXPECT_EQ(o.runFile, QString::fromUtf8(c.runFile));
     EXPECT_EQ(o.openFile, QString::fromUtf8(c.openFile));

@@ -15,7 +15,8 @@ namespace {
 
 void storeSetting(const char *name, const QString &value)
 {
-    QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).setValue(name, value);
+    QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication)
+        .setValue(name, value);
 }
 
 } // namespace
@@ -180,7 +181,8 @@ TEST_F(StartupWindow, StartShowsTheMainPageWithANewSetup)
     EXPECT_FALSE(mainWindow().setupObject().changed());
     EXPECT_EQ(mainWindow().currentPage(), 0);
     EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Parvel R3"));
-    EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"), QStringLiteral("Parvel R3 ") + common::program::version());
+    EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"),
+              QStringLiteral("Parvel R3 ") + common::program::version());
 }
 
 TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
@@ -296,5 +298,6 @@ TEST_F(StartupWindow, TransmitOfAFileThatDoesNotLoadShowsMessage104)
     EXPECT_EQ(transmits, 0);
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(104, missing));
-    EXPECT_EQ(messageBoxes[0].style & common::messages::kIconMask, std::uint32_t(common::messages::Exclamation));
+    EXPECT_EQ(messageBoxes[0].style & common::messages::kIconMask,
+              std::uint32_t(common::messages::Exclamation));
 }

@@ -77,8 +77,9 @@ TEST(StateIcons, ListsHoldTheirImagesInTheFixedOrder)
 TEST(StateIcons, RowKeysSitAtTheirFormulaPositions)
 {
     const common::ui::StateIcons &icons = common::ui::stateIcons();
-    const common::ui::SwitchIconAction switchActions[] = {common::ui::SwitchIconAction::Alarm, common::ui::SwitchIconAction::Shutdown,
-                                              common::ui::SwitchIconAction::Warning};
+    const common::ui::SwitchIconAction switchActions[] = {common::ui::SwitchIconAction::Alarm,
+                                                          common::ui::SwitchIconAction::Shutdown,
+                                                          common::ui::SwitchIconAction::Warning};
     for (bool open : {false, true})
         for (int a = 0; a < 3; ++a)
             for (bool run : {false, true})
@@ -87,16 +88,18 @@ TEST(StateIcons, RowKeysSitAtTheirFormulaPositions)
                     EXPECT_EQ(icons.digital.position(key), 1 + 6 * open + a + 3 * run + 12 * !active)
                         << key.toStdString();
                 }
-    EXPECT_EQ(common::ui::switchIconKey(true, common::ui::SwitchIconAction::Shutdown, true, false), "NOX_SHUTDOWN_RUN");
+    EXPECT_EQ(common::ui::switchIconKey(true, common::ui::SwitchIconAction::Shutdown, true, false),
+              "NOX_SHUTDOWN_RUN");
     EXPECT_EQ(icons.digital.position("NOX_SHUTDOWN_RUN"), 23);
 
     const struct {
         common::ui::AnalogIconAction action;
         int base;
-    } analogActions[] = {{common::ui::AnalogIconAction::None, 1},         {common::ui::AnalogIconAction::Alarm, 2},
-                         {common::ui::AnalogIconAction::Shutdown, 4},     {common::ui::AnalogIconAction::Warning, 6},
-                         {common::ui::AnalogIconAction::WarningAlarm, 8}, {common::ui::AnalogIconAction::WarningShutdown, 10},
-                         {common::ui::AnalogIconAction::RpmDependent, 12}};
+    } analogActions[] = {
+        {common::ui::AnalogIconAction::None, 1},         {common::ui::AnalogIconAction::Alarm, 2},
+        {common::ui::AnalogIconAction::Shutdown, 4},     {common::ui::AnalogIconAction::Warning, 6},
+        {common::ui::AnalogIconAction::WarningAlarm, 8}, {common::ui::AnalogIconAction::WarningShutdown, 10},
+        {common::ui::AnalogIconAction::RpmDependent, 12}};
     for (const auto &row : analogActions)
         for (bool below : {false, true})
             for (bool run : {false, true})

@@ -94,11 +94,11 @@ TEST_F(MessageAccess, SubstitutesPlaceholdersInOrderWithoutRescanningValues)
     };
     const Case cases[] = {
         {"%1 and %1", {"a"}, "a and a"},
-        {"%1 then %2", {"a"}, "a then %2"},  // a token without an argument stays
-        {"%1", {"a", "b"}, "a"},             // surplus arguments change nothing
-        {"<%1>", {"x%2", "y"}, "<xy>"},      // a value holding %2 gets the second argument
-        {"%1%1", {"x%1"}, "x%1x%1"},         // a value is not scanned again for its own token
-        {"%10 and %1", {"a"}, "a0 and a"},   // %1 also matches the start of %10
+        {"%1 then %2", {"a"}, "a then %2"}, // a token without an argument stays
+        {"%1", {"a", "b"}, "a"},            // surplus arguments change nothing
+        {"<%1>", {"x%2", "y"}, "<xy>"},     // a value holding %2 gets the second argument
+        {"%1%1", {"x%1"}, "x%1x%1"},        // a value is not scanned again for its own token
+        {"%10 and %1", {"a"}, "a0 and a"},  // %1 also matches the start of %10
         {"100% %1", {"sure"}, "100% sure"},
         {"%2 before %1", {"one", "two"}, "two before one"},
         {"no tokens", {}, "no tokens"},
@@ -231,7 +231,7 @@ TEST_F(MessageAccess, LoadingKeepsOneHandleAndFreeReleasesIt)
     freeMessageLibrary();
     EXPECT_FALSE(isMessageLibraryLoaded());
     EXPECT_FALSE(isMapped(path)) << "a second load left a handle behind";
-    freeMessageLibrary();  // nothing held: nothing happens
+    freeMessageLibrary(); // nothing held: nothing happens
 
     // Loading another library replaces the first.
     load(messagestest::gapLibrary());
@@ -343,4 +343,4 @@ TEST(LeadingNumbers, ReadUpToTheFirstCharacterThatIsNoPartOfANumber)
     EXPECT_TRUE(std::isinf(leadingNumberWithExponent(QStringLiteral("1e400"))));
 }
 
-}  // namespace
+} // namespace

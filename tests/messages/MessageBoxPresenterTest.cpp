@@ -129,7 +129,8 @@ TEST(MessageBoxPresenter, AnswersUnattendedBoxesWithTheAnswerThatChangesNothing)
 TEST(MessageBoxPresenter, InstalledPresenterServesShowMessage)
 {
     common::ui::installMessageBoxPresenter();
-    EXPECT_EQ(common::messages::showFixedMessage(QStringLiteral("Save?"), common::messages::YesNoCancel | common::messages::Question),
+    EXPECT_EQ(common::messages::showFixedMessage(QStringLiteral("Save?"),
+                                                 common::messages::YesNoCancel | common::messages::Question),
               common::messages::Cancel);
     common::messages::setMessageBoxPresenter(nullptr);
 }
@@ -155,4 +156,4 @@ TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
     common::messages::setMessageBoxPresenter(nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -2,8 +2,8 @@
 
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
-#include "common/LocaleInfo.h"
 #include "common/Catalogue.h"
+#include "common/LocaleInfo.h"
 #include "setup/Setup.h"
 
 #include <QFile>

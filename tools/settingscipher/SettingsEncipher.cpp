@@ -2,8 +2,8 @@
 
 #include "common/Windows1252.h"
 
-#include <QtEndian>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 namespace settingscipher {
 
@@ -57,8 +57,8 @@ QString encipherFrame(const common::SettingsCipher &cipher, QByteArray frame)
     return QString::fromLatin1(frame.toHex().toUpper());
 }
 
-common::Result<QString> encryptString(common::SettingsCipher &cipher, const QString &plainText, const QString &key,
-                              std::uint32_t filler1, std::uint32_t filler2)
+common::Result<QString> encryptString(common::SettingsCipher &cipher, const QString &plainText,
+                                      const QString &key, std::uint32_t filler1, std::uint32_t filler2)
 {
     if (common::Status keyed = cipher.setKey(key); !keyed)
         return common::Result<QString>::fail(keyed.error());

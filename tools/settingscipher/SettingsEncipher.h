@@ -23,8 +23,8 @@ QString encipherFrame(const common::SettingsCipher &cipher, QByteArray frame);
 
 // Enciphers a plain text with `key` (empty: the default key) on the cipher's
 // tables, running its key schedule first. Fails only without a key.
-common::Result<QString> encryptString(common::SettingsCipher &cipher, const QString &plainText, const QString &key,
-                              std::uint32_t filler1, std::uint32_t filler2);
+common::Result<QString> encryptString(common::SettingsCipher &cipher, const QString &plainText,
+                                      const QString &key, std::uint32_t filler1, std::uint32_t filler2);
 
 // As above on a fresh cipher with random filler, the way a catalogue's
 // enciphered section is made.

@@ -51,8 +51,7 @@ int findItemData(QListWidget *list, std::int32_t value, bool select)
 namespace {
 // The item under a screen position, only while the position lies inside the
 // list's visible area.
-template <typename List>
-auto itemAtGlobal(List *list, QPoint globalPos) -> decltype(list->itemAt(QPoint()))
+template <typename List> auto itemAtGlobal(List *list, QPoint globalPos) -> decltype(list->itemAt(QPoint()))
 {
     if (!list)
         return nullptr;

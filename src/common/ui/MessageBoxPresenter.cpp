@@ -48,7 +48,7 @@ QMessageBox::Icon iconOf(std::uint32_t style)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
 {
@@ -143,4 +143,4 @@ void installMessageBoxPresenter()
     });
 }
 
-}  // namespace common::ui
+} // namespace common::ui

@@ -38,4 +38,4 @@ int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent = n
 // access. The program's main calls it once, before anything is shown.
 void installMessageBoxPresenter();
 
-}  // namespace common::ui
+} // namespace common::ui

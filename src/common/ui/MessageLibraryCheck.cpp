@@ -17,7 +17,8 @@ QString missingMessageLibraryText()
     return QStringLiteral("Language component %1 could not be loaded. %2 need this library to run. "
                           "Please make sure this library is located in the program folder %3!\n\n"
                           "%2 will now exit.")
-        .arg(common::messages::messageLibraryFileName(), title, QDir::toNativeSeparators(common::program::folder()));
+        .arg(common::messages::messageLibraryFileName(), title,
+             QDir::toNativeSeparators(common::program::folder()));
 }
 
 bool loadMessageLibraryOrExplain()
@@ -31,4 +32,4 @@ bool loadMessageLibraryOrExplain()
     return false;
 }
 
-}  // namespace common::ui
+} // namespace common::ui

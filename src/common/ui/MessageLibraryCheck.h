@@ -16,4 +16,4 @@ QString missingMessageLibraryText();
 // the program must then end.
 bool loadMessageLibraryOrExplain();
 
-}  // namespace common::ui
+} // namespace common::ui
