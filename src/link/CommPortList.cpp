@@ -1,6 +1,5 @@
 #include "CommPortList.h"
 
-#include <QComboBox>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
@@ -90,11 +89,9 @@ bool portExists(int n, const SerialPortProbe &probe)
     return !device.isEmpty() && probe.canOpen(device);
 }
 
-void fillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &probe)
+void fillCommPortCombo(common::ComboSink &list, bool shiftHeld, const SerialPortProbe &probe)
 {
-    if (!combo)
-        return;
-    combo->clear();
+    list.clear();
     const QList<SerialPortEntry> ports = numberedSerialPorts(probe);
     for (int n = 1; n <= kMaxCommPort; ++n) {
         const QString device = n <= ports.size() ? ports.at(n - 1).device : QString();
@@ -104,9 +101,10 @@ void fillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &
         QString text = QStringLiteral("COM%1").arg(n);
         if (!opens)
             text += QStringLiteral("   *");
-        combo->addItem(text, n);
-        if (!device.isEmpty())
-            combo->setItemData(combo->count() - 1, device, Qt::ToolTipRole);
+        if (device.isEmpty())
+            list.addItem(text, n);
+        else
+            list.addItemWithToolTip(text, n, device);
     }
 }
 

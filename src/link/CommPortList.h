@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/ComboSink.h"
+
 #include <QList>
 #include <QString>
-
-class QComboBox;
 
 // The serial ports of this computer under the names the program shows and
 // stores: "COM" followed by a number n from 1 to 32, n being the value of
@@ -43,10 +43,12 @@ QString serialPortDevice(int n, const SerialPortProbe &probe = systemSerialPorts
 // True when COMn exists and can be opened.
 bool portExists(int n, const SerialPortProbe &probe = systemSerialPorts());
 
-// Clears the combo and lists COM1..COM32 in ascending order, each with its
+// Clears the list and lists COM1..COM32 in ascending order, each with its
 // number as item data and its device as tool tip. A port that cannot be
 // opened gets three blanks and "*" appended. Ports 1 to 10 are always listed,
-// ports 11 to 32 only when they can be opened or while Shift is held.
-void fillCommPortCombo(QComboBox *combo, bool shiftHeld, const SerialPortProbe &probe = systemSerialPorts());
+// ports 11 to 32 only when they can be opened or while Shift is held. The
+// options dialog hands in its port combo box through common::ui::ComboBoxSink.
+void fillCommPortCombo(common::ComboSink &list, bool shiftHeld,
+                       const SerialPortProbe &probe = systemSerialPorts());
 
 } // namespace unitlink

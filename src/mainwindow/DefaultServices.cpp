@@ -1,10 +1,5 @@
 #include "MainWindowServices.h"
 
-#include "MainWindow.h"
-#include "OptionsDialog.h"
-#include "Page.h"
-#include "ProgramPages.h"
-#include "ProjectFileBinding.h"
 #include "common/Beep.h"
 #include "common/Catalogue.h"
 #include "common/ErrorReport.h"
@@ -17,7 +12,6 @@
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/StateIcons.h"
 #include "common/ui/WindowPlacementUi.h"
-#include "report/RunReport.h"
 
 #include <QCoreApplication>
 
@@ -67,24 +61,6 @@ MainWindowServices defaultServices()
             common::registry::setStartedFrom(path);
     };
     return s;
-}
-
-MainWindowHooks defaultHooks()
-{
-    // Subsystems bind themselves here as they become part of the program.
-    MainWindowHooks h;
-    h.createPage = &createProgramPage;
-    h.bindCommands = &bindProgramCommands;
-    h.buildStateIcons = [](MainWindow &) { common::ui::stateIcons(); };
-    h.registerDragFormat = [] { return common::ui::listDragFormat(); };
-    h.showOptionsDialog = [](MainWindow &window) { OptionsDialog::showOptions(&window); };
-    // The last-known-status text is the Main page's; without one the report
-    // prints no last-transfer row.
-    h.runReport = [](MainWindow &window, bool quick) {
-        report::runReport(window.setupObject(), window.catalogue(), QString(), quick, &window);
-    };
-    mainwindow::projectfiles::installProjectFileHooks(h);
-    return h;
 }
 
 } // namespace mainwindow

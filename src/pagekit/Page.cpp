@@ -4,22 +4,27 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace mainwindow {
+namespace pagekit {
 
 void Page::fillCatalogueLists(const common::Catalogue &) {}
+
 common::Status Page::setDefaults(setup::Setup &)
 {
     return common::Status::ok();
 }
-common::Status Page::show(setup::Setup &)
+
+common::Status Page::showSetup(setup::Setup &)
 {
     return common::Status::ok();
 }
+
 void Page::clear() {}
+
 common::Status Page::refresh(setup::Setup &)
 {
     return common::Status::ok();
 }
+
 bool Page::validate()
 {
     return true;
@@ -28,20 +33,19 @@ bool Page::validate()
 PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_unique<QWidget>())
 {
     auto *layout = new QVBoxLayout(m_widget.get());
-    auto *heading = new QLabel(title, m_widget.get());
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    heading->setFont(font);
-    layout->addWidget(heading);
-    layout->addStretch(1);
+    auto *caption = new QLabel(title, m_widget.get());
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    layout->addWidget(caption);
+    layout->addStretch();
 }
 
 PlaceholderPage::~PlaceholderPage() = default;
 
-QWidget *PlaceholderPage::pageWidget()
+QWidget *PlaceholderPage::widget()
 {
     return m_widget.get();
 }
 
-} // namespace mainwindow
+} // namespace pagekit
