@@ -6,14 +6,6 @@
 
 namespace report {
 
-void printSwitchInputs(ReportDocument &, const ReportSources &) {}
-void printAdditionalSwitchInputs(ReportDocument &, const ReportSources &) {}
-void printAnalogInputs(ReportDocument &, const ReportSources &) {}
-void printStandbyOperation(ReportDocument &, const ReportSources &) {}
-void printPrelube(ReportDocument &, const ReportSources &) {}
-void printSpeedSensor(ReportDocument &, const ReportSources &) {}
-void printSpeedRelays(ReportDocument &, const ReportSources &) {}
-void printBattery(ReportDocument &, const ReportSources &) {}
 void printInformation(ReportDocument &, const ReportSources &) {}
 void printRelays(ReportDocument &, const ReportSources &) {}
 void printService(ReportDocument &, const ReportSources &) {}
