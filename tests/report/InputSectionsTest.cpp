@@ -237,4 +237,4 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"Event|RPM Dependent Warning when below limits", "Lower Limit|5.0 C", "Upper Limit|7.0 C",
                     "Alarm Delay|2 Seconds"}}),
-    [](const ::testing::TestParamInfo<ActionCase> &info) { return std::string(info.param.name); });
+    report::testing::CaseName());

@@ -8,7 +8,10 @@
 #include "report/ReportBuilder.h"
 #include "setup/Setup.h"
 
+#include <QLocale>
 #include <QStringList>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,27 @@ protected:
 
     setup::Setup setup;
     ReportDocument doc;
+};
+
+// A new setup as the program makes it, with every page's defaults; numbers
+// in the C locale so that separators read the same on every machine.
+class DefaultSetupFixture : public SectionFixture {
+protected:
+    void SetUp() override
+    {
+        SectionFixture::SetUp();
+        QLocale::setDefault(QLocale::c());
+        setup = setup::Setup::newWithDefaults();
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
+
+// The name of a parametrized case: its name field.
+struct CaseName {
+    template <typename Case> std::string operator()(const ::testing::TestParamInfo<Case> &info) const
+    {
+        return info.param.name;
+    }
 };
 
 } // namespace report::testing
