@@ -2,6 +2,7 @@
 #include "SectionForms.h"
 
 #include "common/TextFields.h"
+#include "relays/rows/RelayRowBuilder.h"
 #include "settings/LastKnownStatus.h"
 #include "settings/rules/BackupSwitches.h"
 #include "setup/Setup.h"
@@ -45,7 +46,52 @@ void printInformation(ReportDocument &doc, const ReportSources &sources)
     doc.setFontSize(kept.size);
 }
 
-void printRelays(ReportDocument &, const ReportSources &) {}
+void printRelays(ReportDocument &doc, const ReportSources &sources)
+{
+    using relays::rows::Card;
+    const setup::Setup &project = *sources.setup;
+    const auto inUse = [&](Card card) {
+        int count = 0;
+        for (const auto &entry : relays::rows::entriesOf(project, card))
+            count += entry.InUse() ? 1 : 0;
+        return count;
+    };
+    const int both = inUse(Card::TerminalCard) + inUse(Card::RelayCard);
+    if (both == 0)
+        return;
+    // A card's table: the rows exactly as the Relays page shows them.
+    const auto printCard = [&](Card card, int count, const QString &heading) {
+        doc.pageTest(400 * count + 1200);
+        printHeading(doc, heading);
+        doc.moveDown(75);
+        QList<relays::rows::RelayRow> rows = relays::rows::rowsAsShown(project, card);
+        bool marked = false;
+        for (const auto &entry : relays::rows::entriesOf(project, card)) {
+            if (!entry.InUse())
+                continue;
+            const relays::rows::RelayRow *row =
+                relays::rows::findRow(rows, QStringLiteral("*%1").arg(entry.Number()));
+            if (!row)
+                continue;
+            const bool unsupported = !row->tag.isEmpty();
+            marked = marked || unsupported;
+            printRow(doc, QStringLiteral("<800|<8900"),
+                     row->text + (unsupported ? QStringLiteral("  *") : QString()) + QLatin1Char('|') +
+                         row->function);
+        }
+        if (marked) {
+            const double size = doc.font().size;
+            doc.setFontSize(size - 1);
+            doc.moveDown(100);
+            doc.textAt(QStringLiteral("  * = Not supported by Control Unit"));
+            doc.setFontSize(size);
+        }
+    };
+    printCard(Card::TerminalCard, both, QStringLiteral("Relays - Terminal Card QT-33|"));
+    const int relayCard = inUse(Card::RelayCard);
+    if (relayCard > 0)
+        printCard(Card::RelayCard, relayCard, QStringLiteral("Relays - Optional Relay Card XR-4, XR-9|"));
+}
 
 void printService(ReportDocument &doc, const ReportSources &sources)
 {
