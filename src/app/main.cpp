@@ -6,6 +6,7 @@
 #include "common/ui/WindowServices.h"
 #include "mainwindow/MainWindow.h"
 #include "pagekit/Subsystem.h"
+#include "report/ReportSubsystem.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,7 +19,7 @@ namespace {
 // pages, commands and shut-down steps from these registrations.
 QList<pagekit::Subsystem> programSubsystems()
 {
-    return {};
+    return {report::reportSubsystem()};
 }
 
 } // namespace

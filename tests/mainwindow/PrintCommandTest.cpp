@@ -9,6 +9,7 @@
 #include "mainwindow/StatusPanels.h"
 #include "report/PrintPlatform.h"
 #include "report/ReportRenderer.h"
+#include "report/ReportSubsystem.h"
 
 #include <QFile>
 
@@ -44,7 +45,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
-        hooks.runReport = mainwindow::defaultHooks().runReport;
+        subsystems << report::reportSubsystem();
     }
     const QString project = QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3");
     PdfPrinters printers;
