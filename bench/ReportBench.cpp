@@ -51,7 +51,7 @@ void BM_ReportToPdf(benchmark::State &state)
     }
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_ReportToPdf)->unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_BlankPagesPdf(benchmark::State &state)
 {
@@ -78,7 +78,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     BENCHMARK(BM_BlankPagesPdf)
         ->Arg(reportPages())
-        ->unit(benchmark::kMillisecond)
+        ->Unit(benchmark::kMillisecond)
         ->Repetitions(9)
         ->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);

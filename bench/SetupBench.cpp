@@ -23,7 +23,7 @@ void BM_SaveFile(benchmark::State &state)
     }
     state.counters["bytes"] = double(s.saveBytes().size());
 }
-BENCHMARK(BM_SaveFile)->unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFile)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveBytes(benchmark::State &state)
 {
@@ -31,7 +31,7 @@ void BM_SaveBytes(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(s.saveBytes());
 }
-BENCHMARK(BM_SaveBytes)->unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFile(benchmark::State &state)
 {
@@ -45,7 +45,7 @@ void BM_LoadFile(benchmark::State &state)
             state.SkipWithError("load failed");
     }
 }
-BENCHMARK(BM_LoadFile)->unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadFile)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeImage(benchmark::State &state)
 {
@@ -53,7 +53,7 @@ void BM_EncodeImage(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(s.encodeImage());
 }
-BENCHMARK(BM_EncodeImage)->unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeImage)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeImage(benchmark::State &state)
 {
@@ -64,7 +64,7 @@ void BM_DecodeImage(benchmark::State &state)
             state.SkipWithError("decode failed");
     }
 }
-BENCHMARK(BM_DecodeImage)->unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeImage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
