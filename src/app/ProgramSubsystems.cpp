@@ -1,13 +1,15 @@
 #include "ProgramSubsystems.h"
 
+#include "inputs/ui/InputsSubsystem.h"
 #include "relays/RelaysSubsystem.h"
+#include "report/ReportSubsystem.h"
 #include "settings/SettingsSubsystem.h"
 
 namespace app {
 
 QList<pagekit::Subsystem> programSubsystems()
 {
-    return {settings::subsystem(), relays::subsystem()};
+    return {inputs::ui::subsystem(), settings::subsystem(), relays::subsystem(), report::subsystem()};
 }
 
 } // namespace app

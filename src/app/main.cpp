@@ -5,8 +5,10 @@
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
+#include "inputs/ui/RunSignalList.h"
 #include "link/UnitRoutines.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/SpeedSensorRunSignals.h"
 #include "settings/UnitVersionReader.h"
 
 #include <QApplication>
@@ -16,11 +18,12 @@
 
 namespace {
 
-// The pages ask the unit through seams that their tests answer; the program
-// answers them with the link.
-void installUnitLinks()
+// The pages reach the unit and each other's lists through seams that their
+// tests answer; the program answers them with the link and the input pages.
+void installPageSeams()
 {
     settings::setUnitVersionReader(&unitlink::readUnitVersion);
+    settings::setRunSignalFill(&inputs::ui::fillRunSignalList);
 }
 
 } // namespace
@@ -37,9 +40,9 @@ int main(int argc, char **argv)
     if (!common::ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
-    installUnitLinks();
+    installPageSeams();
     mainwindow::MainWindow window(mainwindow::defaultServices(), app::programSubsystems());
-    const mainwindow::StartupOutcome outcome = window.start(common::programCommandLine());
+    const mainwindow::StartupOutcome outcome = window.start(common::programArguments());
     if (!outcome.showWindow)
         return outcome.exitCode;
     window.show();

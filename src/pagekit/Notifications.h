@@ -14,8 +14,9 @@ class Notifications : public QObject {
     Q_OBJECT
 signals:
     // The operation mode changed from or to Emergency (emergency = the new
-    // mode is Emergency). Answered by the switch and analog input pages:
-    // shutdown actions become alarms, the action lists are refilled.
+    // mode is Emergency). The Main page sends it after it has turned the
+    // inputs' shutdown actions into alarms. Answered by the switch and
+    // analog input pages: rows redrawn, action lists refilled.
     void operationModeChanged(bool emergency);
 
     // An input's active state, action, broken-wire detection or limit
@@ -32,6 +33,11 @@ signals:
     // list shows. Answered by the speed sensor page: it refills the list.
     void runSignalsChanged();
 
+    // One input's row must show its input anew (the Additional RUN
+    // detection list changed the input). Answered by the switch,
+    // respectively the analog input page.
+    void switchRowChanged(int channel);
+    void analogRowChanged(int channel);
     // The rows of the analog input list must be redrawn (the engine-bus
     // read options were added, a catalogue list changed). Answered by the
     // analog input page.

@@ -55,7 +55,7 @@ protected:
 TEST_F(MainWindowProjectFiles, CommandLineOpensTheFileIntoCaptionAndRecentFiles)
 {
     const QString file = fixture("current.pwf3");
-    ASSERT_TRUE(start("-f " + file).showWindow);
+    ASSERT_TRUE(start({"-f", file}).showWindow);
     EXPECT_EQ(mainWindow().windowTitle(), "Parvel R3 - current.pwf3");
     EXPECT_EQ(mainWindow().state().setup().mainSettings().ProjectName(), "Harbour tug");
     EXPECT_TRUE(item("file1")->isVisible());

@@ -236,7 +236,7 @@ TEST_F(MainWindowMenu, HelpKeyAndShortcutsReachTheirCommands)
 TEST_F(MainWindowMenu, ProgramBindsTheSubsystemsOfThisBuild)
 {
     mainwindow::MainWindow window(quietServices());
-    ASSERT_TRUE(window.start(QString()).showWindow);
+    ASSERT_TRUE(window.start({}).showWindow);
     EXPECT_EQ(window.state().dragFormat(), common::ui::listDragFormat());
     for (const char *key :
          {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit", "FileEMail", "FileSave"})

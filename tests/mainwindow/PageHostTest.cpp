@@ -18,9 +18,9 @@ namespace {
 TEST_F(MainWindowPageHost, AFixedTextReachesThePresenterWithItsTitle)
 {
     QStringList titles;
-    common::messages::setTitledMessageBoxPresenter(
-        [&titles](const QString &, std::uint32_t, const QString &title) {
-            titles << title;
+    common::messages::setMessageBoxPresenter(
+        [&titles](const QString &, std::uint32_t, const common::messages::MessageBoxExtras &extras) {
+            titles << extras.title;
             return common::messages::No;
         });
     pagekit::PageHost &host = mainWindow();
