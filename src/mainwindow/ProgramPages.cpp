@@ -10,8 +10,6 @@
 #include "common/clsXML.h"
 #include "common/ui/HourglassPointer.h"
 #include "frmMain.h"
-#include "link/ui/CommunicationTest.h"
-#include "link/ui/LinkWindowHooks.h"
 #include "setup/Setup.h"
 
 std::unique_ptr<Page> CreateProgramPage(int container, frmMain &window)
@@ -26,10 +24,6 @@ std::unique_ptr<Page> CreateProgramPage(int container, frmMain &window)
 
 void BindProgramCommands(frmMain &window, CommandDispatcher &commands)
 {
-    // The link routines ask for a port over this window and show its hourglass.
-    unitlink::ui::installLinkWindowHooks(&window);
-    commands.SetHandler(QStringLiteral("HelpCommTest"),
-                        [&window](const QString &) { unitlink::ui::runCommunicationTest(&window); });
     commands.SetHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
         QString pwfVersion;
         {

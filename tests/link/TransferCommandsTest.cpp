@@ -1,0 +1,206 @@
+#include "FakeCommandHost.h"
+#include "TransferFixture.h"
+
+#include "common/Messages.h"
+#include "common/RegistryValues.h"
+#include "common/clsXML.h"
+#include "link/UnitMemoryMap.h"
+#include "link/ui/TransferCommands.h"
+#include "link/ui/TransferDialog.h"
+#include "setup/Setup.h"
+
+#include <QTest>
+
+namespace {
+
+using unitlink::StepState;
+using unitlink::ui::TransferDialog;
+
+// The main window's receive and transmit runs with a fake window, the real
+// transfer dialog (offscreen) and the simulated unit.
+class TransferCommands : public TransferTest {
+protected:
+    void SetUp() override
+    {
+        TransferTest::SetUp();
+        ASSERT_TRUE(loadMessageTexts());
+        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
+            boxes << text;
+            return int(messages::Ok);
+        });
+        QObject::connect(&host.notifications(), &pagekit::Notifications::transferRecorded,
+                         [this] { ++recorded; });
+    }
+    void TearDown() override
+    {
+        messages::setMessageBoxPresenter(nullptr);
+        TransferTest::TearDown();
+    }
+
+    unitlink::ui::TransferCommandHooks hooks()
+    {
+        unitlink::ui::TransferCommandHooks h;
+        h.choosePort = [this](QWidget *) {
+            ++portDialogs;
+            return false;
+        };
+        h.runDialog = [this](QWidget *owner, int type, bool noDiagnose, setup::Setup &project) {
+            TransferDialog::Hooks dh;
+            dh.options = quickOptions();
+            dh.askPassword = [this](QWidget *, const QString &, const QString &) { return passwordAnswer; };
+            TransferDialog dialog(owner, dh);
+            dialog.setNoDiagnose(noDiagnose);
+            dialog.setCommType(type);
+            dialog.setSkvObject(&project);
+            handedOver = project.SaveBytes();
+            dialog.show();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, 30000));
+            steps.clear();
+            reasons.clear();
+            for (int s = 0; s < unitlink::kTransferSteps; ++s) {
+                steps << dialog.stepState(s);
+                reasons << dialog.stepReason(s);
+            }
+            transcript = dialog.transcriptText();
+            return dialog.success();
+        };
+        return h;
+    }
+    QString statusOf(int id) { return messages::GetMessageText(id); }
+    QString textOf(int id) { return messages::GetMessageText(id); }
+    // The step that failed, with its reason; -1 when none did.
+    int failedStep() const
+    {
+        for (int s = 0; s < steps.size(); ++s)
+            if (steps[s] == StepState::Failed)
+                return s;
+        return -1;
+    }
+
+    FakeCommandHost host;
+    QStringList boxes;
+    int recorded = 0;
+    int portDialogs = 0;
+    int passwordAnswer = 1;
+    QList<std::optional<StepState>> steps;
+    QStringList reasons;
+    QString transcript;
+    QByteArray handedOver;
+};
+
+TEST_F(TransferCommands, AReceiveReplacesTheSetupAndTellsTheMainPage)
+{
+    holdSetupOf(6, 52);
+    host.state().setup().MainSettings().SetProjectName(QStringLiteral("before"));
+    unitlink::ui::receiveSetup(host, hooks());
+    EXPECT_EQ(host.calls, QStringList({"querySave", "initApplication", "caption ", "refreshAllTabs"}));
+    EXPECT_EQ(host.page.statusTexts, QStringList({statusOf(220), statusOf(222)}));
+    EXPECT_EQ(recorded, 1);
+    EXPECT_EQ(host.state().setup().MainSettings().LastFirmwareVersion(), "6.52");
+    EXPECT_TRUE(host.page.messages.isEmpty());
+}
+
+TEST_F(TransferCommands, AReceiveStopsQuietlyAtACancelledSaveOrPortQuestion)
+{
+    host.saveAnswer = false;
+    unitlink::ui::receiveSetup(host, hooks());
+    EXPECT_EQ(host.calls, QStringList({"querySave"}));
+    EXPECT_TRUE(host.page.statusTexts.isEmpty());
+
+    host.saveAnswer = true;
+    host.calls.clear();
+    registry::SetCommPort(0);
+    unitlink::ui::receiveSetup(host, hooks());
+    EXPECT_EQ(portDialogs, 1);
+    EXPECT_EQ(host.calls, QStringList({"querySave", "initApplication"}));
+    EXPECT_TRUE(host.page.messages.isEmpty()) << "a cancelled port dialog says nothing";
+    EXPECT_EQ(host.page.statusTexts, QStringList({statusOf(220), statusOf(224)}));
+    EXPECT_EQ(recorded, 0);
+}
+
+// Every fault of the unit or its line ends a receive with a clear message
+// (140, or a step's cross with its reason), never as a success, with the
+// unit locked, the port closed and the setup as it was handed over. The
+// faults that only touch writing or commands leave a receive untouched.
+TEST_F(TransferCommands, EveryFaultOfTheUnitEndsAReceiveClearly)
+{
+    const struct {
+        const char *name;
+        std::function<void(unitsim::Faults &)> fault;
+        int engineState;
+        bool noUnit;    // message 140
+        int failedStep; // -1: the receive succeeds
+    } cases[] = {
+        {"silent", [](unitsim::Faults &f) { f.silent = true; }, 0, true, -1},
+        {"every request unheard", [](unitsim::Faults &f) { f.dropRate = 1.0; }, 0, true, -1},
+        {"every reply damaged", [](unitsim::Faults &f) { f.corruptRate = 1.0; }, 0, true, -1},
+        {"port vanishes during the read", [](unitsim::Faults &f) { f.vanishAfterRequests = 5; }, 0, false, 2},
+        {"a word drifts", [](unitsim::Faults &f) { f.driftingWord = 100; }, 0, false, 3},
+        {"unlock refused", [](unitsim::Faults &f) { f.refuseUnlock = true; }, 0, false, -1},
+        {"commands never done", [](unitsim::Faults &f) { f.keepCommandByte = true; }, 0, false, -1},
+        {"engine running", [](unitsim::Faults &) {}, 2, false, -1},
+        {"strict addresses", [](unitsim::Faults &f) { f.strict = true; }, 0, false, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        restart({});
+        holdSetupOf(6, 53);
+        unit().setEngineState(c.engineState);
+        setFaults(c.fault);
+        host.page.messages.clear();
+        host.page.statusTexts.clear();
+        steps.clear();
+        handedOver.clear();
+
+        const bool success = c.failedStep < 0 && !c.noUnit;
+        unitlink::ui::receiveSetup(host, hooks());
+        EXPECT_EQ(host.page.statusTexts.last(), statusOf(success ? 222 : 224));
+        EXPECT_EQ(recorded > 0, success);
+        recorded = 0;
+        if (c.noUnit) {
+            ASSERT_EQ(host.page.messages.size(), 1);
+            EXPECT_EQ(host.page.messages[0].id, 140);
+            EXPECT_TRUE(steps.isEmpty()) << "no dialog without a unit";
+        } else {
+            EXPECT_TRUE(host.page.messages.isEmpty());
+            EXPECT_EQ(failedStep(), c.failedStep);
+            if (c.failedStep >= 0) {
+                EXPECT_FALSE(reasons[c.failedStep].isEmpty());
+                EXPECT_EQ(host.state().setup().SaveBytes(), handedOver);
+            }
+        }
+        EXPECT_TRUE(boxes.isEmpty());
+        EXPECT_FALSE(sim->portHeldOpen());
+        if (sim->running())
+            EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+    }
+}
+
+TEST_F(TransferCommands, TheCataloguesStopTimeOverrideIsHeldTo30To254)
+{
+    const struct {
+        const char *text; // nullptr: the catalogue has none
+        int written;
+    } cases[] = {{"300", 254}, {"12", 30},   {"abc", 30},  {"100", 100},
+                 {"30.5", 30}, {"31.5", 32}, {nullptr, 77}};
+    unit().setFirmware(6, 53);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "none");
+        auto catalogue = std::make_unique<clsXML>();
+        const QString settings =
+            c.text ? QStringLiteral("<settings><fw>6.56</fw><stoptimeoverride>%1</stoptimeoverride>"
+                                    "</settings>")
+                         .arg(QLatin1String(c.text))
+                   : QStringLiteral("<settings><fw>6.56</fw></settings>");
+        ASSERT_TRUE(catalogue->InitFromData(QStringLiteral("<parvel>%1</parvel>").arg(settings).toUtf8()));
+        host.state().setCatalogue(std::move(catalogue));
+        ASSERT_TRUE(host.state().setup().SetStopTimeOverride(77));
+        auto h = hooks();
+        h.runDialog = [](QWidget *, int, bool, setup::Setup &) { return false; };
+        EXPECT_FALSE(unitlink::ui::transmitViaComm(host, false, h));
+        EXPECT_EQ(host.state().setup().StopTimeOverride(), c.written);
+        EXPECT_EQ(host.state().unitFirmwareVersion(), "6.53");
+    }
+}
+
+} // namespace
