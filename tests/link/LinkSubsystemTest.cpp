@@ -29,7 +29,7 @@ TEST(LinkCommands, TheLinkRegistersItsCommandsAndNoPage)
     FakeCommandHost host;
     ASSERT_TRUE(link.bindCommands);
     link.bindCommands(registry, host);
-    for (const char *key : {"COMMUNICATIONRECEIVE", "HELPCOMMTEST"})
+    for (const char *key : {"COMMUNICATIONRECEIVE", "COMMUNICATIONPASSWORD", "HELPCOMMTEST"})
         EXPECT_TRUE(registry.handlers.contains(QLatin1String(key))) << key;
 }
 

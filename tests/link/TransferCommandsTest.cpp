@@ -1,6 +1,7 @@
 #include "FakeCommandHost.h"
 #include "TransferFixture.h"
 
+#include "RecordedMessageBoxes.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
 #include "common/clsXML.h"
@@ -24,19 +25,9 @@ protected:
     {
         TransferTest::SetUp();
         ASSERT_TRUE(loadMessageTexts());
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            boxes << text;
-            return int(messages::Ok);
-        });
         QObject::connect(&host.notifications(), &pagekit::Notifications::transferRecorded,
                          [this] { ++recorded; });
     }
-    void TearDown() override
-    {
-        messages::setMessageBoxPresenter(nullptr);
-        TransferTest::TearDown();
-    }
-
     unitlink::ui::TransferCommandHooks hooks()
     {
         unitlink::ui::TransferCommandHooks h;
@@ -78,7 +69,8 @@ protected:
     }
 
     FakeCommandHost host;
-    QStringList boxes;
+    RecordedMessageBoxes recorded_;
+    QStringList &boxes = recorded_.texts;
     int recorded = 0;
     int portDialogs = 0;
     int passwordAnswer = 1;

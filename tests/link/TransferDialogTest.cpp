@@ -1,6 +1,7 @@
 #include "FakePageHost.h"
 #include "TransferFixture.h"
 
+#include "RecordedMessageBoxes.h"
 #include "TestEnvironment.h"
 #include "common/Messages.h"
 #include "link/UnitMemoryMap.h"
@@ -26,17 +27,7 @@ protected:
     {
         TransferTest::SetUp();
         ASSERT_TRUE(loadMessageTexts());
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            shown << text;
-            return int(messages::Ok);
-        });
     }
-    void TearDown() override
-    {
-        messages::setMessageBoxPresenter(nullptr);
-        TransferTest::TearDown();
-    }
-
     static TransferDialog::Hooks hooks()
     {
         TransferDialog::Hooks h;
@@ -52,7 +43,8 @@ protected:
     }
     static QPushButton *button(TransferDialog &d) { return d.findChild<QPushButton *>("cmdOK"); }
 
-    QStringList shown;
+    RecordedMessageBoxes recorded_;
+    QStringList &shown = recorded_.texts;
 };
 
 TEST_F(TransferWindow, AReceiveFillsTheSetupAndEndsWithItsSummary)

@@ -2,6 +2,7 @@
 
 #include "CommunicationTest.h"
 #include "LinkWindowHooks.h"
+#include "PasswordPrompts.h"
 #include "TransferCommands.h"
 #include "pagekit/PageHost.h"
 
@@ -17,6 +18,8 @@ pagekit::Subsystem subsystem()
         installLinkWindowHooks(host.dialogParent());
         commands.setHandler(QStringLiteral("COMMUNICATIONRECEIVE"),
                             [&host](const QString &) { receiveSetup(host); });
+        commands.setHandler(QStringLiteral("COMMUNICATIONPASSWORD"),
+                            [&host](const QString &) { showUnitPassword(host); });
         commands.setHandler(QStringLiteral("HELPCOMMTEST"),
                             [&host](const QString &) { runCommunicationTest(host.dialogParent()); });
     };

@@ -1,10 +1,9 @@
 #include "TransferCommands.h"
 
-#include "CommSetupDialog.h"
 #include "TransferDialog.h"
+#include "UnitReachable.h"
 #include "common/DebugTrace.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
 #include "common/clsXML.h"
 #include "link/StopTimeOverride.h"
 #include "link/UnitMemoryMap.h"
@@ -21,28 +20,10 @@ namespace {
 constexpr int kStatusReceiving = 220;
 constexpr int kStatusReceived = 222;
 constexpr int kStatusNotReceived = 224;
-constexpr int kNoUnitMessage = 140;
 
 void showStatus(pagekit::CommandHost &host, int id)
 {
     host.setStatusText(messages::GetMessageText(id));
-}
-
-// A port configured, if need be through the port dialog, and a unit that
-// answers on it (message 140 when none does).
-bool unitReachable(pagekit::CommandHost &host, const TransferCommandHooks &hooks)
-{
-    if (registry::GetCommPort() == 0) {
-        const bool chosen = hooks.choosePort ? hooks.choosePort(host.dialogParent())
-                                             : CommSetupDialog::choosePort(host.dialogParent());
-        if (!chosen)
-            return false;
-    }
-    if (!(hooks.findControlUnit ? hooks.findControlUnit() : findControlUnit())) {
-        host.showMessage(kNoUnitMessage, messages::Critical | messages::OkOnly);
-        return false;
-    }
-    return true;
 }
 
 bool runDialog(pagekit::CommandHost &host, const TransferCommandHooks &hooks, int commType, bool noDiagnose)
@@ -81,7 +62,7 @@ bool receiveViaComm(pagekit::CommandHost &host, const TransferCommandHooks &hook
 {
     // From here on the former setup is gone, whatever the unit does.
     host.initApplication();
-    if (!unitReachable(host, hooks))
+    if (!unitReachable(host, hooks.choosePort, hooks.findControlUnit))
         return false;
     return runDialog(host, hooks, TransferDialog::Receive, false);
 }
@@ -104,7 +85,7 @@ bool transmitViaComm(pagekit::CommandHost &host, bool noDiagnose, const Transfer
         mTrace::Trace(QStringLiteral("Setup refused firmware ") + target, accepted.error());
         return false;
     }
-    if (!unitReachable(host, hooks))
+    if (!unitReachable(host, hooks.choosePort, hooks.findControlUnit))
         return false;
     return runDialog(host, hooks, TransferDialog::Transmit, noDiagnose);
 }

@@ -1,5 +1,6 @@
 #include "TransferDialog.h"
 
+#include "PasswordPrompts.h"
 #include "StepPicture.h"
 #include "common/DebugTrace.h"
 #include "common/Messages.h"
@@ -79,7 +80,8 @@ public:
     {
         return ask<int>(
             [=](TransferDialog *d) {
-                return d->m_hooks.askPassword ? d->m_hooks.askPassword(d, stored, prompt) : 2;
+                return d->m_hooks.askPassword ? d->m_hooks.askPassword(d, stored, prompt)
+                                              : askUnitPassword(d, stored, prompt, true);
             },
             2);
     }

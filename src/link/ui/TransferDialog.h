@@ -42,7 +42,7 @@ class StepPicture;
 struct TransferDialogHooks {
     TransferOptions options;
     // The password prompt loop over the dialog: 1 accepted, 2 cancelled,
-    // 0 three wrong tries (askUnitPassword when empty).
+    // 0 three wrong tries (askUnitPassword over the dialog when empty).
     std::function<int(QWidget *owner, const QString &stored, const QString &prompt)> askPassword;
     // For the engine maker's name in the summary.
     const clsXML *catalogue = nullptr;
