@@ -1,6 +1,7 @@
 #include "TransferSteps.h"
 #include "TransferTranscript.h"
 #include "UnitAccess.h"
+#include "UnitConstants.h"
 #include "UnitMemoryMap.h"
 #include "UnitRoutines.h"
 #include "common/Messages.h"
@@ -171,6 +172,9 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
     reporter.trace(QStringLiteral("------------ Save Setup to Torvo ------------"));
     reporter.showStep(DataStep, StepState::Working, QString());
     QList<WordBlock> blocks = writeBlocks(input.image, firmware, input.noDiagnose);
+    // Block 1 starts at the handshake word: it carries the unlock value, so
+    // writing it keeps the unit unlocked until the finish releases it.
+    blocks.first().words[kHandshakeWord] = unitConstants().unlockValue;
     if (const Status kept = keepUnitValues(session, input, blocks.first()); !kept) {
         session.fail(DataStep, kept.error());
         return outcome;
