@@ -29,7 +29,8 @@ TEST(LinkCommands, TheLinkRegistersItsCommandsAndNoPage)
     FakeCommandHost host;
     ASSERT_TRUE(link.bindCommands);
     link.bindCommands(registry, host);
-    for (const char *key : {"COMMUNICATIONRECEIVE", "COMMUNICATIONPASSWORD", "HELPCOMMTEST"})
+    for (const char *key : {"COMMUNICATIONRECEIVE", "COMMUNICATIONTRANSMIT",
+                            "COMMUNICATIONTRANSMITNODIAGNOSE", "COMMUNICATIONPASSWORD", "HELPCOMMTEST"})
         EXPECT_TRUE(registry.handlers.contains(QLatin1String(key))) << key;
 }
 

@@ -168,6 +168,57 @@ TEST_F(TransferCommands, EveryFaultOfTheUnitEndsAReceiveClearly)
     }
 }
 
+// The same faults end a transmit clearly too: 140, 114, 403 or a step's
+// cross with its reason; never a success, the unit locked, the port closed.
+TEST_F(TransferCommands, EveryFaultOfTheUnitEndsATransmitClearly)
+{
+    const struct {
+        const char *name;
+        std::function<void(unitsim::Faults &)> fault;
+        int engineState;
+        int message;    // 140 shown by the command; 114 or 403 by the dialog; 0 none
+        int failedStep; // -1: the transmit succeeds
+    } cases[] = {
+        {"silent", [](unitsim::Faults &f) { f.silent = true; }, 0, 140, -1},
+        {"every request unheard", [](unitsim::Faults &f) { f.dropRate = 1.0; }, 0, 140, -1},
+        {"every reply damaged", [](unitsim::Faults &f) { f.corruptRate = 1.0; }, 0, 140, -1},
+        {"port vanishes during the write", [](unitsim::Faults &f) { f.vanishAfterRequests = 12; }, 0, 0, 2},
+        {"a word drifts", [](unitsim::Faults &f) { f.driftingWord = 100; }, 0, 403, 3},
+        {"unlock refused", [](unitsim::Faults &f) { f.refuseUnlock = true; }, 0, 0, 1},
+        {"engine running", [](unitsim::Faults &) {}, 2, 114, 1},
+        {"commands never done", [](unitsim::Faults &f) { f.keepCommandByte = true; }, 0, 0, -1},
+        {"strict addresses", [](unitsim::Faults &f) { f.strict = true; }, 0, 0, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        restart({});
+        unit().setFirmware(6, 53);
+        unit().setEngineState(c.engineState);
+        setFaults(c.fault);
+        host.page.messages.clear();
+        boxes.clear();
+        steps.clear();
+        host.state().startNewSetup();
+
+        const bool ok = unitlink::ui::transmitViaComm(host, false, hooks());
+        EXPECT_EQ(ok, c.failedStep < 0 && c.message == 0);
+        if (c.message == 140) {
+            ASSERT_EQ(host.page.messages.size(), 1);
+            EXPECT_EQ(host.page.messages[0].id, 140);
+            EXPECT_TRUE(steps.isEmpty());
+        } else {
+            EXPECT_TRUE(host.page.messages.isEmpty());
+            EXPECT_EQ(boxes, c.message ? QStringList{textOf(c.message)} : QStringList());
+            EXPECT_EQ(failedStep(), c.failedStep);
+            if (c.failedStep >= 0 && c.message == 0)
+                EXPECT_FALSE(reasons[c.failedStep].isEmpty());
+        }
+        EXPECT_FALSE(sim->portHeldOpen());
+        if (sim->running())
+            EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+    }
+}
+
 TEST_F(TransferCommands, TheCataloguesStopTimeOverrideIsHeldTo30To254)
 {
     const struct {

@@ -4,6 +4,7 @@
 #include "LinkWindowHooks.h"
 #include "PasswordPrompts.h"
 #include "TransferCommands.h"
+#include "TransmitCommand.h"
 #include "pagekit/PageHost.h"
 
 namespace unitlink::ui {
@@ -18,6 +19,11 @@ pagekit::Subsystem subsystem()
         installLinkWindowHooks(host.dialogParent());
         commands.setHandler(QStringLiteral("COMMUNICATIONRECEIVE"),
                             [&host](const QString &) { receiveSetup(host); });
+        // kTransmit is the same key: "-t" transmits as the menu item does.
+        commands.setHandler(QString::fromLatin1(pagekit::keys::kTransmit),
+                            [&host](const QString &) { doFileTransmit(host, false); });
+        commands.setHandler(QStringLiteral("COMMUNICATIONTRANSMITNODIAGNOSE"),
+                            [&host](const QString &) { doFileTransmit(host, true); });
         commands.setHandler(QStringLiteral("COMMUNICATIONPASSWORD"),
                             [&host](const QString &) { showUnitPassword(host); });
         commands.setHandler(QStringLiteral("HELPCOMMTEST"),

@@ -1,0 +1,105 @@
+#include "J1939ScalingPrep.h"
+
+#include "common/HexNumbers.h"
+#include "common/LeadingNumber.h"
+#include "common/clsXML.h"
+#include "setup/Setup.h"
+
+#include <optional>
+#include <variant>
+
+namespace unitlink {
+
+namespace {
+
+constexpr int kJ1939InputType = 4;
+
+// The catalogue's decimal numbers, with "," or "." as decimal mark.
+std::optional<double> decimal(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+int whole(const QString &text)
+{
+    return int(common::LeadingWholeNumber(text, -1000000, 1000000).value_or(0));
+}
+
+struct Scaling {
+    setup::SignalRecord signal;
+    std::int32_t sensorMin = 0;
+    std::int32_t sensorMax = 0;
+};
+
+// The new record and range of one input, or the refusal's status.
+std::variant<Scaling, std::int16_t> scale(const QString &element, const QString &alternative,
+                                          const j1939::TraceLineSink &trace)
+{
+    const bool alt = !alternative.isEmpty();
+    const QString source = alt ? alternative : element;
+    const QString root = alt ? QStringLiteral("alternative/") : QStringLiteral("j1939/");
+    const auto resolution = decimal(clsXML::GetNodeValue(source, root + QStringLiteral("resolution")));
+    const auto offset = decimal(clsXML::GetNodeValue(source, root + QStringLiteral("offset")));
+    const auto maximum = decimal(clsXML::GetNodeValue(source, root + QStringLiteral("max")));
+    const int size = whole(clsXML::GetAttributeValue(element, QStringLiteral("size"), QString()));
+    const int bytePosition = whole(clsXML::GetAttributeValue(element, QStringLiteral("position"), QString()));
+    const int packed = bytePosition - 1 + 16 * size;
+    if (!resolution || !offset || !maximum || packed < 0 || packed > 255)
+        return j1939::kStatusNotComputable;
+
+    Scaling s;
+    std::int16_t status = 0;
+    if (!j1939::CalculateJ1939Scaling(std::int16_t(size), *resolution, *offset, *maximum, s.sensorMin,
+                                      s.sensorMax, s.signal.Shr, s.signal.Sub, status, trace))
+        return status;
+    const QString id = clsXML::GetAttributeValue(element, QStringLiteral("id"), QString());
+    s.signal.Timeout = quint8(whole(clsXML::GetNodeValue(element, QStringLiteral("j1939/timeout"))));
+    s.signal.Position = quint8(packed);
+    s.signal.IdHigh = qint32(common::HexToNumber(id.left(4)));
+    s.signal.IdLow = qint32(common::HexToNumber(id.right(4)));
+    s.signal.Resolution = float(*resolution);
+    s.signal.Offset = float(*offset);
+    return s;
+}
+
+} // namespace
+
+QStringList prepareJ1939Scaling(setup::Setup &project, const clsXML &catalogue,
+                                const j1939::TraceLineSink &trace)
+{
+    QStringList refusals;
+    for (auto input : project.AnalogInputs()) {
+        if (!input.Active() || input.InputType() != kJ1939InputType)
+            continue;
+        const setup::SignalRecord old = input.Signal();
+        const QString idText = common::NumberToHex(old.IdHigh, 4) + common::NumberToHex(old.IdLow, 4);
+        const double key = common::HexToNumber(idText) * 256 + ((old.Position & 15) + 1);
+        const QString element = catalogue.GetJFieldsFromID(key);
+        if (element.isEmpty()) {
+            if (trace)
+                trace(QStringLiteral("Analog input %1: signal %2 is not in the catalogue; left as it is")
+                          .arg(input.Channel())
+                          .arg(idText));
+            continue;
+        }
+        const QString alternative = clsXML::GetAlternativeNode(element, input.Units());
+        const auto scaled = scale(element, alternative, trace);
+        if (const auto *status = std::get_if<std::int16_t>(&scaled)) {
+            refusals << j1939::ScalingRefusalText(*status);
+            continue;
+        }
+        const Scaling &s = std::get<Scaling>(scaled);
+        if (!alternative.isEmpty())
+            (void)input.SetUnits(clsXML::GetNodeValue(alternative, QStringLiteral("alternative/units")));
+        (void)input.SetSensorMin(s.sensorMin);
+        (void)input.SetSensorMax(s.sensorMax);
+        (void)input.SetSignal(s.signal);
+    }
+    return refusals;
+}
+
+} // namespace unitlink
