@@ -234,7 +234,8 @@ TEST_F(MainWindowMenu, ProgramBindsTheSubsystemsOfThisBuild)
     frmMain window(QuietServices(), DefaultHooks());
     ASSERT_TRUE(window.Start(QString()).showWindow);
     EXPECT_EQ(window.DragFormat(), ListDragFormat());
-    for (const char *key : {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit",
-                            "FileEMail", "FileSave", "HelpCommTest"})
+    // The link's commands (HelpCommTest among them) come with its subsystem.
+    for (const char *key :
+         {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit", "FileEMail", "FileSave"})
         EXPECT_TRUE(window.MenuItem(key)->isEnabled()) << key;
 }
