@@ -1,0 +1,60 @@
+#pragma once
+
+// The words for the codes a setup stores: actions, operation modes, input
+// types, contact types and relay functions. Pages, the transfer summary and
+// the report take every such text from here, so one code never reads two
+// ways. The texts come from the message texts library; a code without a
+// text gives the empty text (a stored value the program cannot name is
+// shown as no entry, never replaced).
+
+#include <QList>
+#include <QString>
+
+namespace common::codewords {
+
+// One entry of a coded list ("4-Warning and Alarm"): the code before the
+// first "-" and the text after it.
+struct CodedEntry {
+    int code = 0;
+    QString text;
+    bool operator==(const CodedEntry &) const = default;
+};
+
+// The coded texts of the ids first..last in id order; ids the library does
+// not hold are skipped without a gap.
+QList<CodedEntry> codedList(int firstId, int lastId);
+// The text of the entry with that code; empty when the list has none.
+QString textOfCode(const QList<CodedEntry> &list, int code);
+
+enum class InputKind { Switch, Analog };
+
+// Operation modes: 0 Auxiliary, 1 Combined, 2 Propulsion, 3 Emergency.
+inline constexpr int kEmergency = 3;
+inline constexpr int kPropulsion = 2;
+// The modes in the order the Main page lists them.
+QList<CodedEntry> operationModeList();
+QString operationModeWord(int mode);
+
+// The action list an input of that kind offers in that operation mode.
+QList<CodedEntry> actionList(InputKind kind, int operationMode);
+// The analog action list of a Classifiable project for an engine-bus input.
+QList<CodedEntry> restrictedAnalogActionList();
+QString actionWord(InputKind kind, int operationMode, int action);
+
+// Input (signal source) types: 0 "4..20mA", 1 "0..20mA / 0..5V",
+// 2 "0..10V", 3 "J1587", 4 "J1939"; a switch input's 0 is "Switch".
+QString inputTypeWord(InputKind kind, int inputType);
+
+// Contact type of a switch input: 0 "Normally Closed", anything else
+// "Normally Open".
+QString contactTypeWord(int switchType);
+
+// Display name of a relay entry's function: empty for code 0, else the
+// entry's own text when it has one, else the library's name of the function
+// less one leading "!", else "No <code> - Invalid!".
+QString relayFunctionName(int code, const QString &entryText);
+// The library's name of a fixed function (5200 + code) less one leading
+// "!"; empty when the library has none.
+QString fixedFunctionName(int code);
+
+} // namespace common::codewords

@@ -1,0 +1,71 @@
+#pragma once
+
+// Number and decimal boxes of the pages. Unlike a spin box they may be
+// blank, they never clamp, and they tell apart what the user typed from
+// what the program shows:
+// - setValue (the program filling the page) shows the value as it is, also
+//   outside the limits, and emits nothing;
+// - a typed or stepped value inside the limits emits valueEdited;
+// - a typed value outside them emits outOfRange with the limits, so the
+//   page can name the range in the status bar; the setup keeps its value;
+// - a box the user empties emits cleared.
+// Numbers are shown right-aligned in the user's locale.
+
+#include <QLineEdit>
+
+#include <optional>
+
+namespace pagekit {
+
+class NumberBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberBox(QWidget *parent = nullptr);
+
+    void setRange(double minimum, double maximum);
+    double minimum() const { return m_minimum; }
+    double maximum() const { return m_maximum; }
+    // Up and Down add and take the step (within the limits).
+    void setStep(double step) { m_step = step; }
+    double step() const { return m_step; }
+    // Digits after the decimal separator; 0 takes whole numbers only.
+    void setDecimals(int decimals);
+    int decimals() const { return m_decimals; }
+
+    // The number shown; none when the box is blank or holds no number.
+    std::optional<double> value() const;
+    // Shows a value as it is (none: blank). Emits nothing.
+    void setValue(std::optional<double> value);
+    bool isBlank() const { return text().trimmed().isEmpty(); }
+    bool inRange() const;
+
+    // The text of a value in this box's form.
+    QString textOf(double value) const;
+
+signals:
+    void valueEdited(double value);
+    void outOfRange(double minimum, double maximum);
+    void cleared();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void onTextEdited(const QString &text);
+    void stepBy(int steps);
+
+    double m_minimum = 0;
+    double m_maximum = 99999;
+    double m_step = 1;
+    int m_decimals = 0;
+};
+
+// A number box with one decimal by default: values held in tenths of their
+// display unit show as decimals of that unit.
+class DecimalBox : public NumberBox {
+    Q_OBJECT
+public:
+    explicit DecimalBox(QWidget *parent = nullptr, int decimals = 1);
+};
+
+} // namespace pagekit

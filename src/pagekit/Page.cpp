@@ -1,0 +1,51 @@
+#include "Page.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace pagekit {
+
+void Page::fillCatalogueLists(const clsXML &) {}
+
+Status Page::setDefaults(setup::Setup &)
+{
+    return Status::ok();
+}
+
+Status Page::showSetup(setup::Setup &)
+{
+    return Status::ok();
+}
+
+void Page::clear() {}
+
+Status Page::refresh(setup::Setup &)
+{
+    return Status::ok();
+}
+
+bool Page::validate()
+{
+    return true;
+}
+
+PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_unique<QWidget>())
+{
+    auto *layout = new QVBoxLayout(m_widget.get());
+    auto *caption = new QLabel(title, m_widget.get());
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    layout->addWidget(caption);
+    layout->addStretch();
+}
+
+PlaceholderPage::~PlaceholderPage() = default;
+
+QWidget *PlaceholderPage::widget()
+{
+    return m_widget.get();
+}
+
+} // namespace pagekit

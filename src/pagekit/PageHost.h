@@ -1,0 +1,70 @@
+#pragma once
+
+// What a page, dialog or command may ask of the main window, and nothing
+// else. The main window implements it; page tests use a fake host
+// (tests/support/FakePageHost.h).
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace pagekit {
+
+class Notifications;
+class ProgramState;
+
+class PageHost {
+public:
+    virtual ~PageHost() = default;
+
+    virtual ProgramState &state() = 0;
+    virtual Notifications &notifications() = 0;
+
+    // Status bar: the "TEXT" panel, and the keyed panels "USER",
+    // "CLASSIFIABLE" and "MODE" (made when needed, in their fixed order).
+    virtual void setStatusText(const QString &text) = 0;
+    virtual void setStatusPanel(const QString &key, const QString &text) = 0;
+
+    // A message of the message library in a box parented to the main
+    // window; returns the button pressed (messages::Button).
+    virtual int showMessage(int id, std::uint32_t style, const QStringList &args = {}) = 0;
+    // The window dialogs open over.
+    virtual QWidget *dialogParent() = 0;
+
+    // True while every key is held (common::vk codes).
+    virtual bool keysDown(const QList<int> &virtualKeys) = 0;
+    virtual void beep() = 0;
+
+    // Tabs and pages.
+    virtual void selectTab(const QString &key) = 0;
+    // The fuel-consumption tab exists only in Propulsion mode.
+    virtual void addFuelTab() = 0;
+    virtual void removeFuelTab() = 0;
+    // The container on view (pagekit::Container), kNoPage before start-up.
+    virtual int currentPage() const = 0;
+    // Runs a page's refresh as if it had come into view.
+    virtual void refreshPage(int container) = 0;
+};
+
+// What a subsystem's commands may ask beyond a page: the project life
+// cycle of the main window.
+class CommandHost : public PageHost {
+public:
+    // Validates the page on view; false when the user must fix a value.
+    virtual bool validateCurrentPage() = 0;
+    // Asks to save a changed project; false when the user cancelled.
+    virtual bool querySave() = 0;
+    // A new setup with the pages' defaults, shown in every page.
+    virtual void initApplication() = 0;
+    // Shows the current setup in every page; false when a page failed and
+    // a new setup replaced it.
+    virtual bool refreshAllTabs() = 0;
+    // The window caption for a project file name (empty: no file).
+    virtual void updateWindowCaption(const QString &fileName) = 0;
+};
+
+} // namespace pagekit

@@ -1,0 +1,56 @@
+#pragma once
+
+// How a subsystem plugs into the main window: one registration that names
+// its pages, binds its commands and lists its shut-down steps. The program
+// (src/app) hands the main window the registrations of the subsystems it is
+// built with; the main window reads nothing else of them.
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace pagekit {
+
+class CommandHost;
+class Page;
+class PageHost;
+
+// Where command handlers are registered; keys compare in any case.
+class CommandRegistry {
+public:
+    // The handler gets the key as it was given.
+    using Handler = std::function<void(const QString &key)>;
+    virtual ~CommandRegistry() = default;
+    virtual void setHandler(const QString &key, Handler handler) = 0;
+};
+
+// Command keys that no menu item carries: the main window runs them for
+// the command line and the hidden status-bar functions.
+namespace keys {
+// "-p": print the loaded file at once.
+inline constexpr const char *kPrintAtOnce = "FILEPRINTATONCE";
+// "-t": transmit the loaded file.
+inline constexpr const char *kTransmit = "COMMUNICATIONTRANSMIT";
+// Operation-mode panel with Shift, Ctrl and the letter of each.
+inline constexpr const char *kSecretSettings = "HIDDENSECRETSETTINGS";
+inline constexpr const char *kUnitServiceShortcut = "HIDDENUNITSERVICE";
+} // namespace keys
+
+struct PageFactory {
+    int container; // pagekit::Container
+    std::function<std::unique_ptr<Page>(PageHost &host)> create;
+};
+
+struct Subsystem {
+    QString name;
+    QList<PageFactory> pages;
+    // Registers the subsystem's commands; called once when the window is
+    // built. The host lives as long as the handlers.
+    std::function<void(CommandRegistry &commands, CommandHost &host)> bindCommands;
+    // Runs when the main window unloads (release dialogs, windows).
+    std::function<void()> shutdown;
+};
+
+} // namespace pagekit

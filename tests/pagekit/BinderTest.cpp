@@ -1,0 +1,220 @@
+// The binder stores what the user edits and nothing the program shows; the
+// boxes keep blank and out-of-range values apart from valid ones.
+
+#include "pagekit/Binder.h"
+#include "FakePageHost.h"
+#include "pagekit/ContainerFrame.h"
+#include "pagekit/NumberBox.h"
+#include "setup/Setup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using pagekit::Binder;
+using pagekit::NumberBox;
+using Project = setup::Setup;
+
+namespace {
+
+class BinderFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        binder
+            .number(
+                &delay, [](const Project &s) { return double(s.MainSettings().LCDLightDelay()); },
+                [this](Project &s, double v) {
+                    ++stores;
+                    return s.MainSettings().SetLCDLightDelay(qint64(v));
+                })
+            .afterEdit([this] { ++afterEdits; });
+        delay.setRange(1, 99);
+        binder
+            .check(
+                &invert, [](const Project &s) { return s.MainSettings().InvertLCDOnAlarm(); },
+                [](Project &s, bool v) { return s.MainSettings().SetInvertLCDOnAlarm(v); })
+            .enabledWhen([](const Project &s) { return s.MainSettings().LCDLightDelay() > 5; });
+        mode.addItem("Emergency", 3);
+        mode.addItem("Auxiliary", 0);
+        binder.comboData(
+            &mode, [](const Project &s) { return int(s.MainSettings().OperationMode()); },
+            [](Project &s, int v) { return s.MainSettings().SetOperationMode(v); });
+    }
+    Project &project() { return host.state().setup(); }
+    void type(const QString &text)
+    {
+        delay.setFocus();
+        delay.selectAll();
+        QTest::keyClicks(&delay, text);
+    }
+
+    FakePageHost host;
+    Binder binder{host.state()};
+    NumberBox delay;
+    QCheckBox invert;
+    QComboBox mode;
+    int stores = 0;
+    int afterEdits = 0;
+};
+
+TEST_F(BinderFixture, ProgramFillShowsValuesAndRunsNoHandler)
+{
+    project().MainSettings().SetLCDLightDelay(7);
+    project().MainSettings().SetInvertLCDOnAlarm(true);
+    project().MainSettings().SetOperationMode(3);
+    binder.showAll();
+    EXPECT_EQ(delay.text(), "7");
+    EXPECT_TRUE(invert.isChecked());
+    EXPECT_TRUE(invert.isEnabled());
+    EXPECT_EQ(mode.currentText(), "Emergency");
+    EXPECT_EQ(stores, 0);
+    EXPECT_EQ(afterEdits, 0);
+    EXPECT_FALSE(host.state().fillingControls()) << "the filling flag is given back";
+}
+
+TEST_F(BinderFixture, StoredValueOutsideTheLimitsIsShownUnchanged)
+{
+    project().MainSettings().SetLCDLightDelay(250);
+    project().MainSettings().SetOperationMode(99);
+    binder.showAll();
+    EXPECT_EQ(delay.text(), "250");
+    EXPECT_FALSE(delay.inRange());
+    EXPECT_EQ(mode.currentIndex(), -1) << "a mode the list cannot show selects no entry";
+    EXPECT_EQ(project().MainSettings().LCDLightDelay(), 250);
+    EXPECT_EQ(project().MainSettings().OperationMode(), 99);
+}
+
+struct TypedCase {
+    const char *name;
+    const char *typed;
+    int stored;     // what the setup holds afterwards (it starts at 10)
+    int outOfRange; // out-of-range signals
+    int cleared;
+};
+
+class BinderTyping : public BinderFixture, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(BinderTyping, TypedValues)
+{
+    project().MainSettings().SetLCDLightDelay(10);
+    binder.showAll();
+    QSignalSpy outside(&binder, &Binder::outOfRange);
+    QSignalSpy blank(&delay, &NumberBox::cleared);
+    type(GetParam().typed);
+    EXPECT_EQ(project().MainSettings().LCDLightDelay(), GetParam().stored);
+    EXPECT_EQ(outside.count(), GetParam().outOfRange);
+    EXPECT_EQ(blank.count(), GetParam().cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BinderTyping,
+                         ::testing::Values(TypedCase{"InRange", "42", 42, 0, 0},
+                                           TypedCase{"AboveTheLimit", "120", 12, 1, 0},
+                                           TypedCase{"BelowTheLimit", "0", 10, 1, 0},
+                                           TypedCase{"LettersAreNotTaken", "x", 10, 0, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BinderFixture, EmptiedBoxStoresNothing)
+{
+    project().MainSettings().SetLCDLightDelay(10);
+    binder.showAll();
+    QSignalSpy blank(&delay, &NumberBox::cleared);
+    delay.setFocus();
+    delay.selectAll();
+    QTest::keyClick(&delay, Qt::Key_Backspace);
+    EXPECT_TRUE(delay.isBlank());
+    EXPECT_EQ(blank.count(), 1);
+    EXPECT_EQ(project().MainSettings().LCDLightDelay(), 10);
+    EXPECT_EQ(stores, 0);
+}
+
+TEST_F(BinderFixture, UpAndDownStepWithinTheLimits)
+{
+    project().MainSettings().SetLCDLightDelay(98);
+    binder.showAll();
+    delay.setFocus();
+    QTest::keyClick(&delay, Qt::Key_Up);
+    QTest::keyClick(&delay, Qt::Key_Up);
+    EXPECT_EQ(project().MainSettings().LCDLightDelay(), 99);
+    EXPECT_EQ(delay.text(), "99");
+}
+
+TEST_F(BinderFixture, UserEditStoresRunsTheHandlerAndTheEnableRules)
+{
+    project().MainSettings().SetLCDLightDelay(3);
+    binder.showAll();
+    EXPECT_FALSE(invert.isEnabled());
+    type("8");
+    EXPECT_EQ(afterEdits, 1);
+    EXPECT_TRUE(invert.isEnabled());
+    project().MainSettings().SetOperationMode(3);
+    binder.showAll();
+    mode.setCurrentIndex(1); // the program choosing an entry stores nothing
+    EXPECT_EQ(project().MainSettings().OperationMode(), 3);
+    QSignalSpy refused(&binder, &Binder::storeRefused);
+    emit mode.activated(1); // as a user's choice
+    EXPECT_EQ(project().MainSettings().OperationMode(), 0);
+    EXPECT_EQ(refused.count(), 0);
+}
+
+TEST_F(BinderFixture, NestedFillsGiveTheFlagBack)
+{
+    {
+        pagekit::FillingScope outer(host.state());
+        binder.showAll();
+        EXPECT_TRUE(host.state().fillingControls()) << "an inner fill leaves the outer one raised";
+    }
+    EXPECT_FALSE(host.state().fillingControls());
+}
+
+TEST_F(BinderFixture, RefusedStoreShowsTheStoredValueAgain)
+{
+    Binder other(host.state());
+    NumberBox id;
+    id.setRange(-100000, 100000);
+    other.number(
+        &id, [](const Project &s) { return double(s.MainSettings().IDNumber()); },
+        [](Project &s, double v) { return s.MainSettings().SetIDNumber(qint64(v)); });
+    project().MainSettings().SetIDNumber(5);
+    other.showAll();
+    QSignalSpy refused(&other, &Binder::storeRefused);
+    id.setText("1000"); // a byte member cannot hold it
+    emit id.textEdited(id.text());
+    EXPECT_EQ(project().MainSettings().IDNumber(), 5);
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(id.text(), "5");
+}
+
+TEST(DecimalBox, ShowsTenthsInTheUsersLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    pagekit::DecimalBox box;
+    box.setRange(0, 100);
+    box.setValue(25.5);
+    EXPECT_EQ(box.text(), "25,5");
+    EXPECT_DOUBLE_EQ(*box.value(), 25.5);
+    box.setValue(std::nullopt);
+    EXPECT_TRUE(box.isBlank());
+    EXPECT_FALSE(box.value().has_value());
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(ContainerFrame, TheLaterSettingWins)
+{
+    pagekit::ContainerFrame frame("Pickup");
+    auto *inner = new QCheckBox(&frame);
+    auto *other = new QCheckBox(&frame);
+    frame.setContainerEnabled(false);
+    inner->setEnabled(true);
+    EXPECT_TRUE(inner->isEnabled());
+    EXPECT_FALSE(other->isEnabled());
+    frame.setContainerEnabled(true);
+    EXPECT_TRUE(other->isEnabled());
+}
+
+} // namespace
