@@ -1,5 +1,7 @@
 #include "SimulatedUnitFixture.h"
 
+#include "Screenshot.h"
+
 #include "FakePageHost.h"
 #include "TestEnvironment.h"
 #include "common/Messages.h"
@@ -137,6 +139,7 @@ TEST_F(LogDownloads, WindowDownloadsDeliversAndCloses)
     EXPECT_FALSE(window.showsNoUnit());
     window.downloadButton()->click();
     EXPECT_TRUE(window.showsRetrieving());
+    saveScreenshot(window, "retrievelog");
     EXPECT_FALSE(window.downloadButton()->isEnabled()) << "no second download while one runs";
     EXPECT_TRUE(window.progressBar()->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(delivered.size(), 1, 5000);

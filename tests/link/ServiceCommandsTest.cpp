@@ -1,6 +1,9 @@
 #include "SimulatedUnitFixture.h"
 
+#include "Screenshot.h"
+
 #include "FakeCommandHost.h"
+#include "TestEnvironment.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
@@ -12,6 +15,7 @@
 #include "pagekit/NumberBox.h"
 #include "pagekit/Subsystem.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -233,6 +237,7 @@ TEST_F(CountersWindow, OpensWithTheUnitsHoursAndTheFirmwaresNote)
     EXPECT_EQ(dialog.findChild<QLabel *>("lblMessage")->text(), messages::GetMessageText(401));
     EXPECT_TRUE(dialog.storeEngineHours());
     EXPECT_EQ(fixedTexts, QStringList({messages::GetMessageText(177)}));
+    saveScreenshot(dialog, "counters");
 }
 
 TEST_F(CountersWindow, AReadingOutsideTheRangeOrAFailedReadWritesNothing)
@@ -273,6 +278,7 @@ TEST_F(ServicePasswordWindow, AcceptsTodaysCodeInAnyCaseAndRefusesYesterdays)
     dialog.setDialogCaption("Delete Log");
     EXPECT_EQ(dialog.windowTitle(), "Delete Log");
     EXPECT_EQ(dialog.passwordBox()->echoMode(), QLineEdit::Password);
+    saveScreenshot(dialog, "servicepassword");
     dialog.show();
 
     dialog.passwordBox()->setText(unitlink::serviceCode(today.addDays(-1)));

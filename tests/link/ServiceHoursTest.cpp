@@ -1,6 +1,9 @@
 #include "SimulatedUnitFixture.h"
 
+#include "Screenshot.h"
+
 #include "FakePageHost.h"
+#include "TestEnvironment.h"
 #include "common/Messages.h"
 #include "link/ServiceBlock.h"
 #include "link/UnitMemoryMap.h"
@@ -9,6 +12,7 @@
 #include "setup/Setup.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 
 namespace {
@@ -104,6 +108,7 @@ TEST_F(ServiceHours, DialogShowsTheUnitsValuesAndDisablesOffRecords)
     dialog.rowCheck(0)->setChecked(true);
     EXPECT_TRUE(dialog.rowNumber(0)->isEnabled());
     EXPECT_TRUE(dialog.okButton()->isEnabled());
+    saveScreenshot(dialog, "servicehours");
 }
 
 TEST_F(ServiceHours, WritingATickedRowChangesOnlyItsNextServiceAndReleasesTheUnit)
