@@ -52,6 +52,15 @@ public:
         calls << QStringLiteral("caption ") + fileName;
     }
 
+    // The ids of the messages shown, in order.
+    QList<int> shownIds() const
+    {
+        QList<int> ids;
+        for (const auto &m : page.messages)
+            ids << m.id;
+        return ids;
+    }
+
     FakePageHost page;
     QStringList calls;
     bool saveAnswer = true;
