@@ -52,7 +52,7 @@ template <typename Transfer> void measure(benchmark::State &state, Transfer &&tr
     for (auto _ : state) {
         const std::uint64_t before = sim.bytesReceived() + sim.bytesSent();
         const auto start = std::chrono::steady_clock::now();
-        if (const Status done = transfer(link); !done) {
+        if (const common::Status done = transfer(link); !done) {
             state.SkipWithError(done.error().toStdString().c_str());
             return;
         }
@@ -66,15 +66,15 @@ template <typename Transfer> void measure(benchmark::State &state, Transfer &&tr
     }
 }
 
-void ReadWholeMemory(benchmark::State &state)
+void readWholeMemory(benchmark::State &state)
 {
     measure(state, [](unitlink::SerialLink &link) {
         const auto words = link.readBlock(0, unitlink::kUnitMemoryWords);
-        return words ? Status::ok() : Status::fail(words.error());
+        return words ? common::Status::ok() : common::Status::fail(words.error());
     });
 }
 
-void WriteWholeMemory(benchmark::State &state)
+void writeWholeMemory(benchmark::State &state)
 {
     unitlink::SerialLink::Words image(unitlink::kUnitMemoryWords);
     for (std::size_t i = 0; i < image.size(); ++i)
@@ -88,7 +88,7 @@ void WriteWholeMemory(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ReadWholeMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(WriteWholeMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(ReadWholeMemory)->Iterations(1)->UseManualTime()->unit(benchmark::kSecond);
+BENCHMARK(WriteWholeMemory)->Iterations(1)->UseManualTime()->unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

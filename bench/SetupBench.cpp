@@ -50,8 +50,8 @@ setup::Setup fullSetup()
 {
     setup::Setup s;
     for (int n = 1; n <= 4; ++n) {
-        s.SpeedRelays().Add(n, QStringLiteral("Speed Relay %1").arg(n));
-        s.TerminalCardRelays().Add(n, QString(), QStringLiteral("K%1").arg(n));
+        s.speedRelays().add(n, QStringLiteral("Speed Relay %1").arg(n));
+        s.terminalCardRelays().add(n, QString(), QStringLiteral("K%1").arg(n));
     }
     int seed = 0;
     for (const GroupDesc &g : allGroups()) {
@@ -75,53 +75,53 @@ void BM_SaveFile(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.pwf3"));
     for (auto _ : state) {
-        if (!s.SaveFile(path))
+        if (!s.saveFile(path))
             state.SkipWithError("save failed");
     }
-    state.counters["bytes"] = double(s.SaveBytes().size());
+    state.counters["bytes"] = double(s.saveBytes().size());
 }
-BENCHMARK(BM_SaveFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFile)->unit(benchmark::kMicrosecond);
 
 void BM_SaveBytes(benchmark::State &state)
 {
     const setup::Setup s = fullSetup();
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.SaveBytes());
+        benchmark::DoNotOptimize(s.saveBytes());
 }
-BENCHMARK(BM_SaveBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveBytes)->unit(benchmark::kMicrosecond);
 
 void BM_LoadFile(benchmark::State &state)
 {
     setup::Setup s = fullSetup();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.pwf3"));
-    s.SaveFile(path);
+    s.saveFile(path);
     for (auto _ : state) {
         setup::Setup loaded;
-        if (!loaded.LoadFile(path))
+        if (!loaded.loadFile(path))
             state.SkipWithError("load failed");
     }
 }
-BENCHMARK(BM_LoadFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadFile)->unit(benchmark::kMicrosecond);
 
 void BM_EncodeImage(benchmark::State &state)
 {
     const setup::Setup s = fullSetup();
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.EncodeImage());
+        benchmark::DoNotOptimize(s.encodeImage());
 }
-BENCHMARK(BM_EncodeImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeImage)->unit(benchmark::kMicrosecond);
 
 void BM_DecodeImage(benchmark::State &state)
 {
-    const SetupImage words = fullSetup().EncodeImage();
+    const SetupImage words = fullSetup().encodeImage();
     for (auto _ : state) {
         setup::Setup s;
-        if (!s.DecodeImage(words, QStringLiteral("6.53")))
+        if (!s.decodeImage(words, QStringLiteral("6.53")))
             state.SkipWithError("decode failed");
     }
 }
-BENCHMARK(BM_DecodeImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeImage)->unit(benchmark::kMicrosecond);
 
 } // namespace
 

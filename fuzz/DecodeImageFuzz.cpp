@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (words.size() < 7242 && data[0] & 0x80)
         words.resize(7242);
     setup::Setup s;
-    if (!s.DecodeImage(words, fw))
+    if (!s.decodeImage(words, fw))
         return 0;
     setup::Setup again;
-    if (!again.DecodeImage(s.EncodeImage(), fw) || again.EncodeImage() != s.EncodeImage())
+    if (!again.decodeImage(s.encodeImage(), fw) || again.encodeImage() != s.encodeImage())
         std::abort();
     return 0;
 }

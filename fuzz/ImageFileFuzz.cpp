@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (data[0] & 0x80)
         (void)unitlink::swapImageWords(words.value());
     setup::Setup s;
-    (void)s.DecodeImage(words.value(), QString::fromLatin1(firmwares[data[0] % 6]));
+    (void)s.decodeImage(words.value(), QString::fromLatin1(firmwares[data[0] % 6]));
     return 0;
 }

@@ -9,11 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     setup::Setup s;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (!s.LoadBytes(bytes))
+    if (!s.loadBytes(bytes))
         return 0;
-    const QByteArray saved = s.SaveBytes();
+    const QByteArray saved = s.saveBytes();
     setup::Setup again;
-    if (!again.LoadBytes(saved) || again.SaveBytes() != saved)
+    if (!again.loadBytes(saved) || again.saveBytes() != saved)
         std::abort();
     return 0;
 }

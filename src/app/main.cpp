@@ -4,7 +4,7 @@
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
-#include "mainwindow/frmMain.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,17 +14,17 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(program::kSettingsApplication);
-    QApplication::setOrganizationName(program::kSettingsOrganisation);
-    ui::installMessageBoxPresenter();
-    commonui::InstallWindowServices();
+    QApplication::setApplicationName(common::program::kSettingsApplication);
+    QApplication::setOrganizationName(common::program::kSettingsOrganisation);
+    common::ui::installMessageBoxPresenter();
+    common::ui::installWindowServices();
     // Without its texts the program cannot speak to the user: it explains
     // that with a built-in message and ends.
-    if (!ui::LoadMessageLibraryOrExplain())
+    if (!common::ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
-    frmMain window;
-    const StartupOutcome outcome = window.Start(common::ProgramCommandLine());
+    mainwindow::MainWindow window;
+    const mainwindow::StartupOutcome outcome = window.start(common::programCommandLine());
     if (!outcome.showWindow)
         return outcome.exitCode;
     window.show();

@@ -15,7 +15,7 @@ void setBeepHandler(BeepHandler newHandler)
     handler() = std::move(newHandler);
 }
 
-void Beep()
+void beep()
 {
     if (handler())
         handler()();

@@ -12,6 +12,6 @@ using BeepHandler = std::function<void()>;
 // Installs the sound; an empty handler makes Beep() do nothing.
 void setBeepHandler(BeepHandler handler);
 
-void Beep();
+void beep();
 
 } // namespace common

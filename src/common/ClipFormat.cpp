@@ -2,7 +2,7 @@
 
 namespace common {
 
-QString RegisterClipFormat(const QString &name)
+QString registerClipFormat(const QString &name)
 {
     if (name.isEmpty())
         return QString();

@@ -9,6 +9,6 @@
 namespace common {
 
 // The MIME type of the named private format; empty for an empty name.
-QString RegisterClipFormat(const QString &name);
+QString registerClipFormat(const QString &name);
 
 } // namespace common

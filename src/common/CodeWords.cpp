@@ -31,9 +31,10 @@ QList<CodedEntry> codedList(int firstId, int lastId)
 {
     QList<CodedEntry> list;
     for (int id = firstId; id <= lastId; ++id) {
-        if (!messages::MessageExists(id))
+        if (!common::messages::messageExists(id))
             continue;
-        const messages::CodeText entry = messages::SplitCodeText(messages::LoadMessage(id));
+        const common::messages::CodeText entry =
+            common::messages::splitCodeText(common::messages::loadMessage(id));
         list.append({entry.code, entry.caption});
     }
     return list;
@@ -101,7 +102,7 @@ QString contactTypeWord(int switchType)
 
 QString fixedFunctionName(int code)
 {
-    return withoutMark(messages::LoadMessage(kRelayFunctionNames + code));
+    return withoutMark(common::messages::loadMessage(kRelayFunctionNames + code));
 }
 
 QString relayFunctionName(int code, const QString &entryText)
@@ -111,7 +112,7 @@ QString relayFunctionName(int code, const QString &entryText)
     const QString own = entryText.trimmed();
     if (!own.isEmpty())
         return own;
-    if (messages::MessageExists(kRelayFunctionNames + code))
+    if (common::messages::messageExists(kRelayFunctionNames + code))
         return fixedFunctionName(code);
     return QStringLiteral("No %1 - Invalid!").arg(code);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace common {
+
 // One list entry: the text shown and its item data (invalid when it has none).
 struct ComboEntry {
     QString text;
@@ -65,3 +67,5 @@ public:
 private:
     ComboSink &m_sink;
 };
+
+} // namespace common

@@ -22,25 +22,25 @@ qsizetype valueStart(const QString &commandLine, const QString &keyword)
 
 } // namespace
 
-QString CommandLineFromArguments(const QStringList &arguments)
+QString commandLineFromArguments(const QStringList &arguments)
 {
     return arguments.join(QLatin1Char(' '));
 }
 
-QString ProgramCommandLine()
+QString programCommandLine()
 {
-    return CommandLineFromArguments(QCoreApplication::arguments().mid(1));
+    return commandLineFromArguments(QCoreApplication::arguments().mid(1));
 }
 
-bool CommandHasKeyword(const QString &commandLine, const QString &keyword)
+bool commandHasKeyword(const QString &commandLine, const QString &keyword)
 {
     return valueStart(commandLine, keyword) >= 0;
 }
 
-QString CommandValue(const QString &commandLine, const QString &keyword)
+QString commandValue(const QString &commandLine, const QString &keyword)
 {
     const qsizetype start = valueStart(commandLine, keyword);
-    return start < 0 ? QString() : TrimBlanks(commandLine.mid(start));
+    return start < 0 ? QString() : trimBlanks(commandLine.mid(start));
 }
 
 } // namespace common

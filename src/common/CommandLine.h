@@ -12,20 +12,20 @@ namespace common {
 
 // The command line as one text: the arguments (without the program's name)
 // joined by single blanks, in their order, without quoting.
-QString CommandLineFromArguments(const QStringList &arguments);
+QString commandLineFromArguments(const QStringList &arguments);
 
 // The running program's command line: its arguments after the program's
 // name, joined as above.
-QString ProgramCommandLine();
+QString programCommandLine();
 
 // True when the line begins with the keyword, or holds a blank followed by
 // the keyword at its second character or later. Case-sensitive; what
 // follows the keyword is not looked at ("-debug" is found in "-debugcomm").
-bool CommandHasKeyword(const QString &commandLine, const QString &keyword);
+bool commandHasKeyword(const QString &commandLine, const QString &keyword);
 
 // The value of an option: everything after the keyword (found as above) to
 // the end of the line, later options included, trimmed of blanks; quotes are
 // kept. Empty when the keyword is not found.
-QString CommandValue(const QString &commandLine, const QString &keyword);
+QString commandValue(const QString &commandLine, const QString &keyword);
 
 } // namespace common

@@ -7,7 +7,7 @@
 #include <QThread>
 #include <QtEndian>
 
-namespace mTrace {
+namespace common::trace {
 
 namespace {
 
@@ -52,7 +52,7 @@ QString programName()
 
 } // namespace
 
-QString TraceItemsText(const QVariantList &items)
+QString traceItemsText(const QVariantList &items)
 {
     QString line;
     for (const QVariant &item : items) {
@@ -66,29 +66,29 @@ QString TraceItemsText(const QVariantList &items)
     return line;
 }
 
-QString TraceLineText(const QString &programName, std::uint32_t firstNumber, std::uint32_t secondNumber,
+QString traceLineText(const QString &programName, std::uint32_t firstNumber, std::uint32_t secondNumber,
                       const QDateTime &time, const QVariantList &items)
 {
     const QString separator = QStringLiteral(": ");
     return programName + separator + QString::number(firstNumber) + separator +
            QString::number(secondNumber) + separator + time.toString(QStringLiteral("yyyyMMdd HHmmss")) +
-           separator + TraceItemsText(items);
+           separator + traceItemsText(items);
 }
 
 TraceChannel::TraceChannel(QString serverName) : m_serverName(std::move(serverName)) {}
 
 TraceChannel::~TraceChannel() = default;
 
-bool TraceChannel::TraceWindowPresent()
+bool TraceChannel::traceWindowPresent()
 {
     if (!m_searched) {
         m_searched = true;
-        FindTraceWindow();
+        findTraceWindow();
     }
     return m_socket != nullptr;
 }
 
-void TraceChannel::FindTraceWindow()
+void TraceChannel::findTraceWindow()
 {
     ++m_searches;
     m_socket.reset();
@@ -98,7 +98,7 @@ void TraceChannel::FindTraceWindow()
         m_socket = std::move(socket);
 }
 
-void TraceChannel::SendTraceLine(const QVariantList &items)
+void TraceChannel::sendTraceLine(const QVariantList &items)
 {
     if (!m_socket || m_socket->state() != QLocalSocket::ConnectedState)
         return;
@@ -106,7 +106,7 @@ void TraceChannel::SendTraceLine(const QVariantList &items)
         return;
     const auto threadId = static_cast<std::uint32_t>(reinterpret_cast<quintptr>(QThread::currentThreadId()));
     const QByteArray line =
-        TraceLineText(programName(), static_cast<std::uint32_t>(QCoreApplication::applicationPid()), threadId,
+        traceLineText(programName(), static_cast<std::uint32_t>(QCoreApplication::applicationPid()), threadId,
                       QDateTime::currentDateTime(), items)
             .toLocal8Bit();
     QByteArray record(8, '\0');
@@ -118,16 +118,16 @@ void TraceChannel::SendTraceLine(const QVariantList &items)
     m_socket->waitForBytesWritten(kSendTimeoutMs);
 }
 
-void TraceChannel::Trace(const QVariantList &items)
+void TraceChannel::trace(const QVariantList &items)
 {
-    if (TraceWindowPresent())
-        SendTraceLine(items);
+    if (traceWindowPresent())
+        sendTraceLine(items);
 }
 
-TraceChannel &Channel()
+TraceChannel &traceChannel()
 {
     static TraceChannel channel;
     return channel;
 }
 
-} // namespace mTrace
+} // namespace common::trace

@@ -25,7 +25,7 @@
 
 class QLocalSocket;
 
-namespace mTrace {
+namespace common::trace {
 
 // Name of the viewer's local socket server.
 inline constexpr const char *kTraceWindowName = "VEXTRACER_TRACEWIN";
@@ -35,10 +35,10 @@ inline constexpr int kSendTimeoutMs = 5000;
 // The items part of a line: each item as text followed by a TAB; an item
 // that is a list contributes each of its elements that way. Items that
 // cannot be turned into text are passed over.
-QString TraceItemsText(const QVariantList &items);
+QString traceItemsText(const QVariantList &items);
 
 // A whole trace line.
-QString TraceLineText(const QString &programName, std::uint32_t firstNumber, std::uint32_t secondNumber,
+QString traceLineText(const QString &programName, std::uint32_t firstNumber, std::uint32_t secondNumber,
                       const QDateTime &time, const QVariantList &items);
 
 // The connection to one viewer, looked for once.
@@ -51,18 +51,18 @@ public:
 
     // On the first call looks for the viewer; afterwards only tells whether
     // one was found.
-    bool TraceWindowPresent();
+    bool traceWindowPresent();
     // Sends one line built from the items to the viewer found, waiting at most
     // kSendTimeoutMs; does nothing when there is none or it has gone.
-    void SendTraceLine(const QVariantList &items);
-    // SendTraceLine when a viewer was found.
-    void Trace(const QVariantList &items);
+    void sendTraceLine(const QVariantList &items);
+    // sendTraceLine when a viewer was found.
+    void trace(const QVariantList &items);
 
     // How often the viewer was looked for (0 or 1).
-    int SearchCount() const { return m_searches; }
+    int searchCount() const { return m_searches; }
 
 private:
-    void FindTraceWindow();
+    void findTraceWindow();
 
     QString m_serverName;
     bool m_searched = false;
@@ -71,7 +71,7 @@ private:
 };
 
 // The program's channel to the viewer named kTraceWindowName.
-TraceChannel &Channel();
+TraceChannel &traceChannel();
 
 namespace detail {
 template <typename T> QVariant toItem(const T &item)
@@ -92,12 +92,12 @@ template <typename T> QVariant toItem(const T &item)
 } // namespace detail
 
 // Traces the items (texts, numbers, lists) as one line.
-template <typename... A> void Trace(const A &...items)
+template <typename... A> void trace(const A &...items)
 {
-    TraceChannel &channel = Channel();
-    if (!channel.TraceWindowPresent())
+    TraceChannel &channel = traceChannel();
+    if (!channel.traceWindowPresent())
         return;
-    channel.SendTraceLine(QVariantList{detail::toItem(items)...});
+    channel.sendTraceLine(QVariantList{detail::toItem(items)...});
 }
 
-} // namespace mTrace
+} // namespace common::trace

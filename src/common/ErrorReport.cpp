@@ -4,7 +4,7 @@
 
 namespace common {
 
-QString ErrorReportText(const QString &source, long long number, const QString &description,
+QString errorReportText(const QString &source, long long number, const QString &description,
                         const QString &procedure, const QString &module)
 {
     return QStringLiteral("An error occurred in ") + source + QStringLiteral("(Procedure ") + procedure +
@@ -13,12 +13,12 @@ QString ErrorReportText(const QString &source, long long number, const QString &
            QString::number(number) + QLatin1Char(' ') + description;
 }
 
-void ShowErrorReport(const QString &source, long long number, const QString &description,
+void showErrorReport(const QString &source, long long number, const QString &description,
                      const QString &procedure, const QString &module)
 {
     try {
-        messages::ShowFixedMessage(ErrorReportText(source, number, description, procedure, module),
-                                     messages::OkOnly | messages::Critical);
+        common::messages::showFixedMessage(errorReportText(source, number, description, procedure, module),
+                                           common::messages::OkOnly | common::messages::Critical);
     } catch (...) {
         // A report that cannot be shown must not end the handler that asked for it.
     }

@@ -21,12 +21,12 @@ enum ErrorNumber : int {
 //   (empty line)
 //   Windows reported the error to be:
 //   Error number: <number> <description>
-QString ErrorReportText(const QString &source, long long number, const QString &description,
+QString errorReportText(const QString &source, long long number, const QString &description,
                         const QString &procedure, const QString &module);
 
 // Shows the report in a message box with the critical icon and one OK
 // button and returns when it is closed. Failures while showing are ignored.
-void ShowErrorReport(const QString &source, long long number, const QString &description,
+void showErrorReport(const QString &source, long long number, const QString &description,
                      const QString &procedure, const QString &module);
 
 } // namespace common

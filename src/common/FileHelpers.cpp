@@ -23,7 +23,7 @@ QFile::Permissions modeBits(const QFileInfo &info)
 
 } // namespace
 
-bool IsReadOnly(const QString &path)
+bool isReadOnly(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -31,7 +31,7 @@ bool IsReadOnly(const QString &path)
     return !(info.permissions() & QFile::WriteOwner);
 }
 
-Status SetReadOnly(const QString &path, bool readOnly)
+Status setReadOnly(const QString &path, bool readOnly)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -43,7 +43,7 @@ Status SetReadOnly(const QString &path, bool readOnly)
     return Status::ok();
 }
 
-bool TouchFile(const QString &path)
+bool touchFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -58,17 +58,17 @@ bool TouchFile(const QString &path)
     return opened;
 }
 
-bool FolderExists(const QString &path)
+bool folderExists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-Status MakePath(const QString &path)
+Status makePath(const QString &path)
 {
     if (path.isEmpty())
         return Status::fail(QStringLiteral("No folder was given."));
     QDir().mkpath(path);
-    if (!FolderExists(path))
+    if (!folderExists(path))
         return Status::fail(QStringLiteral("The folder %1 could not be created.").arg(path));
     return Status::ok();
 }

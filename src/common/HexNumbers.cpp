@@ -6,9 +6,9 @@
 
 namespace common {
 
-double HexToNumber(const QString &text)
+double hexToNumber(const QString &text)
 {
-    const QString digits = TrimBlanks(text);
+    const QString digits = trimBlanks(text);
     double result = 0.0;
     double weight = 1.0;
     for (qsizetype i = digits.size() - 1; i >= 0; --i) {
@@ -27,7 +27,7 @@ double HexToNumber(const QString &text)
     return std::isfinite(result) ? result : -1.0;
 }
 
-QString NumberToHex(double value, int minWidth)
+QString numberToHex(double value, int minWidth)
 {
     QString digits;
     if (value == 0.0) {
@@ -46,7 +46,7 @@ QString NumberToHex(double value, int minWidth)
     return digits;
 }
 
-QString TwoDigitHex(std::int32_t value)
+QString twoDigitHex(std::int32_t value)
 {
     QString digits = QString::number(static_cast<std::uint32_t>(value), 16).toUpper();
     if (digits.size() == 1)
@@ -54,16 +54,16 @@ QString TwoDigitHex(std::int32_t value)
     return digits;
 }
 
-std::optional<std::uint8_t> HighByte(std::int32_t value)
+std::optional<std::uint8_t> highByte(std::int32_t value)
 {
-    if (!IsWordValue(value))
+    if (!isWordValue(value))
         return std::nullopt;
     return static_cast<std::uint8_t>(value / 256);
 }
 
-std::optional<std::uint8_t> LowByte(std::int32_t value)
+std::optional<std::uint8_t> lowByte(std::int32_t value)
 {
-    if (!IsWordValue(value))
+    if (!isWordValue(value))
         return std::nullopt;
     return static_cast<std::uint8_t>(value % 256);
 }

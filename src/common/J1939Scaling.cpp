@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace j1939 {
+namespace common::j1939 {
 
 namespace {
 
@@ -21,7 +21,7 @@ QString traceNumber(double value)
 
 double pow2(int exponent)
 {
-    return TimesPowerOfTwo(1, static_cast<std::int16_t>(exponent));
+    return timesPowerOfTwo(1, static_cast<std::int16_t>(exponent));
 }
 
 // Rounds to the nearest whole number, a half to the even neighbour.
@@ -38,20 +38,20 @@ bool fitsInt32(double value)
 
 } // namespace
 
-std::int32_t TimesPowerOfTwo(std::int32_t factor, std::int16_t exponent)
+std::int32_t timesPowerOfTwo(std::int32_t factor, std::int16_t exponent)
 {
     const double product = nearest(std::ldexp(double(factor), exponent));
     return fitsInt32(product) ? static_cast<std::int32_t>(product) : 0;
 }
 
-QString ScalingRefusalText(std::int16_t status)
+QString scalingRefusalText(std::int16_t status)
 {
     if (status == kStatusTooManyBits)
         return QStringLiteral("Uses more than 16 bits. Can not be used!");
     return QStringLiteral("Unknown error in calculation ") + QString::number(status);
 }
 
-bool CalculateJ1939Scaling(std::int16_t size, double resolution, double offset, double maximum,
+bool calculateJ1939Scaling(std::int16_t size, double resolution, double offset, double maximum,
                            std::int32_t &valMin, std::int32_t &valMax, std::uint8_t &jShr, std::uint8_t &jSub,
                            std::int16_t &status, const TraceLineSink &trace)
 {
@@ -59,7 +59,7 @@ bool CalculateJ1939Scaling(std::int16_t size, double resolution, double offset, 
         if (trace)
             trace(line);
         else
-            mTrace::Trace(line);
+            common::trace::trace(line);
     };
     const auto refuse = [&status](std::int16_t code) {
         status = code;
@@ -163,4 +163,4 @@ bool CalculateJ1939Scaling(std::int16_t size, double resolution, double offset, 
     return true;
 }
 
-} // namespace j1939
+} // namespace common::j1939

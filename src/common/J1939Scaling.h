@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace j1939 {
+namespace common::j1939 {
 
 // Bit of j_shr: shift left by the low bits' count; clear means shift right.
 inline constexpr std::uint8_t JF_LEFT = 0x20;
@@ -33,18 +33,18 @@ using TraceLineSink = std::function<void(const QString &line)>;
 
 // factor x 2^exponent rounded to the nearest whole number (a half to the even
 // neighbour); 0 when the product does not fit in a signed 32-bit integer.
-std::int32_t TimesPowerOfTwo(std::int32_t factor, std::int16_t exponent);
+std::int32_t timesPowerOfTwo(std::int32_t factor, std::int16_t exponent);
 
 // Computes the outputs for one signal. On success returns true and sets
 // valMin, valMax, jShr and jSub, leaving status as it was. On a refusal
 // returns false, sets status (kStatus...) and leaves the outputs untouched:
 // a zero resolution, a signal that needs more bits than its size holds or
 // than the unit takes (kMaxSignalBits), or numbers that cannot be fitted.
-bool CalculateJ1939Scaling(std::int16_t size, double resolution, double offset, double maximum,
+bool calculateJ1939Scaling(std::int16_t size, double resolution, double offset, double maximum,
                            std::int32_t &valMin, std::int32_t &valMax, std::uint8_t &jShr, std::uint8_t &jSub,
                            std::int16_t &status, const TraceLineSink &trace = {});
 
 // The message callers show for a refusal.
-QString ScalingRefusalText(std::int16_t status);
+QString scalingRefusalText(std::int16_t status);
 
-} // namespace j1939
+} // namespace common::j1939

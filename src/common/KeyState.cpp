@@ -25,17 +25,17 @@ void setKeyStateOverride(KeyStateSource state)
     override_() = std::move(state);
 }
 
-bool IsKeyDown(int virtualKey)
+bool isKeyDown(int virtualKey)
 {
     if (override_())
         return override_()(virtualKey);
     return source() ? source()(virtualKey) : false;
 }
 
-bool KeysDownList(std::initializer_list<int> virtualKeys)
+bool keysDownList(std::initializer_list<int> virtualKeys)
 {
     for (const int key : virtualKeys) {
-        if (!IsKeyDown(key))
+        if (!isKeyDown(key))
             return false;
     }
     return virtualKeys.size() > 0;

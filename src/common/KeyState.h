@@ -30,15 +30,15 @@ void setKeyStateSource(KeyStateSource source);
 void setKeyStateOverride(KeyStateSource state);
 
 // True when the key is held down; False without any source.
-bool IsKeyDown(int virtualKey);
+bool isKeyDown(int virtualKey);
 
 // True while every listed key is held down; the keys are asked in order
 // and the first one that is up ends the test with False.
-bool KeysDownList(std::initializer_list<int> virtualKeys);
+bool keysDownList(std::initializer_list<int> virtualKeys);
 
-template <typename... More> bool KeysDown(int first, More... more)
+template <typename... More> bool keysDown(int first, More... more)
 {
-    return KeysDownList({first, static_cast<int>(more)...});
+    return keysDownList({first, static_cast<int>(more)...});
 }
 
 } // namespace common

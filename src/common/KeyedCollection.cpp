@@ -53,7 +53,7 @@ bool KeyedCollection::insert(qsizetype index, const QVariantMap &item, const QSt
     return true;
 }
 
-int CompareSortValues(const QVariant &a, const QVariant &b)
+int compareSortValues(const QVariant &a, const QVariant &b)
 {
     const bool aNumber = isNumber(a);
     const bool bNumber = isNumber(b);
@@ -71,7 +71,7 @@ int CompareSortValues(const QVariant &a, const QVariant &b)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-bool AddSorted(std::optional<KeyedCollection> &target, const QVariantMap &item, const QString &sortField,
+bool addSorted(std::optional<KeyedCollection> &target, const QVariantMap &item, const QString &sortField,
                const QString &key)
 {
     if (!item.contains(sortField))
@@ -84,7 +84,7 @@ bool AddSorted(std::optional<KeyedCollection> &target, const QVariantMap &item, 
         const QVariantMap &visited = target->item(i);
         if (!visited.contains(sortField))
             return false;
-        if (CompareSortValues(value, visited.value(sortField)) < 0) {
+        if (compareSortValues(value, visited.value(sortField)) < 0) {
             position = i;
             break;
         }

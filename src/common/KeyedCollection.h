@@ -40,14 +40,14 @@ private:
 // Orders two field values: numbers numerically, texts by character codes
 // (case-sensitive, upper-case letters before lower-case), a number before
 // any text. -1, 0 or 1.
-int CompareSortValues(const QVariant &a, const QVariant &b);
+int compareSortValues(const QVariant &a, const QVariant &b);
 
 // Inserts the item before the first item whose sort field is greater than
 // the new item's, or appends it, so that items with equal values keep their
 // insertion order. A target that holds no collection yet gets a new one.
 // Returns False, leaving the collection as it was, when the key is already
 // present or an item lacks the sort field.
-bool AddSorted(std::optional<KeyedCollection> &target, const QVariantMap &item, const QString &sortField,
+bool addSorted(std::optional<KeyedCollection> &target, const QVariantMap &item, const QString &sortField,
                const QString &key);
 
 } // namespace common

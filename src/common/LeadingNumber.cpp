@@ -38,7 +38,7 @@ double LeadingDecimal::toDouble() const
     return negative ? -magnitude : magnitude;
 }
 
-LeadingDecimal ReadLeadingDecimal(QStringView text)
+LeadingDecimal readLeadingDecimal(QStringView text)
 {
     LeadingDecimal number;
     qsizetype i = 0;
@@ -70,7 +70,7 @@ LeadingDecimal ReadLeadingDecimal(QStringView text)
     return number;
 }
 
-int CompareDecimals(const LeadingDecimal &a, const LeadingDecimal &b)
+int compareDecimals(const LeadingDecimal &a, const LeadingDecimal &b)
 {
     if (a.negative != b.negative)
         return a.negative ? -1 : 1;
@@ -78,12 +78,12 @@ int CompareDecimals(const LeadingDecimal &a, const LeadingDecimal &b)
     return a.negative ? -magnitude : magnitude;
 }
 
-double LeadingNumber(QStringView text)
+double leadingFixedPointNumber(QStringView text)
 {
-    return ReadLeadingDecimal(text).toDouble();
+    return readLeadingDecimal(text).toDouble();
 }
 
-std::int64_t RoundToInt64(long double value)
+std::int64_t roundToInt64(long double value)
 {
     if (std::isnan(value))
         return 0;
@@ -97,9 +97,9 @@ std::int64_t RoundToInt64(long double value)
     return static_cast<std::int64_t>(rounded);
 }
 
-std::optional<std::int64_t> LeadingWholeNumber(QStringView text, std::int64_t minimum, std::int64_t maximum)
+std::optional<std::int64_t> leadingWholeNumber(QStringView text, std::int64_t minimum, std::int64_t maximum)
 {
-    const double value = LeadingNumber(text);
+    const double value = leadingFixedPointNumber(text);
     const long double rounded = std::nearbyint(static_cast<long double>(value));
     if (!(rounded >= static_cast<long double>(minimum) && rounded <= static_cast<long double>(maximum)))
         return std::nullopt;

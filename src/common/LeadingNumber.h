@@ -24,20 +24,20 @@ struct LeadingDecimal {
     double toDouble() const;
 };
 
-LeadingDecimal ReadLeadingDecimal(QStringView text);
+LeadingDecimal readLeadingDecimal(QStringView text);
 
 // -1, 0 or 1 as a is below, equal to or above b.
-int CompareDecimals(const LeadingDecimal &a, const LeadingDecimal &b);
+int compareDecimals(const LeadingDecimal &a, const LeadingDecimal &b);
 
 // The leading number as a double (0 when there is none).
-double LeadingNumber(QStringView text);
+double leadingFixedPointNumber(QStringView text);
 
 // The leading number taken to the nearest whole number (ties to the even
 // one); empty when it lies outside minimum..maximum.
-std::optional<std::int64_t> LeadingWholeNumber(QStringView text, std::int64_t minimum, std::int64_t maximum);
+std::optional<std::int64_t> leadingWholeNumber(QStringView text, std::int64_t minimum, std::int64_t maximum);
 
 // A double taken to the nearest whole number (ties to the even one) and
 // held to the 64-bit range; 0 for a value that is not a number.
-std::int64_t RoundToInt64(long double value);
+std::int64_t roundToInt64(long double value);
 
 } // namespace common

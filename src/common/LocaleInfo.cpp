@@ -9,12 +9,12 @@
 
 namespace common {
 
-QString DecimalSeparator()
+QString decimalSeparator()
 {
     return QLocale().decimalPoint();
 }
 
-QString UserName()
+QString userName()
 {
     QString name;
 #ifdef Q_OS_UNIX

@@ -7,10 +7,10 @@
 namespace common {
 
 // The text the user's locale puts between whole and fraction ("." or ",").
-QString DecimalSeparator();
+QString decimalSeparator();
 
 // The name of the user logged on (at most 254 characters); empty when it
 // cannot be found.
-QString UserName();
+QString userName();
 
 } // namespace common

@@ -21,7 +21,7 @@
 #define PARVEL_MESSAGE_LIBRARY_FILE "libSKVLAN3.so"
 #endif
 
-namespace messages {
+namespace common::messages {
 
 namespace {
 
@@ -93,7 +93,7 @@ int present(const QString &text, std::uint32_t style)
     return g_presenter(text, style);
 }
 
-}  // namespace
+} // namespace
 
 void setMessageBoxPresenter(MessageBoxPresenter presenter)
 {
@@ -104,10 +104,10 @@ void setStatusTextSink(StatusTextSink sink)
     g_statusSink = std::move(sink);
 }
 
-bool LoadMessageLibrary(const QString &absolutePath)
+bool loadMessageLibrary(const QString &absolutePath)
 {
-    FreeMessageLibrary();
-    const QString path = absolutePath.isEmpty() ? MessageLibraryPath() : absolutePath;
+    freeMessageLibrary();
+    const QString path = absolutePath.isEmpty() ? messageLibraryPath() : absolutePath;
     // A bare or relative name would let the system's library search pick
     // whatever file of that name it finds first.
     if (!QDir::isAbsolutePath(path))
@@ -125,7 +125,7 @@ bool LoadMessageLibrary(const QString &absolutePath)
     return true;
 }
 
-void FreeMessageLibrary()
+void freeMessageLibrary()
 {
     MessageLibrary &held = messageLibrary();
     held.loadString = nullptr;
@@ -135,46 +135,46 @@ void FreeMessageLibrary()
     }
 }
 
-bool IsMessageLibraryLoaded()
+bool isMessageLibraryLoaded()
 {
     return messageLibrary().loadString != nullptr;
 }
 
-QString MessageLibraryFileName()
+QString messageLibraryFileName()
 {
     return QStringLiteral(PARVEL_MESSAGE_LIBRARY_FILE);
 }
 
-QString MessageLibraryPath()
+QString messageLibraryPath()
 {
-    return program::folder() + QLatin1Char('/') + MessageLibraryFileName();
+    return common::program::folder() + QLatin1Char('/') + messageLibraryFileName();
 }
 
-QString ToMessageArg(const QString &value)
+QString toMessageArg(const QString &value)
 {
     return value;
 }
-QString ToMessageArg(const char *value)
+QString toMessageArg(const char *value)
 {
     return QString::fromUtf8(value);
 }
-QString ToMessageArg(bool value)
+QString toMessageArg(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
-QString ToMessageArg(long long value)
+QString toMessageArg(long long value)
 {
     return QString::number(value);
 }
-QString ToMessageArg(unsigned long long value)
+QString toMessageArg(unsigned long long value)
 {
     return QString::number(value);
 }
 
-QString ToMessageArg(double value)
+QString toMessageArg(double value)
 {
     if (value == 0.0)
-        value = 0.0;  // no "-0"
+        value = 0.0; // no "-0"
     const double magnitude = std::fabs(value);
     // Plain digits for the values people type; an exponent only for the
     // very large and the very small.
@@ -185,7 +185,7 @@ QString ToMessageArg(double value)
     return text;
 }
 
-QString SubstituteArgs(QString text, const QStringList &args)
+QString substituteArgs(QString text, const QStringList &args)
 {
     // Token k runs over the text as earlier tokens left it, so a value that
     // holds "%2" gets the second argument; a value is never scanned again
@@ -195,57 +195,57 @@ QString SubstituteArgs(QString text, const QStringList &args)
     return text;
 }
 
-bool MessageExists(std::int32_t id)
+bool messageExists(std::int32_t id)
 {
-    if (!IsMessageLibraryLoaded())
+    if (!isMessageLibraryLoaded())
         return false;
     std::u16string buffer(kBufferSize, u'\0');
     return fetch(id, buffer, kBufferSize) != 0;
 }
 
-QString LoadMessageArgs(std::int32_t id, const QStringList &args)
+QString loadMessageArgs(std::int32_t id, const QStringList &args)
 {
     std::u16string buffer(kBufferSize, u'\0');
     const int count = fetch(id, buffer, kTextLimit);
     if (count == 0)
         return QString();
-    return SubstituteArgs(cutAtNulRightTrimmed(buffer), args);
+    return substituteArgs(cutAtNulRightTrimmed(buffer), args);
 }
 
-QString GetMessageTextArgs(int id, const QStringList &args)
+QString getMessageTextArgs(int id, const QStringList &args)
 {
     if (id == 0)
         return QString();
-    return SubstituteArgs(LoadMessageArgs(id, QStringList()), args);
+    return substituteArgs(loadMessageArgs(id, QStringList()), args);
 }
 
-int ShowMessageArgs(int id, std::uint32_t style, const QStringList &args)
+int showMessageArgs(int id, std::uint32_t style, const QStringList &args)
 {
     if (id == 0)
         return NoButton;
-    return present(GetMessageTextArgs(id, args), style);
+    return present(getMessageTextArgs(id, args), style);
 }
 
-int ShowFixedMessage(const QString &text, std::uint32_t style)
+int showFixedMessage(const QString &text, std::uint32_t style)
 {
     return present(text, style);
 }
 
-void ShowStatusMessageArgs(int id, const QStringList &args)
+void showStatusMessageArgs(int id, const QStringList &args)
 {
-    const QString text = id == 0 ? QString() : GetMessageTextArgs(id, args);
+    const QString text = id == 0 ? QString() : getMessageTextArgs(id, args);
     if (g_statusSink)
         g_statusSink(text);
 }
 
-QString ThresholdIndexHex(std::int32_t value)
+QString thresholdIndexHex(std::int32_t value)
 {
     constexpr std::int32_t kFirstThresholdId = 7000;
     for (int i = 0; i <= 16; ++i) {
-        if (!MessageExists(kFirstThresholdId + i))
+        if (!messageExists(kFirstThresholdId + i))
             continue;
         const std::optional<std::int32_t> threshold =
-            roundToInt32(LeadingNumber(LoadMessage(kFirstThresholdId + i)));
+            roundToInt32(leadingNumberWithExponent(loadMessage(kFirstThresholdId + i)));
         if (!threshold)
             return QString();
         if (*threshold >= value)
@@ -254,30 +254,30 @@ QString ThresholdIndexHex(std::int32_t value)
     return QStringLiteral("F");
 }
 
-QStringList DisplayLanguageNames()
+QStringList displayLanguageNames()
 {
     QStringList names;
     for (int k = 0; k <= 100; ++k) {
         const std::int32_t id = 10000 + 1000 * k;
-        if (!MessageExists(id))
+        if (!messageExists(id))
             break;
-        names << LoadMessage(id);
+        names << loadMessage(id);
     }
     return names;
 }
 
-CodeText SplitCodeText(const QString &text)
+CodeText splitCodeText(const QString &text)
 {
     const qsizetype dash = text.indexOf(QLatin1Char('-'));
     if (dash < 0)
         return {};
     CodeText result;
     result.caption = text.mid(dash + 1);
-    result.code = roundToInt32(LeadingNumber(text.left(dash))).value_or(0);
+    result.code = roundToInt32(leadingNumberWithExponent(text.left(dash))).value_or(0);
     return result;
 }
 
-double LeadingNumber(const QString &text)
+double leadingNumberWithExponent(const QString &text)
 {
     std::string number;
     bool digitsSeen = false;
@@ -322,4 +322,4 @@ double LeadingNumber(const QString &text)
     return result;
 }
 
-}  // namespace messages
+} // namespace common::messages

@@ -11,18 +11,27 @@
 #include <functional>
 #include <type_traits>
 
-namespace messages {
+namespace common::messages {
 
-// Button codes returned by ShowMessage.
+// Button codes returned by showMessage.
 enum Button : int { NoButton = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
 // Style bits as callers pass them: buttons (0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore,
 // 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel), icon (16 critical, 32 question,
 // 48 exclamation, 64 information), 256 second button default, 65536 foreground.
 enum Style : std::uint32_t {
-    OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
-    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
-    DefaultButton2 = 256, Foreground = 65536,
+    OkOnly = 0,
+    OkCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    DefaultButton2 = 256,
+    Foreground = 65536,
 };
 // Masks that pick the parts out of a style.
 inline constexpr std::uint32_t kButtonsMask = 0x0F;
@@ -43,51 +52,50 @@ void setStatusTextSink(StatusTextSink sink);
 // default); frees one held before. True when it loaded and resolved.
 // A relative path is refused: the library is never looked up on the
 // system's library search path.
-bool LoadMessageLibrary(const QString &absolutePath = QString());
-void FreeMessageLibrary();
-bool IsMessageLibraryLoaded();
+bool loadMessageLibrary(const QString &absolutePath = QString());
+void freeMessageLibrary();
+bool isMessageLibraryLoaded();
 // Absolute path of the library file in the program's folder.
-QString MessageLibraryPath();
+QString messageLibraryPath();
 // File name of the library on this platform ("libSKVLAN3.so" on Linux).
-QString MessageLibraryFileName();
+QString messageLibraryFileName();
 
 // Argument conversion: integers as decimal, floating point in the shortest
 // form with the user's decimal separator, Booleans as "True"/"False".
-QString ToMessageArg(const QString &value);
-QString ToMessageArg(const char *value);
-QString ToMessageArg(bool value);
-QString ToMessageArg(double value);
-QString ToMessageArg(long long value);
-QString ToMessageArg(unsigned long long value);
+QString toMessageArg(const QString &value);
+QString toMessageArg(const char *value);
+QString toMessageArg(bool value);
+QString toMessageArg(double value);
+QString toMessageArg(long long value);
+QString toMessageArg(unsigned long long value);
 template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-QString ToMessageArg(T value)
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) QString toMessageArg(T value)
 {
     if constexpr (std::is_signed_v<T>)
-        return ToMessageArg(static_cast<long long>(value));
+        return toMessageArg(static_cast<long long>(value));
     else
-        return ToMessageArg(static_cast<unsigned long long>(value));
+        return toMessageArg(static_cast<unsigned long long>(value));
 }
 
 // "%1".."%n" substitution as every message routine does it.
-QString SubstituteArgs(QString text, const QStringList &args);
+QString substituteArgs(QString text, const QStringList &args);
 
-bool MessageExists(std::int32_t id);
-QString LoadMessageArgs(std::int32_t id, const QStringList &args);
-QString GetMessageTextArgs(int id, const QStringList &args);
-int ShowMessageArgs(int id, std::uint32_t style, const QStringList &args);
-void ShowStatusMessageArgs(int id, const QStringList &args);
-QString ThresholdIndexHex(std::int32_t value);
+bool messageExists(std::int32_t id);
+QString loadMessageArgs(std::int32_t id, const QStringList &args);
+QString getMessageTextArgs(int id, const QStringList &args);
+int showMessageArgs(int id, std::uint32_t style, const QStringList &args);
+void showStatusMessageArgs(int id, const QStringList &args);
+QString thresholdIndexHex(std::int32_t value);
 
 // Shows a text that is built into the program (not fetched from the
 // library) through the installed presenter; returns the Button pressed,
 // NoButton when no presenter is installed.
-int ShowFixedMessage(const QString &text, std::uint32_t style);
+int showFixedMessage(const QString &text, std::uint32_t style);
 
 // The display-language names the library holds: the texts of the ids
 // 10000, 11000, 12000 ... up to the first id without a text. The position
 // of a name is the language number a setup stores. Empty without a library.
-QStringList DisplayLanguageNames();
+QStringList displayLanguageNames();
 
 // A code-table text such as "4-Warning and Alarm" split at its first "-":
 // the leading number before it (0 when there is none) and the caption after
@@ -96,36 +104,32 @@ struct CodeText {
     int code = 0;
     QString caption;
 };
-CodeText SplitCodeText(const QString &text);
+CodeText splitCodeText(const QString &text);
 
 // The leading number of a text, read the way the library's number texts are
 // meant: blanks, tabs and line feeds are passed over, then an optional sign,
 // digits, one decimal point and an exponent; reading stops at the first other
 // character. 0 when the text starts with no number.
-double LeadingNumber(const QString &text);
+double leadingNumberWithExponent(const QString &text);
 
-template <typename... A>
-QString LoadMessage(std::int32_t id, const A &...args)
+template <typename... A> QString loadMessage(std::int32_t id, const A &...args)
 {
-    return LoadMessageArgs(id, QStringList{ToMessageArg(args)...});
+    return loadMessageArgs(id, QStringList{toMessageArg(args)...});
 }
 
-template <typename... A>
-QString GetMessageText(int id, const A &...args)
+template <typename... A> QString getMessageText(int id, const A &...args)
 {
-    return GetMessageTextArgs(id, QStringList{ToMessageArg(args)...});
+    return getMessageTextArgs(id, QStringList{toMessageArg(args)...});
 }
 
-template <typename... A>
-int ShowMessage(int id, std::uint32_t style, const A &...args)
+template <typename... A> int showMessage(int id, std::uint32_t style, const A &...args)
 {
-    return ShowMessageArgs(id, style, QStringList{ToMessageArg(args)...});
+    return showMessageArgs(id, style, QStringList{toMessageArg(args)...});
 }
 
-template <typename... A>
-void ShowStatusMessage(int id, const A &...args)
+template <typename... A> void showStatusMessage(int id, const A &...args)
 {
-    ShowStatusMessageArgs(id, QStringList{ToMessageArg(args)...});
+    showStatusMessageArgs(id, QStringList{toMessageArg(args)...});
 }
 
-}  // namespace messages
+} // namespace common::messages

@@ -6,7 +6,7 @@
 #define PARVEL_VERSION "3.0.0"
 #endif
 
-namespace program {
+namespace common::program {
 
 QString version()
 {
@@ -18,4 +18,4 @@ QString folder()
     return QCoreApplication::applicationDirPath();
 }
 
-}  // namespace program
+} // namespace common::program

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Fixed facts about the program that many subsystems show or use.
-namespace program {
+namespace common::program {
 
 // Caption of every message box and the main window.
 inline constexpr const char *kTitle = "Parvel R3";
@@ -18,4 +18,4 @@ QString version();
 // Folder of the running program (where its libraries, catalogue and help lie).
 QString folder();
 
-}  // namespace program
+} // namespace common::program

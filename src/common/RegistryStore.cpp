@@ -8,15 +8,15 @@
 
 #include <memory>
 
-namespace registry {
+namespace common::registry {
 
 namespace {
 
 std::unique_ptr<QSettings> openStore()
 {
     auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                             QString::fromUtf8(program::kSettingsOrganisation),
-                                             QString::fromUtf8(program::kSettingsApplication));
+                                             QString::fromUtf8(common::program::kSettingsOrganisation),
+                                             QString::fromUtf8(common::program::kSettingsApplication));
     // Only the program's own file counts; an organisation-wide or
     // system-wide file must not stand in for a missing value.
     store->setFallbacksEnabled(false);
@@ -49,23 +49,23 @@ QString &installationFileOverride()
 
 } // namespace
 
-std::optional<QString> QueryRegValue(const QString &name)
+std::optional<QString> queryRegValue(const QString &name)
 {
     const auto store = openStore();
     return variantText(store->value(name));
 }
 
-void SetRegValue(const QString &name, const QString &text)
+void setRegValue(const QString &name, const QString &text)
 {
     openStore()->setValue(name, text);
 }
 
-void DeleteRegValue(const QString &name)
+void deleteRegValue(const QString &name)
 {
     openStore()->remove(name);
 }
 
-QStringList GetFileListEntries()
+QStringList getFileListEntries()
 {
     const auto store = openStore();
     store->beginGroup(QString::fromUtf8(names::FileList));
@@ -76,7 +76,7 @@ QStringList GetFileListEntries()
     return entries;
 }
 
-void SetFileListEntries(const QStringList &paths)
+void setFileListEntries(const QStringList &paths)
 {
     const auto store = openStore();
     store->remove(QString::fromUtf8(names::FileList));
@@ -94,8 +94,8 @@ QString installationInfoFile()
     if (!installationFileOverride().isEmpty())
         return installationFileOverride();
     const QSettings system(QSettings::NativeFormat, QSettings::SystemScope,
-                           QString::fromUtf8(program::kSettingsOrganisation),
-                           QString::fromUtf8(program::kSettingsApplication));
+                           QString::fromUtf8(common::program::kSettingsOrganisation),
+                           QString::fromUtf8(common::program::kSettingsApplication));
     return system.fileName();
 }
 
@@ -104,7 +104,7 @@ void setInstallationInfoFile(const QString &path)
     installationFileOverride() = path;
 }
 
-QString QueryInstallationValue(const QString &name)
+QString queryInstallationValue(const QString &name)
 {
     const QString path = installationInfoFile();
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -115,4 +115,4 @@ QString QueryInstallationValue(const QString &name)
     return variantText(installation.value(name)).value_or(QString());
 }
 
-} // namespace registry
+} // namespace common::registry

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace registry {
+namespace common::registry {
 
 // Value names of the program's store.
 namespace names {
@@ -45,22 +45,22 @@ inline constexpr int kFileListSize = 8;
 
 // The value as text; empty when it is missing or not of a text or number
 // kind (for example raw bytes written by other software).
-std::optional<QString> QueryRegValue(const QString &name);
+std::optional<QString> queryRegValue(const QString &name);
 
 // Writes the value as text.
-void SetRegValue(const QString &name, const QString &text);
+void setRegValue(const QString &name, const QString &text);
 
 // Removes the value; a missing value is no failure.
-void DeleteRegValue(const QString &name);
+void deleteRegValue(const QString &name);
 
 // The recent files as stored: kFileListSize entries, entry i holding the
 // value named i + 1 as read (untrimmed), an empty text where it is missing.
-QStringList GetFileListEntries();
+QStringList getFileListEntries();
 
 // Deletes the recent-file group and writes it anew: the values "1", "2" ...
 // in list order, stopping at the first empty path and after kFileListSize
 // values. An empty list leaves no group.
-void SetFileListEntries(const QStringList &paths);
+void setFileListEntries(const QStringList &paths);
 
 // The file of the installation's read-only values (owner and company): a
 // system-wide settings file, by default the system-scope settings file of
@@ -70,6 +70,6 @@ void setInstallationInfoFile(const QString &path);
 
 // A value of the installation's file as text; empty when the file or the
 // value is missing or anything fails. Never creates the file.
-QString QueryInstallationValue(const QString &name);
+QString queryInstallationValue(const QString &name);
 
-} // namespace registry
+} // namespace common::registry

@@ -10,7 +10,7 @@
 
 #include <limits>
 
-namespace registry {
+namespace common::registry {
 
 namespace {
 
@@ -21,17 +21,17 @@ QString name(const char *valueName)
 
 QString textOf(const char *valueName)
 {
-    return QueryRegValue(name(valueName)).value_or(QString());
+    return queryRegValue(name(valueName)).value_or(QString());
 }
 
 void write(const char *valueName, const QString &text)
 {
-    SetRegValue(name(valueName), text);
+    setRegValue(name(valueName), text);
 }
 
 std::optional<int> wholeNumber(const QString &text, std::int64_t minimum, std::int64_t maximum)
 {
-    const auto number = common::LeadingWholeNumber(text, minimum, maximum);
+    const auto number = common::leadingWholeNumber(text, minimum, maximum);
     if (!number)
         return std::nullopt;
     return static_cast<int>(*number);
@@ -48,10 +48,10 @@ int int32Or0(const QString &text)
 // A stored number where only a value that really is a number counts.
 std::optional<int> storedNumber(const char *valueName)
 {
-    const auto text = QueryRegValue(name(valueName));
-    if (!text || common::TrimBlanks(*text).isEmpty())
+    const auto text = queryRegValue(name(valueName));
+    if (!text || common::trimBlanks(*text).isEmpty())
         return std::nullopt;
-    const QString trimmed = common::TrimBlanks(*text);
+    const QString trimmed = common::trimBlanks(*text);
     const QChar first = trimmed.at(0);
     if (!first.isDigit() && first != u'-' && first != u'+')
         return std::nullopt;
@@ -60,32 +60,32 @@ std::optional<int> storedNumber(const char *valueName)
 
 bool folderPresent(const QString &folder)
 {
-    return common::FolderExists(folder);
+    return common::folderExists(folder);
 }
 
 bool flagSet(const char *valueName)
 {
-    return common::LeadingNumber(textOf(valueName)) != 0.0;
+    return common::leadingFixedPointNumber(textOf(valueName)) != 0.0;
 }
 
 } // namespace
 
-int GetProgramMode()
+int getProgramMode()
 {
     return int32Or0(textOf(names::Mode));
 }
 
-void SetProgramMode(int mode)
+void setProgramMode(int mode)
 {
     write(names::Mode, QString::number(mode));
 }
 
-int GetCommPort()
+int getCommPort()
 {
     return wholeNumber(textOf(names::CommPort), 0, kMaxCommPort).value_or(0);
 }
 
-void SetCommPort(int port)
+void setCommPort(int port)
 {
     write(names::CommPort, QString::number(port));
 }
@@ -103,7 +103,7 @@ QString getCommDevice(int n)
 {
     if (n < 1 || n > kMaxCommPort)
         return QString();
-    return common::TrimBlanks(QueryRegValue(commDeviceName(n)).value_or(QString()));
+    return common::trimBlanks(queryRegValue(commDeviceName(n)).value_or(QString()));
 }
 
 void setCommDevice(int n, const QString &device)
@@ -111,9 +111,9 @@ void setCommDevice(int n, const QString &device)
     if (n < 1 || n > kMaxCommPort)
         return;
     if (device.isEmpty())
-        DeleteRegValue(commDeviceName(n));
+        deleteRegValue(commDeviceName(n));
     else
-        SetRegValue(commDeviceName(n), device);
+        setRegValue(commDeviceName(n), device);
 }
 
 int getUnitAddress()
@@ -126,107 +126,107 @@ void setUnitAddress(int address)
     write(names::UnitAddress, QString::number(address));
 }
 
-QPoint GetWindowPosSetting()
+QPoint getWindowPosSetting()
 {
     const QString text = textOf(names::Pos);
     const QString comma = QStringLiteral(",");
-    return QPoint(int32Or0(common::LeftOf(text, comma)), int32Or0(common::RightOf(text, comma)));
+    return QPoint(int32Or0(common::leftOf(text, comma)), int32Or0(common::rightOf(text, comma)));
 }
 
-void SetWindowPosSetting(int left, int top)
+void setWindowPosSetting(int left, int top)
 {
     write(names::Pos, QString::number(left) + QLatin1Char(',') + QString::number(top));
 }
 
-void SetStartedFrom(const QString &programPath)
+void setStartedFrom(const QString &programPath)
 {
     write(names::StartedFrom, programPath.isEmpty() ? QCoreApplication::applicationFilePath() : programPath);
 }
 
-QString GetFileOpenLocation()
+QString getFileOpenLocation()
 {
     const QString folder = textOf(names::FileOpenLocation);
     return folderPresent(folder) ? folder : QString();
 }
 
-void SetFileOpenLocation(const QString &folder)
+void setFileOpenLocation(const QString &folder)
 {
     if (!flagSet(names::FileOpenLocationAlways))
         write(names::FileOpenLocation, folder);
 }
 
-QString GetFileSaveLocation()
+QString getFileSaveLocation()
 {
     QString folder = textOf(names::FileSaveLocation);
     if (!folderPresent(folder))
-        folder = GetFileOpenLocation();
+        folder = getFileOpenLocation();
     return folderPresent(folder) ? folder : QString();
 }
 
-void SetFileSaveLocation(const QString &folder)
+void setFileSaveLocation(const QString &folder)
 {
     if (!flagSet(names::FileSaveLocationAlways))
         write(names::FileSaveLocation, folder);
 }
 
-bool GetFileOpenLocationAlways()
+bool getFileOpenLocationAlways()
 {
     return flagSet(names::FileOpenLocationAlways);
 }
 
-void SetFileOpenLocationAlways(bool always)
+void setFileOpenLocationAlways(bool always)
 {
     write(names::FileOpenLocationAlways, always ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool GetFileSaveLocationAlways()
+bool getFileSaveLocationAlways()
 {
     return flagSet(names::FileSaveLocationAlways);
 }
 
-void SetFileSaveLocationAlways(bool always)
+void setFileSaveLocationAlways(bool always)
 {
     write(names::FileSaveLocationAlways, always ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-QString GetInfoTemplate()
+QString getInfoTemplate()
 {
     return textOf(names::InfoTemplate);
 }
 
-void SetInfoTemplate(const QString &path)
+void setInfoTemplate(const QString &path)
 {
     write(names::InfoTemplate, path);
 }
 
-QString GetWebSite()
+QString getWebSite()
 {
     return textOf(names::WebSite);
 }
 
-QString GetPrinterDevice()
+QString getPrinterDevice()
 {
     return textOf(names::PrinterDevice);
 }
 
-void SetPrinterDevice(const QString &printerName)
+void setPrinterDevice(const QString &printerName)
 {
     write(names::PrinterDevice, printerName);
 }
 
-std::optional<int> GetPrintState()
+std::optional<int> getPrintState()
 {
     return storedNumber(names::PrintState);
 }
 
-void SetPrintState(int state)
+void setPrintState(int state)
 {
     write(names::PrintState, QString::number(state));
 }
 
-std::optional<QRect> GetPrintPlacement()
+std::optional<QRect> getPrintPlacement()
 {
-    const auto text = QueryRegValue(name(names::Print));
+    const auto text = queryRegValue(name(names::Print));
     if (!text)
         return std::nullopt;
     const QStringList parts = text->split(QLatin1Char(','));
@@ -234,7 +234,7 @@ std::optional<QRect> GetPrintPlacement()
         return std::nullopt;
     int numbers[4] = {};
     for (int i = 0; i < 4; ++i) {
-        const QString part = common::TrimBlanks(parts.at(i));
+        const QString part = common::trimBlanks(parts.at(i));
         bool ok = false;
         numbers[i] = part.toInt(&ok);
         if (!ok)
@@ -243,7 +243,7 @@ std::optional<QRect> GetPrintPlacement()
     return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
-void SetPrintPlacement(const QRect &placement)
+void setPrintPlacement(const QRect &placement)
 {
     write(names::Print, QStringLiteral("%1,%2,%3,%4")
                             .arg(placement.left())
@@ -252,24 +252,24 @@ void SetPrintPlacement(const QRect &placement)
                             .arg(placement.height()));
 }
 
-std::optional<int> GetZoom()
+std::optional<int> getZoom()
 {
     return storedNumber(names::Zoom);
 }
 
-void SetZoom(int percent)
+void setZoom(int percent)
 {
     write(names::Zoom, QString::number(percent));
 }
 
-QString GetOwnerName()
+QString getOwnerName()
 {
-    return QueryInstallationValue(name(names::RegOwner));
+    return queryInstallationValue(name(names::RegOwner));
 }
 
-QString GetCompanyName()
+QString getCompanyName()
 {
-    return QueryInstallationValue(name(names::RegCompany));
+    return queryInstallationValue(name(names::RegCompany));
 }
 
-} // namespace registry
+} // namespace common::registry

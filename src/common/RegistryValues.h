@@ -9,20 +9,20 @@
 
 #include <optional>
 
-namespace registry {
+namespace common::registry {
 
 // Highest port number "CommPort" may hold; anything else reads as 0.
 inline constexpr int kMaxCommPort = 255;
 
 // "Mode": 0 normal, any other number expert mode. 0 when missing or when
 // the text is not a number that fits 32 bits.
-int GetProgramMode();
-void SetProgramMode(int mode);
+int getProgramMode();
+void setProgramMode(int mode);
 
 // "CommPort": the serial port number (1 for the first port); 0 (no port
 // configured) when missing or not a number in 0..kMaxCommPort.
-int GetCommPort();
-void SetCommPort(int port);
+int getCommPort();
+void setCommPort(int port);
 
 // "CommDevice<n>": the device path that COMn stands for (for example
 // "/dev/pts/4" of the simulated unit), replacing the n-th serial port the
@@ -38,68 +38,68 @@ void setUnitAddress(int address);
 
 // "Pos": the main window's left and top edge in screen pixels, "left,top".
 // 0,0 when missing; each part that is not a 32-bit number reads as 0.
-QPoint GetWindowPosSetting();
-void SetWindowPosSetting(int left, int top);
+QPoint getWindowPosSetting();
+void setWindowPosSetting(int left, int top);
 
 // "StartedFrom": the running program's full path, recorded at every start
 // for other software; an empty path records the running program's own.
-void SetStartedFrom(const QString &programPath = QString());
+void setStartedFrom(const QString &programPath = QString());
 
 // "FileOpenLocation": folder of the last project file opened. Empty when
 // missing or when the folder no longer exists.
-QString GetFileOpenLocation();
+QString getFileOpenLocation();
 // Writes the folder unless "FileOpenLocationAlways" is set.
-void SetFileOpenLocation(const QString &folder);
+void setFileOpenLocation(const QString &folder);
 
 // "FileSaveLocation": folder of the last project file saved. When it no
-// longer exists, GetFileOpenLocation(); empty when neither exists.
-QString GetFileSaveLocation();
+// longer exists, getFileOpenLocation(); empty when neither exists.
+QString getFileSaveLocation();
 // Writes the folder unless "FileSaveLocationAlways" is set.
-void SetFileSaveLocation(const QString &folder);
+void setFileSaveLocation(const QString &folder);
 
 // "FileOpenLocationAlways", "FileSaveLocationAlways": "1" when the folder
 // is a fixed default, "0" when not; a missing value counts as "0". A stored
 // text counts as set when its leading number is not 0.
-bool GetFileOpenLocationAlways();
-void SetFileOpenLocationAlways(bool always);
-bool GetFileSaveLocationAlways();
-void SetFileSaveLocationAlways(bool always);
+bool getFileOpenLocationAlways();
+void setFileOpenLocationAlways(bool always);
+bool getFileSaveLocationAlways();
+void setFileSaveLocationAlways(bool always);
 
 // "InfoTemplate": path of the information-window template last used; empty
 // when missing.
-QString GetInfoTemplate();
-void SetInfoTemplate(const QString &path);
+QString getInfoTemplate();
+void setInfoTemplate(const QString &path);
 
 // "WebSite": the stored replacement of the maker's web address as text;
 // empty when missing. Never written by the program.
-QString GetWebSite();
+QString getWebSite();
 
 // "PrinterDevice": the report's printer; empty (the current printer) when
 // missing.
-QString GetPrinterDevice();
-void SetPrinterDevice(const QString &printerName);
+QString getPrinterDevice();
+void setPrinterDevice(const QString &printerName);
 
 // "PrintState": the print preview window's state, 0 normal, 1 minimized,
 // 2 maximized; empty (the window keeps its state) when missing or not a
 // number.
-std::optional<int> GetPrintState();
-void SetPrintState(int state);
+std::optional<int> getPrintState();
+void setPrintState(int state);
 
 // "Print": the print preview window's left, top, width and height in screen
 // pixels, comma-separated; empty (the window keeps its placement) when
 // missing or not four numbers.
-std::optional<QRect> GetPrintPlacement();
-void SetPrintPlacement(const QRect &placement);
+std::optional<QRect> getPrintPlacement();
+void setPrintPlacement(const QRect &placement);
 
 // "Zoom": the print preview's zoom in percent; empty (the preview keeps its
 // zoom) when missing or not a number.
-std::optional<int> GetZoom();
-void SetZoom(int percent);
+std::optional<int> getZoom();
+void setZoom(int percent);
 
 // The installation's owner and company ("RegOwner", "RegCompany" of the
 // system-wide installation file) for the report's footer; empty when
 // missing.
-QString GetOwnerName();
-QString GetCompanyName();
+QString getOwnerName();
+QString getCompanyName();
 
-} // namespace registry
+} // namespace common::registry

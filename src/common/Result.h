@@ -5,10 +5,11 @@
 #include <optional>
 #include <utility>
 
+namespace common {
+
 // The outcome of a file or link operation: a value, or the reason it failed.
 // Only windows turn a reason into a message for the user.
-template <typename T>
-class Result {
+template <typename T> class Result {
 public:
     static Result ok(T value) { return Result(std::move(value), QString()); }
     static Result fail(QString reason) { return Result(std::nullopt, std::move(reason)); }
@@ -41,3 +42,5 @@ private:
     QString m_error;
     bool m_ok;
 };
+
+} // namespace common

@@ -11,12 +11,12 @@
 
 namespace common {
 
-QUrl BuiltInWebSite()
+QUrl builtInWebSite()
 {
     return QUrl(QStringLiteral(PARVEL_WEBSITE));
 }
 
-Result<QString> HelpFilePath(const QString &programFolder, const QString &fileName)
+Result<QString> helpFilePath(const QString &programFolder, const QString &fileName)
 {
     const QString folder = QDir::cleanPath(programFolder);
     const QString path = QDir::cleanPath(QDir(folder).filePath(fileName));
@@ -27,14 +27,14 @@ Result<QString> HelpFilePath(const QString &programFolder, const QString &fileNa
     return Result<QString>::ok(path);
 }
 
-QUrl WebSiteAddress(const QString &storedValue)
+QUrl webSiteAddress(const QString &storedValue)
 {
-    const QUrl stored(TrimBlanks(storedValue), QUrl::StrictMode);
+    const QUrl stored(trimBlanks(storedValue), QUrl::StrictMode);
     const QString scheme = stored.scheme().toLower();
     if (stored.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
         !stored.host().isEmpty())
         return stored;
-    return BuiltInWebSite();
+    return builtInWebSite();
 }
 
 } // namespace common

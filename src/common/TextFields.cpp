@@ -2,7 +2,7 @@
 
 namespace common {
 
-QString Replace(const QString &text, const QString &search, const QString &replacement)
+QString replace(const QString &text, const QString &search, const QString &replacement)
 {
     if (search.isEmpty())
         return text;
@@ -20,7 +20,7 @@ QString Replace(const QString &text, const QString &search, const QString &repla
     return result;
 }
 
-QString LeftOf(const QString &text, const QString &delimiter)
+QString leftOf(const QString &text, const QString &delimiter)
 {
     if (delimiter.isEmpty())
         return QString();
@@ -28,7 +28,7 @@ QString LeftOf(const QString &text, const QString &delimiter)
     return at < 0 ? QString() : text.left(at);
 }
 
-QString RightOf(const QString &text, const QString &delimiter)
+QString rightOf(const QString &text, const QString &delimiter)
 {
     if (delimiter.isEmpty())
         return QString();
@@ -36,7 +36,7 @@ QString RightOf(const QString &text, const QString &delimiter)
     return at < 0 ? QString() : text.mid(at + delimiter.size());
 }
 
-QString LeftOfLast(const QString &text, const QString &delimiter)
+QString leftOfLast(const QString &text, const QString &delimiter)
 {
     if (delimiter.isEmpty())
         return text;
@@ -44,7 +44,7 @@ QString LeftOfLast(const QString &text, const QString &delimiter)
     return at < 0 ? text : text.left(at);
 }
 
-QString RightOfLast(const QString &text, const QString &delimiter)
+QString rightOfLast(const QString &text, const QString &delimiter)
 {
     if (delimiter.isEmpty())
         return text;
@@ -52,9 +52,9 @@ QString RightOfLast(const QString &text, const QString &delimiter)
     return at < 0 ? text : text.mid(at + delimiter.size());
 }
 
-int CountFields(const QString &text, const QString &delimiter)
+int countFields(const QString &text, const QString &delimiter)
 {
-    if (TrimBlanks(delimiter).isEmpty())
+    if (trimBlanks(delimiter).isEmpty())
         return 0;
     int count = 1;
     qsizetype from = 0;
@@ -67,7 +67,7 @@ int CountFields(const QString &text, const QString &delimiter)
     }
 }
 
-QString GetField(const QString &text, const QString &delimiter, int fieldNumber)
+QString getField(const QString &text, const QString &delimiter, int fieldNumber)
 {
     if (delimiter.isEmpty() || fieldNumber < 1)
         return QString();
@@ -82,7 +82,7 @@ QString GetField(const QString &text, const QString &delimiter, int fieldNumber)
     return end < 0 ? text.mid(from) : text.mid(from, end - from);
 }
 
-QString TrimRightBlanks(const QString &text)
+QString trimRightBlanks(const QString &text)
 {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == u' ')
@@ -90,21 +90,21 @@ QString TrimRightBlanks(const QString &text)
     return text.left(end);
 }
 
-QString TrimBlanks(const QString &text)
+QString trimBlanks(const QString &text)
 {
     qsizetype begin = 0;
     while (begin < text.size() && text.at(begin) == u' ')
         ++begin;
-    return TrimRightBlanks(text.mid(begin));
+    return trimRightBlanks(text.mid(begin));
 }
 
-QString StripAtNul(const QString &text, bool rightTrimOnly)
+QString stripAtNul(const QString &text, bool rightTrimOnly)
 {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul < 0)
         return text;
     const QString head = text.left(nul);
-    return rightTrimOnly ? TrimRightBlanks(head) : TrimBlanks(head);
+    return rightTrimOnly ? trimRightBlanks(head) : trimBlanks(head);
 }
 
 } // namespace common

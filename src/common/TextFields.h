@@ -12,40 +12,40 @@ namespace common {
 // Every occurrence of `search` replaced by `replacement`, scanning left to
 // right without overlap; an inserted replacement is never searched again.
 // An empty search text leaves the text unchanged.
-QString Replace(const QString &text, const QString &search, const QString &replacement);
+QString replace(const QString &text, const QString &search, const QString &replacement);
 
 // The text before the first occurrence of the delimiter; empty when the
 // delimiter does not occur or the text begins with it.
-QString LeftOf(const QString &text, const QString &delimiter);
+QString leftOf(const QString &text, const QString &delimiter);
 
 // The text after the first occurrence of the delimiter; empty when the
 // delimiter does not occur or the text ends with that occurrence.
-QString RightOf(const QString &text, const QString &delimiter);
+QString rightOf(const QString &text, const QString &delimiter);
 
 // The text before the last occurrence of the delimiter; the whole text when
 // it does not occur.
-QString LeftOfLast(const QString &text, const QString &delimiter);
+QString leftOfLast(const QString &text, const QString &delimiter);
 
 // The text after the last occurrence of the delimiter; the whole text when
 // it does not occur.
-QString RightOfLast(const QString &text, const QString &delimiter);
+QString rightOfLast(const QString &text, const QString &delimiter);
 
 // Occurrences of the delimiter (left to right, no overlap) plus one; 1 for
 // an empty text. 0 when the delimiter is empty or only blanks.
-int CountFields(const QString &text, const QString &delimiter);
+int countFields(const QString &text, const QString &delimiter);
 
 // The 1-based field between the (n-1)-th and the n-th delimiter; the last
 // field runs to the end. Empty for an empty delimiter, a field number below
 // 1, or too few delimiters. A single blank is a valid delimiter here.
-QString GetField(const QString &text, const QString &delimiter, int fieldNumber);
+QString getField(const QString &text, const QString &delimiter, int fieldNumber);
 
 // When the text holds a NUL: the part before the first NUL, trimmed of
 // blanks on both ends (or on the right only with rightTrimOnly). A text
 // without NUL comes back unchanged, blanks included.
-QString StripAtNul(const QString &text, bool rightTrimOnly);
+QString stripAtNul(const QString &text, bool rightTrimOnly);
 
 // Blanks (spaces only, not tabs) removed from one or both ends.
-QString TrimBlanks(const QString &text);
-QString TrimRightBlanks(const QString &text);
+QString trimBlanks(const QString &text);
+QString trimRightBlanks(const QString &text);
 
 } // namespace common

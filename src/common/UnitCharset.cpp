@@ -30,56 +30,56 @@ const QString &unitSetLiteral()
 
 } // namespace
 
-QChar UnitCharacter(int code)
+QChar unitCharacter(int code)
 {
     if (code < 128 || code > 159)
         return QChar();
     return cp437High().at(code - 128);
 }
 
-QString UnitTextToWindows(const QString &text)
+QString unitTextToWindows(const QString &text)
 {
     QString result = text;
     for (QChar &ch : result) {
-        const int code = CharToWindows1252(ch);
+        const int code = charToWindows1252(ch);
         if ((code >= 128 && code <= 157) || code == 159)
-            ch = UnitCharacter(code);
+            ch = unitCharacter(code);
     }
     return result;
 }
 
-int UnitTextKey(int keyCode)
+int unitTextKey(int keyCode)
 {
     if (keyCode == 8 || keyCode == 13 || (keyCode >= 32 && keyCode <= 126))
         return keyCode;
     if (keyCode < 0 || keyCode > 255)
         return 0;
-    const QChar ch = Windows1252ToChar(static_cast<std::uint8_t>(keyCode));
+    const QChar ch = windows1252ToChar(static_cast<std::uint8_t>(keyCode));
     if (ch == QChar(u'\u00F8'))
-        return CharToWindows1252(QChar(u'\u00F6'));
+        return charToWindows1252(QChar(u'\u00F6'));
     if (ch == QChar(u'\u00D8'))
-        return CharToWindows1252(QChar(u'\u00D6'));
+        return charToWindows1252(QChar(u'\u00D6'));
     if (keyCode >= 32 && unitSetLiteral().contains(ch.toUpper(), Qt::CaseInsensitive))
         return keyCode;
     return 0;
 }
 
-void FilterUnitTextKey(int &keyCode)
+void filterUnitTextKey(int &keyCode)
 {
-    keyCode = UnitTextKey(keyCode);
+    keyCode = unitTextKey(keyCode);
     if (keyCode == 0)
-        Beep();
+        beep();
 }
 
-QChar FilterUnitTextChar(QChar typed)
+QChar filterUnitTextChar(QChar typed)
 {
-    const int code = CharToWindows1252(typed);
-    const int filtered = code < 0 ? 0 : UnitTextKey(code);
+    const int code = charToWindows1252(typed);
+    const int filtered = code < 0 ? 0 : unitTextKey(code);
     if (filtered == 0) {
-        Beep();
+        beep();
         return QChar();
     }
-    return Windows1252ToChar(static_cast<std::uint8_t>(filtered));
+    return windows1252ToChar(static_cast<std::uint8_t>(filtered));
 }
 
 } // namespace common

@@ -12,26 +12,26 @@
 namespace common {
 
 // The code page 437 character of a code 128..159, or a null QChar outside.
-QChar UnitCharacter(int code);
+QChar unitCharacter(int code);
 
 // Each character whose Windows-1252 code is 128..157 or 159 replaced by the
 // unit's character of that code; every other character (158 and 160..255
 // included) unchanged.
-QString UnitTextToWindows(const QString &text);
+QString unitTextToWindows(const QString &text);
 
 // The key filter without its sound: the Windows-1252 code a typed key
 // becomes, or 0 when the unit cannot show it. Backspace (8), carriage
 // return (13) and 32..126 pass; "ø" becomes "ö" and "Ø" becomes "Ö"; a
 // character whose upper-case form is one of the unit's further letters or
 // signs (compared ignoring case) passes; everything else gives 0.
-int UnitTextKey(int keyCode);
+int unitTextKey(int keyCode);
 
 // The key-press filter of texts the unit displays: the key code (a
 // Windows-1252 code) is changed as above; a refused key becomes 0 and beeps.
-void FilterUnitTextKey(int &keyCode);
+void filterUnitTextKey(int &keyCode);
 
 // The same for a typed character: the character to insert, or a null QChar
 // (after a beep) when it is refused.
-QChar FilterUnitTextChar(QChar typed);
+QChar filterUnitTextChar(QChar typed);
 
 } // namespace common

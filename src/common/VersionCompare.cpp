@@ -14,41 +14,42 @@ struct VersionParts {
 
 VersionParts readVersion(const QString &text)
 {
-    const QString trimmed = TrimBlanks(text);
+    const QString trimmed = trimBlanks(text);
     if (!trimmed.contains(QLatin1Char('.')))
-        return {ReadLeadingDecimal(trimmed), LeadingDecimal{}};
-    return {ReadLeadingDecimal(LeftOf(trimmed, QStringLiteral("."))),
-            ReadLeadingDecimal(RightOf(trimmed, QStringLiteral(".")))};
+        return {readLeadingDecimal(trimmed), LeadingDecimal{}};
+    return {readLeadingDecimal(leftOf(trimmed, QStringLiteral("."))),
+            readLeadingDecimal(rightOf(trimmed, QStringLiteral(".")))};
 }
 
 long double roundedPart(const QString &field, long double factor)
 {
-    return static_cast<long double>(RoundToInt64(static_cast<long double>(LeadingNumber(field)) * factor));
+    return static_cast<long double>(
+        roundToInt64(static_cast<long double>(leadingFixedPointNumber(field)) * factor));
 }
 
 } // namespace
 
-int CompareVersion(const QString &a, const QString &b)
+int compareVersion(const QString &a, const QString &b)
 {
     const VersionParts left = readVersion(a);
     const VersionParts right = readVersion(b);
-    if (const int major = CompareDecimals(left.major, right.major); major != 0)
+    if (const int major = compareDecimals(left.major, right.major); major != 0)
         return major;
-    return CompareDecimals(left.minor, right.minor);
+    return compareDecimals(left.minor, right.minor);
 }
 
-std::int64_t VersionToNumber(const QString &version)
+std::int64_t versionToNumber(const QString &version)
 {
-    const QString text = TrimBlanks(version);
+    const QString text = trimBlanks(version);
     const QString point = QStringLiteral(".");
-    const int fields = CountFields(text, point);
+    const int fields = countFields(text, point);
     if (fields <= 1)
-        return RoundToInt64(static_cast<long double>(LeadingNumber(text)) * 1000000.0L);
+        return roundToInt64(static_cast<long double>(leadingFixedPointNumber(text)) * 1000000.0L);
     long double total =
-        roundedPart(GetField(text, point, 1), 1000000.0L) + roundedPart(GetField(text, point, 2), 1000.0L);
+        roundedPart(getField(text, point, 1), 1000000.0L) + roundedPart(getField(text, point, 2), 1000.0L);
     if (fields >= 3)
-        total += static_cast<long double>(LeadingNumber(GetField(text, point, 3))) * 10.0L;
-    return RoundToInt64(total);
+        total += static_cast<long double>(leadingFixedPointNumber(getField(text, point, 3))) * 10.0L;
+    return roundToInt64(total);
 }
 
 } // namespace common

@@ -16,11 +16,11 @@ namespace common {
 // -1 when a is lower than b, 0 when equal, 1 when a is higher. Everything
 // after the first point reads as the minor number as far as it is a number,
 // so "6.40.1" lies above "6.40".
-int CompareVersion(const QString &a, const QString &b);
+int compareVersion(const QString &a, const QString &b);
 
 // major * 1,000,000 + minor * 1,000 + 10 * a third point-separated number
 // where there is one; each part is the number at the start of its field.
 // 0 for "N/A" and for an empty text. Held to the 64-bit range.
-std::int64_t VersionToNumber(const QString &version);
+std::int64_t versionToNumber(const QString &version);
 
 } // namespace common

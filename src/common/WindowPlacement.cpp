@@ -22,20 +22,20 @@ int placeOnAxis(int requested, int windowLength, int start, int length)
 
 } // namespace
 
-QPoint PlaceWindow(QPoint requested, QSize frameSize, const QRect &workArea)
+QPoint placeWindow(QPoint requested, QSize frameSize, const QRect &workArea)
 {
     return QPoint(placeOnAxis(requested.x(), frameSize.width(), workArea.left(), workArea.width()),
                   placeOnAxis(requested.y(), frameSize.height(), workArea.top(), workArea.height()));
 }
 
-QRect WorkAreaTwips(const QRect &pixels, double twipsPerPixelX, double twipsPerPixelY)
+QRect workAreaTwips(const QRect &pixels, double twipsPerPixelX, double twipsPerPixelY)
 {
     const auto scale = [](int value, double factor) { return static_cast<int>(std::lround(value * factor)); };
     return QRect(scale(pixels.left(), twipsPerPixelX), scale(pixels.top(), twipsPerPixelY),
                  scale(pixels.width(), twipsPerPixelX), scale(pixels.height(), twipsPerPixelY));
 }
 
-double TwipsPerPixel(double dotsPerInch)
+double twipsPerPixel(double dotsPerInch)
 {
     return dotsPerInch > 0.0 ? 1440.0 / dotsPerInch : 15.0;
 }

@@ -16,14 +16,14 @@ namespace common {
 // - a window that would reach past the right (bottom) edge moves back so
 //   that it ends at that edge;
 // - a window wider (taller) than the area goes to its left (top) edge.
-QPoint PlaceWindow(QPoint requested, QSize frameSize, const QRect &workArea);
+QPoint placeWindow(QPoint requested, QSize frameSize, const QRect &workArea);
 
 // A rectangle in pixels turned into twips (1/1440 inch): left and width
 // times the horizontal, top and height times the vertical twips per pixel,
 // each rounded to a whole number.
-QRect WorkAreaTwips(const QRect &pixels, double twipsPerPixelX, double twipsPerPixelY);
+QRect workAreaTwips(const QRect &pixels, double twipsPerPixelX, double twipsPerPixelY);
 
 // Twips per pixel at a resolution in dots per inch (15 at 96 dpi).
-double TwipsPerPixel(double dotsPerInch);
+double twipsPerPixel(double dotsPerInch);
 
 } // namespace common

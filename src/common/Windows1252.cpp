@@ -15,14 +15,14 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 } // namespace
 
-QChar Windows1252ToChar(std::uint8_t code)
+QChar windows1252ToChar(std::uint8_t code)
 {
     if (code >= 0x80 && code <= 0x9F)
         return QChar(kHighControls[code - 0x80]);
     return QChar(static_cast<char16_t>(code));
 }
 
-int CharToWindows1252(QChar ch)
+int charToWindows1252(QChar ch)
 {
     const char16_t u = ch.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
@@ -34,22 +34,22 @@ int CharToWindows1252(QChar ch)
     return -1;
 }
 
-QString FromWindows1252(const QByteArray &bytes)
+QString fromWindows1252(const QByteArray &bytes)
 {
     QString text;
     text.reserve(bytes.size());
     for (const char byte : bytes)
-        text += Windows1252ToChar(static_cast<std::uint8_t>(byte));
+        text += windows1252ToChar(static_cast<std::uint8_t>(byte));
     return text;
 }
 
-QByteArray ToWindows1252(const QString &text, char replacement)
+QByteArray toWindows1252(const QString &text, char replacement)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
-        const int code = CharToWindows1252(ch);
+        const int code = charToWindows1252(ch);
         if (code >= 0) {
             bytes += static_cast<char>(code);
             continue;

@@ -15,16 +15,16 @@
 namespace common {
 
 // The character of a code.
-QChar Windows1252ToChar(std::uint8_t code);
+QChar windows1252ToChar(std::uint8_t code);
 
 // The code of a character; -1 when the code page has none for it.
-int CharToWindows1252(QChar ch);
+int charToWindows1252(QChar ch);
 
 // One character per byte.
-QString FromWindows1252(const QByteArray &bytes);
+QString fromWindows1252(const QByteArray &bytes);
 
 // One byte per character; a character without a code (a surrogate pair
 // counts as one character) becomes the replacement byte.
-QByteArray ToWindows1252(const QString &text, char replacement = '?');
+QByteArray toWindows1252(const QString &text, char replacement = '?');
 
 } // namespace common

@@ -12,7 +12,7 @@ const QString kModule = QStringLiteral("extra");
 
 void reportOverflow(const QString &procedure, std::int64_t word)
 {
-    ShowErrorReport(QString::fromLatin1(kErrorSource), ErrorOverflow,
+    showErrorReport(QString::fromLatin1(kErrorSource), ErrorOverflow,
                     QStringLiteral("Overflow (word value %1 outside 0 to 65535)").arg(word), procedure,
                     kModule);
 }
@@ -24,12 +24,12 @@ bool rangeInside(qsizetype size, qsizetype offset, qsizetype count)
 
 } // namespace
 
-bool LA2BA(const WordArray &words, QByteArray &bytes)
+bool la2BA(const WordArray &words, QByteArray &bytes)
 {
     bytes = QByteArray(words.size() * 2, '\0');
     for (qsizetype i = 0; i < words.size(); ++i) {
         const std::int32_t word = words.at(i);
-        if (!IsWordValue(word)) {
+        if (!isWordValue(word)) {
             reportOverflow(QStringLiteral("LA2BA"), word);
             return false;
         }
@@ -39,7 +39,7 @@ bool LA2BA(const WordArray &words, QByteArray &bytes)
     return true;
 }
 
-bool BA2LA(const QByteArray &bytes, WordArray &words)
+bool ba2LA(const QByteArray &bytes, WordArray &words)
 {
     words = WordArray(bytes.size() / 2, 0);
     for (qsizetype i = 0; i < words.size(); ++i) {
@@ -47,7 +47,7 @@ bool BA2LA(const QByteArray &bytes, WordArray &words)
             static_cast<std::uint8_t>(bytes.at(2 * i)) * 256 + static_cast<std::uint8_t>(bytes.at(2 * i + 1));
     }
     if (bytes.size() % 2 != 0) {
-        ShowErrorReport(QString::fromLatin1(kErrorSource), ErrorSubscriptRange,
+        showErrorReport(QString::fromLatin1(kErrorSource), ErrorSubscriptRange,
                         QStringLiteral("Subscript out of range (odd number of bytes: %1)").arg(bytes.size()),
                         QStringLiteral("BA2LA"), kModule);
         return false;
@@ -55,34 +55,34 @@ bool BA2LA(const QByteArray &bytes, WordArray &words)
     return true;
 }
 
-QString LA2S(const WordArray &words)
+QString la2S(const WordArray &words)
 {
     QString text;
     text.reserve(words.size() * 2);
     for (const std::int32_t word : words) {
-        if (!IsWordValue(word)) {
+        if (!isWordValue(word)) {
             reportOverflow(QStringLiteral("LA2S"), word);
             return QString();
         }
-        text += Windows1252ToChar(static_cast<std::uint8_t>(word / 256));
-        text += Windows1252ToChar(static_cast<std::uint8_t>(word % 256));
+        text += windows1252ToChar(static_cast<std::uint8_t>(word / 256));
+        text += windows1252ToChar(static_cast<std::uint8_t>(word % 256));
     }
     return text;
 }
 
-QByteArray StringToBytes(const QString &text)
+QByteArray stringToBytes(const QString &text)
 {
-    return ToWindows1252(text);
+    return toWindows1252(text);
 }
 
-QString BytesToString(const QByteArray &bytes)
+QString bytesToString(const QByteArray &bytes)
 {
-    return FromWindows1252(bytes);
+    return fromWindows1252(bytes);
 }
 
-std::optional<QByteArray> WordToBytes(std::int32_t value)
+std::optional<QByteArray> wordToBytes(std::int32_t value)
 {
-    if (!IsWordValue(value))
+    if (!isWordValue(value))
         return std::nullopt;
     QByteArray bytes(2, '\0');
     bytes[0] = static_cast<char>(value / 256);
@@ -90,14 +90,14 @@ std::optional<QByteArray> WordToBytes(std::int32_t value)
     return bytes;
 }
 
-std::optional<std::int32_t> BytesToWord(const QByteArray &bytes)
+std::optional<std::int32_t> bytesToWord(const QByteArray &bytes)
 {
     if (bytes.size() < 2)
         return std::nullopt;
     return static_cast<std::uint8_t>(bytes.at(0)) * 256 + static_cast<std::uint8_t>(bytes.at(1));
 }
 
-bool CopyBytesAt(QByteArray &target, const QByteArray &source, qsizetype offset)
+bool copyBytesAt(QByteArray &target, const QByteArray &source, qsizetype offset)
 {
     if (!rangeInside(target.size(), offset, source.size()))
         return false;
@@ -106,14 +106,14 @@ bool CopyBytesAt(QByteArray &target, const QByteArray &source, qsizetype offset)
     return true;
 }
 
-std::optional<QByteArray> ExtractBytes(const QByteArray &source, qsizetype offset, qsizetype count)
+std::optional<QByteArray> extractBytes(const QByteArray &source, qsizetype offset, qsizetype count)
 {
     if (!rangeInside(source.size(), offset, count))
         return std::nullopt;
     return source.mid(offset, count);
 }
 
-std::optional<WordArray> ExtractLongs(const WordArray &source, qsizetype offset, qsizetype count)
+std::optional<WordArray> extractLongs(const WordArray &source, qsizetype offset, qsizetype count)
 {
     if (!rangeInside(source.size(), offset, count))
         return std::nullopt;

@@ -82,7 +82,7 @@ namespace {
 
 QString deviceOf(int n, const QList<SerialPortEntry> &ports)
 {
-    const QString configured = registry::getCommDevice(n);
+    const QString configured = common::registry::getCommDevice(n);
     if (!configured.isEmpty())
         return configured;
     return n <= ports.size() ? ports.at(n - 1).device : QString();
@@ -120,9 +120,9 @@ QList<CommPortEntry> commPortEntries(bool shiftHeld, const SerialPortProbe &prob
     return entries;
 }
 
-void fillCommPortCombo(ComboSink &combo, bool shiftHeld, const SerialPortProbe &probe)
+void fillCommPortCombo(common::ComboSink &combo, bool shiftHeld, const SerialPortProbe &probe)
 {
-    ComboBusyScope busy(combo);
+    common::ComboBusyScope busy(combo);
     combo.clear();
     for (const CommPortEntry &entry : commPortEntries(shiftHeld, probe))
         combo.addItem(entry.text, entry.port);

@@ -3,7 +3,9 @@
 #include <QList>
 #include <QString>
 
+namespace common {
 class ComboSink;
+}
 
 // The serial ports of this computer under the names the program shows and
 // stores: "COM" followed by a number n from 1 to 32, n being the value of
@@ -62,7 +64,8 @@ QList<CommPortEntry> commPortEntries(bool shiftHeld, const SerialPortProbe &prob
 
 // Clears the list and fills it with commPortEntries(), the port number as
 // item data.
-void fillCommPortCombo(ComboSink &combo, bool shiftHeld, const SerialPortProbe &probe = systemSerialPorts());
+void fillCommPortCombo(common::ComboSink &combo, bool shiftHeld,
+                       const SerialPortProbe &probe = systemSerialPorts());
 
 // The warning for a chosen entry: for a marked entry ("COM3   *") the text
 // "Commport COM3 does not appear to be available on your computer", for any

@@ -1,8 +1,8 @@
 #include "J1939ScalingPrep.h"
 
+#include "common/Catalogue.h"
 #include "common/HexNumbers.h"
 #include "common/LeadingNumber.h"
-#include "common/clsXML.h"
 #include "setup/Setup.h"
 
 #include <optional>
@@ -26,7 +26,7 @@ std::optional<double> decimal(const QString &text)
 
 int whole(const QString &text)
 {
-    return int(common::LeadingWholeNumber(text, -1000000, 1000000).value_or(0));
+    return int(common::leadingWholeNumber(text, -1000000, 1000000).value_or(0));
 }
 
 struct Scaling {
@@ -37,30 +37,33 @@ struct Scaling {
 
 // The new record and range of one input, or the refusal's status.
 std::variant<Scaling, std::int16_t> scale(const QString &element, const QString &alternative,
-                                          const j1939::TraceLineSink &trace)
+                                          const common::j1939::TraceLineSink &trace)
 {
     const bool alt = !alternative.isEmpty();
     const QString source = alt ? alternative : element;
     const QString root = alt ? QStringLiteral("alternative/") : QStringLiteral("j1939/");
-    const auto resolution = decimal(clsXML::GetNodeValue(source, root + QStringLiteral("resolution")));
-    const auto offset = decimal(clsXML::GetNodeValue(source, root + QStringLiteral("offset")));
-    const auto maximum = decimal(clsXML::GetNodeValue(source, root + QStringLiteral("max")));
-    const int size = whole(clsXML::GetAttributeValue(element, QStringLiteral("size"), QString()));
-    const int bytePosition = whole(clsXML::GetAttributeValue(element, QStringLiteral("position"), QString()));
+    const auto resolution =
+        decimal(common::Catalogue::getNodeValue(source, root + QStringLiteral("resolution")));
+    const auto offset = decimal(common::Catalogue::getNodeValue(source, root + QStringLiteral("offset")));
+    const auto maximum = decimal(common::Catalogue::getNodeValue(source, root + QStringLiteral("max")));
+    const int size = whole(common::Catalogue::getAttributeValue(element, QStringLiteral("size"), QString()));
+    const int bytePosition =
+        whole(common::Catalogue::getAttributeValue(element, QStringLiteral("position"), QString()));
     const int packed = bytePosition - 1 + 16 * size;
     if (!resolution || !offset || !maximum || packed < 0 || packed > 255)
-        return j1939::kStatusNotComputable;
+        return common::j1939::kStatusNotComputable;
 
     Scaling s;
     std::int16_t status = 0;
-    if (!j1939::CalculateJ1939Scaling(std::int16_t(size), *resolution, *offset, *maximum, s.sensorMin,
-                                      s.sensorMax, s.signal.Shr, s.signal.Sub, status, trace))
+    if (!common::j1939::calculateJ1939Scaling(std::int16_t(size), *resolution, *offset, *maximum, s.sensorMin,
+                                              s.sensorMax, s.signal.Shr, s.signal.Sub, status, trace))
         return status;
-    const QString id = clsXML::GetAttributeValue(element, QStringLiteral("id"), QString());
-    s.signal.Timeout = quint8(whole(clsXML::GetNodeValue(element, QStringLiteral("j1939/timeout"))));
+    const QString id = common::Catalogue::getAttributeValue(element, QStringLiteral("id"), QString());
+    s.signal.Timeout =
+        quint8(whole(common::Catalogue::getNodeValue(element, QStringLiteral("j1939/timeout"))));
     s.signal.Position = quint8(packed);
-    s.signal.IdHigh = qint32(common::HexToNumber(id.left(4)));
-    s.signal.IdLow = qint32(common::HexToNumber(id.right(4)));
+    s.signal.IdHigh = qint32(common::hexToNumber(id.left(4)));
+    s.signal.IdLow = qint32(common::hexToNumber(id.right(4)));
     s.signal.Resolution = float(*resolution);
     s.signal.Offset = float(*offset);
     return s;
@@ -68,33 +71,34 @@ std::variant<Scaling, std::int16_t> scale(const QString &element, const QString 
 
 } // namespace
 
-QStringList prepareJ1939Scaling(setup::Setup &project, const clsXML &catalogue,
-                                const j1939::TraceLineSink &trace)
+QStringList prepareJ1939Scaling(setup::Setup &project, const common::Catalogue &catalogue,
+                                const common::j1939::TraceLineSink &trace)
 {
     QStringList refusals;
-    for (auto input : project.AnalogInputs()) {
+    for (auto input : project.analogInputs()) {
         if (!input.Active() || input.InputType() != kJ1939InputType)
             continue;
         const setup::SignalRecord old = input.Signal();
-        const QString idText = common::NumberToHex(old.IdHigh, 4) + common::NumberToHex(old.IdLow, 4);
-        const double key = common::HexToNumber(idText) * 256 + ((old.Position & 15) + 1);
-        const QString element = catalogue.GetJFieldsFromID(key);
+        const QString idText = common::numberToHex(old.IdHigh, 4) + common::numberToHex(old.IdLow, 4);
+        const double key = common::hexToNumber(idText) * 256 + ((old.Position & 15) + 1);
+        const QString element = catalogue.getJFieldsFromID(key);
         if (element.isEmpty()) {
             if (trace)
                 trace(QStringLiteral("Analog input %1: signal %2 is not in the catalogue; left as it is")
-                          .arg(input.Channel())
+                          .arg(input.traceChannel())
                           .arg(idText));
             continue;
         }
-        const QString alternative = clsXML::GetAlternativeNode(element, input.Units());
+        const QString alternative = common::Catalogue::getAlternativeNode(element, input.Units());
         const auto scaled = scale(element, alternative, trace);
         if (const auto *status = std::get_if<std::int16_t>(&scaled)) {
-            refusals << j1939::ScalingRefusalText(*status);
+            refusals << common::j1939::scalingRefusalText(*status);
             continue;
         }
         const Scaling &s = std::get<Scaling>(scaled);
         if (!alternative.isEmpty())
-            (void)input.SetUnits(clsXML::GetNodeValue(alternative, QStringLiteral("alternative/units")));
+            (void)input.SetUnits(
+                common::Catalogue::getNodeValue(alternative, QStringLiteral("alternative/units")));
         (void)input.SetSensorMin(s.sensorMin);
         (void)input.SetSensorMax(s.sensorMax);
         (void)input.SetSignal(s.signal);

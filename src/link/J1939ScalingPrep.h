@@ -9,7 +9,9 @@
 
 #include <QStringList>
 
-class clsXML;
+namespace common {
+class Catalogue;
+}
 namespace setup {
 class Setup;
 }
@@ -20,7 +22,7 @@ namespace unitlink {
 // per input whose signal cannot be fitted (that input keeps its values). A
 // signal the catalogue does not hold leaves its input as it is and is only
 // traced. Resolution, offset and maximum may use "," or "." as decimal mark.
-QStringList prepareJ1939Scaling(setup::Setup &project, const clsXML &catalogue,
-                                const j1939::TraceLineSink &trace = {});
+QStringList prepareJ1939Scaling(setup::Setup &project, const common::Catalogue &catalogue,
+                                const common::j1939::TraceLineSink &trace = {});
 
 } // namespace unitlink

@@ -17,7 +17,7 @@ struct LinkRoutineHooks {
     // in pairs.
     std::function<void(bool busy)> setBusy;
     // Shows the status text of a message id, 0 clears it. Empty: the status
-    // text goes to the main window's status bar (messages::ShowStatusMessage).
+    // text goes to the main window's status bar (messages::showStatusMessage).
     std::function<void(int id)> showStatus;
     // Blocks for a while; empty: the calling thread sleeps.
     std::function<void(int ms)> sleep;

@@ -34,19 +34,19 @@ LogDownload::~LogDownload()
     cancel();
 }
 
-Status LogDownload::start()
+common::Status LogDownload::start()
 {
     if (isRunning())
-        return Status::fail(QStringLiteral("A download is running already."));
-    const int port = registry::GetCommPort();
+        return common::Status::fail(QStringLiteral("A download is running already."));
+    const int port = common::registry::getCommPort();
     if (port == 0)
-        return Status::fail(QStringLiteral("No communication port is chosen."));
+        return common::Status::fail(QStringLiteral("No communication port is chosen."));
     const QString device = serialPortDevice(port);
     if (device.isEmpty())
-        return Status::fail(QStringLiteral("COM%1 does not exist on this computer.").arg(port));
+        return common::Status::fail(QStringLiteral("COM%1 does not exist on this computer.").arg(port));
     m_port.setPortName(device);
     if (!m_port.open(QIODevice::ReadWrite))
-        return Status::fail(
+        return common::Status::fail(
             QStringLiteral("COM%1 (%2) cannot be opened: %3").arg(port).arg(device, m_port.errorString()));
     m_port.setBaudRate(QSerialPort::Baud9600);
     m_port.setDataBits(QSerialPort::Data8);
@@ -59,7 +59,7 @@ Status LogDownload::start()
     m_started = logTimestamp(m_now());
     m_section = 0;
     request();
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void LogDownload::cancel()

@@ -39,7 +39,7 @@ public:
     // Opens the configured port (COMn of "CommPort") and sends the first
     // request. Fails, leaving nothing open, when no port is configured or
     // it cannot be opened.
-    Status start();
+    common::Status start();
     // Ends a running download at once and closes the port; finished() is
     // not emitted.
     void cancel();

@@ -32,10 +32,10 @@ QString scramblePassword(const QString &clear, const std::array<int, 8> &offsets
 {
     QString stored;
     for (int i = 0; i < clear.size() && i < kMaxPasswordLength; ++i) {
-        int code = common::CharToWindows1252(clear.at(i));
+        int code = common::charToWindows1252(clear.at(i));
         if (code < 0)
             code = kUnknownCode;
-        stored.append(common::Windows1252ToChar(std::uint8_t(scrambledCode(code, offsets[std::size_t(i)]))));
+        stored.append(common::windows1252ToChar(std::uint8_t(scrambledCode(code, offsets[std::size_t(i)]))));
     }
     return stored;
 }

@@ -134,39 +134,40 @@ void SerialLink::setStatus(bool tracing)
         modbus_set_debug(m_ctx, tracing ? TRUE : FALSE);
 }
 
-Status SerialLink::open()
+common::Status SerialLink::open()
 {
     if (m_ctx)
-        return Status::fail(QStringLiteral("The port is open already."));
+        return common::Status::fail(QStringLiteral("The port is open already."));
     const auto line = parseSettings(m_settings);
     if (!line)
-        return Status::fail(QStringLiteral("The line settings \"%1\" are not valid.").arg(m_settings));
+        return common::Status::fail(
+            QStringLiteral("The line settings \"%1\" are not valid.").arg(m_settings));
     const QString device = m_device.isEmpty() ? serialPortDevice(m_port) : m_device;
     if (device.isEmpty())
-        return Status::fail(m_port == 0
-                                ? QStringLiteral("No serial port is configured.")
-                                : QStringLiteral("COM%1 is not a port of this computer.").arg(m_port));
+        return common::Status::fail(
+            m_port == 0 ? QStringLiteral("No serial port is configured.")
+                        : QStringLiteral("COM%1 is not a port of this computer.").arg(m_port));
 
     const QByteArray path = device.toLocal8Bit();
     modbus_t *ctx =
         modbus_new_rtu(path.constData(), line->baud, line->parity, line->dataBits, line->stopBits);
     if (!ctx)
-        return Status::fail(
+        return common::Status::fail(
             QStringLiteral("%1: %2").arg(device, QString::fromLocal8Bit(std::strerror(errno))));
-    modbus_set_slave(ctx, registry::getUnitAddress());
+    modbus_set_slave(ctx, common::registry::getUnitAddress());
     modbus_set_debug(ctx, m_tracing ? TRUE : FALSE);
     modbus_set_byte_timeout(ctx, 0, kByteTimeoutMs * 1000);
     if (modbus_connect(ctx) == -1) {
         const int error = errno;
         modbus_free(ctx);
-        return Status::fail(QStringLiteral("%1 does not open: %2").arg(device, causeOf(error)));
+        return common::Status::fail(QStringLiteral("%1 does not open: %2").arg(device, causeOf(error)));
     }
     // Whatever the line held before belongs to no request of ours.
     modbus_flush(ctx);
     m_ctx = ctx;
     m_baud = line->baud;
     m_bitsPerChar = 1 + line->dataBits + (line->parity == 'N' ? 0 : 1) + line->stopBits;
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void SerialLink::close()
@@ -189,10 +190,10 @@ void SerialLink::applyTimeout(int requestBytes)
 }
 
 template <typename Exchange>
-Status SerialLink::exchange(const QString &what, int requestBytes, Exchange &&run)
+common::Status SerialLink::exchange(const QString &what, int requestBytes, Exchange &&run)
 {
     if (!m_ctx)
-        return Status::fail(QStringLiteral("%1: the port is not open.").arg(what));
+        return common::Status::fail(QStringLiteral("%1: the port is not open.").arg(what));
     applyTimeout(requestBytes);
     int error = 0;
     for (int attempt = 0; attempt <= m_retries; ++attempt) {
@@ -203,95 +204,97 @@ Status SerialLink::exchange(const QString &what, int requestBytes, Exchange &&ru
         }
         errno = 0;
         if (run() != -1)
-            return Status::ok();
+            return common::Status::ok();
         error = errno;
         if (!isLineFault(error))
             break;
     }
-    return Status::fail(QStringLiteral("%1: %2.").arg(what, causeOf(error)));
+    return common::Status::fail(QStringLiteral("%1: %2.").arg(what, causeOf(error)));
 }
 
-Status SerialLink::writeWord(int address, std::uint16_t value)
+common::Status SerialLink::writeWord(int address, std::uint16_t value)
 {
     const QString what = runText("Writing", address, 1);
     if (!runFits(address, 1))
-        return Status::fail(what + QStringLiteral(": no such address."));
+        return common::Status::fail(what + QStringLiteral(": no such address."));
     return exchange(what, 8, [&] { return modbus_write_register(m_ctx, address, value); });
 }
 
-Status SerialLink::writeWords(int address, const Words &words)
+common::Status SerialLink::writeWords(int address, const Words &words)
 {
     const int count = static_cast<int>(words.size());
     if (!runFits(address, count))
-        return Status::fail(runText("Writing", address, count) + QStringLiteral(": no such address."));
+        return common::Status::fail(runText("Writing", address, count) +
+                                    QStringLiteral(": no such address."));
     for (int done = 0; done < count;) {
         const int n = std::min(kMaxWriteWords, count - done);
-        const Status written = exchange(runText("Writing", address + done, n), 9 + 2 * n, [&] {
+        const common::Status written = exchange(runText("Writing", address + done, n), 9 + 2 * n, [&] {
             return modbus_write_registers(m_ctx, address + done, n, words.data() + done);
         });
         if (!written)
             return written;
         done += n;
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status SerialLink::writeBlock(int address, const Words &words)
+common::Status SerialLink::writeBlock(int address, const Words &words)
 {
     return writeWords(address, words);
 }
 
-Result<std::uint16_t> SerialLink::readWord(int address)
+common::Result<std::uint16_t> SerialLink::readWord(int address)
 {
     const auto words = readWords(address, 1);
     if (!words)
-        return Result<std::uint16_t>::fail(words.error());
-    return Result<std::uint16_t>::ok(words.value().front());
+        return common::Result<std::uint16_t>::fail(words.error());
+    return common::Result<std::uint16_t>::ok(words.value().front());
 }
 
-Result<SerialLink::Words> SerialLink::readWords(int address, int count)
+common::Result<SerialLink::Words> SerialLink::readWords(int address, int count)
 {
     if (!runFits(address, count))
-        return Result<Words>::fail(runText("Reading", address, count) + QStringLiteral(": no such address."));
+        return common::Result<Words>::fail(runText("Reading", address, count) +
+                                           QStringLiteral(": no such address."));
     Words words(static_cast<std::size_t>(count));
     for (int done = 0; done < count;) {
         const int n = std::min(kMaxReadWords, count - done);
-        const Status read = exchange(runText("Reading", address + done, n), 8, [&] {
+        const common::Status read = exchange(runText("Reading", address + done, n), 8, [&] {
             return modbus_read_registers(m_ctx, address + done, n, words.data() + done);
         });
         if (!read)
-            return Result<Words>::fail(read.error());
+            return common::Result<Words>::fail(read.error());
         done += n;
     }
-    return Result<Words>::ok(std::move(words));
+    return common::Result<Words>::ok(std::move(words));
 }
 
-Result<SerialLink::Words> SerialLink::readBlock(int address, int count)
+common::Result<SerialLink::Words> SerialLink::readBlock(int address, int count)
 {
     return readWords(address, count);
 }
 
-Result<std::uint32_t> SerialLink::readParameter(int number)
+common::Result<std::uint32_t> SerialLink::readParameter(int number)
 {
     const QString what = QStringLiteral("Reading parameter %1").arg(number);
     if (!runFits(2 * number, 2))
-        return Result<std::uint32_t>::fail(what + QStringLiteral(": no such parameter."));
+        return common::Result<std::uint32_t>::fail(what + QStringLiteral(": no such parameter."));
     std::uint16_t halves[2] = {};
-    const Status read =
+    const common::Status read =
         exchange(what, 8, [&] { return modbus_read_input_registers(m_ctx, 2 * number, 2, halves); });
     if (!read)
-        return Result<std::uint32_t>::fail(read.error());
-    return Result<std::uint32_t>::ok((std::uint32_t(halves[0]) << 16) | halves[1]);
+        return common::Result<std::uint32_t>::fail(read.error());
+    return common::Result<std::uint32_t>::ok((std::uint32_t(halves[0]) << 16) | halves[1]);
 }
 
-Result<std::uint16_t> SerialLink::probe(int kind)
+common::Result<std::uint16_t> SerialLink::probe(int kind)
 {
     if (kind != kProbeUnit)
-        return Result<std::uint16_t>::fail(QStringLiteral("Probe kind %1 is not known.").arg(kind));
+        return common::Result<std::uint16_t>::fail(QStringLiteral("Probe kind %1 is not known.").arg(kind));
     const auto version = readParameter(FirmwareVersion);
     if (!version)
-        return Result<std::uint16_t>::fail(version.error());
-    return Result<std::uint16_t>::ok(static_cast<std::uint16_t>(version.value()));
+        return common::Result<std::uint16_t>::fail(version.error());
+    return common::Result<std::uint16_t>::ok(static_cast<std::uint16_t>(version.value()));
 }
 
 } // namespace unitlink

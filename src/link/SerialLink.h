@@ -60,7 +60,7 @@ public:
 
     // Opens and flushes the port, with the unit's address from the
     // "UnitAddress" setting.
-    Status open();
+    common::Status open();
 
     // Status: true writes every frame to standard error, for a look at the
     // line; false (what the program uses) keeps quiet.
@@ -71,22 +71,23 @@ public:
 
     // Word operations at a word address. Runs longer than one request
     // carries are split; a run stops at the first failed request.
-    Status writeWord(int address, std::uint16_t value);
-    Status writeWords(int address, const Words &words);
-    Status writeBlock(int address, const Words &words);
-    Result<std::uint16_t> readWord(int address);
-    Result<Words> readWords(int address, int count);
-    Result<Words> readBlock(int address, int count);
+    common::Status writeWord(int address, std::uint16_t value);
+    common::Status writeWords(int address, const Words &words);
+    common::Status writeBlock(int address, const Words &words);
+    common::Result<std::uint16_t> readWord(int address);
+    common::Result<Words> readWords(int address, int count);
+    common::Result<Words> readBlock(int address, int count);
 
     // Parameter n: input registers 2n (high word) and 2n + 1 (low word).
-    Result<std::uint32_t> readParameter(int number);
+    common::Result<std::uint32_t> readParameter(int number);
 
     // Whether a unit answers: kind kProbeUnit reads the firmware version
     // parameter; any other kind is refused.
-    Result<std::uint16_t> probe(int kind);
+    common::Result<std::uint16_t> probe(int kind);
 
 private:
-    template <typename Exchange> Status exchange(const QString &what, int requestBytes, Exchange &&run);
+    template <typename Exchange>
+    common::Status exchange(const QString &what, int requestBytes, Exchange &&run);
     void applyTimeout(int requestBytes);
 
     modbus_t *m_ctx = nullptr;

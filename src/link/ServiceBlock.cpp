@@ -60,7 +60,7 @@ QList<ServiceRecordView> serviceRecords(const SerialLink::Words &block, int coun
             std::int64_t(byteAt(bytes, base + kNextHighByte)) * 10000 + wordAt(bytes, base + kNextLowByte);
         record.interval = wordAt(bytes, base + kIntervalByte);
         QString text =
-            common::UnitTextToWindows(common::BytesToString(bytes.mid(base + kTextByte, kTextBytes)));
+            common::unitTextToWindows(common::bytesToString(bytes.mid(base + kTextByte, kTextBytes)));
         if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
             text.truncate(nul);
         record.text = text.trimmed();
@@ -84,9 +84,10 @@ QString serviceRecordToolTip(const ServiceRecordView &record)
     return QStringLiteral("Current Control Unit setting: %1 hours").arg(record.next);
 }
 
-Result<SerialLink::Words> withNextService(const SerialLink::Words &block, int record, std::int64_t next)
+common::Result<SerialLink::Words> withNextService(const SerialLink::Words &block, int record,
+                                                  std::int64_t next)
 {
-    using R = Result<SerialLink::Words>;
+    using R = common::Result<SerialLink::Words>;
     if (block.size() != size_t(kServiceBlockWords))
         return R::fail(QStringLiteral("The service block holds %1 words, not %2.")
                            .arg(block.size())
@@ -105,20 +106,21 @@ Result<SerialLink::Words> withNextService(const SerialLink::Words &block, int re
     return R::ok(blockWords(bytes));
 }
 
-Result<SerialLink::Words> readServiceBlock()
+common::Result<SerialLink::Words> readServiceBlock()
 {
     SerialLink link;
-    if (const Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
-        return Result<SerialLink::Words>::fail(opened.error());
+    if (const common::Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
+        return common::Result<SerialLink::Words>::fail(opened.error());
     return link.readBlock(kServiceBlockWord, kServiceBlockWords);
 }
 
-Status writeServiceBlock(const SerialLink::Words &block)
+common::Status writeServiceBlock(const SerialLink::Words &block)
 {
     if (block.size() != size_t(kServiceBlockWords))
-        return Status::fail(QStringLiteral("A service block of %1 words is not written.").arg(block.size()));
+        return common::Status::fail(
+            QStringLiteral("A service block of %1 words is not written.").arg(block.size()));
     SerialLink link;
-    if (const Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
+    if (const common::Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
         return opened;
     const UnlockedUnit unlocked(link);
     if (!unlocked)

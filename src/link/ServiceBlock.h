@@ -47,14 +47,15 @@ QString serviceRecordToolTip(const ServiceRecordView &record);
 // The block with the next-service value of one record replaced (bytes 39
 // and 40-41); every other byte as it was. Fails for a block of another
 // size, a record outside 0..3 or a value outside 0..kMaxNextService.
-Result<SerialLink::Words> withNextService(const SerialLink::Words &block, int record, std::int64_t next);
+common::Result<SerialLink::Words> withNextService(const SerialLink::Words &block, int record,
+                                                  std::int64_t next);
 
 // Reads the block over a link of its own on the configured port.
-Result<SerialLink::Words> readServiceBlock();
+common::Result<SerialLink::Words> readServiceBlock();
 
 // Unlocks the unit, writes the whole block and releases word 0 again on
 // every way out once the unlock was written. A block of another size is
 // refused before the link opens.
-Status writeServiceBlock(const SerialLink::Words &block);
+common::Status writeServiceBlock(const SerialLink::Words &block);
 
 } // namespace unitlink

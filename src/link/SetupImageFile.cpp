@@ -44,7 +44,7 @@ std::uint16_t wordOfLine(QByteArrayView line, bool &fits)
     QString text = QString::fromLatin1(line.sliced(colon + 1));
     if (text.count(QLatin1Char('\t')) >= 2)
         text = text.section(QLatin1Char('\t'), 1, 1);
-    const auto value = common::LeadingWholeNumber(text, 0, 0xFFFF);
+    const auto value = common::leadingWholeNumber(text, 0, 0xFFFF);
     if (!value) {
         fits = false;
         return 0;
@@ -52,9 +52,9 @@ std::uint16_t wordOfLine(QByteArrayView line, bool &fits)
     return static_cast<std::uint16_t>(*value);
 }
 
-Result<QByteArray> readBoundedRegularFile(const QString &path, qint64 maxBytes)
+common::Result<QByteArray> readBoundedRegularFile(const QString &path, qint64 maxBytes)
 {
-    using R = Result<QByteArray>;
+    using R = common::Result<QByteArray>;
     // A pipe or a device may never end: only a regular file is read.
     const QFileInfo info(path);
     if (!info.exists())
@@ -88,9 +88,9 @@ QByteArray imageFileText(const setup::SetupImage &words)
     return text;
 }
 
-Result<setup::SetupImage> parseImageFileText(const QByteArray &text)
+common::Result<setup::SetupImage> parseImageFileText(const QByteArray &text)
 {
-    using R = Result<setup::SetupImage>;
+    using R = common::Result<setup::SetupImage>;
     setup::SetupImage words;
     qsizetype start = 0;
     int lineNumber = 0;
@@ -112,22 +112,22 @@ Result<setup::SetupImage> parseImageFileText(const QByteArray &text)
     return R::ok(std::move(words));
 }
 
-Status writeImageFile(const QString &path, const setup::SetupImage &words)
+common::Status writeImageFile(const QString &path, const setup::SetupImage &words)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Status::fail(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+        return common::Status::fail(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
     const QByteArray text = imageFileText(words);
     if (file.write(text) != text.size() || !file.commit())
-        return Status::fail(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
-    return Status::ok();
+        return common::Status::fail(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    return common::Status::ok();
 }
 
-Result<setup::SetupImage> readImageFile(const QString &path)
+common::Result<setup::SetupImage> readImageFile(const QString &path)
 {
     const auto bytes = readBoundedRegularFile(path, kMaxImageFileBytes);
     if (!bytes)
-        return Result<setup::SetupImage>::fail(bytes.error());
+        return common::Result<setup::SetupImage>::fail(bytes.error());
     return parseImageFileText(bytes.value());
 }
 
@@ -136,12 +136,13 @@ std::uint16_t swapWordBytes(std::uint16_t word)
     return std::uint16_t((word & 0xFF) << 8 | word >> 8);
 }
 
-Status swapImageWords(setup::SetupImage &image)
+common::Status swapImageWords(setup::SetupImage &image)
 {
     if (image.size() < size_t(kSwapImageMinimumWords))
-        return Status::fail(QStringLiteral("An image of %1 words is too short for the swap; it needs %2.")
-                                .arg(image.size())
-                                .arg(kSwapImageMinimumWords));
+        return common::Status::fail(
+            QStringLiteral("An image of %1 words is too short for the swap; it needs %2.")
+                .arg(image.size())
+                .arg(kSwapImageMinimumWords));
     for (const SwapRun &run : kSwapRuns) {
         for (int r = 0; r < run.repetitions; ++r)
             for (int k = 0; k < run.offsetsPerStep; ++k) {
@@ -149,18 +150,18 @@ Status swapImageWords(setup::SetupImage &image)
                 image[size_t(offset / 2)] = swapWordBytes(image[size_t(offset / 2)]);
             }
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status decodeImageFile(const QString &path, bool swap, setup::Setup &target, const QString &firmware)
+common::Status decodeImageFile(const QString &path, bool swap, setup::Setup &target, const QString &firmware)
 {
     auto words = readImageFile(path);
     if (!words)
-        return Status::fail(words.error());
+        return common::Status::fail(words.error());
     if (swap)
-        if (const Status swapped = swapImageWords(words.value()); !swapped)
+        if (const common::Status swapped = swapImageWords(words.value()); !swapped)
             return swapped;
-    return target.DecodeImage(words.value(), firmware);
+    return target.decodeImage(words.value(), firmware);
 }
 
 } // namespace unitlink

@@ -34,13 +34,13 @@ QByteArray imageFileText(const setup::SetupImage &words);
 // text after its first ":" (of its second tab-separated field when that
 // text has more than two), 0 when the line has no ":" or no number there.
 // Fails, giving no words at all, when a line's number does not fit a word.
-Result<setup::SetupImage> parseImageFileText(const QByteArray &text);
+common::Result<setup::SetupImage> parseImageFileText(const QByteArray &text);
 
 // Writes the file, replacing one that is there.
-Status writeImageFile(const QString &path, const setup::SetupImage &words);
+common::Status writeImageFile(const QString &path, const setup::SetupImage &words);
 
 // Reads a regular file of at most kMaxImageFileBytes and parses it.
-Result<setup::SetupImage> readImageFile(const QString &path);
+common::Result<setup::SetupImage> readImageFile(const QString &path);
 
 // The word with its two bytes exchanged.
 std::uint16_t swapWordBytes(std::uint16_t word);
@@ -51,10 +51,10 @@ inline constexpr int kSwapImageMinimumWords = 1536;
 // Exchanges the bytes of the 122 words that an image of the older byte
 // order holds the other way round. Fails, changing nothing, for an image
 // shorter than kSwapImageMinimumWords.
-Status swapImageWords(setup::SetupImage &image);
+common::Status swapImageWords(setup::SetupImage &image);
 
 // Reads the file, swaps it when asked and has the setup decode it for the
 // firmware. Any failure leaves the setup as it was and says why.
-Status decodeImageFile(const QString &path, bool swap, setup::Setup &target, const QString &firmware);
+common::Status decodeImageFile(const QString &path, bool swap, setup::Setup &target, const QString &firmware);
 
 } // namespace unitlink

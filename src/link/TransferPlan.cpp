@@ -12,7 +12,7 @@ using namespace setup::image;
 
 bool atLeast(const QString &firmware, const char *version)
 {
-    return common::CompareVersion(firmware, QString::fromLatin1(version)) >= 0;
+    return common::compareVersion(firmware, QString::fromLatin1(version)) >= 0;
 }
 
 int baseWords(const QString &firmware)

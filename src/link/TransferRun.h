@@ -55,11 +55,11 @@ public:
 struct TransferOptions {
     // Sets up and opens the run's link (the configured port, the transfer's
     // retries and reply time when empty).
-    std::function<Status(SerialLink &)> openLink;
+    std::function<common::Status(SerialLink &)> openLink;
     // The firmware version ("N/A" when none); readUnitVersion(true) when empty.
     std::function<QString()> readUnitVersion;
     // The unit's stored password; readUnitPassword() when empty.
-    std::function<Result<QString>()> readUnitPassword;
+    std::function<common::Result<QString>()> readUnitPassword;
     // True when a unit answers and its engine is not stopped (asked after a
     // refused handshake); a look of its own on the configured port when empty.
     std::function<bool()> unitAnswersButNotReady;

@@ -90,11 +90,11 @@ bool TransferSession::openPort()
         fail(OpenStep, QString());
         return false;
     }
-    if (registry::GetCommPort() == 0) {
+    if (common::registry::getCommPort() == 0) {
         fail(OpenStep, QStringLiteral("no port is configured"));
         return false;
     }
-    const Status opened =
+    const common::Status opened =
         m_options.openLink ? m_options.openLink(m_link) : openUnitLink(m_link, LinkUse::Transfer);
     if (!opened) {
         // The port step only sets the link up; a port that did not open is
@@ -110,10 +110,10 @@ bool TransferSession::openPort()
 bool TransferSession::connectUnit(bool readOnly)
 {
     m_reporter.showStep(ConnectStep, StepState::Working, QString());
-    Status connected = Status::ok();
+    common::Status connected = common::Status::ok();
     if (readOnly) {
         const auto word0 = m_link.readWord(kHandshakeWord);
-        connected = word0 ? Status::ok() : Status::fail(word0.error());
+        connected = word0 ? common::Status::ok() : common::Status::fail(word0.error());
         // A receive leaves the unit locked as well, whatever it found.
         m_mustRelease = word0.isOk();
     } else {
@@ -123,13 +123,13 @@ bool TransferSession::connectUnit(bool readOnly)
         std::uint16_t readBack = 0;
         if (connected) {
             const auto word0 = m_link.readWord(kHandshakeWord);
-            connected = word0 ? Status::ok() : Status::fail(word0.error());
+            connected = word0 ? common::Status::ok() : common::Status::fail(word0.error());
             readBack = word0.valueOr(0);
         }
         if (connected && readBack == constants.unlockValue) {
             wait(m_options.waitAfterHandshakeMs);
         } else if (connected) {
-            connected = Status::fail(QStringLiteral("the unit did not unlock"));
+            connected = common::Status::fail(QStringLiteral("the unit did not unlock"));
             if (m_link.writeWord(kHandshakeWord, constants.secondHandshakeValue))
                 (void)m_link.readWord(kHandshakeWord);
         }
@@ -143,7 +143,7 @@ bool TransferSession::connectUnit(bool readOnly)
     return true;
 }
 
-Result<setup::SetupImage> TransferSession::readWords(int address, int count)
+common::Result<setup::SetupImage> TransferSession::readWords(int address, int count)
 {
     setup::SetupImage words;
     words.reserve(std::size_t(count));
@@ -151,12 +151,12 @@ Result<setup::SetupImage> TransferSession::readWords(int address, int count)
         const int n = std::min(SerialLink::kMaxReadWords, count - done);
         auto part = m_link.readWords(address + done, n);
         if (!part)
-            return Result<setup::SetupImage>::fail(part.error());
+            return common::Result<setup::SetupImage>::fail(part.error());
         words.insert(words.end(), part.value().begin(), part.value().end());
         done += n;
         progress(n);
     }
-    return Result<setup::SetupImage>::ok(std::move(words));
+    return common::Result<setup::SetupImage>::ok(std::move(words));
 }
 
 bool TransferSession::readImage(const QList<BlockSpan> &spans, QList<WordBlock> &blocks)
@@ -190,7 +190,7 @@ bool TransferSession::writeImage(const QList<WordBlock> &blocks)
         for (int done = 0; done < count;) {
             const int n = std::min(SerialLink::kMaxWriteWords, count - done);
             const SerialLink::Words part(block.words.begin() + done, block.words.begin() + done + n);
-            if (const Status written = m_link.writeBlock(block.address + done, part); !written) {
+            if (const common::Status written = m_link.writeBlock(block.address + done, part); !written) {
                 fail(DataStep, written.error());
                 return false;
             }
@@ -209,7 +209,8 @@ bool TransferSession::verifyImage(const QList<WordBlock> &blocks)
     m_wordsTotal = totalWords(spansOf(blocks));
     const auto failed = [this](const QString &reason) {
         if (m_transmit)
-            m_reporter.showMessage(kVerifyFailedMessage, messages::Critical | messages::OkOnly);
+            m_reporter.showMessage(kVerifyFailedMessage,
+                                   common::messages::Critical | common::messages::OkOnly);
         fail(VerifyStep, reason);
         return false;
     };

@@ -43,7 +43,7 @@ public:
     // Marks a step failed with its reason (also in the trace).
     void fail(int step, const QString &reason);
     // Reads a run of words outside the step picture (the unit's counters).
-    Result<setup::SetupImage> readWords(int address, int count);
+    common::Result<setup::SetupImage> readWords(int address, int count);
 
 private:
     void wait(int ms);

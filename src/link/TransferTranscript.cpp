@@ -1,7 +1,7 @@
 #include "TransferTranscript.h"
 
+#include "common/Catalogue.h"
 #include "common/VersionCompare.h"
-#include "common/clsXML.h"
 #include "setup/Setup.h"
 
 namespace unitlink {
@@ -86,28 +86,28 @@ QString portLine(int port)
 }
 
 QStringList setupSummaryLines(const setup::Setup &project, const QString &unitFirmware,
-                              const clsXML *catalogue)
+                              const common::Catalogue *catalogue)
 {
     QStringList lines;
-    const auto main = project.MainSettings();
+    const auto main = project.mainSettings();
     if (const QString mode = operationModeLine(main.OperationMode()); !mode.isEmpty())
         lines << mode;
-    if (common::CompareVersion(unitFirmware, QStringLiteral("6.39")) >= 0 && !main.Password().isEmpty())
+    if (common::compareVersion(unitFirmware, QStringLiteral("6.39")) >= 0 && !main.Password().isEmpty())
         lines << QStringLiteral("Password Protected");
     if (main.AckOnWarning())
         lines << QStringLiteral("Warning Requires Acknowledge");
     const QString maker = catalogue
-                              ? catalogue->GetManufacturerFromID(std::int16_t(main.EngineManufacturer()))
+                              ? catalogue->getManufacturerFromID(std::int16_t(main.EngineManufacturer()))
                               : QStringLiteral("Unknown");
     lines << QStringLiteral("Engine Manufacturer ") + maker;
     const auto active = [](const auto &input) { return input.Active(); };
     const auto inUse = [](const auto &entry) { return entry.InUse(); };
-    lines << countLine(countOf(project.SwitchInputs(), active), "Switch Input", "Switch Inputs");
-    lines << countLine(countOf(project.AnalogInputs(), active), "Analog Input", "Analog Inputs");
-    lines << QStringLiteral("Nominal/Max Speed %1 RPM").arg(project.SpeedSensorSettings().NominalSpeed());
-    lines << countLine(countOf(project.SpeedRelays(), inUse), "Speed Relay", "Speed Relays");
+    lines << countLine(countOf(project.switchInputs(), active), "Switch Input", "Switch Inputs");
+    lines << countLine(countOf(project.analogInputs(), active), "Analog Input", "Analog Inputs");
+    lines << QStringLiteral("Nominal/Max Speed %1 RPM").arg(project.speedSensorSettings().NominalSpeed());
+    lines << countLine(countOf(project.speedRelays(), inUse), "Speed Relay", "Speed Relays");
     const int relays =
-        countOf(project.RelayCardRelays(), inUse) + countOf(project.TerminalCardRelays(), inUse);
+        countOf(project.relayCardRelays(), inUse) + countOf(project.terminalCardRelays(), inUse);
     lines << countLine(relays, "Relay", "Relays");
     return lines;
 }

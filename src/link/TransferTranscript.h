@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-class clsXML;
+namespace common {
+class Catalogue;
+}
 namespace setup {
 class Setup;
 }
@@ -56,6 +58,6 @@ inline constexpr const char *kSetupPasswordWrong = "Wrong password (setup)";
 // analog inputs, the nominal speed and the counts of speed relays and
 // relays in use.
 QStringList setupSummaryLines(const setup::Setup &project, const QString &unitFirmware,
-                              const clsXML *catalogue);
+                              const common::Catalogue *catalogue);
 
 } // namespace unitlink

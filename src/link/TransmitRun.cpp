@@ -103,19 +103,20 @@ bool askPasswords(TransferSession &session, const QString &unitPassword, const Q
 // values of the intervals that keep counting unless the setup overwrites
 // them. Nothing is written when the unit's values cannot be read: writing
 // the setup's own would overwrite the unit's counters blindly.
-Status keepUnitValues(TransferSession &session, const TransmitInput &input, WordBlock &block1)
+common::Status keepUnitValues(TransferSession &session, const TransmitInput &input, WordBlock &block1)
 {
     const auto counters = session.readWords(kCounterBlockWord, kCounterBlockWords);
     if (!counters)
-        return Status::fail(QStringLiteral("the unit's counters could not be read: ") + counters.error());
-    if (!setup::image::KeepUnitCounterBlock(block1.words, counters.value()))
-        return Status::fail(QStringLiteral("the image holds no counter block"));
+        return common::Status::fail(QStringLiteral("the unit's counters could not be read: ") +
+                                    counters.error());
+    if (!setup::image::keepUnitCounterBlock(block1.words, counters.value()))
+        return common::Status::fail(QStringLiteral("the image holds no counter block"));
     if (input.overwriteCounters)
-        return Status::ok();
+        return common::Status::ok();
     const auto service = session.readWords(kServiceBlockWord, kServiceWordsRead);
     if (!service)
-        return Status::fail(QStringLiteral("the unit's service counters could not be read: ") +
-                            service.error());
+        return common::Status::fail(QStringLiteral("the unit's service counters could not be read: ") +
+                                    service.error());
     for (int i = 0; i < int(input.keepNextService.size()); ++i) {
         if (!input.keepNextService[std::size_t(i)])
             continue;
@@ -125,7 +126,7 @@ Status keepUnitValues(TransferSession &session, const TransmitInput &input, Word
                       byteAt(service.value(), inRecords));
         }
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
 } // namespace
@@ -137,7 +138,7 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
     TransferSession session(reporter, options, true);
     const QString firmware = session.readUnitVersion();
     outcome.unitVersion = firmware;
-    const bool passwords = common::CompareVersion(firmware, kPasswordFirmware) >= 0;
+    const bool passwords = common::compareVersion(firmware, kPasswordFirmware) >= 0;
     QString unitPassword;
     if (passwords) {
         const auto stored = options.readUnitPassword ? options.readUnitPassword() : readUnitPassword();
@@ -158,7 +159,7 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
         const auto notReady =
             options.unitAnswersButNotReady ? options.unitAnswersButNotReady : unitAnswersButNotReady;
         if (!session.cancelled() && notReady())
-            reporter.showMessage(kNotReadyMessage, messages::Information | messages::OkOnly);
+            reporter.showMessage(kNotReadyMessage, common::messages::Information | common::messages::OkOnly);
         return outcome;
     }
     if (session.cancelled()) {
@@ -175,7 +176,7 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
     // Block 1 starts at the handshake word: it carries the unlock value, so
     // writing it keeps the unit unlocked until the finish releases it.
     blocks.first().words[kHandshakeWord] = unitConstants().unlockValue;
-    if (const Status kept = keepUnitValues(session, input, blocks.first()); !kept) {
+    if (const common::Status kept = keepUnitValues(session, input, blocks.first()); !kept) {
         session.fail(DataStep, kept.error());
         return outcome;
     }

@@ -12,34 +12,34 @@ constexpr int kReplyMs = 240;
 
 } // namespace
 
-Status openUnitLink(SerialLink &link, LinkUse use)
+common::Status openUnitLink(SerialLink &link, LinkUse use)
 {
     const bool transfer = use == LinkUse::Transfer;
     if (link.isOpen())
-        return Status::fail(QStringLiteral("The link is open already."));
+        return common::Status::fail(QStringLiteral("The link is open already."));
     link.setSettings(QString::fromLatin1(kUnitLineSettings));
-    link.setPort(registry::GetCommPort());
+    link.setPort(common::registry::getCommPort());
     link.setOptionA(kReplyMs);
     link.setOptionB(transfer ? 3 : 0);
     link.setOptionC(transfer ? 3 : 1);
-    const Status opened = link.open();
+    const common::Status opened = link.open();
     link.setStatus(false);
     return opened;
 }
 
-UnlockedUnit::UnlockedUnit(SerialLink &link) : m_link(link), m_status(Status::ok())
+UnlockedUnit::UnlockedUnit(SerialLink &link) : m_link(link), m_status(common::Status::ok())
 {
     const std::uint16_t unlock = unitConstants().unlockValue;
-    if (Status written = m_link.writeWord(kHandshakeWord, unlock); !written) {
+    if (common::Status written = m_link.writeWord(kHandshakeWord, unlock); !written) {
         m_status = written;
         return;
     }
     const auto readBack = m_link.readWord(kHandshakeWord);
     if (!readBack)
-        m_status = Status::fail(readBack.error());
+        m_status = common::Status::fail(readBack.error());
     else if (readBack.value() != unlock)
-        m_status =
-            Status::fail(QStringLiteral("The unit did not unlock (word 0 reads %1).").arg(readBack.value()));
+        m_status = common::Status::fail(
+            QStringLiteral("The unit did not unlock (word 0 reads %1).").arg(readBack.value()));
 }
 
 UnlockedUnit::~UnlockedUnit()

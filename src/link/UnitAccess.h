@@ -17,7 +17,7 @@ enum class LinkUse { OneOperation, Transfer };
 
 // Sets up the link in its calling order for the configured port ("CommPort"
 // read now) and opens it.
-Status openUnitLink(SerialLink &link, LinkUse use);
+common::Status openUnitLink(SerialLink &link, LinkUse use);
 
 // Unlocks the unit for writing through word 0 and, whatever happens after,
 // releases it again (writes 0 to word 0) when it ends: once the unlock value
@@ -31,12 +31,12 @@ public:
     UnlockedUnit &operator=(const UnlockedUnit &) = delete;
 
     // Ok when the unlock value read back; else the reason.
-    const Status &status() const { return m_status; }
+    const common::Status &status() const { return m_status; }
     explicit operator bool() const { return m_status.isOk(); }
 
 private:
     SerialLink &m_link;
-    Status m_status;
+    common::Status m_status;
 };
 
 } // namespace unitlink

@@ -19,7 +19,7 @@ QString heading(const QString &title)
 // the unit sends is read.
 QString answerText(const QByteArray &answer)
 {
-    return common::BytesToString(answer);
+    return common::bytesToString(answer);
 }
 
 } // namespace

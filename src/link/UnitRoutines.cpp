@@ -23,7 +23,7 @@ void showStatus(int id)
     if (hooks.showStatus)
         hooks.showStatus(id);
     else
-        messages::ShowStatusMessage(id);
+        common::messages::showStatusMessage(id);
 }
 
 void pause(int ms)
@@ -83,18 +83,18 @@ const QString kCancelled = QStringLiteral("No port was chosen.");
 // status text goes before the dialog shows.
 bool portConfigured(StatusText &status)
 {
-    if (registry::GetCommPort() != 0)
+    if (common::registry::getCommPort() != 0)
         return true;
     status.clear();
     const auto &hooks = linkRoutineHooks();
-    return hooks.choosePort && hooks.choosePort() && registry::GetCommPort() != 0;
+    return hooks.choosePort && hooks.choosePort() && common::registry::getCommPort() != 0;
 }
 
-Result<std::uint32_t> readOneParameter(int number)
+common::Result<std::uint32_t> readOneParameter(int number)
 {
     SerialLink link;
-    if (const Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
-        return Result<std::uint32_t>::fail(opened.error());
+    if (const common::Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
+        return common::Result<std::uint32_t>::fail(opened.error());
     return link.readParameter(number);
 }
 
@@ -108,13 +108,13 @@ QString versionText(int parameter)
 }
 
 // Unlocks the unit, runs the exchange and releases it; the link closes last.
-template <typename Exchange> Status unlockedExchange(Exchange &&exchange)
+template <typename Exchange> common::Status unlockedExchange(Exchange &&exchange)
 {
     StatusText none(0);
     if (!portConfigured(none))
-        return Status::fail(kCancelled);
+        return common::Status::fail(kCancelled);
     SerialLink link;
-    if (const Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
+    if (const common::Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
         return opened;
     const UnlockedUnit unlocked(link);
     if (!unlocked)
@@ -148,7 +148,7 @@ bool isUnitReady()
 
 QString readUnitVersion(bool firmware)
 {
-    if (registry::GetCommPort() == 0)
+    if (common::registry::getCommPort() == 0)
         return QString::fromLatin1(kNoVersion);
     const QString version = versionText(firmware ? FirmwareVersion : HardwareVersion);
     return version.isEmpty() ? QString::fromLatin1(kNoVersion) : version;
@@ -169,73 +169,74 @@ std::int64_t readEngineHours()
     return hours ? static_cast<std::int64_t>(hours.value()) : -1;
 }
 
-Result<QString> readUnitPassword()
+common::Result<QString> readUnitPassword()
 {
     StatusText none(0);
     if (!portConfigured(none))
-        return Result<QString>::fail(kCancelled);
+        return common::Result<QString>::fail(kCancelled);
     SerialLink link;
-    if (const Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
-        return Result<QString>::fail(opened.error());
+    if (const common::Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
+        return common::Result<QString>::fail(opened.error());
     const auto words = link.readWords(kUnitPasswordWord, kUnitPasswordWords);
     if (!words)
-        return Result<QString>::fail(words.error());
+        return common::Result<QString>::fail(words.error());
     QString password;
     for (const std::uint16_t word : words.value()) {
         for (const int byte : {word >> 8, word & 0xFF}) {
             if (byte == 0)
-                return Result<QString>::ok(password);
+                return common::Result<QString>::ok(password);
             password.append(QChar(byte));
         }
     }
-    return Result<QString>::ok(password);
+    return common::Result<QString>::ok(password);
 }
 
-Status setUnitRegisterByte(std::uint8_t command)
+common::Status setUnitRegisterByte(std::uint8_t command)
 {
     return unlockedExchange([command](SerialLink &link) {
         auto block = link.readWords(kControlBlockWord, kControlBlockWords);
         if (!block)
-            return Status::fail(block.error());
+            return common::Status::fail(block.error());
         auto &words = block.value();
         words[kCommandByteWord] = static_cast<std::uint16_t>((words[kCommandByteWord] & 0xFF00) | command);
-        if (const Status written = link.writeWords(kControlBlockWord, words); !written)
+        if (const common::Status written = link.writeWords(kControlBlockWord, words); !written)
             return written;
         pause(linkRoutineHooks().commandWaitMs);
         const auto after = link.readWords(kControlBlockWord, kControlBlockWords);
         if (!after)
-            return Status::fail(after.error());
+            return common::Status::fail(after.error());
         if ((after.value()[kCommandByteWord] & 0xFF) != 0)
-            return Status::fail(QStringLiteral("The unit did not carry out command %1.").arg(command));
-        return Status::ok();
+            return common::Status::fail(
+                QStringLiteral("The unit did not carry out command %1.").arg(command));
+        return common::Status::ok();
     });
 }
 
-Status writeEngineHours(const std::array<std::int64_t, 2> &hours, const QString &firmware)
+common::Status writeEngineHours(const std::array<std::int64_t, 2> &hours, const QString &firmware)
 {
     (void)firmware;
     for (const std::int64_t part : hours)
         if (part < 0 || part > 0xFFFF)
-            return Status::fail(
+            return common::Status::fail(
                 QStringLiteral("An engine-hours word must lie in 0..65535, not %1.").arg(part));
     const std::uint16_t high = static_cast<std::uint16_t>(hours[0]);
     const std::uint16_t low = static_cast<std::uint16_t>(hours[1]);
     return unlockedExchange([high, low](SerialLink &link) {
         auto block = link.readWords(kCounterBlockWord, kCounterBlockWords);
         if (!block)
-            return Status::fail(block.error());
+            return common::Status::fail(block.error());
         auto &words = block.value();
         words[kEngineHoursHighIndex] = high;
         words[kEngineHoursLowIndex] = low;
-        if (const Status written = link.writeWords(kCounterBlockWord, words); !written)
+        if (const common::Status written = link.writeWords(kCounterBlockWord, words); !written)
             return written;
         pause(linkRoutineHooks().storeWaitMs);
         const auto after = link.readWords(kCounterBlockWord, kCounterBlockWords);
         if (!after)
-            return Status::fail(after.error());
+            return common::Status::fail(after.error());
         if (after.value()[kEngineHoursHighIndex] != high || after.value()[kEngineHoursLowIndex] != low)
-            return Status::fail(QStringLiteral("The engine hours did not read back as written."));
-        return Status::ok();
+            return common::Status::fail(QStringLiteral("The engine hours did not read back as written."));
+        return common::Status::ok();
     });
 }
 

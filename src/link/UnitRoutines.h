@@ -44,13 +44,13 @@ std::int64_t readEngineHours();
 // The password stored in the unit, in its scrambled form: the 8 bytes of
 // words 1540..1543, one character per byte, cut before the first NUL. Blanks
 // are kept: a scrambled character may be a blank, at either end too.
-Result<QString> readUnitPassword();
+common::Result<QString> readUnitPassword();
 
 // Unlocks the unit, puts the command code into the command byte (the low
 // byte of word 2, the other control-block bytes written back as read),
 // waits commandWaitMs and succeeds when the unit has cleared the byte.
 // Word 0 is released on every way out once the unlock was written.
-Status setUnitRegisterByte(std::uint8_t command);
+common::Status setUnitRegisterByte(std::uint8_t command);
 
 // Unlocks the unit and writes the engine-hours setting: hours[0] = hours /
 // 10000 into word 1546 and hours[1] = the remainder into word 1547, the
@@ -58,6 +58,6 @@ Status setUnitRegisterByte(std::uint8_t command);
 // as read; waits storeWaitMs and succeeds when both words read back as
 // written. Word 0 is released on every way out once the unlock was written.
 // The firmware version does not change what it does.
-Status writeEngineHours(const std::array<std::int64_t, 2> &hours, const QString &firmware);
+common::Status writeEngineHours(const std::array<std::int64_t, 2> &hours, const QString &firmware);
 
 } // namespace unitlink

@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace mainwindow {
+
 namespace {
 const char *const kPending = "...";
 }
@@ -26,7 +28,7 @@ AboutBox::AboutBox(QWidget *owner, const QString &supportedFirmware, Hooks hooks
         m_hooks.readUnitVersion = [](bool firmware) { return unitlink::readUnitVersion(firmware); };
 
     setObjectName("frmAbout");
-    setWindowTitle(tr("About %1").arg(QString::fromUtf8(program::kTitle)));
+    setWindowTitle(tr("About %1").arg(QString::fromUtf8(common::program::kTitle)));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     if (owner)
@@ -78,7 +80,7 @@ AboutBox::AboutBox(QWidget *owner, const QString &supportedFirmware, Hooks hooks
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_exe->setText(program::version());
+    m_exe->setText(common::program::version());
     m_supported->setText(supportedFirmware.isEmpty() ? QStringLiteral("N/A") : supportedFirmware);
     m_firmware->setText(kPending);
     m_hardware->setText(kPending);
@@ -94,11 +96,11 @@ void AboutBox::setPwfVersion(const QString &version)
     m_pwf->setText(version);
 }
 
-void AboutBox::ShowAbout(QWidget *owner, const QString &pwfVersion, const QString &supportedFirmware)
+void AboutBox::showAbout(QWidget *owner, const QString &pwfVersion, const QString &supportedFirmware)
 {
     AboutBox box(owner, supportedFirmware);
     {
-        HourglassPointer busy;
+        common::ui::HourglassPointer busy;
         box.setPwfVersion(pwfVersion);
     }
     box.exec();
@@ -144,3 +146,5 @@ void AboutBox::readUnit()
     m_hardware->setText(m_hooks.readUnitVersion(false));
     m_ok->setEnabled(true);
 }
+
+} // namespace mainwindow

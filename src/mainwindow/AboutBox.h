@@ -8,6 +8,8 @@
 class QLabel;
 class QPushButton;
 
+namespace mainwindow {
+
 // What the about box reaches outside itself; tests give fakes.
 struct AboutBoxHooks {
     // Reads the connected unit's firmware (true) or hardware (false) version;
@@ -31,7 +33,7 @@ public:
     void setPwfVersion(const QString &version);
 
     // Shows the box modally over the main window.
-    static void ShowAbout(QWidget *owner, const QString &pwfVersion, const QString &supportedFirmware);
+    static void showAbout(QWidget *owner, const QString &pwfVersion, const QString &supportedFirmware);
 
     // True once the unit has been read for this showing and OK is usable.
     bool unitRead() const;
@@ -56,3 +58,5 @@ private:
     QLabel *m_hardware = nullptr;
     QPushButton *m_ok = nullptr;
 };
+
+} // namespace mainwindow

@@ -1,11 +1,13 @@
 #include "CommandDispatcher.h"
 
+namespace mainwindow {
+
 CommandDispatcher::CommandDispatcher(std::function<void()> beep, std::function<void()> clearStatusText)
     : m_beep(std::move(beep)), m_clearStatusText(std::move(clearStatusText))
 {
 }
 
-void CommandDispatcher::SetHandler(const QString &key, Handler handler)
+void CommandDispatcher::setHandler(const QString &key, Handler handler)
 {
     if (handler)
         m_handlers.insert(key.toUpper(), std::move(handler));
@@ -13,12 +15,12 @@ void CommandDispatcher::SetHandler(const QString &key, Handler handler)
         m_handlers.remove(key.toUpper());
 }
 
-bool CommandDispatcher::HasHandler(const QString &key) const
+bool CommandDispatcher::hasHandler(const QString &key) const
 {
     return m_handlers.contains(key.toUpper());
 }
 
-void CommandDispatcher::Run(const QString &key)
+void CommandDispatcher::run(const QString &key)
 {
     if (m_busy) {
         if (m_beep)
@@ -38,3 +40,5 @@ void CommandDispatcher::Run(const QString &key)
     const Handler run = *handler; // a command may change the table
     run(key);
 }
+
+} // namespace mainwindow

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace mainwindow {
+
 // Runs the command of a key. Keys are compared upper-cased. While a command
 // runs (it may wait in a modal dialog or yield to the event loop, so another
 // click can arrive) a second one is refused with a beep only. Every command
@@ -17,11 +19,11 @@ public:
 
     CommandDispatcher(std::function<void()> beep, std::function<void()> clearStatusText);
 
-    void SetHandler(const QString &key, Handler handler);
-    bool HasHandler(const QString &key) const;
-    bool Busy() const { return m_busy; }
+    void setHandler(const QString &key, Handler handler);
+    bool hasHandler(const QString &key) const;
+    bool busy() const { return m_busy; }
 
-    void Run(const QString &key);
+    void run(const QString &key);
 
 private:
     QHash<QString, Handler> m_handlers;
@@ -29,3 +31,5 @@ private:
     std::function<void()> m_clearStatusText;
     bool m_busy = false;
 };
+
+} // namespace mainwindow

@@ -3,85 +3,85 @@
 #include <QHash>
 #include <QRegularExpression>
 
-namespace commands {
+namespace mainwindow::commands {
 
 namespace {
 
-MenuItem Item(int level, const char *key, const char *caption, const char *shortcut = "", int icon = -1)
+MenuItem item(int level, const char *key, const char *caption, const char *shortcut = "", int icon = -1)
 {
     return MenuItem{level, QString::fromLatin1(key), QString::fromLatin1(caption),
                     QString::fromLatin1(shortcut), icon};
 }
 
-MenuItem Separator(int level)
+MenuItem separator(int level)
 {
     return MenuItem{level, QString(), QStringLiteral("-"), QString(), -1};
 }
 
-std::vector<MenuItem> BuildTree()
+std::vector<MenuItem> buildTree()
 {
     std::vector<MenuItem> t;
-    t.push_back(Item(1, "File", "&File"));
-    t.push_back(Item(2, "FileNew", "&New", "Ctrl+N", 18));
-    t.push_back(Item(2, "FileOpen", "&Open...", "Ctrl+O", 23));
-    t.push_back(Item(2, "FileSave", "&Save", "Ctrl+S", 3));
-    t.push_back(Item(2, "FileSaveAs", "Save &As..."));
-    t.push_back(Item(2, "FileClose", "&Close"));
-    t.push_back(Separator(2));
-    t.push_back(Item(2, "FileEMail", "&E-mail file...", "", 24));
-    t.push_back(Separator(2));
-    t.push_back(Item(2, "FilePrint", "&Print...", "Ctrl+P", 4));
-    t.push_back(Separator(2));
+    t.push_back(item(1, "File", "&File"));
+    t.push_back(item(2, "FileNew", "&New", "Ctrl+N", 18));
+    t.push_back(item(2, "FileOpen", "&Open...", "Ctrl+O", 23));
+    t.push_back(item(2, "FileSave", "&Save", "Ctrl+S", 3));
+    t.push_back(item(2, "FileSaveAs", "Save &As..."));
+    t.push_back(item(2, "FileClose", "&Close"));
+    t.push_back(separator(2));
+    t.push_back(item(2, "FileEMail", "&E-mail file...", "", 24));
+    t.push_back(separator(2));
+    t.push_back(item(2, "FilePrint", "&Print...", "Ctrl+P", 4));
+    t.push_back(separator(2));
     for (int i = 1; i <= 8; ++i) {
         MenuItem recent{2, QStringLiteral("file%1").arg(i), QStringLiteral("&%1").arg(i), QString(), -1};
         recent.visible = false;
         t.push_back(recent);
     }
-    MenuItem fileSeparator = Separator(2);
+    MenuItem fileSeparator = separator(2);
     fileSeparator.key = QStringLiteral("filesep");
     fileSeparator.visible = false;
     t.push_back(fileSeparator);
-    t.push_back(Item(2, "FileExit", "E&xit"));
+    t.push_back(item(2, "FileExit", "E&xit"));
 
-    t.push_back(Item(1, "Communication", "&Communication"));
-    t.push_back(Item(2, "CommunicationReceive", "&Receive setup...", "", 38));
-    t.push_back(Item(2, "CommunicationTransmit", "&Transmit setup...", "", 40));
-    t.push_back(Item(2, "CommunicationTransmitNoDiagnose", "Transmit setup, no &Diagnose...", "", 44));
-    t.push_back(Separator(2));
-    t.push_back(Item(2, "CommunicationDownloadLog", "R&eceive log...", "", 29));
-    t.push_back(Item(2, "CommunicationPassword", "&Get Control Unit Password..."));
+    t.push_back(item(1, "Communication", "&Communication"));
+    t.push_back(item(2, "CommunicationReceive", "&Receive setup...", "", 38));
+    t.push_back(item(2, "CommunicationTransmit", "&Transmit setup...", "", 40));
+    t.push_back(item(2, "CommunicationTransmitNoDiagnose", "Transmit setup, no &Diagnose...", "", 44));
+    t.push_back(separator(2));
+    t.push_back(item(2, "CommunicationDownloadLog", "R&eceive log...", "", 29));
+    t.push_back(item(2, "CommunicationPassword", "&Get Control Unit Password..."));
 
-    t.push_back(Item(1, "Settings", "S&ettings"));
-    t.push_back(Item(2, "SettingsBackup", "&Backup System Settings..."));
-    MenuItem service = Item(2, "SettingsService", "&Service");
+    t.push_back(item(1, "Settings", "S&ettings"));
+    t.push_back(item(2, "SettingsBackup", "&Backup System Settings..."));
+    MenuItem service = item(2, "SettingsService", "&Service");
     service.enabled = false;
     t.push_back(service);
-    t.push_back(Item(3, "SettingsServiceDeleteLog", "&Delete log..."));
-    t.push_back(Item(3, "SettingsServiceCounters", "&Counters"));
-    t.push_back(Item(4, "SettingsServiceCountersReset", "&Reset counters..."));
-    t.push_back(Item(4, "SettingsServiceCountersConfigure", "&Configure counters...", "", 36));
-    t.push_back(Separator(2));
-    t.push_back(Item(2, "SettingsOptions", "&Options...", "", 1));
+    t.push_back(item(3, "SettingsServiceDeleteLog", "&Delete log..."));
+    t.push_back(item(3, "SettingsServiceCounters", "&Counters"));
+    t.push_back(item(4, "SettingsServiceCountersReset", "&Reset counters..."));
+    t.push_back(item(4, "SettingsServiceCountersConfigure", "&Configure counters...", "", 36));
+    t.push_back(separator(2));
+    t.push_back(item(2, "SettingsOptions", "&Options...", "", 1));
 
-    t.push_back(Item(1, "Help", "&Help"));
-    t.push_back(Item(2, "HelpContents", "&Contents..."));
-    t.push_back(Item(2, "HelpWeb", "&Parvel Website...", "", 20));
-    t.push_back(Separator(2));
-    t.push_back(Item(2, "HelpCommTest", "Communication &Test..."));
-    t.push_back(Separator(2));
-    t.push_back(Item(2, "HelpAbout", "&About..."));
+    t.push_back(item(1, "Help", "&Help"));
+    t.push_back(item(2, "HelpContents", "&Contents..."));
+    t.push_back(item(2, "HelpWeb", "&Parvel Website...", "", 20));
+    t.push_back(separator(2));
+    t.push_back(item(2, "HelpCommTest", "Communication &Test..."));
+    t.push_back(separator(2));
+    t.push_back(item(2, "HelpAbout", "&About..."));
     return t;
 }
 
 } // namespace
 
-const std::vector<MenuItem> &MenuTree()
+const std::vector<MenuItem> &menuTree()
 {
-    static const std::vector<MenuItem> tree = BuildTree();
+    static const std::vector<MenuItem> tree = buildTree();
     return tree;
 }
 
-const std::vector<ToolButton> &Toolbar()
+const std::vector<ToolButton> &toolbar()
 {
     static const std::vector<ToolButton> buttons{
         {QStringLiteral("FileNew"), QStringLiteral("New file"), 18},
@@ -95,14 +95,14 @@ const std::vector<ToolButton> &Toolbar()
     return buttons;
 }
 
-bool IsRecentFileKey(const QString &key)
+bool isRecentFileKey(const QString &key)
 {
     static const QRegularExpression pattern(QStringLiteral("^FILE[1-8]$"),
                                             QRegularExpression::CaseInsensitiveOption);
     return pattern.match(key).hasMatch();
 }
 
-QString HelpText(const QString &key, const QString &recentPath)
+QString helpText(const QString &key, const QString &recentPath)
 {
     // "fron" is how these texts have always read; users know them so.
     static const QHash<QString, QString> texts{
@@ -133,12 +133,12 @@ QString HelpText(const QString &key, const QString &recentPath)
          QStringLiteral("Test communication between Parvel R3 and Control Unit")},
         {QStringLiteral("HELPABOUT"), QStringLiteral("Display information about Parvel R3")},
     };
-    if (IsRecentFileKey(key))
+    if (isRecentFileKey(key))
         return QStringLiteral("Open ") + recentPath;
     return texts.value(key.toUpper());
 }
 
-QString IconPath(int index)
+QString iconPath(int index)
 {
     static const QHash<int, QString> names{
         {1, QStringLiteral("options")},   {3, QStringLiteral("save")},
@@ -152,4 +152,4 @@ QString IconPath(int index)
     return name.isEmpty() ? QString() : QStringLiteral(":/mainwindow/icons/%1.png").arg(name);
 }
 
-} // namespace commands
+} // namespace mainwindow::commands

@@ -7,7 +7,7 @@
 // The menu tree and toolbar of the main window as data. Every item carries a
 // key in mixed case ("FileNew"); the dispatcher and the help texts compare it
 // upper-cased, so a menu item and a toolbar button with one key run one command.
-namespace commands {
+namespace mainwindow::commands {
 
 struct MenuItem {
     int level;        // 1 = menu-bar title, 2 = its item, 3 and 4 = submenus
@@ -17,7 +17,7 @@ struct MenuItem {
     int icon;         // index into the shared image list; -1 = none
     bool enabled = true;
     bool visible = true;
-    bool IsSeparator() const { return caption == QLatin1String("-"); }
+    bool isSeparator() const { return caption == QLatin1String("-"); }
 };
 
 struct ToolButton {
@@ -27,19 +27,19 @@ struct ToolButton {
 };
 
 // In the order the items are added to the menu.
-const std::vector<MenuItem> &MenuTree();
-const std::vector<ToolButton> &Toolbar();
+const std::vector<MenuItem> &menuTree();
+const std::vector<ToolButton> &toolbar();
 
 // Help text shown in the status bar while an item is highlighted; empty for
 // items without one. The recent-file items ("FILE1".."FILE8") show "Open "
 // and their path, which the caller passes as recentPath.
-QString HelpText(const QString &key, const QString &recentPath = QString());
+QString helpText(const QString &key, const QString &recentPath = QString());
 
 // True for the keys of the eight recent-file items, in either case.
-bool IsRecentFileKey(const QString &key);
+bool isRecentFileKey(const QString &key);
 
 // Resource path of an image of the shared image list; empty for -1 or an
 // index without a picture.
-QString IconPath(int index);
+QString iconPath(int index);
 
-} // namespace commands
+} // namespace mainwindow::commands

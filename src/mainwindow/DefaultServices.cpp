@@ -1,80 +1,84 @@
 #include "MainWindowServices.h"
 
-#include "common/ui/ListDragData.h"
+#include "MainWindow.h"
 #include "OptionsDialog.h"
 #include "Page.h"
-#include "ProjectFileBinding.h"
 #include "ProgramPages.h"
-#include "common/ui/StateIcons.h"
+#include "ProjectFileBinding.h"
 #include "common/Beep.h"
+#include "common/Catalogue.h"
 #include "common/ErrorReport.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/RegistryStore.h"
 #include "common/RegistryValues.h"
-#include "common/clsXML.h"
 #include "common/ui/DesktopShell.h"
+#include "common/ui/ListDragData.h"
 #include "common/ui/MessageLibraryCheck.h"
+#include "common/ui/StateIcons.h"
 #include "common/ui/WindowPlacementUi.h"
-#include "frmMain.h"
 
 #include <QCoreApplication>
 
-MainWindowServices DefaultServices()
+namespace mainwindow {
+
+MainWindowServices defaultServices()
 {
     MainWindowServices s;
     // The program's main has usually loaded the library already.
     s.loadMessageLibrary = [] {
-        return messages::IsMessageLibraryLoaded() || messages::LoadMessageLibrary();
+        return common::messages::isMessageLibraryLoaded() || common::messages::loadMessageLibrary();
     };
-    s.freeMessageLibrary = [] { messages::FreeMessageLibrary(); };
-    s.displayLanguageNames = [] { return messages::DisplayLanguageNames(); };
-    s.missingLibraryText = [] { return ui::missingMessageLibraryText(); };
+    s.freeMessageLibrary = [] { common::messages::freeMessageLibrary(); };
+    s.displayLanguageNames = [] { return common::messages::displayLanguageNames(); };
+    s.missingLibraryText = [] { return common::ui::missingMessageLibraryText(); };
     s.showBuiltInMessage = [](const QString &text, std::uint32_t style) {
-        return messages::ShowFixedMessage(text, style);
+        return common::messages::showFixedMessage(text, style);
     };
-    s.loadCatalogue = [](clsXML &catalogue) { return catalogue.Init(); };
+    s.loadCatalogue = [](common::Catalogue &catalogue) { return catalogue.init(); };
     s.keysDown = [](const QList<int> &keys) {
         for (int key : keys)
-            if (!common::IsKeyDown(key))
+            if (!common::isKeyDown(key))
                 return false;
         return true;
     };
-    s.beep = [] { common::Beep(); };
+    s.beep = [] { common::beep(); };
     s.showHelp = [](const QString &anchor) {
-        return commonui::ShowHelp(QString::fromUtf8(common::kHelpContentsFile), anchor);
+        return common::ui::showHelp(QString::fromUtf8(common::kHelpContentsFile), anchor);
     };
-    s.openWebSite = [] { commonui::OpenWebSite(); };
-    s.workArea = [] { return commonui::GetWorkArea(); };
+    s.openWebSite = [] { common::ui::openWebSite(); };
+    s.workArea = [] { return common::ui::getWorkArea(); };
     s.processPendingEvents = [] { QCoreApplication::processEvents(); };
     s.showErrorReport = [](const QString &procedure, const QString &module, const QString &description) {
-        common::ShowErrorReport(QString::fromLatin1(common::kErrorSource), 0, description, procedure, module);
+        common::showErrorReport(QString::fromLatin1(common::kErrorSource), 0, description, procedure, module);
     };
-    s.programMode = [] { return registry::GetProgramMode(); };
-    s.savedWindowPosition = [] { return registry::GetWindowPosSetting(); };
+    s.programMode = [] { return common::registry::getProgramMode(); };
+    s.savedWindowPosition = [] { return common::registry::getWindowPosSetting(); };
     // Both values rarely change between runs; writing only a change spares
     // the settings file a rewrite (and its flush to disk) at every start and end.
     s.storeWindowPosition = [](QPoint p) {
-        if (registry::GetWindowPosSetting() != p)
-            registry::SetWindowPosSetting(p.x(), p.y());
+        if (common::registry::getWindowPosSetting() != p)
+            common::registry::setWindowPosSetting(p.x(), p.y());
     };
     s.storeStartedFrom = [](const QString &path) {
-        if (registry::QueryRegValue(QString::fromLatin1(registry::names::StartedFrom)).value_or(QString()) !=
-            path)
-            registry::SetStartedFrom(path);
+        if (common::registry::queryRegValue(QString::fromLatin1(common::registry::names::StartedFrom))
+                .value_or(QString()) != path)
+            common::registry::setStartedFrom(path);
     };
     return s;
 }
 
-MainWindowHooks DefaultHooks()
+MainWindowHooks defaultHooks()
 {
     // Subsystems bind themselves here as they become part of the program.
     MainWindowHooks h;
-    h.createPage = &CreateProgramPage;
-    h.bindCommands = &BindProgramCommands;
-    h.buildStateIcons = [](frmMain &) { stateIcons(); };
-    h.registerDragFormat = [] { return ListDragFormat(); };
-    h.showOptionsDialog = [](frmMain &window) { OptionsDialog::ShowOptions(&window); };
-    projectfiles::InstallProjectFileHooks(h);
+    h.createPage = &createProgramPage;
+    h.bindCommands = &bindProgramCommands;
+    h.buildStateIcons = [](MainWindow &) { common::ui::stateIcons(); };
+    h.registerDragFormat = [] { return common::ui::listDragFormat(); };
+    h.showOptionsDialog = [](MainWindow &window) { OptionsDialog::showOptions(&window); };
+    mainwindow::projectfiles::installProjectFileHooks(h);
     return h;
 }
+
+} // namespace mainwindow

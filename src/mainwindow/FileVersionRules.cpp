@@ -5,59 +5,59 @@
 
 #include <QStringList>
 
-namespace filerules {
+namespace mainwindow::filerules {
 
-using common::LeadingNumber;
+using common::leadingFixedPointNumber;
 
-QString TextBeforeFirstDot(const QString &text)
+QString textBeforeFirstDot(const QString &text)
 {
     const qsizetype dot = text.indexOf('.');
     return dot < 0 ? QString() : text.left(dot);
 }
 
-QString TextAfterFirstDot(const QString &text)
+QString textAfterFirstDot(const QString &text)
 {
     const qsizetype dot = text.indexOf('.');
     return dot < 0 ? QString() : text.mid(dot + 1);
 }
 
-QString LibraryFileVersion(const QString &libraryVersion)
+QString libraryFileVersion(const QString &libraryVersion)
 {
     const qsizetype dot = libraryVersion.lastIndexOf('.');
     return dot < 0 ? libraryVersion : libraryVersion.left(dot);
 }
 
-bool IsNewerFile(const QString &savedByVersion, const QString &libraryVersion)
+bool isNewerFile(const QString &savedByVersion, const QString &libraryVersion)
 {
     // Compared as version texts, never as packed numbers, so a huge major
     // number in a damaged file cannot overflow.
-    return common::CompareVersion(savedByVersion, libraryVersion) > 0;
+    return common::compareVersion(savedByVersion, libraryVersion) > 0;
 }
 
-bool IsOlderFile(const QString &savedByVersion, const QString &libraryVersion)
+bool isOlderFile(const QString &savedByVersion, const QString &libraryVersion)
 {
-    return common::CompareVersion(savedByVersion, LibraryFileVersion(libraryVersion)) < 0 &&
-           LeadingNumber(TextBeforeFirstDot(savedByVersion)) != 0.0;
+    return common::compareVersion(savedByVersion, libraryFileVersion(libraryVersion)) < 0 &&
+           leadingFixedPointNumber(textBeforeFirstDot(savedByVersion)) != 0.0;
 }
 
-bool NeedsFormatQuestion(const QString &savedByVersion)
+bool needsFormatQuestion(const QString &savedByVersion)
 {
-    return LeadingNumber(TextBeforeFirstDot(savedByVersion)) < 2.0;
+    return leadingFixedPointNumber(textBeforeFirstDot(savedByVersion)) < 2.0;
 }
 
-bool PredatesClassifiable(const QString &savedByVersion)
+bool predatesClassifiable(const QString &savedByVersion)
 {
-    return common::CompareVersion(savedByVersion, QStringLiteral("2.9")) < 0;
+    return common::compareVersion(savedByVersion, QStringLiteral("2.9")) < 0;
 }
 
-int OpenedStatusId(const QString &savedByVersion, const QString &libraryVersion)
+int openedStatusId(const QString &savedByVersion, const QString &libraryVersion)
 {
-    const double fileValue = LeadingNumber(TextBeforeFirstDot(savedByVersion)) +
-                             LeadingNumber(TextAfterFirstDot(savedByVersion)) / 10.0;
+    const double fileValue = leadingFixedPointNumber(textBeforeFirstDot(savedByVersion)) +
+                             leadingFixedPointNumber(textAfterFirstDot(savedByVersion)) / 10.0;
     const QStringList fields = libraryVersion.split('.');
-    const double libraryValue =
-        LeadingNumber(fields.value(0)) + (fields.size() > 1 ? LeadingNumber(fields.at(1)) / 10.0 : 0.0);
+    const double libraryValue = leadingFixedPointNumber(fields.value(0)) +
+                                (fields.size() > 1 ? leadingFixedPointNumber(fields.at(1)) / 10.0 : 0.0);
     return libraryValue > fileValue ? 231 : 232;
 }
 
-} // namespace filerules
+} // namespace mainwindow::filerules

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QTimer>
 
+namespace mainwindow {
+
 namespace {
 
 enum : int {
@@ -28,12 +30,12 @@ enum : int {
 
 } // namespace
 
-MailProjectFile MailProjectFileOf(const setup::Setup &setup)
+MailProjectFile mailProjectFileOf(const setup::Setup &setup)
 {
-    return {setup.HasFile(), setup.Changed(), setup.FileName(), setup.FilePath()};
+    return {setup.hasFile(), setup.changed(), setup.fileName(), setup.filePath()};
 }
 
-MailClientResult LaunchDesktopMailClient(const QString &program, const QStringList &arguments, int waitMs)
+MailClientResult launchDesktopMailClient(const QString &program, const QStringList &arguments, int waitMs)
 {
     // Owned by the application, so that a client that stays in the
     // foreground is not killed when this function returns.
@@ -91,51 +93,51 @@ ProjectMailer::ProjectMailer(Hooks hooks) : m_hooks(std::move(hooks))
 {
     if (!m_hooks.showMessage)
         m_hooks.showMessage = [](int id, std::uint32_t style, const QStringList &args) {
-            return messages::ShowMessageArgs(id, style, args);
+            return common::messages::showMessageArgs(id, style, args);
         };
     if (!m_hooks.showStatus)
         m_hooks.showStatus = [](int id, const QStringList &args) {
-            messages::ShowStatusMessageArgs(id, args);
+            common::messages::showStatusMessageArgs(id, args);
         };
 }
 
-QString ProjectMailer::Subject()
+QString ProjectMailer::subject()
 {
-    return QString::fromUtf8(program::kTitle) + " Project";
+    return QString::fromUtf8(common::program::kTitle) + " Project";
 }
 
-QString ProjectMailer::NoteText()
+QString ProjectMailer::noteText()
 {
-    return QString::fromUtf8(program::kTitle) + " Project file attached";
+    return QString::fromUtf8(common::program::kTitle) + " Project file attached";
 }
 
-QStringList ProjectMailer::ClientArguments(const QString &filePath)
+QStringList ProjectMailer::clientArguments(const QString &filePath)
 {
     // An absolute path never starts with "-", so the client cannot take the
     // file for one of its options.
     return {QStringLiteral("--utf8"),
             QStringLiteral("--subject"),
-            Subject(),
+            subject(),
             QStringLiteral("--body"),
-            NoteText(),
+            noteText(),
             QStringLiteral("--attach"),
             QFileInfo(filePath).absoluteFilePath()};
 }
 
-bool ProjectMailer::MailProject()
+bool ProjectMailer::mailProject()
 {
     const MailProjectFile before = m_hooks.projectFile ? m_hooks.projectFile() : MailProjectFile{};
-    const std::uint32_t question = messages::YesNo | messages::Question;
+    const std::uint32_t question = common::messages::YesNo | common::messages::Question;
     if (before.hasFile) {
         if (before.changed &&
-            m_hooks.showMessage(kAskSaveChangedProject, question, {before.fileName}) != messages::Yes)
+            m_hooks.showMessage(kAskSaveChangedProject, question, {before.fileName}) != common::messages::Yes)
             return false;
-    } else if (m_hooks.showMessage(kAskSaveNewProject, question, {}) != messages::Yes) {
+    } else if (m_hooks.showMessage(kAskSaveNewProject, question, {}) != common::messages::Yes) {
         return false;
     }
 
     {
-        HourglassPointer busy;
+        common::ui::HourglassPointer busy;
         m_hooks.showStatus(kStatusPreparing, {});
         // Saved even when unchanged, so that the mail carries what is shown.
         if (!m_hooks.saveProjectFile || !m_hooks.saveProjectFile()) {
@@ -144,14 +146,14 @@ bool ProjectMailer::MailProject()
         }
     }
 
-    HourglassPointer busy;
+    common::ui::HourglassPointer busy;
     m_hooks.showStatus(kStatusCreating, {});
     const MailProjectFile saved = m_hooks.projectFile ? m_hooks.projectFile() : MailProjectFile{};
     if (saved.filePath.isEmpty())
         return fail({MailClientResult::Kind::Failed, QStringLiteral("the project has no file after saving")});
 
     m_hooks.showStatus(kStatusSending, {});
-    const MailClientResult result = m_hooks.launchClient(kClientProgram, ClientArguments(saved.filePath));
+    const MailClientResult result = m_hooks.launchClient(kClientProgram, clientArguments(saved.filePath));
     if (result.kind != MailClientResult::Kind::Handed)
         return fail(result);
     m_hooks.showStatus(kStatusSent, {});
@@ -162,6 +164,8 @@ bool ProjectMailer::fail(const MailClientResult &result)
 {
     m_hooks.showStatus(kStatusNotSent, {});
     if (result.kind != MailClientResult::Kind::Cancelled)
-        m_hooks.showMessage(kMailFailed, messages::OkOnly | messages::Exclamation, {});
+        m_hooks.showMessage(kMailFailed, common::messages::OkOnly | common::messages::Exclamation, {});
     return false;
 }
+
+} // namespace mainwindow

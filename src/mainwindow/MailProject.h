@@ -6,6 +6,12 @@
 #include <cstdint>
 #include <functional>
 
+namespace setup {
+class Setup;
+}
+
+namespace mainwindow {
+
 // Mailing the current project: the project is saved first, then handed as an
 // attachment to the desktop's mail client, in which the user picks the
 // recipients and sends the mail.
@@ -18,12 +24,8 @@ struct MailProjectFile {
     QString filePath;     // full path
 };
 
-namespace setup {
-class Setup;
-}
-
 // The file state of a setup object.
-MailProjectFile MailProjectFileOf(const setup::Setup &setup);
+MailProjectFile mailProjectFileOf(const setup::Setup &setup);
 
 // What the mail client made of a request.
 struct MailClientResult {
@@ -40,7 +42,7 @@ using MailClientLauncher =
 // window kept painted. A client that is still running after `waitMs` has taken
 // the mail over (some clients stay in the foreground until their compose
 // window closes) and counts as handed; it goes on running on its own.
-MailClientResult LaunchDesktopMailClient(const QString &program, const QStringList &arguments,
+MailClientResult launchDesktopMailClient(const QString &program, const QStringList &arguments,
                                          int waitMs = 15000);
 
 class ProjectMailer {
@@ -53,7 +55,7 @@ public:
         // true when the project was written.
         std::function<bool()> saveProjectFile;
         MailClientLauncher launchClient = [](const QString &program, const QStringList &arguments) {
-            return LaunchDesktopMailClient(program, arguments);
+            return launchDesktopMailClient(program, arguments);
         };
         std::function<int(int id, std::uint32_t style, const QStringList &args)> showMessage;
         std::function<void(int id, const QStringList &args)> showStatus;
@@ -64,16 +66,18 @@ public:
 
     // Saves the project (after asking when it has no file or is changed) and
     // mails it. True when the mail client took the mail over.
-    bool MailProject();
+    bool mailProject();
 
     // The mail client's arguments for a project file: subject, note text and
     // the file attached by its absolute path.
-    static QStringList ClientArguments(const QString &filePath);
-    static QString Subject();
-    static QString NoteText();
+    static QStringList clientArguments(const QString &filePath);
+    static QString subject();
+    static QString noteText();
 
 private:
     bool fail(const MailClientResult &result);
 
     Hooks m_hooks;
 };
+
+} // namespace mainwindow

@@ -3,7 +3,7 @@
 // What the main window reaches outside itself, as replaceable functions:
 // the platform (keys, beep, screen, browser), the message texts library, the
 // settings store, and the subsystems that plug into the window (pages,
-// project files, transfer, report). The program uses DefaultServices();
+// project files, transfer, report). The program uses defaultServices();
 // tests replace single entries with fakes.
 
 #include <QList>
@@ -17,12 +17,17 @@
 #include <functional>
 #include <memory>
 
-class CommandDispatcher;
-class Page;
-class clsXML;
-class frmMain;
+namespace common {
+class Catalogue;
+}
 
 #include "common/Result.h"
+
+namespace mainwindow {
+
+class CommandDispatcher;
+class Page;
+class MainWindow;
 
 struct MainWindowServices {
     // Message texts library.
@@ -38,7 +43,7 @@ struct MainWindowServices {
 
     // Loads the configuration catalogue into the given reader. On a failure
     // the caller shows message 97.
-    std::function<Status(clsXML &)> loadCatalogue;
+    std::function<common::Status(common::Catalogue &)> loadCatalogue;
 
     // Platform.
     // True while every key is held (virtual-key codes: common::vk::Shift,
@@ -46,7 +51,7 @@ struct MainWindowServices {
     std::function<bool(const QList<int> &virtualKeys)> keysDown;
     std::function<void()> beep;
     // Opens the program's help at an anchor ("" = its contents).
-    std::function<Status(const QString &anchor)> showHelp;
+    std::function<common::Status(const QString &anchor)> showHelp;
     std::function<void()> openWebSite;
     std::function<QRect()> workArea; // desktop area without panels
     std::function<void()> processPendingEvents;
@@ -66,42 +71,44 @@ struct MainWindowServices {
 // window skips the step.
 struct MainWindowHooks {
     // The page of a container (0..13); empty gives a placeholder page.
-    std::function<std::unique_ptr<Page>(int container, frmMain &window)> createPage;
+    std::function<std::unique_ptr<Page>(int container, MainWindow &window)> createPage;
     // Registers command handlers with the dispatcher (keys in any case).
-    std::function<void(frmMain &window, CommandDispatcher &commands)> bindCommands;
+    std::function<void(MainWindow &window, CommandDispatcher &commands)> bindCommands;
 
     // Start-up.
-    std::function<void(frmMain &)> buildStateIcons;
-    std::function<QString()> registerDragFormat; // the drag format's name
-    std::function<void(frmMain &)> loadFileList; // recent files into the File menu
+    std::function<void(MainWindow &)> buildStateIcons;
+    std::function<QString()> registerDragFormat;    // the drag format's name
+    std::function<void(MainWindow &)> loadFileList; // recent files into the File menu
 
     // Project files.
-    std::function<bool(frmMain &, const QString &path)> openProjectFile;
-    std::function<void(frmMain &, const QString &key)> removeRecentFile;
-    std::function<void(frmMain &, const QString &path)> newFileListEntry;
-    std::function<void(frmMain &, const QString &fileName)> updateWindowCaption;
+    std::function<bool(MainWindow &, const QString &path)> openProjectFile;
+    std::function<void(MainWindow &, const QString &key)> removeRecentFile;
+    std::function<void(MainWindow &, const QString &path)> newFileListEntry;
+    std::function<void(MainWindow &, const QString &fileName)> updateWindowCaption;
 
     // Commands that the main window wraps.
-    std::function<void(frmMain &, bool noDiagnose)> doFileTransmit;
-    std::function<void(frmMain &, bool quick)> runReport; // builds and prints or previews
-    std::function<void(frmMain &)> refreshRelayLists;
-    std::function<void(frmMain &)> showOptionsDialog;
+    std::function<void(MainWindow &, bool noDiagnose)> doFileTransmit;
+    std::function<void(MainWindow &, bool quick)> runReport; // builds and prints or previews
+    std::function<void(MainWindow &)> refreshRelayLists;
+    std::function<void(MainWindow &)> showOptionsDialog;
     std::function<QString()> readUnitFirmwareVersion; // "N/A" without a unit
-    std::function<void(frmMain &)> showBackupSystemSettings;
-    std::function<void(frmMain &, bool terminalCard)> relaySelected;
+    std::function<void(MainWindow &)> showBackupSystemSettings;
+    std::function<void(MainWindow &, bool terminalCard)> relaySelected;
 
     // Pages.
-    std::function<QString(frmMain &)> operationModeText; // for the "MODE" panel
+    std::function<QString(MainWindow &)> operationModeText; // for the "MODE" panel
 
     // Shut-down.
-    std::function<void(frmMain &, bool &cancel)> querySaveOnUnload;
-    std::function<void(frmMain &)> unloadRelayPicker;
-    std::function<void(frmMain &)> unloadLogWindow;
+    std::function<void(MainWindow &, bool &cancel)> querySaveOnUnload;
+    std::function<void(MainWindow &)> unloadRelayPicker;
+    std::function<void(MainWindow &)> unloadLogWindow;
 
     // Hidden status-bar functions of the operation-mode panel.
-    std::function<void(frmMain &)> showSecretSettings;
-    std::function<void(frmMain &, bool bothWithoutQuestions)> unitServiceShortcut;
+    std::function<void(MainWindow &)> showSecretSettings;
+    std::function<void(MainWindow &, bool bothWithoutQuestions)> unitServiceShortcut;
 };
 
-MainWindowServices DefaultServices();
-MainWindowHooks DefaultHooks();
+MainWindowServices defaultServices();
+MainWindowHooks defaultHooks();
+
+} // namespace mainwindow

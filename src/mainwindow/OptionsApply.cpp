@@ -3,6 +3,8 @@
 #include "common/FileHelpers.h"
 #include "common/Messages.h"
 
+namespace mainwindow {
+
 namespace {
 
 enum : int { kAskCreateFolder = 95, kCannotCreateFolder = 96 };
@@ -14,12 +16,12 @@ QString flag(bool on)
 
 bool isFolder(const QString &path)
 {
-    return common::FolderExists(path);
+    return common::folderExists(path);
 }
 
 } // namespace
 
-FolderOptions LoadFolderOptions(const OptionsSettings &settings)
+FolderOptions loadFolderOptions(const OptionsSettings &settings)
 {
     FolderOptions folders;
     folders.openAlways = settings.flag("FileOpenLocationAlways");
@@ -29,7 +31,7 @@ FolderOptions LoadFolderOptions(const OptionsSettings &settings)
     return folders;
 }
 
-QString NormalisedSaveFolder(const QString &folder)
+QString normalisedSaveFolder(const QString &folder)
 {
     if (folder.isEmpty() || folder.endsWith('/'))
         return folder;
@@ -41,23 +43,25 @@ OptionsApplier::OptionsApplier(OptionsSettings &settings, Asker ask)
 {
     if (!m_ask)
         m_ask = [](int id, std::uint32_t style, const QStringList &args) {
-            return messages::ShowMessageArgs(id, style, args);
+            return common::messages::showMessageArgs(id, style, args);
         };
 }
 
 OptionsApplyResult OptionsApplier::apply(const OptionsChoice &choice)
 {
     const FolderOptions &folders = choice.folders;
-    const QString saveFolder = NormalisedSaveFolder(folders.saveFolder);
+    const QString saveFolder = normalisedSaveFolder(folders.saveFolder);
 
     // First the check that may keep the dialog open, so that a refused
     // dialog has stored nothing.
     if (!saveFolder.isEmpty() && folders.saveAlways && !isFolder(saveFolder)) {
-        if (m_ask(kAskCreateFolder, messages::YesNo | messages::Question, {saveFolder}) != messages::Yes)
+        if (m_ask(kAskCreateFolder, common::messages::YesNo | common::messages::Question, {saveFolder}) !=
+            common::messages::Yes)
             return {false, saveFolder};
-        common::MakePath(saveFolder);
+        common::makePath(saveFolder);
         if (!isFolder(saveFolder)) {
-            m_ask(kCannotCreateFolder, messages::OkOnly | messages::Exclamation, {saveFolder});
+            m_ask(kCannotCreateFolder, common::messages::OkOnly | common::messages::Exclamation,
+                  {saveFolder});
             return {false, saveFolder};
         }
     }
@@ -79,3 +83,5 @@ OptionsApplyResult OptionsApplier::apply(const OptionsChoice &choice)
     m_settings.setProgramMode(choice.mode);
     return {true, saveFolder};
 }
+
+} // namespace mainwindow

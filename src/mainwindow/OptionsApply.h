@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace mainwindow {
+
 // What the options dialog edits, apart from its windows: loading the folder
 // rows and storing a confirmed dialog. A confirmed dialog is checked first
 // and then stored whole, or not at all while the user still has to mend it.
@@ -21,7 +23,7 @@ struct FolderOptions {
 };
 
 // The folder rows as stored; missing values give unchecked boxes and empty texts.
-FolderOptions LoadFolderOptions(const OptionsSettings &settings);
+FolderOptions loadFolderOptions(const OptionsSettings &settings);
 
 struct OptionsChoice {
     int mode = 0; // 0 normal, 1 expert
@@ -39,7 +41,7 @@ struct OptionsApplyResult {
 
 // A save folder as it is stored: "/" appended unless it ends with one; an
 // empty text stays empty.
-QString NormalisedSaveFolder(const QString &folder);
+QString normalisedSaveFolder(const QString &folder);
 
 // Checks the save folder (offering to create a missing one) and then stores
 // the mode, the folders and the port. When the user declines to create the
@@ -55,3 +57,5 @@ private:
     OptionsSettings &m_settings;
     Asker m_ask;
 };
+
+} // namespace mainwindow

@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace mainwindow {
+
 namespace {
 
 const char *const kBrowseTitle = "PWF File Open Folder";
@@ -54,17 +56,17 @@ int insertMissingPort(QComboBox *combo, int port)
 
 OptionsDialog::OptionsDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_hooks(std::move(hooks))
 {
-    HourglassPointer busy;
+    common::ui::HourglassPointer busy;
     if (!m_hooks.settings) {
         m_ownSettings = std::make_unique<ProgramOptionsSettings>();
         m_hooks.settings = m_ownSettings.get();
     }
     if (!m_hooks.browseForFolder)
         m_hooks.browseForFolder = [](QWidget *parent, const QString &title, const QString &initial) {
-            return commonui::BrowseForFolder(parent, title, initial);
+            return common::ui::browseForFolder(parent, title, initial);
         };
     if (!m_hooks.shiftHeld)
-        m_hooks.shiftHeld = [] { return common::KeysDown(common::vk::Shift); };
+        m_hooks.shiftHeld = [] { return common::keysDown(common::vk::Shift); };
     if (!m_hooks.serialPorts)
         m_hooks.serialPorts = &unitlink::systemSerialPorts();
 
@@ -112,7 +114,7 @@ OptionsDialog::OptionsDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_ho
 
 OptionsDialog::~OptionsDialog() = default;
 
-void OptionsDialog::ShowOptions(QWidget *owner)
+void OptionsDialog::showOptions(QWidget *owner)
 {
     OptionsDialog dialog(owner);
     dialog.exec();
@@ -200,7 +202,7 @@ void OptionsDialog::loadOptions()
 {
     const OptionsSettings &settings = *m_hooks.settings;
     m_mode->setCurrentIndex(settings.programMode() != 0 ? 1 : 0);
-    const FolderOptions folders = LoadFolderOptions(settings);
+    const FolderOptions folders = loadFolderOptions(settings);
     m_openAlways->setChecked(folders.openAlways);
     m_openFolder->setText(folders.openFolder);
     m_saveAlways->setChecked(folders.saveAlways);
@@ -212,7 +214,7 @@ void OptionsDialog::loadOptions()
 
 void OptionsDialog::pageEntered(int index)
 {
-    HourglassPointer busy;
+    common::ui::HourglassPointer busy;
     m_openRow->setEnabled(m_openAlways->isChecked());
     m_saveRow->setEnabled(m_saveAlways->isChecked());
     if (index == FilePage) {
@@ -229,7 +231,7 @@ void OptionsDialog::pageEntered(int index)
 void OptionsDialog::refreshFolderWarnings()
 {
     const auto refresh = [](QCheckBox *box, QLineEdit *text, QLabel *marker) {
-        const bool missing = box->isChecked() && !common::FolderExists(text->text());
+        const bool missing = box->isChecked() && !common::folderExists(text->text());
         marker->setVisible(missing);
         QPalette palette = text->palette();
         palette.setColor(QPalette::Text, missing ? QColor(255, 0, 0) : QPalette().color(QPalette::Text));
@@ -246,7 +248,7 @@ void OptionsDialog::fillPortList()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     unitlink::ui::fillCommPortCombo(*m_port, m_hooks.shiftHeld(), *m_hooks.serialPorts);
     const int stored = m_hooks.settings->commPort();
-    int index = commonui::FindItemData(m_port, stored, false);
+    int index = common::ui::findItemData(m_port, stored, false);
     // A configured port that is not listed now (an adapter unplugged) stays
     // chosen, marked as not available, rather than quietly becoming COM1.
     if (index < 0 && stored >= 1 && stored <= unitlink::kMaxCommPort)
@@ -290,3 +292,5 @@ void OptionsDialog::applyOptions()
     m_saveFolder->selectAll();
     m_saveFolder->setFocus();
 }
+
+} // namespace mainwindow

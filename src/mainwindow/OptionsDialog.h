@@ -20,6 +20,8 @@ namespace unitlink {
 class SerialPortProbe;
 }
 
+namespace mainwindow {
+
 // What the options dialog reaches outside itself; tests give fakes.
 struct OptionsDialogHooks {
     // The settings store; the program's own when null.
@@ -49,7 +51,7 @@ public:
 
     // Shows the dialog modally over the main window. The caller reads the
     // outcome from the settings (the mode, above all) afterwards.
-    static void ShowOptions(QWidget *owner);
+    static void showOptions(QWidget *owner);
 
     bool commPortPageShown() const { return m_commPortPageShown; }
 
@@ -86,3 +88,5 @@ private:
     QWidget *m_portWait = nullptr;
     QLabel *m_portError = nullptr;
 };
+
+} // namespace mainwindow

@@ -4,38 +4,42 @@
 #include "common/RegistryStore.h"
 #include "common/RegistryValues.h"
 
+namespace mainwindow {
+
 bool OptionsSettings::flag(const QString &name) const
 {
     const std::optional<QString> value = text(name);
-    return value && !common::ReadLeadingDecimal(*value).isZero();
+    return value && !common::readLeadingDecimal(*value).isZero();
 }
 
 int ProgramOptionsSettings::programMode() const
 {
-    return registry::GetProgramMode();
+    return common::registry::getProgramMode();
 }
 
 void ProgramOptionsSettings::setProgramMode(int mode)
 {
-    registry::SetProgramMode(mode);
+    common::registry::setProgramMode(mode);
 }
 
 int ProgramOptionsSettings::commPort() const
 {
-    return registry::GetCommPort();
+    return common::registry::getCommPort();
 }
 
 void ProgramOptionsSettings::setCommPort(int port)
 {
-    registry::SetCommPort(port);
+    common::registry::setCommPort(port);
 }
 
 std::optional<QString> ProgramOptionsSettings::text(const QString &name) const
 {
-    return registry::QueryRegValue(name);
+    return common::registry::queryRegValue(name);
 }
 
 void ProgramOptionsSettings::setText(const QString &name, const QString &value)
 {
-    registry::SetRegValue(name, value);
+    common::registry::setRegValue(name, value);
 }
+
+} // namespace mainwindow

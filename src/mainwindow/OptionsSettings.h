@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace mainwindow {
+
 // The per-user values the options dialog reads and writes: the program mode
 // and the serial port through their accessors, the folder values by name.
 class OptionsSettings {
@@ -34,3 +36,5 @@ public:
     std::optional<QString> text(const QString &name) const override;
     void setText(const QString &name, const QString &value) override;
 };
+
+} // namespace mainwindow

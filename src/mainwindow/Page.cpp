@@ -4,19 +4,21 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-void Page::FillCatalogueLists(const clsXML &) {}
-Status Page::SetDefaults(setup::Setup &)
+namespace mainwindow {
+
+void Page::FillCatalogueLists(const common::Catalogue &) {}
+common::Status Page::SetDefaults(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
-Status Page::Show(setup::Setup &)
+common::Status Page::show(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
 void Page::Clear() {}
-Status Page::Refresh(setup::Setup &)
+common::Status Page::Refresh(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
 bool Page::Validate()
 {
@@ -37,7 +39,9 @@ PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_uniq
 
 PlaceholderPage::~PlaceholderPage() = default;
 
-QWidget *PlaceholderPage::Widget()
+QWidget *PlaceholderPage::pageWidget()
 {
     return m_widget.get();
 }
+
+} // namespace mainwindow

@@ -7,15 +7,20 @@
 #include <memory>
 
 class QWidget;
-class clsXML;
+namespace common {
+class Catalogue;
+}
 namespace setup {
 class Setup;
 }
-class frmMain;
+
+namespace mainwindow {
+
+class MainWindow;
 
 // One tab page of the main window. The main window owns the setup; a page
 // shows it and writes every change of a control into it at once. While the
-// main window fills pages it raises frmMain::FillingControls(); change
+// main window fills pages it raises MainWindow::fillingControls(); change
 // handlers return at once while it is raised.
 //
 // The main window calls, for every page:
@@ -35,15 +40,15 @@ public:
 
     // The page's container; the main window places it in the page area and
     // keeps it hidden and disabled while another page is on view.
-    virtual QWidget *Widget() = 0;
+    virtual QWidget *pageWidget() = 0;
 
     // Fills the page's lists that come from the configuration catalogue
     // (engine makers, fuel formulas); once, right after it has loaded.
-    virtual void FillCatalogueLists(const clsXML &catalogue);
-    virtual Status SetDefaults(setup::Setup &project);
-    virtual Status Show(setup::Setup &project);
+    virtual void FillCatalogueLists(const common::Catalogue &catalogue);
+    virtual common::Status SetDefaults(setup::Setup &project);
+    virtual common::Status show(setup::Setup &project);
     virtual void Clear();
-    virtual Status Refresh(setup::Setup &project);
+    virtual common::Status Refresh(setup::Setup &project);
     // True when the page may be left; a bad value has been reported to the
     // user by the page itself.
     virtual bool Validate();
@@ -55,8 +60,10 @@ class PlaceholderPage : public Page {
 public:
     explicit PlaceholderPage(const QString &title);
     ~PlaceholderPage() override;
-    QWidget *Widget() override;
+    QWidget *pageWidget() override;
 
 private:
     std::unique_ptr<QWidget> m_widget;
 };
+
+} // namespace mainwindow

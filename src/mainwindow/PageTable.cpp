@@ -1,8 +1,8 @@
 #include "PageTable.h"
 
-namespace pages {
+namespace mainwindow::pages {
 
-const std::array<TabItem, kPageCount> &TabItems()
+const std::array<TabItem, kPageCount> &tabItems()
 {
     static const std::array<TabItem, kPageCount> items{{
         {"MAIN", "&Main"},
@@ -23,7 +23,7 @@ const std::array<TabItem, kPageCount> &TabItems()
     return items;
 }
 
-int ContainerOfTab(int tabPosition)
+int containerOfTab(int tabPosition)
 {
     if (tabPosition == 12)
         return Spn;
@@ -32,21 +32,21 @@ int ContainerOfTab(int tabPosition)
     return tabPosition;
 }
 
-int TabOfContainer(int container)
+int tabOfContainer(int container)
 {
-    return ContainerOfTab(container); // the swap is its own inverse
+    return containerOfTab(container); // the swap is its own inverse
 }
 
-int TabPositionOfKey(const QString &key)
+int tabPositionOfKey(const QString &key)
 {
-    const auto &items = TabItems();
+    const auto &items = tabItems();
     for (int i = 0; i < kPageCount; ++i)
         if (key.compare(QLatin1String(items[i].key), Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
 
-int HelpTopic(int container)
+int helpTopic(int container)
 {
     switch (container) {
     case Main:
@@ -70,7 +70,7 @@ int HelpTopic(int container)
     }
 }
 
-const std::array<PageStep, kPageCount> &DefaultOrder()
+const std::array<PageStep, kPageCount> &defaultOrder()
 {
     // Prelube settings are part of standby operation, so that page follows
     // it with the same step; the relay page fills both relay cards.
@@ -93,7 +93,7 @@ const std::array<PageStep, kPageCount> &DefaultOrder()
     return order;
 }
 
-const std::array<PageStep, kPageCount> &ShowOrder()
+const std::array<PageStep, kPageCount> &showOrder()
 {
     // The additional switch inputs depend on the switch and analog inputs
     // already shown, so they come last.
@@ -116,4 +116,4 @@ const std::array<PageStep, kPageCount> &ShowOrder()
     return order;
 }
 
-} // namespace pages
+} // namespace mainwindow::pages

@@ -7,7 +7,7 @@
 // The pages of the main window: the tab-bar items in their order, the page
 // container each one shows, and the help topics. The fuel-consumption page
 // comes last in the tab bar but has the container before the SPN alarms.
-namespace pages {
+namespace mainwindow::pages {
 
 inline constexpr int kPageCount = 14;
 inline constexpr int kNoPage = -1;
@@ -36,16 +36,16 @@ struct TabItem {
 
 // Tab items by tab position. "FUEL" (position 13) is only in the bar while
 // the operation mode is Propulsion.
-const std::array<TabItem, kPageCount> &TabItems();
+const std::array<TabItem, kPageCount> &tabItems();
 
 // Container shown for a tab position and back (positions 12 and 13 swap).
-int ContainerOfTab(int tabPosition);
-int TabOfContainer(int container);
-int TabPositionOfKey(const QString &key); // -1 when unknown
+int containerOfTab(int tabPosition);
+int tabOfContainer(int container);
+int tabPositionOfKey(const QString &key); // -1 when unknown
 
 // Help topic that the help key opens while the page is on view; 0 when the
 // page leaves the topic of the page before it.
-int HelpTopic(int container);
+int helpTopic(int container);
 
 // A page routine in a fixed sequence, with the step number that an error
 // report names.
@@ -55,7 +55,7 @@ struct PageStep {
 };
 
 // Order in which a new setup gets its defaults, and in which a setup is shown.
-const std::array<PageStep, kPageCount> &DefaultOrder();
-const std::array<PageStep, kPageCount> &ShowOrder();
+const std::array<PageStep, kPageCount> &defaultOrder();
+const std::array<PageStep, kPageCount> &showOrder();
 
-} // namespace pages
+} // namespace mainwindow::pages

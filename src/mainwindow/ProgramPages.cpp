@@ -3,16 +3,18 @@
 #include "AboutBox.h"
 #include "CommandDispatcher.h"
 #include "MailProject.h"
+#include "MainWindow.h"
 #include "Page.h"
 #include "PageTable.h"
 #include "ProjectFileBinding.h"
 #include "ProjectFileCommands.h"
-#include "common/clsXML.h"
+#include "common/Catalogue.h"
 #include "common/ui/HourglassPointer.h"
-#include "frmMain.h"
 #include "setup/Setup.h"
 
-std::unique_ptr<Page> CreateProgramPage(int container, frmMain &window)
+namespace mainwindow {
+
+std::unique_ptr<Page> createProgramPage(int container, MainWindow &window)
 {
     (void)window;
     switch (container) {
@@ -22,24 +24,26 @@ std::unique_ptr<Page> CreateProgramPage(int container, frmMain &window)
     }
 }
 
-void BindProgramCommands(frmMain &window, CommandDispatcher &commands)
+void bindProgramCommands(MainWindow &window, CommandDispatcher &commands)
 {
-    commands.SetHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
+    commands.setHandler(QStringLiteral("HelpAbout"), [&window](const QString &) {
         QString pwfVersion;
         {
-            HourglassPointer busy;
-            pwfVersion = setup::Setup::Version();
+            common::ui::HourglassPointer busy;
+            pwfVersion = setup::Setup::version();
         }
-        const clsXML *catalogue = window.DataDefinitions();
-        AboutBox::ShowAbout(&window, pwfVersion,
-                            catalogue ? catalogue->GetSupportedFW() : QStringLiteral("N/A"));
+        const common::Catalogue *catalogue = window.catalogue();
+        AboutBox::showAbout(&window, pwfVersion,
+                            catalogue ? catalogue->getSupportedFW() : QStringLiteral("N/A"));
     });
-    commands.SetHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
+    commands.setHandler(QStringLiteral("FileEMail"), [&window](const QString &) {
         ProjectMailer::Hooks hooks;
-        hooks.projectFile = [&window] { return MailProjectFileOf(window.SetupObject()); };
+        hooks.projectFile = [&window] { return mailProjectFileOf(window.setupObject()); };
         hooks.saveProjectFile = [&window] {
-            return projectfiles::ProjectFileCommandsOf(window).SaveProjectFile();
+            return mainwindow::projectfiles::projectFileCommandsOf(window).saveProjectFile();
         };
-        ProjectMailer(std::move(hooks)).MailProject();
+        ProjectMailer(std::move(hooks)).mailProject();
     });
 }
+
+} // namespace mainwindow

@@ -1,36 +1,36 @@
 #include "ProjectFileBinding.h"
 
 #include "CommandDispatcher.h"
+#include "MainWindow.h"
 #include "MainWindowServices.h"
 #include "ProjectFileCommands.h"
 #include "ProjectFileDialogsQt.h"
 #include "ProjectFileSystemServices.h"
 #include "RecentFileMenu.h"
 #include "SetupDocument.h"
-#include "frmMain.h"
 
 #include "common/KeyState.h"
 
 #include <QAction>
 #include <QApplication>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 namespace {
 
 constexpr const char *kBindingName = "projectFileCommands";
 
 // The pages as the main window runs them.
-class MainWindowPages final : public ProjectPages {
+class BoundWindowPages final : public ProjectPages {
 public:
-    explicit MainWindowPages(frmMain &window) : m_window(window) {}
-    void setFillingControls(bool filling) override { m_window.SetFillingControls(filling); }
+    explicit BoundWindowPages(MainWindow &window) : m_window(window) {}
+    void setFillingControls(bool filling) override { m_window.setFillingControls(filling); }
     // The input pages clear their detail panels and type lists when they
     // show a new setup.
     void prepareForNewSetup() override {}
-    void initApplication() override { m_window.InitApplication(); }
-    bool refreshAllTabs() override { return m_window.RefreshAllTabs(); }
-    bool validateCurrentPage() override { return m_window.ValidateCurrentPage(); }
+    void initApplication() override { m_window.initApplication(); }
+    bool refreshAllTabs() override { return m_window.refreshAllTabs(); }
+    bool validateCurrentPage() override { return m_window.validateCurrentPage(); }
     // Standby against relay checks and the Classifiable check box belong to
     // subsystems that are not part of this build yet.
     bool checkStandbyRelaySetup() override { return true; }
@@ -39,20 +39,20 @@ public:
     void updateClassifiableCheckbox(bool) override {}
 
 private:
-    frmMain &m_window;
+    MainWindow &m_window;
 };
 
-class MainWindowFrame final : public ProjectWindow {
+class BoundWindowFrame final : public ProjectWindow {
 public:
-    explicit MainWindowFrame(frmMain &window) : m_window(window) {}
-    ~MainWindowFrame() override { setBusyCursor(false); }
+    explicit BoundWindowFrame(MainWindow &window) : m_window(window) {}
+    ~BoundWindowFrame() override { setBusyCursor(false); }
     void setCaption(const QString &caption) override { m_window.setWindowTitle(caption); }
     void setCloseEnabled(bool enabled) override
     {
-        if (QAction *close = m_window.MenuItem(QStringLiteral("FileClose")))
+        if (QAction *close = m_window.menuItem(QStringLiteral("FileClose")))
             close->setEnabled(enabled);
     }
-    void setUserPanel(const QString &text) override { m_window.SetStatusPanel(QStringLiteral("USER"), text); }
+    void setUserPanel(const QString &text) override { m_window.setStatusPanel(QStringLiteral("USER"), text); }
     void setBusyCursor(bool busy) override
     {
         if (busy == m_busy)
@@ -63,20 +63,20 @@ public:
         else
             QApplication::restoreOverrideCursor();
     }
-    bool shiftHeld() const override { return common::KeysDown(common::vk::Shift); }
-    bool expertMode() const override { return m_window.ExpertMode(); }
+    bool shiftHeld() const override { return common::keysDown(common::vk::Shift); }
+    bool expertMode() const override { return m_window.expertMode(); }
 
 private:
-    frmMain &m_window;
+    MainWindow &m_window;
     bool m_busy = false;
 };
 
 // Everything the commands of one main window use, owned by that window.
 class Binding final : public QObject {
 public:
-    explicit Binding(frmMain &window)
+    explicit Binding(MainWindow &window)
         : QObject(&window), document([&window]() -> setup::Setup * {
-              return window.HasSetup() ? &window.SetupObject() : nullptr;
+              return window.hasSetup() ? &window.setupObject() : nullptr;
           }),
           pages(window), frame(window), dialogs(&window), recent(store),
           commands(ProjectFileServices{document, pages, frame, dialogs, messages, files, locations, recent})
@@ -85,17 +85,17 @@ public:
         recent.changed = [this, &window] { showInMenu(window); };
     }
 
-    void showInMenu(frmMain &window)
+    void showInMenu(MainWindow &window)
     {
         QList<QAction *> entries;
         for (int i = 1; i <= RecentFileList::kEntries; ++i)
-            entries << window.MenuItem(RecentFileList::Key(i));
-        ShowRecentFiles(recent, entries, window.MenuItem(QStringLiteral("filesep")));
+            entries << window.menuItem(RecentFileList::key(i));
+        showRecentFiles(recent, entries, window.menuItem(QStringLiteral("filesep")));
     }
 
     SetupDocument document;
-    MainWindowPages pages;
-    MainWindowFrame frame;
+    BoundWindowPages pages;
+    BoundWindowFrame frame;
     QtProjectFileDialogs dialogs;
     LibraryMessages messages;
     DiskFileSystem files;
@@ -105,7 +105,7 @@ public:
     ProjectFileCommands commands;
 };
 
-Binding &BindingOf(frmMain &window)
+Binding &bindingOf(MainWindow &window)
 {
     auto *binding =
         window.findChild<Binding *>(QString::fromLatin1(kBindingName), Qt::FindDirectChildrenOnly);
@@ -114,46 +114,48 @@ Binding &BindingOf(frmMain &window)
 
 } // namespace
 
-ProjectFileCommands &ProjectFileCommandsOf(frmMain &window)
+ProjectFileCommands &projectFileCommandsOf(MainWindow &window)
 {
-    return BindingOf(window).commands;
+    return bindingOf(window).commands;
 }
 
-RecentFileList &RecentFilesOf(frmMain &window)
+RecentFileList &recentFilesOf(MainWindow &window)
 {
-    return BindingOf(window).recent;
+    return bindingOf(window).recent;
 }
 
-void InstallProjectFileHooks(MainWindowHooks &hooks)
+void installProjectFileHooks(MainWindowHooks &hooks)
 {
     auto previousBind = hooks.bindCommands;
-    hooks.bindCommands = [previousBind](frmMain &window, CommandDispatcher &dispatcher) {
+    hooks.bindCommands = [previousBind](MainWindow &window, CommandDispatcher &dispatcher) {
         if (previousBind)
             previousBind(window, dispatcher);
-        frmMain *w = &window;
-        dispatcher.SetHandler(QStringLiteral("FileNew"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).FileNew(); });
-        dispatcher.SetHandler(QStringLiteral("FileOpen"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).FileOpen(); });
-        dispatcher.SetHandler(QStringLiteral("FileSave"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).SaveProject(false); });
-        dispatcher.SetHandler(QStringLiteral("FileSaveAs"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).SaveProject(true); });
-        dispatcher.SetHandler(QStringLiteral("FileClose"),
-                              [w](const QString &) { ProjectFileCommandsOf(*w).FileClose(); });
+        MainWindow *w = &window;
+        dispatcher.setHandler(QStringLiteral("FileNew"),
+                              [w](const QString &) { projectFileCommandsOf(*w).fileNew(); });
+        dispatcher.setHandler(QStringLiteral("FileOpen"),
+                              [w](const QString &) { projectFileCommandsOf(*w).fileOpen(); });
+        dispatcher.setHandler(QStringLiteral("FileSave"),
+                              [w](const QString &) { projectFileCommandsOf(*w).saveProject(false); });
+        dispatcher.setHandler(QStringLiteral("FileSaveAs"),
+                              [w](const QString &) { projectFileCommandsOf(*w).saveProject(true); });
+        dispatcher.setHandler(QStringLiteral("FileClose"),
+                              [w](const QString &) { projectFileCommandsOf(*w).fileClose(); });
     };
-    hooks.loadFileList = [](frmMain &window) { RecentFilesOf(window).load(); };
-    hooks.openProjectFile = [](frmMain &window, const QString &path) {
-        return ProjectFileCommandsOf(window).OpenProjectFile(path);
+    hooks.loadFileList = [](MainWindow &window) { recentFilesOf(window).load(); };
+    hooks.openProjectFile = [](MainWindow &window, const QString &path) {
+        return projectFileCommandsOf(window).openProjectFile(path);
     };
-    hooks.removeRecentFile = [](frmMain &window, const QString &key) { RecentFilesOf(window).remove(key); };
-    hooks.newFileListEntry = [](frmMain &window, const QString &path) { RecentFilesOf(window).add(path); };
-    hooks.updateWindowCaption = [](frmMain &window, const QString &fileName) {
-        ProjectFileCommandsOf(window).UpdateWindowCaption(fileName);
+    hooks.removeRecentFile = [](MainWindow &window, const QString &key) {
+        recentFilesOf(window).remove(key);
     };
-    hooks.querySaveOnUnload = [](frmMain &window, bool &cancel) {
-        ProjectFileCommandsOf(window).QuerySaveOnUnload(cancel);
+    hooks.newFileListEntry = [](MainWindow &window, const QString &path) { recentFilesOf(window).add(path); };
+    hooks.updateWindowCaption = [](MainWindow &window, const QString &fileName) {
+        projectFileCommandsOf(window).updateWindowCaption(fileName);
+    };
+    hooks.querySaveOnUnload = [](MainWindow &window, bool &cancel) {
+        projectFileCommandsOf(window).querySaveOnUnload(cancel);
     };
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

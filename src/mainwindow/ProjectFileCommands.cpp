@@ -6,7 +6,7 @@
 
 #include "common/Messages.h"
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 namespace {
 constexpr const char *kProjectFormatTag = "PWF";
@@ -15,49 +15,49 @@ constexpr const char *kOpenDialogTitle = "Open setup file";
 
 ProjectFileCommands::ProjectFileCommands(ProjectFileServices services) : m_s(services) {}
 
-bool ProjectFileCommands::QuerySave()
+bool ProjectFileCommands::querySave()
 {
     if (m_s.window.shiftHeld() || !m_s.document.hasSetup())
         return true;
     if (!m_s.document.changed())
         return true;
     const int id = m_s.document.hasFile() ? 101 : 100;
-    const int answer =
-        m_s.messages.show(id, messages::YesNoCancel | messages::Question, {m_s.document.fileName()});
-    if (answer == messages::Yes)
-        return SaveProject(false);
-    return answer == messages::No;
+    const int answer = m_s.messages.show(id, common::messages::YesNoCancel | common::messages::Question,
+                                         {m_s.document.fileName()});
+    if (answer == common::messages::Yes)
+        return saveProject(false);
+    return answer == common::messages::No;
 }
 
-bool ProjectFileCommands::QuerySaveOnUnload(bool &cancel)
+bool ProjectFileCommands::querySaveOnUnload(bool &cancel)
 {
     if (!m_s.document.hasSetup() || !m_s.document.changed())
         return true;
     const int id = m_s.document.hasFile() ? 103 : 102;
-    const int answer =
-        m_s.messages.show(id, messages::YesNoCancel | messages::Question, {m_s.document.fileName()});
-    if (answer == messages::Yes) {
-        const bool saved = SaveProject(false);
+    const int answer = m_s.messages.show(id, common::messages::YesNoCancel | common::messages::Question,
+                                         {m_s.document.fileName()});
+    if (answer == common::messages::Yes) {
+        const bool saved = saveProject(false);
         cancel = !saved;
         return saved;
     }
-    if (answer == messages::No)
+    if (answer == common::messages::No)
         return true;
     // Cancel, or the box closed without an answer: the window stays.
     cancel = true;
     return false;
 }
 
-void ProjectFileCommands::FileNew()
+void ProjectFileCommands::fileNew()
 {
-    if (!QuerySave())
+    if (!querySave())
         return;
     startNewSetup();
 }
 
-void ProjectFileCommands::FileClose()
+void ProjectFileCommands::fileClose()
 {
-    FileNew();
+    fileNew();
 }
 
 void ProjectFileCommands::startNewSetup()
@@ -68,7 +68,7 @@ void ProjectFileCommands::startNewSetup()
     lowerFilling();
 }
 
-bool ProjectFileCommands::ShowOpenDialog(QString &path)
+bool ProjectFileCommands::showOpenDialog(QString &path)
 {
     FileDialogRequest request;
     request.title = QString::fromUtf8(kOpenDialogTitle);
@@ -80,29 +80,31 @@ bool ProjectFileCommands::ShowOpenDialog(QString &path)
         return false;
     path = *chosen;
     m_dialogFileName = path;
-    m_s.locations.setOpenLocation(FolderOf(path));
+    m_s.locations.setOpenLocation(folderOf(path));
     return true;
 }
 
-void ProjectFileCommands::FileOpen()
+void ProjectFileCommands::fileOpen()
 {
-    if (!QuerySave())
+    if (!querySave())
         return;
     raiseFilling();
     QString path;
-    if (!ShowOpenDialog(path)) {
+    if (!showOpenDialog(path)) {
         lowerFilling();
         return;
     }
     setBusy(true);
-    m_s.messages.status(230, {FileNameOf(path)});
+    m_s.messages.status(230, {fileNameOf(path)});
 
     const LoadAttempt attempt = m_s.document.loadCandidate(path);
-    const bool newer = filerules::IsNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
+    const bool newer =
+        mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
     if (attempt.loaded && !newer) {
         m_s.document.adoptCandidate();
-        UpdateWindowCaption(caption::CaptionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
-        const QString shownName = m_s.document.filePath().isEmpty() ? QStringLiteral("?") : FileNameOf(path);
+        updateWindowCaption(
+            mainwindow::caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
+        const QString shownName = m_s.document.filePath().isEmpty() ? QStringLiteral("?") : fileNameOf(path);
         m_s.messages.status(229, {shownName, m_s.document.savedByVersion()});
         if (m_s.pages.refreshAllTabs() && !m_s.document.filePath().isEmpty()) {
             m_s.recentFiles.add(m_s.document.filePath());
@@ -114,7 +116,7 @@ void ProjectFileCommands::FileOpen()
         // still whole, and a refused file never becomes the current project.
         m_s.document.discardCandidate();
         if (!attempt.loaded && attempt.formatTag != QLatin1String(kProjectFormatTag)) {
-            m_s.messages.show(94, messages::OkOnly | messages::Exclamation, {path});
+            m_s.messages.show(94, common::messages::OkOnly | common::messages::Exclamation, {path});
         } else if (newer) {
             showNewerFileNotice(attempt.savedByVersion);
             m_s.messages.status(233, {});
@@ -131,24 +133,26 @@ void ProjectFileCommands::FileOpen()
     lowerFilling();
 }
 
-bool ProjectFileCommands::OpenProjectFile(const QString &path)
+bool ProjectFileCommands::openProjectFile(const QString &path)
 {
-    if (!QuerySave())
+    if (!querySave())
         return true;
     bool opened = false;
     raiseFilling();
     setBusy(true);
-    m_s.messages.status(230, {FileNameOf(path)});
+    m_s.messages.status(230, {fileNameOf(path)});
 
     const LoadAttempt attempt = m_s.document.loadCandidate(path);
-    const bool newer = filerules::IsNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
+    const bool newer =
+        mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
     if (attempt.loaded && !newer) {
         m_s.document.adoptCandidate();
-        if (filerules::PredatesClassifiable(m_s.document.savedByVersion())) {
+        if (mainwindow::filerules::predatesClassifiable(m_s.document.savedByVersion())) {
             m_s.pages.markClassifiableIneligible();
             m_s.pages.updateClassifiableCheckbox(false);
         }
-        UpdateWindowCaption(caption::CaptionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
+        updateWindowCaption(
+            mainwindow::caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
         if (m_s.pages.refreshAllTabs()) {
             if (!m_s.document.filePath().isEmpty())
                 m_s.recentFiles.add(m_s.document.filePath());
@@ -163,7 +167,7 @@ bool ProjectFileCommands::OpenProjectFile(const QString &path)
             m_s.messages.status(233, {});
         } else {
             startNewSetup();
-            m_s.messages.show(104, messages::OkOnly | messages::Exclamation, {path});
+            m_s.messages.show(104, common::messages::OkOnly | common::messages::Exclamation, {path});
             m_s.messages.status(233, {});
         }
     }
@@ -175,37 +179,37 @@ bool ProjectFileCommands::OpenProjectFile(const QString &path)
     return opened;
 }
 
-void ProjectFileCommands::OpenRecentFile(const QString &key)
+void ProjectFileCommands::openRecentFile(const QString &key)
 {
-    const QString path = m_s.recentFiles.path(RecentFileList::NumberOfKey(key));
+    const QString path = m_s.recentFiles.path(RecentFileList::numberOfKey(key));
     if (path.isEmpty())
         return;
-    if (!OpenProjectFile(path))
+    if (!openProjectFile(path))
         m_s.recentFiles.remove(key);
 }
 
-void ProjectFileCommands::UpdateWindowCaption(const QString &fileName)
+void ProjectFileCommands::updateWindowCaption(const QString &fileName)
 {
-    m_s.window.setCaption(caption::WindowCaptionText(fileName));
-    m_s.window.setCloseEnabled(caption::CloseEnabled(fileName));
+    m_s.window.setCaption(mainwindow::caption::windowCaptionText(fileName));
+    m_s.window.setCloseEnabled(mainwindow::caption::closeEnabled(fileName));
 }
 
 void ProjectFileCommands::showNewerFileNotice(const QString &savedByVersion)
 {
     setBusy(false);
     const QString text = m_s.messages.text(
-        199, {filerules::LibraryFileVersion(m_s.document.libraryVersion()), savedByVersion});
+        199, {mainwindow::filerules::libraryFileVersion(m_s.document.libraryVersion()), savedByVersion});
     m_s.dialogs.showVersionConflict(text);
 }
 
 void ProjectFileCommands::showOpenedStatus(const QString &path)
 {
     const QString savedBy = m_s.document.savedByVersion();
-    const int id = filerules::OpenedStatusId(savedBy, m_s.document.libraryVersion());
+    const int id = mainwindow::filerules::openedStatusId(savedBy, m_s.document.libraryVersion());
     if (id == 231)
-        m_s.messages.status(231, {FileNameOf(path), savedBy});
+        m_s.messages.status(231, {fileNameOf(path), savedBy});
     else
-        m_s.messages.status(232, {FileNameOf(path)});
+        m_s.messages.status(232, {fileNameOf(path)});
 }
 
 void ProjectFileCommands::raiseFilling()
@@ -228,4 +232,4 @@ void ProjectFileCommands::setBusy(bool busy)
     m_s.window.setBusyCursor(busy);
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

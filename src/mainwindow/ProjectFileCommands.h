@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 // The filter of the project-file dialogs, as Qt takes it.
 inline constexpr const char *kProjectFileFilter = "Parvel R3 Files (*.pwf3);;All files (*)";
@@ -30,35 +30,35 @@ public:
 
     // Asks whether a changed project is to be saved before it is replaced.
     // True: go on. Shift skips the question.
-    bool QuerySave();
+    bool querySave();
     // The same question when the main window closes; cancel is set when the
     // user cancelled or the save did not complete. True: saved or not needed.
-    bool QuerySaveOnUnload(bool &cancel);
+    bool querySaveOnUnload(bool &cancel);
 
     // A fresh default setup, after the save question.
-    void FileNew();
-    void FileClose();
+    void fileNew();
+    void fileClose();
     // Chooses a project file in the open dialog and opens it.
-    void FileOpen();
+    void fileOpen();
     // The open dialog; true and the path when a file was chosen.
-    bool ShowOpenDialog(QString &path);
+    bool showOpenDialog(QString &path);
     // Opens a file by its path (recent files, command line "-f"). False: the
     // file was not opened; true: opened, or the user stopped at the save question.
-    bool OpenProjectFile(const QString &path);
+    bool openProjectFile(const QString &path);
     // The recent-file command of a menu key ("file1" to "file8"): opens the
     // entry's file and removes the entry when it did not open.
-    void OpenRecentFile(const QString &key);
+    void openRecentFile(const QString &key);
 
     // Save (saveAs false) and Save As. True: the project was written.
-    bool SaveProject(bool saveAs);
+    bool saveProject(bool saveAs);
     // Writes to the current file, or asks for one when the project has none.
-    bool SaveProjectFile();
+    bool saveProjectFile();
     // Asks for a file name and writes there.
-    bool SaveProjectFileAs();
+    bool saveProjectFileAs();
 
     // Caption "Parvel R3 - fileName" (bare title for an empty name) and the
     // Close command's state.
-    void UpdateWindowCaption(const QString &fileName);
+    void updateWindowCaption(const QString &fileName);
 
 private:
     void startNewSetup();
@@ -66,7 +66,7 @@ private:
     void showOpenedStatus(const QString &path);
     enum class WriteConsent { Granted, Declined, Failed };
     WriteConsent confirmWritable(const QString &path, const QString &shownName, bool &madeWritable);
-    Status writeTo(const QString &path, bool madeWritable, const QString &restorePath);
+    common::Status writeTo(const QString &path, bool madeWritable, const QString &restorePath);
     void raiseFilling();
     void lowerFilling();
     void setBusy(bool busy);
@@ -78,4 +78,4 @@ private:
     QString m_dialogFileName;
 };
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

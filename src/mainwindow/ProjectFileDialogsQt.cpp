@@ -1,14 +1,14 @@
 #include "ProjectFileDialogsQt.h"
 
+#include "FileVersionConflictDialog.h"
 #include "ProjectFileCommands.h"
-#include "frmFileVersionConflict.h"
 
 #include <QFileDialog>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 namespace {
-std::optional<QString> RunFileDialog(QWidget *parent, const FileDialogRequest &request, bool save)
+std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request, bool save)
 {
     QFileDialog dialog(parent, request.title, request.initialFolder, QString::fromUtf8(kProjectFileFilter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -25,19 +25,19 @@ std::optional<QString> RunFileDialog(QWidget *parent, const FileDialogRequest &r
 
 std::optional<QString> QtProjectFileDialogs::chooseFileToOpen(const FileDialogRequest &request)
 {
-    return RunFileDialog(m_parent, request, false);
+    return runFileDialog(m_parent, request, false);
 }
 
 std::optional<QString> QtProjectFileDialogs::chooseFileToSave(const FileDialogRequest &request)
 {
-    return RunFileDialog(m_parent, request, true);
+    return runFileDialog(m_parent, request, true);
 }
 
 void QtProjectFileDialogs::showVersionConflict(const QString &message)
 {
-    frmFileVersionConflict dialog(m_parent);
-    dialog.Init(message);
+    FileVersionConflictDialog dialog(m_parent);
+    dialog.init(message);
     dialog.exec();
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 // The project-file dialogs and the version notice as real windows.
 class QtProjectFileDialogs final : public ProjectFileDialogs {
@@ -19,4 +19,4 @@ private:
     QWidget *m_parent;
 };
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -2,17 +2,17 @@
 
 #include <QString>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 // The file name of a path: the text after its last separator.
-inline QString FileNameOf(const QString &path)
+inline QString fileNameOf(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
     return path.mid(slash + 1);
 }
 
 // The folder of a path: the text before its last separator, empty when it has none.
-inline QString FolderOf(const QString &path)
+inline QString folderOf(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
     if (slash == 0)
@@ -20,4 +20,4 @@ inline QString FolderOf(const QString &path)
     return slash < 0 ? QString() : path.left(slash);
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 // What an attempt to load a project file tells, also when it failed.
 struct LoadAttempt {
@@ -46,7 +46,7 @@ public:
     // Forgets a setup held aside.
     virtual void discardCandidate() = 0;
     // Writes the current project to path, or to its own file when path is empty.
-    virtual Status saveFile(const QString &path) = 0;
+    virtual common::Status saveFile(const QString &path) = 0;
 };
 
 // The pages of the main window and the routines that rebuild them.
@@ -143,4 +143,4 @@ public:
     virtual void setSaveLocation(const QString &folder) = 0;
 };
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

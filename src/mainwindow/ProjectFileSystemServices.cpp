@@ -8,13 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 namespace {
 // The permission bits of a file. Qt also reports the calling user's access
 // as the "User" flags and folds them into the owner's bits when setting, so
 // they are left out: root would otherwise make every file owner-writable.
-QFileDevice::Permissions StoredPermissions(const QString &path)
+QFileDevice::Permissions storedPermissions(const QString &path)
 {
     return QFile::permissions(path) &
            ~QFileDevice::Permissions(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
@@ -28,7 +28,7 @@ bool DiskFileSystem::exists(const QString &path) const
 
 bool DiskFileSystem::folderExists(const QString &folder) const
 {
-    return common::FolderExists(folder);
+    return common::folderExists(folder);
 }
 
 bool DiskFileSystem::createFolder(const QString &folder)
@@ -38,12 +38,12 @@ bool DiskFileSystem::createFolder(const QString &folder)
 
 bool DiskFileSystem::isReadOnly(const QString &path) const
 {
-    return common::IsReadOnly(path);
+    return common::isReadOnly(path);
 }
 
 bool DiskFileSystem::setWritable(const QString &path, bool writable)
 {
-    QFileDevice::Permissions permissions = StoredPermissions(path);
+    QFileDevice::Permissions permissions = storedPermissions(path);
     if (writable)
         permissions |= QFileDevice::WriteOwner;
     else
@@ -53,47 +53,47 @@ bool DiskFileSystem::setWritable(const QString &path, bool writable)
 
 bool DiskFileSystem::touchFile(const QString &path)
 {
-    return common::TouchFile(path);
+    return common::touchFile(path);
 }
 
 QString SettingsLocations::openLocation() const
 {
-    return registry::GetFileOpenLocation();
+    return common::registry::getFileOpenLocation();
 }
 
 void SettingsLocations::setOpenLocation(const QString &folder)
 {
-    registry::SetFileOpenLocation(folder);
+    common::registry::setFileOpenLocation(folder);
 }
 
 QString SettingsLocations::saveLocation() const
 {
-    return registry::GetFileSaveLocation();
+    return common::registry::getFileSaveLocation();
 }
 
 void SettingsLocations::setSaveLocation(const QString &folder)
 {
-    registry::SetFileSaveLocation(folder);
+    common::registry::setFileSaveLocation(folder);
 }
 
 int LibraryMessages::show(int id, std::uint32_t style, const QStringList &args)
 {
-    return messages::ShowMessageArgs(id, style, args);
+    return common::messages::showMessageArgs(id, style, args);
 }
 
 void LibraryMessages::status(int id, const QStringList &args)
 {
-    messages::ShowStatusMessageArgs(id, args);
+    common::messages::showStatusMessageArgs(id, args);
 }
 
 QString LibraryMessages::text(int id, const QStringList &args)
 {
-    return messages::GetMessageTextArgs(id, args);
+    return common::messages::getMessageTextArgs(id, args);
 }
 
 int LibraryMessages::showText(const QString &text, std::uint32_t style)
 {
-    return messages::ShowFixedMessage(text, style);
+    return common::messages::showFixedMessage(text, style);
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -2,7 +2,7 @@
 
 #include "ProjectFileSeams.h"
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 // Files and folders on disk. Read-only means the owner has no write
 // permission; the permissions are compared, not the caller's access, so the
@@ -36,4 +36,4 @@ public:
     int showText(const QString &text, std::uint32_t style) override;
 };
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -6,16 +6,17 @@
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 namespace {
-QString SaveDialogTitle(bool saveAs)
+QString saveDialogTitle(bool saveAs)
 {
-    return QStringLiteral("Save ") + QString::fromUtf8(program::kTitle) + (saveAs ? " File As" : " File");
+    return QStringLiteral("Save ") + QString::fromUtf8(common::program::kTitle) +
+           (saveAs ? " File As" : " File");
 }
 } // namespace
 
-bool ProjectFileCommands::SaveProject(bool saveAs)
+bool ProjectFileCommands::saveProject(bool saveAs)
 {
     if (!m_s.pages.validateCurrentPage())
         return false;
@@ -24,7 +25,7 @@ bool ProjectFileCommands::SaveProject(bool saveAs)
         return false;
     }
     if (saveAs) {
-        if (!SaveProjectFileAs()) {
+        if (!saveProjectFileAs()) {
             m_s.messages.status(260, {});
             return false;
         }
@@ -35,12 +36,13 @@ bool ProjectFileCommands::SaveProject(bool saveAs)
     }
 
     const QString savedByVersion = m_s.document.savedByVersion();
-    if (filerules::IsOlderFile(savedByVersion, m_s.document.libraryVersion())) {
+    if (mainwindow::filerules::isOlderFile(savedByVersion, m_s.document.libraryVersion())) {
         // Asked even with Shift held or in expert mode.
-        if (m_s.messages.show(196, messages::OkCancel | messages::Question, {savedByVersion}) != messages::Ok)
+        if (m_s.messages.show(196, common::messages::OkCancel | common::messages::Question,
+                              {savedByVersion}) != common::messages::Ok)
             return false;
     }
-    if (!SaveProjectFile()) {
+    if (!saveProjectFile()) {
         m_s.messages.status(260, {});
         return false;
     }
@@ -50,7 +52,7 @@ bool ProjectFileCommands::SaveProject(bool saveAs)
     return true;
 }
 
-bool ProjectFileCommands::SaveProjectFile()
+bool ProjectFileCommands::saveProjectFile()
 {
     ProjectDocument &document = m_s.document;
     if (document.hasFile()) {
@@ -58,8 +60,8 @@ bool ProjectFileCommands::SaveProjectFile()
         const QString savedByVersion = document.savedByVersion();
         // A file of a newer version is never written back in place in this
         // version's format: the user picks the file to write.
-        if (filerules::IsNewerFile(savedByVersion, document.libraryVersion()))
-            return SaveProjectFileAs();
+        if (mainwindow::filerules::isNewerFile(savedByVersion, document.libraryVersion()))
+            return saveProjectFileAs();
 
         bool madeWritable = false;
         switch (confirmWritable(path, document.fileName(), madeWritable)) {
@@ -68,24 +70,25 @@ bool ProjectFileCommands::SaveProjectFile()
         case WriteConsent::Declined:
             // No to the read-only question keeps the file as it is; the project
             // goes to a new file instead and no later question overrides that.
-            return SaveProjectFileAs();
+            return saveProjectFileAs();
         case WriteConsent::Failed:
             return false;
         }
-        int answer = messages::Yes;
+        int answer = common::messages::Yes;
         if (!m_s.window.shiftHeld() && !m_s.window.expertMode() &&
-            filerules::NeedsFormatQuestion(savedByVersion))
-            answer = m_s.messages.show(106, messages::YesNoCancel | messages::Question, {savedByVersion});
-        if (answer != messages::Yes) {
+            mainwindow::filerules::needsFormatQuestion(savedByVersion))
+            answer = m_s.messages.show(106, common::messages::YesNoCancel | common::messages::Question,
+                                       {savedByVersion});
+        if (answer != common::messages::Yes) {
             if (madeWritable)
                 m_s.files.setWritable(path, false);
-            return answer == messages::No ? SaveProjectFileAs() : false;
+            return answer == common::messages::No ? saveProjectFileAs() : false;
         }
         if (!writeTo(QString(), madeWritable, path))
             return false;
     } else {
         FileDialogRequest request;
-        request.title = SaveDialogTitle(false);
+        request.title = saveDialogTitle(false);
         request.initialFolder = m_s.locations.saveLocation();
         request.fileName = m_dialogFileName;
         request.folderMustExist = false;
@@ -94,34 +97,35 @@ bool ProjectFileCommands::SaveProjectFile()
             return false;
         const QString path = *chosen;
         m_dialogFileName = path;
-        const QString folder = FolderOf(path);
+        const QString folder = folderOf(path);
         bool madeWritable = false;
         if (m_s.files.exists(path)) {
             if (confirmWritable(path, path, madeWritable) != WriteConsent::Granted)
                 return false;
         } else if (!folder.isEmpty() && !m_s.files.folderExists(folder)) {
             const QString question = "Folder " + folder + " does not ecists. Do you want to create it?";
-            if (m_s.messages.showText(question, messages::YesNo | messages::Question) == messages::Yes &&
+            if (m_s.messages.showText(question, common::messages::YesNo | common::messages::Question) ==
+                    common::messages::Yes &&
                 !m_s.files.createFolder(folder)) {
                 m_s.messages.showText("Unable to create folder " + folder + "!",
-                                      messages::OkOnly | messages::Exclamation);
+                                      common::messages::OkOnly | common::messages::Exclamation);
                 return false;
             }
         }
-        const Status written = writeTo(path, madeWritable, path);
+        const common::Status written = writeTo(path, madeWritable, path);
         m_s.locations.setSaveLocation(folder);
         if (!written)
             return false;
     }
-    UpdateWindowCaption(m_s.document.fileName());
+    updateWindowCaption(m_s.document.fileName());
     return true;
 }
 
-bool ProjectFileCommands::SaveProjectFileAs()
+bool ProjectFileCommands::saveProjectFileAs()
 {
     m_dialogFileName = m_s.document.filePath();
     FileDialogRequest request;
-    request.title = SaveDialogTitle(true);
+    request.title = saveDialogTitle(true);
     request.initialFolder = m_s.locations.saveLocation();
     request.fileName = m_dialogFileName;
     request.folderMustExist = true;
@@ -133,10 +137,10 @@ bool ProjectFileCommands::SaveProjectFileAs()
     bool madeWritable = false;
     if (m_s.files.exists(path) && confirmWritable(path, path, madeWritable) != WriteConsent::Granted)
         return false;
-    const Status written = writeTo(path, madeWritable, path);
+    const common::Status written = writeTo(path, madeWritable, path);
     if (written)
-        UpdateWindowCaption(m_s.document.fileName());
-    m_s.locations.setSaveLocation(FolderOf(path));
+        updateWindowCaption(m_s.document.fileName());
+    m_s.locations.setSaveLocation(folderOf(path));
     return written.isOk();
 }
 
@@ -148,9 +152,10 @@ ProjectFileCommands::confirmWritable(const QString &path, const QString &shownNa
     madeWritable = false;
     if (!m_s.files.isReadOnly(path))
         return WriteConsent::Granted;
-    const int answer =
-        m_s.messages.show(189, messages::YesNo | messages::Question | messages::DefaultButton2, {shownName});
-    if (answer != messages::Yes)
+    const int answer = m_s.messages.show(
+        189, common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2,
+        {shownName});
+    if (answer != common::messages::Yes)
         return WriteConsent::Declined;
     if (!m_s.files.setWritable(path, true))
         return WriteConsent::Failed;
@@ -161,9 +166,10 @@ ProjectFileCommands::confirmWritable(const QString &path, const QString &shownNa
 // Writes the project (to its own file when path is empty) after testing that
 // the target can be written. A file made writable for the save is made
 // read-only again when nothing was written, so a failed save leaves it as it was.
-Status ProjectFileCommands::writeTo(const QString &path, bool madeWritable, const QString &restorePath)
+common::Status ProjectFileCommands::writeTo(const QString &path, bool madeWritable,
+                                            const QString &restorePath)
 {
-    Status written = Status::fail(QStringLiteral("The file cannot be opened for writing."));
+    common::Status written = common::Status::fail(QStringLiteral("The file cannot be opened for writing."));
     if (m_s.files.touchFile(restorePath)) {
         setBusy(true);
         written = m_s.document.saveFile(path);
@@ -174,4 +180,4 @@ Status ProjectFileCommands::writeTo(const QString &path, bool madeWritable, cons
     return written;
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

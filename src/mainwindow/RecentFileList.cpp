@@ -4,14 +4,16 @@
 
 #include "common/RegistryStore.h"
 
+namespace mainwindow {
+
 QStringList SettingsRecentFileStore::read() const
 {
-    return registry::GetFileListEntries();
+    return common::registry::getFileListEntries();
 }
 
 void SettingsRecentFileStore::write(const QStringList &paths)
 {
-    registry::SetFileListEntries(paths);
+    common::registry::setFileListEntries(paths);
 }
 
 RecentFileList::RecentFileList(RecentFileStore &store) : m_store(store) {}
@@ -23,7 +25,7 @@ QString RecentFileList::path(int number) const
 
 QString RecentFileList::caption(int number) const
 {
-    return number >= 1 && number <= m_paths.size() ? MenuCaption(number, m_paths.at(number - 1)) : QString();
+    return number >= 1 && number <= m_paths.size() ? menuCaption(number, m_paths.at(number - 1)) : QString();
 }
 
 void RecentFileList::add(const QString &path)
@@ -39,7 +41,7 @@ void RecentFileList::add(const QString &path)
 
 void RecentFileList::remove(const QString &key)
 {
-    const int number = NumberOfKey(key);
+    const int number = numberOfKey(key);
     if (number >= 1 && number <= m_paths.size())
         m_paths.removeAt(number - 1);
     // The separator stays, as the menu keeps it once shown.
@@ -61,12 +63,12 @@ void RecentFileList::load()
     notify();
 }
 
-QString RecentFileList::Key(int number)
+QString RecentFileList::key(int number)
 {
     return QStringLiteral("file") + QString::number(number);
 }
 
-int RecentFileList::NumberOfKey(const QString &key)
+int RecentFileList::numberOfKey(const QString &key)
 {
     const QString trimmed = key.trimmed();
     if (trimmed.isEmpty())
@@ -75,9 +77,9 @@ int RecentFileList::NumberOfKey(const QString &key)
     return digit >= 1 && digit <= kEntries ? digit : 0;
 }
 
-QString RecentFileList::MenuCaption(int number, const QString &path)
+QString RecentFileList::menuCaption(int number, const QString &path)
 {
-    QString name = projectfiles::FileNameOf(path);
+    QString name = mainwindow::projectfiles::fileNameOf(path);
     name.replace('&', QStringLiteral("&&"));
     return '&' + QString::number(number) + ' ' + name;
 }
@@ -92,3 +94,5 @@ void RecentFileList::notify()
     if (changed)
         changed();
 }
+
+} // namespace mainwindow

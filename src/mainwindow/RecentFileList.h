@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace mainwindow {
+
 // Where the recent-file list is kept between runs: the values "1" to "8" of
 // the settings group "FileList", in list order.
 class RecentFileStore {
@@ -52,12 +54,12 @@ public:
     void load();
 
     // The menu key of entry n: "file" followed by n.
-    static QString Key(int number);
+    static QString key(int number);
     // The entry number of a menu key, 0 when its last character is no digit 1 to 8.
-    static int NumberOfKey(const QString &key);
+    static int numberOfKey(const QString &key);
     // "&" followed by n, a blank and the path's file name; an "&" in the name
     // is doubled so that it shows and does not become the accelerator.
-    static QString MenuCaption(int number, const QString &path);
+    static QString menuCaption(int number, const QString &path);
 
     // Called after every change, so that the menu can show the list again.
     std::function<void()> changed;
@@ -70,3 +72,5 @@ private:
     QStringList m_paths;
     bool m_separatorVisible = false;
 };
+
+} // namespace mainwindow

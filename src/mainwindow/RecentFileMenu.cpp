@@ -4,9 +4,9 @@
 
 #include <QAction>
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
-void ShowRecentFiles(const RecentFileList &list, const QList<QAction *> &entries, QAction *separator)
+void showRecentFiles(const RecentFileList &list, const QList<QAction *> &entries, QAction *separator)
 {
     for (int i = 0; i < entries.size(); ++i) {
         QAction *entry = entries.at(i);
@@ -21,4 +21,4 @@ void ShowRecentFiles(const RecentFileList &list, const QList<QAction *> &entries
         separator->setVisible(list.separatorVisible());
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -3,14 +3,16 @@
 #include <QList>
 
 class QAction;
+namespace mainwindow {
 class RecentFileList;
+}
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 // Shows the recent-file list in the File menu's eight entry items (in number
 // order) and its separator: an entry in use is visible with its caption and
 // carries its path as data (the menu's help text "Open <path>" and the
 // recent-file command read it); the others are hidden and empty.
-void ShowRecentFiles(const RecentFileList &list, const QList<QAction *> &entries, QAction *separator);
+void showRecentFiles(const RecentFileList &list, const QList<QAction *> &entries, QAction *separator);
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -2,7 +2,7 @@
 
 #include "setup/Setup.h"
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 SetupDocument::SetupDocument(CurrentSetup current) : m_current(std::move(current)) {}
 
@@ -16,53 +16,53 @@ bool SetupDocument::hasSetup() const
 bool SetupDocument::changed() const
 {
     const setup::Setup *s = m_current();
-    return s && s->Changed();
+    return s && s->changed();
 }
 
 bool SetupDocument::hasFile() const
 {
     const setup::Setup *s = m_current();
-    return s && s->HasFile();
+    return s && s->hasFile();
 }
 
 QString SetupDocument::filePath() const
 {
     const setup::Setup *s = m_current();
-    return s ? s->FilePath() : QString();
+    return s ? s->filePath() : QString();
 }
 
 QString SetupDocument::fileName() const
 {
     const setup::Setup *s = m_current();
-    return s ? s->FileName() : QString();
+    return s ? s->fileName() : QString();
 }
 
 QString SetupDocument::savedByVersion() const
 {
     const setup::Setup *s = m_current();
-    return s ? s->SavedByVersion() : QString();
+    return s ? s->savedByVersion() : QString();
 }
 
 QString SetupDocument::savedBy() const
 {
     const setup::Setup *s = m_current();
-    return s ? s->MainSettings().SavedBy() : QString();
+    return s ? s->mainSettings().SavedBy() : QString();
 }
 
 QString SetupDocument::libraryVersion() const
 {
-    return setup::Setup::Version();
+    return setup::Setup::version();
 }
 
 LoadAttempt SetupDocument::loadCandidate(const QString &path)
 {
     m_candidate = std::make_unique<setup::Setup>();
-    const Status loaded = m_candidate->LoadFile(path);
+    const common::Status loaded = m_candidate->loadFile(path);
     LoadAttempt attempt;
     attempt.loaded = loaded.isOk();
     attempt.reason = loaded.error();
-    attempt.formatTag = m_candidate->FormatTag();
-    attempt.savedByVersion = m_candidate->SavedByVersion();
+    attempt.formatTag = m_candidate->formatTag();
+    attempt.savedByVersion = m_candidate->savedByVersion();
     if (!loaded)
         m_candidate.reset();
     return attempt;
@@ -81,12 +81,12 @@ void SetupDocument::discardCandidate()
     m_candidate.reset();
 }
 
-Status SetupDocument::saveFile(const QString &path)
+common::Status SetupDocument::saveFile(const QString &path)
 {
     setup::Setup *s = m_current();
     if (!s)
-        return Status::fail(QStringLiteral("There is no project to save."));
-    return s->SaveFile(path);
+        return common::Status::fail(QStringLiteral("There is no project to save."));
+    return s->saveFile(path);
 }
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

@@ -9,7 +9,7 @@ namespace setup {
 class Setup;
 }
 
-namespace projectfiles {
+namespace mainwindow::projectfiles {
 
 // The current project as the setup library holds it. A file is loaded into
 // a setup of its own; only an accepted load replaces the current setup's
@@ -32,11 +32,11 @@ public:
     LoadAttempt loadCandidate(const QString &path) override;
     void adoptCandidate() override;
     void discardCandidate() override;
-    Status saveFile(const QString &path) override;
+    common::Status saveFile(const QString &path) override;
 
 private:
     CurrentSetup m_current;
     std::unique_ptr<setup::Setup> m_candidate;
 };
 
-} // namespace projectfiles
+} // namespace mainwindow::projectfiles

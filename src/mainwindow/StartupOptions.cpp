@@ -2,31 +2,35 @@
 
 #include "common/CommandLine.h"
 
-StartupOptions StartupOptions::FromCommandLine(const QString &commandLine)
+namespace mainwindow {
+
+StartupOptions StartupOptions::fromCommandLine(const QString &commandLine)
 {
-    using common::CommandHasKeyword;
-    using common::CommandValue;
+    using common::commandHasKeyword;
+    using common::commandValue;
 
     StartupOptions options;
     if (commandLine.isEmpty())
         return options;
 
-    options.expert = CommandHasKeyword(commandLine, QStringLiteral("-q"));
+    options.expert = commandHasKeyword(commandLine, QStringLiteral("-q"));
     // "-t" wins over "-p", and either one ends the program after its run,
     // so nothing else on the line is looked at.
-    if (CommandHasKeyword(commandLine, QStringLiteral("-t"))) {
+    if (commandHasKeyword(commandLine, QStringLiteral("-t"))) {
         options.run = Run::Transmit;
-        options.runFile = CommandValue(commandLine, QStringLiteral("-t"));
+        options.runFile = commandValue(commandLine, QStringLiteral("-t"));
         return options;
     }
-    if (CommandHasKeyword(commandLine, QStringLiteral("-p"))) {
+    if (commandHasKeyword(commandLine, QStringLiteral("-p"))) {
         options.run = Run::Print;
-        options.runFile = CommandValue(commandLine, QStringLiteral("-p"));
+        options.runFile = commandValue(commandLine, QStringLiteral("-p"));
         return options;
     }
-    if (CommandHasKeyword(commandLine, QStringLiteral("-f")))
-        options.openFile = CommandValue(commandLine, QStringLiteral("-f"));
-    options.debugInfo = CommandHasKeyword(commandLine, QStringLiteral("-debug"));
-    options.debugComm = CommandHasKeyword(commandLine, QStringLiteral("-debugcomm"));
+    if (commandHasKeyword(commandLine, QStringLiteral("-f")))
+        options.openFile = commandValue(commandLine, QStringLiteral("-f"));
+    options.debugInfo = commandHasKeyword(commandLine, QStringLiteral("-debug"));
+    options.debugComm = commandHasKeyword(commandLine, QStringLiteral("-debugcomm"));
     return options;
 }
+
+} // namespace mainwindow

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace mainwindow {
+
 // What the command line asks of a start. Options are case-sensitive and count
 // where the command line begins with them or holds them after a blank; an
 // option's value is the rest of the command line, later options included.
@@ -19,5 +21,7 @@ struct StartupOptions {
     bool debugInfo = false;
     bool debugComm = false;
 
-    static StartupOptions FromCommandLine(const QString &commandLine);
+    static StartupOptions fromCommandLine(const QString &commandLine);
 };
+
+} // namespace mainwindow

@@ -1,5 +1,7 @@
 #include "StartupSequence.h"
 
+namespace mainwindow {
+
 namespace {
 
 const QString kLoad = QStringLiteral("Form_Load");
@@ -8,93 +10,95 @@ const QString kUnload = QStringLiteral("Form_Unload");
 // Ends the program after "-t" or "-p". The shut-down asks to save a changed
 // project; when the user cancels that question the program stays open with
 // its window, so the changes are not lost.
-StartupOutcome EndAfterRun(StartupSteps &steps)
+StartupOutcome endAfterRun(StartupSteps &steps)
 {
-    if (!steps.Unload())
+    if (!steps.unload())
         return {true, 0};
     return {false, 0};
 }
 
-StartupOutcome RunFromCommandLine(StartupSteps &steps, const StartupOptions &options)
+StartupOutcome runFromCommandLine(StartupSteps &steps, const StartupOptions &options)
 {
-    if (!steps.RunAvailable(options.run))
-        return EndAfterRun(steps);
-    if (!steps.LoadFileForRun(options.runFile)) {
-        steps.ShowLoadFailed(options.runFile);
-        return EndAfterRun(steps);
+    if (!steps.isRunAvailable(options.run))
+        return endAfterRun(steps);
+    if (!steps.loadFileForRun(options.runFile)) {
+        steps.showLoadFailed(options.runFile);
+        return endAfterRun(steps);
     }
     if (options.run == StartupOptions::Run::Transmit)
-        steps.TransmitLoadedFile();
+        steps.transmitLoadedFile();
     else
-        steps.PrintLoadedFile();
-    return EndAfterRun(steps);
+        steps.printLoadedFile();
+    return endAfterRun(steps);
 }
 
 } // namespace
 
-StartupOutcome RunStartup(StartupSteps &steps, const QString &commandLine)
+StartupOutcome runStartup(StartupSteps &steps, const QString &commandLine)
 {
     const StartupOutcome shown{true, 0};
-    const auto failed = [&](int step, const Status &status) {
+    const auto failed = [&](int step, const common::Status &status) {
         if (status)
             return false;
-        steps.ReportError(kLoad, step, status.error());
+        steps.reportError(kLoad, step, status.error());
         return true;
     };
 
-    if (failed(StepBuildWindow, steps.BuildWindow()))
+    if (failed(StepBuildWindow, steps.buildWindow()))
         return shown;
-    if (!steps.LoadLanguageComponent()) {
-        steps.Unload();
+    if (!steps.loadLanguageComponent()) {
+        steps.unload();
         return {false, 1};
     }
-    if (failed(StepStateIcons, steps.BuildStateIcons()))
+    if (failed(StepStateIcons, steps.buildStateIcons()))
         return shown;
-    if (failed(StepDragFormat, steps.RegisterDragFormat()))
+    if (failed(StepDragFormat, steps.registerDragFormat()))
         return shown;
-    if (failed(StepWindowSettings, steps.RestoreWindowSettings()))
+    if (failed(StepWindowSettings, steps.restoreWindowSettings()))
         return shown;
-    if (!steps.LoadDataDefinitions()) {
-        steps.Unload();
+    if (!steps.loadCatalogue()) {
+        steps.unload();
         return {false, 1};
     }
-    if (failed(StepJ1939Lists, steps.CreateJ1939Lists()))
+    if (failed(StepJ1939Lists, steps.createJ1939Lists()))
         return shown;
-    steps.InitApplication();
+    steps.initApplication();
 
     if (!commandLine.isEmpty()) {
-        const StartupOptions options = StartupOptions::FromCommandLine(commandLine);
-        steps.SetExpertMode(options.expert);
+        const StartupOptions options = StartupOptions::fromCommandLine(commandLine);
+        steps.setExpertMode(options.expert);
         if (options.run != StartupOptions::Run::Interactive)
-            return RunFromCommandLine(steps, options);
+            return runFromCommandLine(steps, options);
         if (!options.openFile.isEmpty())
-            steps.OpenProjectFile(options.openFile);
+            steps.openProjectFile(options.openFile);
         if (options.debugInfo || options.debugComm)
-            steps.SetDebug(true, options.debugComm);
+            steps.setDebug(true, options.debugComm);
     }
-    if (!steps.ExpertMode())
-        steps.SetExpertMode(steps.ProgramModeSetting() != 0);
-    steps.ShowMainPage();
+    if (!steps.expertMode())
+        steps.setExpertMode(steps.programModeSetting() != 0);
+    steps.showMainPage();
     return shown;
 }
 
-bool RunShutdown(ShutdownSteps &steps)
+bool runShutdown(ShutdownSteps &steps)
 {
-    steps.ProcessPendingEvents();
-    if (!steps.ShiftHeld()) {
+    steps.processPendingEvents();
+    if (!steps.shiftHeld()) {
         bool cancel = false;
-        steps.QuerySaveOnUnload(cancel);
+        steps.querySaveOnUnload(cancel);
         if (cancel)
             return false;
     }
-    const auto run = [&](int step, const Status &status) {
+    const auto run = [&](int step, const common::Status &status) {
         if (!status)
-            steps.ReportError(kUnload, step, status.error());
+            steps.reportError(kUnload, step, status.error());
     };
-    run(3, steps.ReleaseDataDefinitions());
-    run(4, steps.UnloadRelayPicker());
-    run(5, steps.UnloadLogWindow());
-    run(6, steps.SaveWindowPosition());
-    run(7, steps.FreeMessageLibrary());
+    run(3, steps.releaseCatalogue());
+    run(4, steps.unloadRelayPicker());
+    run(5, steps.unloadLogWindow());
+    run(6, steps.saveWindowPosition());
+    run(7, steps.freeMessageLibrary());
     return true;
 }
+
+} // namespace mainwindow

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace mainwindow {
+
 // The steps the main window takes when the program starts and ends, in the
 // order they must run. The window implements them; the order, the handling
 // of failures and the command line live here, so they can be checked without
@@ -28,36 +30,36 @@ class StartupSteps {
 public:
     virtual ~StartupSteps() = default;
 
-    virtual Status BuildWindow() = 0;
+    virtual common::Status buildWindow() = 0;
     // Loads the message texts library and fills the display-language list
     // (also when it failed: the list then stays empty). False = library
     // missing; the user has been told.
-    virtual bool LoadLanguageComponent() = 0;
-    virtual Status BuildStateIcons() = 0;
-    virtual Status RegisterDragFormat() = 0;
-    virtual Status RestoreWindowSettings() = 0;
+    virtual bool loadLanguageComponent() = 0;
+    virtual common::Status buildStateIcons() = 0;
+    virtual common::Status registerDragFormat() = 0;
+    virtual common::Status restoreWindowSettings() = 0;
     // False = no catalogue; message 97 has been shown.
-    virtual bool LoadDataDefinitions() = 0;
-    virtual Status CreateJ1939Lists() = 0;
-    virtual void InitApplication() = 0; // reports its own failures
+    virtual bool loadCatalogue() = 0;
+    virtual common::Status createJ1939Lists() = 0;
+    virtual void initApplication() = 0; // reports its own failures
 
     // Command line.
-    virtual void SetExpertMode(bool on) = 0;
-    virtual bool ExpertMode() const = 0;
-    virtual int ProgramModeSetting() = 0;
-    virtual void SetDebug(bool debugInfo, bool debugComm) = 0;
+    virtual void setExpertMode(bool on) = 0;
+    virtual bool expertMode() const = 0;
+    virtual int programModeSetting() = 0;
+    virtual void setDebug(bool debugInfo, bool debugComm) = 0;
     // Whether "-t" / "-p" can run in this build; when not, the user is told.
-    virtual bool RunAvailable(StartupOptions::Run run) = 0;
-    virtual bool LoadFileForRun(const QString &path) = 0;
-    virtual void ShowLoadFailed(const QString &path) = 0; // message 104
-    virtual void TransmitLoadedFile() = 0;
-    virtual void PrintLoadedFile() = 0;
-    virtual void OpenProjectFile(const QString &path) = 0;
-    virtual void ShowMainPage() = 0;
+    virtual bool isRunAvailable(StartupOptions::Run run) = 0;
+    virtual bool loadFileForRun(const QString &path) = 0;
+    virtual void showLoadFailed(const QString &path) = 0; // message 104
+    virtual void transmitLoadedFile() = 0;
+    virtual void printLoadedFile() = 0;
+    virtual void openProjectFile(const QString &path) = 0;
+    virtual void showMainPage() = 0;
 
     // The shut-down; false when the user cancelled it.
-    virtual bool Unload() = 0;
-    virtual void ReportError(const QString &procedure, int step, const QString &reason) = 0;
+    virtual bool unload() = 0;
+    virtual void reportError(const QString &procedure, int step, const QString &reason) = 0;
 };
 
 struct StartupOutcome {
@@ -65,25 +67,27 @@ struct StartupOutcome {
     int exitCode = 0;
 };
 
-StartupOutcome RunStartup(StartupSteps &steps, const QString &commandLine);
+StartupOutcome runStartup(StartupSteps &steps, const QString &commandLine);
 
 // The numbered steps of the shut-down.
 class ShutdownSteps {
 public:
     virtual ~ShutdownSteps() = default;
-    virtual void ProcessPendingEvents() = 0;
-    virtual bool ShiftHeld() = 0;
+    virtual void processPendingEvents() = 0;
+    virtual bool shiftHeld() = 0;
     // The save question for a changed project. Sets cancel when the user
     // chose Cancel.
-    virtual void QuerySaveOnUnload(bool &cancel) = 0;
-    virtual Status ReleaseDataDefinitions() = 0;
-    virtual Status UnloadRelayPicker() = 0;
-    virtual Status UnloadLogWindow() = 0;
-    virtual Status SaveWindowPosition() = 0;
-    virtual Status FreeMessageLibrary() = 0;
-    virtual void ReportError(const QString &procedure, int step, const QString &reason) = 0;
+    virtual void querySaveOnUnload(bool &cancel) = 0;
+    virtual common::Status releaseCatalogue() = 0;
+    virtual common::Status unloadRelayPicker() = 0;
+    virtual common::Status unloadLogWindow() = 0;
+    virtual common::Status saveWindowPosition() = 0;
+    virtual common::Status freeMessageLibrary() = 0;
+    virtual void reportError(const QString &procedure, int step, const QString &reason) = 0;
 };
 
 // True when the program may end; false when the save question was cancelled
 // and everything stays as it was.
-bool RunShutdown(ShutdownSteps &steps);
+bool runShutdown(ShutdownSteps &steps);
+
+} // namespace mainwindow

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+namespace mainwindow {
+
 namespace {
 constexpr int kRestoreMs = 5000;
 }
@@ -19,7 +21,7 @@ public:
         setTextFormat(Qt::PlainText);
         setMargin(1);
     }
-    const QString &Key() const { return m_key; }
+    const QString &key() const { return m_key; }
 
 protected:
     // The signals go out last: a click may remove or recreate this panel.
@@ -27,12 +29,12 @@ protected:
     {
         QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            emit m_bar->PanelClicked(m_key);
+            emit m_bar->panelClicked(m_key);
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
         QLabel::mouseDoubleClickEvent(event);
-        emit m_bar->PanelDoubleClicked(m_key);
+        emit m_bar->panelDoubleClicked(m_key);
     }
 
 private:
@@ -53,22 +55,22 @@ StatusPanels::StatusPanels(QWidget *parent)
     addWidget(row, 1);
     m_restoreTimer->setInterval(kRestoreMs);
     m_restoreTimer->setSingleShot(true);
-    connect(m_restoreTimer, &QTimer::timeout, this, &StatusPanels::Restore);
+    connect(m_restoreTimer, &QTimer::timeout, this, &StatusPanels::restore);
 }
 
-StatusPanels::Panel *StatusPanels::Find(const QString &key) const
+StatusPanels::Panel *StatusPanels::findPanel(const QString &key) const
 {
     for (Panel *p : m_panels)
-        if (p->Key() == key)
+        if (p->key() == key)
             return p;
     return nullptr;
 }
 
-void StatusPanels::AddStatusPanel(const QString &key, const QString &text, int minimumWidth,
+void StatusPanels::addStatusPanel(const QString &key, const QString &text, int minimumWidth,
                                   const QString &tooltip, const QString &beforeKey, bool fitToText,
                                   bool stretch)
 {
-    if (StatusPanelExists(key))
+    if (statusPanelExists(key))
         return;
     auto *panel = new Panel(key, this);
     panel->setParent(m_layout->parentWidget());
@@ -79,15 +81,15 @@ void StatusPanels::AddStatusPanel(const QString &key, const QString &text, int m
     if (!fitToText && !stretch)
         panel->setFixedWidth(minimumWidth);
     qsizetype index = m_panels.size();
-    if (Panel *before = beforeKey.isEmpty() ? nullptr : Find(beforeKey))
+    if (Panel *before = beforeKey.isEmpty() ? nullptr : findPanel(beforeKey))
         index = m_panels.indexOf(before);
     m_panels.insert(index, panel);
     m_layout->insertWidget(int(index), panel, stretch ? 1 : 0);
 }
 
-void StatusPanels::RemoveStatusPanel(const QString &key)
+void StatusPanels::removeStatusPanel(const QString &key)
 {
-    if (Panel *panel = Find(key)) {
+    if (Panel *panel = findPanel(key)) {
         m_panels.removeOne(panel);
         m_layout->removeWidget(panel);
         // The panel may be the one whose click is being handled.
@@ -97,45 +99,45 @@ void StatusPanels::RemoveStatusPanel(const QString &key)
     }
 }
 
-bool StatusPanels::StatusPanelExists(const QString &key) const
+bool StatusPanels::statusPanelExists(const QString &key) const
 {
-    return Find(key) != nullptr;
+    return findPanel(key) != nullptr;
 }
 
 QStringList StatusPanels::Keys() const
 {
     QStringList keys;
     for (const Panel *p : m_panels)
-        keys << p->Key();
+        keys << p->key();
     return keys;
 }
 
-QString StatusPanels::PanelText(const QString &key) const
+QString StatusPanels::panelText(const QString &key) const
 {
-    const Panel *p = Find(key);
+    const Panel *p = findPanel(key);
     return p ? p->text() : QString();
 }
 
-QString StatusPanels::PanelToolTip(const QString &key) const
+QString StatusPanels::panelToolTip(const QString &key) const
 {
-    const Panel *p = Find(key);
+    const Panel *p = findPanel(key);
     return p ? p->toolTip() : QString();
 }
 
-void StatusPanels::SetPanelText(const QString &key, const QString &text)
+void StatusPanels::setPanelText(const QString &key, const QString &text)
 {
-    if (Panel *p = Find(key))
+    if (Panel *p = findPanel(key))
         p->setText(text);
 }
 
-void StatusPanels::SetStatusPanel(const QString &key, const QString &text)
+void StatusPanels::setStatusPanel(const QString &key, const QString &text)
 {
     // Each panel goes back directly before its right-hand neighbour, or to
     // the right end when that neighbour is absent.
     QString before;
     int width = 70;
     if (key == QLatin1String("USER")) {
-        before = StatusPanelExists(QStringLiteral("CLASSIFIABLE")) ? QStringLiteral("CLASSIFIABLE")
+        before = statusPanelExists(QStringLiteral("CLASSIFIABLE")) ? QStringLiteral("CLASSIFIABLE")
                                                                    : QStringLiteral("MODE");
     } else if (key == QLatin1String("CLASSIFIABLE")) {
         before = QStringLiteral("MODE");
@@ -145,55 +147,57 @@ void StatusPanels::SetStatusPanel(const QString &key, const QString &text)
     } else {
         return;
     }
-    RemoveStatusPanel(key);
-    AddStatusPanel(key, text, width, QString(), before, true, false);
+    removeStatusPanel(key);
+    addStatusPanel(key, text, width, QString(), before, true, false);
 }
 
-void StatusPanels::ShowStatusText(const QString &text)
+void StatusPanels::showStatusText(const QString &text)
 {
     m_restoreTimer->stop();
     m_restoreTimer->setInterval(m_restoreMs);
-    SetPanelText(QStringLiteral("TEXT"), text);
+    setPanelText(QStringLiteral("TEXT"), text);
 }
 
-void StatusPanels::SetRestoreInterval(int milliseconds)
+void StatusPanels::setRestoreInterval(int milliseconds)
 {
     m_restoreMs = milliseconds;
     m_restoreTimer->setInterval(milliseconds);
 }
 
-void StatusPanels::SetStatusText(const QString &text)
+void StatusPanels::setStatusText(const QString &text)
 {
-    SetPanelText(QStringLiteral("TEXT"), text);
+    setPanelText(QStringLiteral("TEXT"), text);
 }
 
-void StatusPanels::ShowNotice(const QString &notice)
+void StatusPanels::showNotice(const QString &notice)
 {
-    SetPanelText(QStringLiteral("TEXT"), notice);
+    setPanelText(QStringLiteral("TEXT"), notice);
     m_restoreTimer->start();
 }
 
-void StatusPanels::CopyStatusText()
+void StatusPanels::copyStatusText()
 {
-    const QString text = PanelText(QStringLiteral("TEXT"));
+    const QString text = panelText(QStringLiteral("TEXT"));
     if (text.isEmpty())
         return;
     m_restoreText = text;
     QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setText(text);
-    ShowNotice(QStringLiteral("Status line copied to clipboard"));
+    showNotice(QStringLiteral("Status line copied to clipboard"));
 }
 
-void StatusPanels::CopyUserName()
+void StatusPanels::copyUserName()
 {
-    m_restoreText = PanelText(QStringLiteral("TEXT"));
+    m_restoreText = panelText(QStringLiteral("TEXT"));
     QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setText(PanelText(QStringLiteral("USER")).trimmed());
-    ShowNotice(QStringLiteral("Username copied to clipboard"));
+    QGuiApplication::clipboard()->setText(panelText(QStringLiteral("USER")).trimmed());
+    showNotice(QStringLiteral("Username copied to clipboard"));
 }
 
-void StatusPanels::Restore()
+void StatusPanels::restore()
 {
-    SetPanelText(QStringLiteral("TEXT"), m_restoreText);
+    setPanelText(QStringLiteral("TEXT"), m_restoreText);
     m_restoreTimer->stop();
 }
+
+} // namespace mainwindow

@@ -6,6 +6,8 @@
 class QHBoxLayout;
 class QTimer;
 
+namespace mainwindow {
+
 // The main window's status bar: keyed panels that keep their order
 // "TEXT", "USER", "CLASSIFIABLE", "MODE", "DEBUG" through every change.
 // "TEXT" shows the status text; a click on it (or on "USER") copies that
@@ -18,45 +20,45 @@ public:
 
     // Adds a panel unless one with the key exists; before the panel
     // beforeKey when that exists, else at the right end.
-    void AddStatusPanel(const QString &key, const QString &text, int minimumWidth, const QString &tooltip,
+    void addStatusPanel(const QString &key, const QString &text, int minimumWidth, const QString &tooltip,
                         const QString &beforeKey, bool fitToText, bool stretch);
-    void RemoveStatusPanel(const QString &key);
-    bool StatusPanelExists(const QString &key) const;
+    void removeStatusPanel(const QString &key);
+    bool statusPanelExists(const QString &key) const;
     QStringList Keys() const;
-    QString PanelText(const QString &key) const;
-    QString PanelToolTip(const QString &key) const;
+    QString panelText(const QString &key) const;
+    QString panelToolTip(const QString &key) const;
     // Writes a panel's text straight (no timer change); missing panel: nothing.
-    void SetPanelText(const QString &key, const QString &text);
+    void setPanelText(const QString &key, const QString &text);
 
     // Gives "USER", "CLASSIFIABLE" or "MODE" a new text by recreating it in
     // its place, so it takes the width of the new text. Other keys: nothing.
-    void SetStatusPanel(const QString &key, const QString &text);
+    void setStatusPanel(const QString &key, const QString &text);
 
     // A status text from message access: stops a pending restore first, so
     // the restore never overwrites a newer text.
-    void ShowStatusText(const QString &text);
+    void showStatusText(const QString &text);
     // A text written straight into "TEXT"; a pending restore still replaces it.
-    void SetStatusText(const QString &text);
+    void setStatusText(const QString &text);
 
     // The click notices of "TEXT" and "USER" (copy to the clipboard and a
     // timed notice). Other panels are the window's business.
-    void CopyStatusText();
-    void CopyUserName();
+    void copyStatusText();
+    void copyUserName();
 
     // How long a click notice stays (5000 ms); tests shorten it.
-    void SetRestoreInterval(int milliseconds);
-    QTimer *RestoreTimer() const { return m_restoreTimer; }
-    QString RestoreStatusText() const { return m_restoreText; }
+    void setRestoreInterval(int milliseconds);
+    QTimer *restoreTimer() const { return m_restoreTimer; }
+    QString restoreStatusText() const { return m_restoreText; }
 
 signals:
-    void PanelClicked(const QString &key);
-    void PanelDoubleClicked(const QString &key);
+    void panelClicked(const QString &key);
+    void panelDoubleClicked(const QString &key);
 
 private:
     class Panel;
-    Panel *Find(const QString &key) const;
-    void ShowNotice(const QString &notice);
-    void Restore();
+    Panel *findPanel(const QString &key) const;
+    void showNotice(const QString &notice);
+    void restore();
 
     QList<Panel *> m_panels;
     QHBoxLayout *m_layout;
@@ -64,3 +66,5 @@ private:
     int m_restoreMs;
     QString m_restoreText;
 };
+
+} // namespace mainwindow

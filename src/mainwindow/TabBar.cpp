@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace mainwindow {
+
 namespace {
 const char *kKeyProperty = "tabKey";
 }
@@ -19,12 +21,12 @@ TabBar::TabBar(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Dark);
-    connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *) { emit Clicked(); });
+    connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *) { emit clicked(); });
 }
 
-void TabBar::AddItem(const QString &key, const QString &caption)
+void TabBar::addItem(const QString &key, const QString &caption)
 {
-    if (HasItem(key))
+    if (hasItem(key))
         return;
     auto *button = new QToolButton(this);
     button->setText(caption);
@@ -40,7 +42,7 @@ void TabBar::AddItem(const QString &key, const QString &caption)
     m_items.append(button);
 }
 
-void TabBar::RemoveItem(const QString &key)
+void TabBar::removeItem(const QString &key)
 {
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items[i]->property(kKeyProperty).toString() == key) {
@@ -52,7 +54,7 @@ void TabBar::RemoveItem(const QString &key)
     }
 }
 
-bool TabBar::HasItem(const QString &key) const
+bool TabBar::hasItem(const QString &key) const
 {
     for (const QAbstractButton *b : m_items)
         if (b->property(kKeyProperty).toString() == key)
@@ -60,42 +62,44 @@ bool TabBar::HasItem(const QString &key) const
     return false;
 }
 
-int TabBar::Count() const
+int TabBar::count() const
 {
     return int(m_items.size());
 }
 
-QString TabBar::KeyAt(int number) const
+QString TabBar::keyAt(int number) const
 {
     return number >= 1 && number <= m_items.size() ? m_items[number - 1]->property(kKeyProperty).toString()
                                                    : QString();
 }
 
-int TabBar::SelectedNumber() const
+int TabBar::selectedNumber() const
 {
     return int(m_items.indexOf(m_group->checkedButton())) + 1;
 }
 
-QString TabBar::SelectedKey() const
+QString TabBar::selectedKey() const
 {
-    return KeyAt(SelectedNumber());
+    return keyAt(selectedNumber());
 }
 
-void TabBar::SelectKey(const QString &key)
+void TabBar::selectKey(const QString &key)
 {
     for (QAbstractButton *b : m_items)
         if (b->property(kKeyProperty).toString() == key)
-            return Select(b);
+            return select(b);
 }
 
-void TabBar::SelectNumber(int number)
+void TabBar::selectNumber(int number)
 {
     if (number >= 1 && number <= m_items.size())
-        Select(m_items[number - 1]);
+        select(m_items[number - 1]);
 }
 
-void TabBar::Select(QAbstractButton *button)
+void TabBar::select(QAbstractButton *button)
 {
     button->setChecked(true);
-    emit Clicked();
+    emit clicked();
 }
+
+} // namespace mainwindow

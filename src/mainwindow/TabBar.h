@@ -6,6 +6,8 @@ class QButtonGroup;
 class QAbstractButton;
 class QVBoxLayout;
 
+namespace mainwindow {
+
 // Vertical bar of page buttons on the left of the main window. Items have a
 // key and a caption whose "&" gives the access key (Alt+letter). Selecting an
 // item, by the user or by the program, raises Clicked().
@@ -14,23 +16,25 @@ class TabBar : public QWidget {
 public:
     explicit TabBar(QWidget *parent = nullptr);
 
-    void AddItem(const QString &key, const QString &caption); // appended
-    void RemoveItem(const QString &key);                      // missing: nothing
-    bool HasItem(const QString &key) const;
-    int Count() const;
-    QString KeyAt(int number) const; // 1-based
+    void addItem(const QString &key, const QString &caption); // appended
+    void removeItem(const QString &key);                      // missing: nothing
+    bool hasItem(const QString &key) const;
+    int count() const;
+    QString keyAt(int number) const; // 1-based
     // Number of the selected item, 1 = the first; 0 when none.
-    int SelectedNumber() const;
-    QString SelectedKey() const;
-    void SelectKey(const QString &key);
-    void SelectNumber(int number);
+    int selectedNumber() const;
+    QString selectedKey() const;
+    void selectKey(const QString &key);
+    void selectNumber(int number);
 
 signals:
-    void Clicked();
+    void clicked();
 
 private:
-    void Select(QAbstractButton *button);
+    void select(QAbstractButton *button);
     QList<QAbstractButton *> m_items;
     QButtonGroup *m_group;
     QVBoxLayout *m_layout;
 };
+
+} // namespace mainwindow

@@ -2,22 +2,22 @@
 
 #include "common/ProgramInfo.h"
 
-namespace caption {
+namespace mainwindow::caption {
 
-QString WindowCaptionText(const QString &fileName)
+QString windowCaptionText(const QString &fileName)
 {
-    const QString title = QString::fromUtf8(program::kTitle);
+    const QString title = QString::fromUtf8(common::program::kTitle);
     return fileName.isEmpty() ? title : title + " - " + fileName;
 }
 
-QString CaptionFileName(const QString &fileName, bool readOnly)
+QString captionFileName(const QString &fileName, bool readOnly)
 {
     return readOnly ? fileName + kReadOnlyMark : fileName;
 }
 
-bool CloseEnabled(const QString &fileName)
+bool closeEnabled(const QString &fileName)
 {
     return !fileName.trimmed().isEmpty();
 }
 
-} // namespace caption
+} // namespace mainwindow::caption

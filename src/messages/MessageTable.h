@@ -1,12 +1,12 @@
 #pragma once
 
 // The library's text table, generated at build time from MessageTexts.tsv.
-namespace skvlan3 {
+namespace messages {
 
 struct TextEntry {
     unsigned id;
-    unsigned offset;  // first character in kTextPool
-    unsigned length;  // characters, without a terminating NUL
+    unsigned offset; // first character in kTextPool
+    unsigned length; // characters, without a terminating NUL
 };
 
 // All texts back to back in UTF-16, without terminators.
@@ -15,4 +15,4 @@ extern const char16_t kTextPool[];
 extern const TextEntry kTextEntries[];
 extern const unsigned kTextEntryCount;
 
-}  // namespace skvlan3
+} // namespace messages

@@ -8,13 +8,13 @@
 namespace {
 
 // Binary search over the ids, which the generator emits in ascending order.
-const skvlan3::TextEntry *findText(unsigned id)
+const messages::TextEntry *findText(unsigned id)
 {
     unsigned low = 0;
-    unsigned high = skvlan3::kTextEntryCount;
+    unsigned high = messages::kTextEntryCount;
     while (low < high) {
         const unsigned middle = low + (high - low) / 2;
-        const skvlan3::TextEntry &entry = skvlan3::kTextEntries[middle];
+        const messages::TextEntry &entry = messages::kTextEntries[middle];
         if (entry.id == id)
             return &entry;
         if (entry.id < id)
@@ -25,20 +25,20 @@ const skvlan3::TextEntry *findText(unsigned id)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int SKVLAN3_LoadString(unsigned int id, char16_t *buffer, int bufferLength)
 {
     if (buffer == nullptr || bufferLength < 1)
         return 0;
-    const skvlan3::TextEntry *entry = findText(id);
+    const messages::TextEntry *entry = findText(id);
     if (entry == nullptr || entry->length == 0) {
         buffer[0] = u'\0';
         return 0;
     }
     const unsigned room = static_cast<unsigned>(bufferLength) - 1;
     const unsigned count = entry->length < room ? entry->length : room;
-    const char16_t *text = skvlan3::kTextPool + entry->offset;
+    const char16_t *text = messages::kTextPool + entry->offset;
     for (unsigned i = 0; i < count; ++i)
         buffer[i] = text[i];
     buffer[count] = u'\0';

@@ -39,7 +39,7 @@ Binder::Binding &Binder::add(QWidget *control, std::function<void()> show)
     return *binding;
 }
 
-void Binder::stored(Binding &binding, const Status &status)
+void Binder::stored(Binding &binding, const common::Status &status)
 {
     if (!status.isOk()) {
         binding.show();

@@ -40,7 +40,7 @@ class Binder : public QObject {
     Q_OBJECT
 public:
     template <typename T> using Get = std::function<T(const setup::Setup &)>;
-    template <typename T> using Set = std::function<Status(setup::Setup &, T)>;
+    template <typename T> using Set = std::function<common::Status(setup::Setup &, T)>;
     using Rule = std::function<bool(const setup::Setup &)>;
 
     // What one line of binding returns, to add an enable rule or a handler.
@@ -84,7 +84,7 @@ signals:
 
 private:
     Binding &add(QWidget *control, std::function<void()> show);
-    void stored(Binding &binding, const Status &status);
+    void stored(Binding &binding, const common::Status &status);
 
     ProgramState &m_state;
     QList<std::shared_ptr<Binding>> m_bindings;

@@ -6,31 +6,31 @@
 
 namespace pagekit {
 
-void Page::fillCatalogueLists(const clsXML &) {}
+void mainwindow::Page::fillCatalogueLists(const common::Catalogue &) {}
 
-Status Page::setDefaults(setup::Setup &)
+common::Status mainwindow::Page::setDefaults(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status Page::showSetup(setup::Setup &)
+common::Status mainwindow::Page::showSetup(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
 
-void Page::clear() {}
+void mainwindow::Page::clear() {}
 
-Status Page::refresh(setup::Setup &)
+common::Status mainwindow::Page::refresh(setup::Setup &)
 {
-    return Status::ok();
+    return common::Status::ok();
 }
 
-bool Page::validate()
+bool mainwindow::Page::validate()
 {
     return true;
 }
 
-PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_unique<QWidget>())
+mainwindow::PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_unique<QWidget>())
 {
     auto *layout = new QVBoxLayout(m_widget.get());
     auto *caption = new QLabel(title, m_widget.get());
@@ -41,9 +41,9 @@ PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_uniq
     layout->addStretch();
 }
 
-PlaceholderPage::~PlaceholderPage() = default;
+mainwindow::PlaceholderPage::~PlaceholderPage() = default;
 
-QWidget *PlaceholderPage::widget()
+QWidget *mainwindow::PlaceholderPage::widget()
 {
     return m_widget.get();
 }

@@ -23,7 +23,9 @@
 #include <memory>
 
 class QWidget;
-class clsXML;
+namespace common {
+class Catalogue;
+}
 namespace setup {
 class Setup;
 }
@@ -40,22 +42,22 @@ public:
 
     // Fills the page's lists that come from the configuration catalogue
     // (engine makers, fuel formulas); once, right after it has loaded.
-    virtual void fillCatalogueLists(const clsXML &catalogue);
+    virtual void fillCatalogueLists(const common::Catalogue &catalogue);
     // Writes the page's defaults into a new setup (members the member table
     // gives defaults for already hold them).
-    virtual Status setDefaults(setup::Setup &project);
-    virtual Status showSetup(setup::Setup &project);
+    virtual common::Status setDefaults(setup::Setup &project);
+    virtual common::Status showSetup(setup::Setup &project);
     virtual void clear();
-    virtual Status refresh(setup::Setup &project);
+    virtual common::Status refresh(setup::Setup &project);
     // True when the page may be left; a bad value has been reported to the
     // user by the page itself, and the focus is in its control.
     virtual bool validate();
 };
 
 // A page with no editor: an empty container with the page's title.
-class PlaceholderPage : public Page {
+class PlaceholderPage : public mainwindow::Page {
 public:
-    explicit PlaceholderPage(const QString &title);
+    explicit mainwindow::PlaceholderPage(const QString &title);
     ~PlaceholderPage() override;
     QWidget *widget() override;
 

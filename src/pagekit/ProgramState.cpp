@@ -1,14 +1,14 @@
 #include "ProgramState.h"
 
-#include "common/clsJData.h"
-#include "common/clsXML.h"
+#include "common/Catalogue.h"
+#include "common/SignalMap.h"
 #include "setup/Setup.h"
 
 namespace pagekit {
 
 ProgramState::ProgramState()
-    : m_setup(std::make_unique<setup::Setup>()), m_analogSignals(std::make_unique<clsJData>()),
-      m_switchSignals(std::make_unique<clsJData>())
+    : m_setup(std::make_unique<setup::Setup>()), m_analogSignals(std::make_unique<common::SignalMap>()),
+      m_switchSignals(std::make_unique<common::SignalMap>())
 {
 }
 
@@ -35,7 +35,7 @@ void ProgramState::startNewSetup()
     replaceSetup(std::make_unique<setup::Setup>());
 }
 
-void ProgramState::setCatalogue(std::unique_ptr<clsXML> catalogue)
+void ProgramState::setCatalogue(std::unique_ptr<common::Catalogue> catalogue)
 {
     m_catalogue = std::move(catalogue);
 }
@@ -47,8 +47,8 @@ void ProgramState::releaseCatalogue()
 
 void ProgramState::resetSignalMaps()
 {
-    m_analogSignals = std::make_unique<clsJData>();
-    m_switchSignals = std::make_unique<clsJData>();
+    m_analogSignals = std::make_unique<common::SignalMap>();
+    m_switchSignals = std::make_unique<common::SignalMap>();
 }
 
 } // namespace pagekit

@@ -10,8 +10,12 @@
 
 #include <memory>
 
-class clsXML;
-class clsJData;
+namespace common {
+class Catalogue;
+}
+namespace common {
+class SignalMap;
+}
 namespace setup {
 class Setup;
 }
@@ -36,15 +40,15 @@ public:
 
     // The configuration catalogue; null before start-up loaded it and after
     // shut-down released it.
-    clsXML *catalogue() const { return m_catalogue.get(); }
-    void setCatalogue(std::unique_ptr<clsXML> catalogue);
+    common::Catalogue *catalogue() const { return m_catalogue.get(); }
+    void setCatalogue(std::unique_ptr<common::Catalogue> catalogue);
     void releaseCatalogue();
 
     // The signal maps of the analog and the switch inputs' engine-bus
     // lists; the signal-list fills replace them, an input-type change
     // empties them.
-    clsJData &analogSignals() { return *m_analogSignals; }
-    clsJData &switchSignals() { return *m_switchSignals; }
+    common::SignalMap &analogSignals() { return *m_analogSignals; }
+    common::SignalMap &switchSignals() { return *m_switchSignals; }
     void resetSignalMaps();
 
     // Confirmation questions are skipped while expert mode is on.
@@ -90,9 +94,9 @@ public:
 
 private:
     std::unique_ptr<setup::Setup> m_setup;
-    std::unique_ptr<clsXML> m_catalogue;
-    std::unique_ptr<clsJData> m_analogSignals;
-    std::unique_ptr<clsJData> m_switchSignals;
+    std::unique_ptr<common::Catalogue> m_catalogue;
+    std::unique_ptr<common::SignalMap> m_analogSignals;
+    std::unique_ptr<common::SignalMap> m_switchSignals;
     QStringList m_displayLanguages;
     QString m_unitFirmwareVersion;
     QString m_setupPassword;

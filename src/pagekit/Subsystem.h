@@ -40,7 +40,7 @@ inline constexpr const char *kUnitServiceShortcut = "HIDDENUNITSERVICE";
 
 struct PageFactory {
     int container; // pagekit::Container
-    std::function<std::unique_ptr<Page>(PageHost &host)> create;
+    std::function<std::unique_ptr<mainwindow::Page>(PageHost &host)> create;
 };
 
 struct Subsystem {

@@ -19,16 +19,16 @@ class CollectionBase {
 public:
     CollectionBase(Setup *setup, Group group) : m_setup(setup), m_group(group) {}
 
-    int Count() const;
+    int count() const;
     // Number of the item at a position (0-based), 0 when there is none.
-    int NumberAt(int position) const;
-    bool Contains(int number) const;
+    int numberAt(int position) const;
+    bool contains(int number) const;
     // Number named by a key ("*7" or "7"), 0 when the key names none.
-    static int NumberOfKey(const QString &key);
+    static int numberOfKey(const QString &key);
 
 protected:
     // Creates (or makes anew) the item; the reason names what was refused.
-    Status addItem(int number, const std::vector<std::pair<int, Value>> &creation);
+    common::Status addItem(int number, const std::vector<std::pair<int, Value>> &creation);
     Setup *setup() const { return m_setup; }
     Group group() const { return m_group; }
 
@@ -43,18 +43,18 @@ template <typename H> class Collection : public detail::CollectionBase {
 public:
     using CollectionBase::CollectionBase;
 
-    std::optional<H> Item(int number) const
+    std::optional<H> item(int number) const
     {
-        if (!Contains(number))
+        if (!contains(number))
             return std::nullopt;
         return make(number);
     }
-    std::optional<H> Item(const QString &key) const { return Item(NumberOfKey(key)); }
+    std::optional<H> item(const QString &key) const { return item(numberOfKey(key)); }
 
     class iterator {
     public:
         iterator(const Collection *c, int position) : m_c(c), m_position(position) {}
-        H operator*() const { return m_c->make(m_c->NumberAt(m_position)); }
+        H operator*() const { return m_c->make(m_c->numberAt(m_position)); }
         iterator &operator++()
         {
             ++m_position;
@@ -67,15 +67,15 @@ public:
         int m_position;
     };
     iterator begin() const { return iterator(this, 0); }
-    iterator end() const { return iterator(this, Count()); }
+    iterator end() const { return iterator(this, count()); }
 
 protected:
-    Result<H> added(int number, const std::vector<std::pair<int, Value>> &creation)
+    common::Result<H> added(int number, const std::vector<std::pair<int, Value>> &creation)
     {
-        const Status s = addItem(number, creation);
+        const common::Status s = addItem(number, creation);
         if (!s)
-            return Result<H>::fail(s.error());
-        return Result<H>::ok(make(number));
+            return common::Result<H>::fail(s.error());
+        return common::Result<H>::ok(make(number));
     }
     H make(int number) const
     {
@@ -89,7 +89,7 @@ protected:
 class SwitchInputs : public Collection<SwitchInput> {
 public:
     using Collection::Collection;
-    Result<SwitchInput> Add(int channel, const QString &terminal)
+    common::Result<SwitchInput> add(int channel, const QString &terminal)
     {
         return added(channel, {{int(SwitchInputMember::Terminal), Value(terminal)}});
     }
@@ -98,7 +98,7 @@ public:
 class AnalogInputs : public Collection<AnalogInput> {
 public:
     using Collection::Collection;
-    Result<AnalogInput> Add(int channel, const QString &terminal)
+    common::Result<AnalogInput> add(int channel, const QString &terminal)
     {
         return added(channel, {{int(AnalogInputMember::Terminal), Value(terminal)}});
     }
@@ -107,7 +107,7 @@ public:
 class AdditionalSwitchInputs : public Collection<AdditionalSwitchInput> {
 public:
     using Collection::Collection;
-    Result<AdditionalSwitchInput> Add(int number, int terminal)
+    common::Result<AdditionalSwitchInput> add(int number, int terminal)
     {
         return added(number, {{int(AdditionalSwitchInputMember::Terminal), Value(qint64(terminal))}});
     }
@@ -116,7 +116,7 @@ public:
 class SpeedRelays : public Collection<SpeedRelay> {
 public:
     using Collection::Collection;
-    Result<SpeedRelay> Add(int number, const QString &name)
+    common::Result<SpeedRelay> add(int number, const QString &name)
     {
         return added(number, {{int(SpeedRelayMember::Name), Value(name)}});
     }
@@ -125,7 +125,7 @@ public:
 class Relays : public Collection<Relay> {
 public:
     using Collection::Collection;
-    Result<Relay> Add(int number, const QString &text, const QString &name)
+    common::Result<Relay> add(int number, const QString &text, const QString &name)
     {
         return added(number, {{int(RelayMember::Text), Value(text)}, {int(RelayMember::Name), Value(name)}});
     }
@@ -134,7 +134,7 @@ public:
 class SPNAlarms : public Collection<SPNAlarm> {
 public:
     using Collection::Collection;
-    Result<SPNAlarm> Add(int number) { return added(number, {}); }
+    common::Result<SPNAlarm> add(int number) { return added(number, {}); }
 };
 
 } // namespace setup

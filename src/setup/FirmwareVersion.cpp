@@ -13,7 +13,7 @@ bool isVersionText(const QString &text)
 
 int versionMajor(const QString &text)
 {
-    return int(common::VersionToNumber(text) / 1000000);
+    return int(common::versionToNumber(text) / 1000000);
 }
 
 } // namespace setup

@@ -23,7 +23,7 @@ public:
 
 protected:
     const void *record() const;
-    Status store(int member, int index, const Value &value);
+    common::Status store(int member, int index, const Value &value);
     int number() const { return m_number; }
 
 private:
@@ -34,7 +34,7 @@ private:
 
 } // namespace detail
 
-#define PARVEL_GET(Name, KindV, Count) PARVEL_GET_##Count(Name, KindV)
+#define PARVEL_GET(Name, KindV, count) PARVEL_GET_##count(Name, KindV)
 #define PARVEL_GET_1(Name, KindV)                                                                            \
     Storage<Kind::KindV>::type Name() const                                                                  \
     {                                                                                                        \
@@ -52,19 +52,19 @@ private:
 #define PARVEL_SET_ReadOnly_2(Name, KindV)
 #define PARVEL_SET_ReadOnly_4(Name, KindV)
 #define PARVEL_SET_ReadWrite_1(Name, KindV)                                                                  \
-    Status Set##Name(Storage<Kind::KindV>::arg value)                                                        \
+    common::Status Set##Name(Storage<Kind::KindV>::arg value)                                                \
     {                                                                                                        \
         return store(int(Members::Name), 0, detail::toValue(value));                                         \
     }
 #define PARVEL_SET_ReadWrite_N(Name, KindV)                                                                  \
-    Status Set##Name(int index, Storage<Kind::KindV>::arg value)                                             \
+    common::Status Set##Name(int index, Storage<Kind::KindV>::arg value)                                     \
     {                                                                                                        \
         return store(int(Members::Name), index, detail::toValue(value));                                     \
     }
 #define PARVEL_SET_ReadWrite_2 PARVEL_SET_ReadWrite_N
 #define PARVEL_SET_ReadWrite_4 PARVEL_SET_ReadWrite_N
-#define PARVEL_ACCESSORS(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc)                                   \
-    PARVEL_GET_##Count(Name, KindV) PARVEL_SET_##Acc##_##Count(Name, KindV)
+#define PARVEL_ACCESSORS(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc)                                   \
+    PARVEL_GET_##count(Name, KindV) PARVEL_SET_##Acc##_##count(Name, KindV)
 
 #define PARVEL_HANDLE_COMMON(Class, DataT, GroupV, MemberEnum)                                               \
 public:                                                                                                      \
@@ -85,7 +85,7 @@ class MainSettings : public detail::HandleBase {
     // Called whenever the Classifiable check box is enabled again for an
     // eligible project. The flag is stored as it is set, so there is
     // nothing to bring up to date.
-    void UpdateClassifiable() {}
+    void updateClassifiable() {}
 };
 
 class StandbySettings : public detail::HandleBase {
@@ -112,7 +112,7 @@ class ServiceSettings : public detail::HandleBase {
     PARVEL_HANDLE_COMMON(ServiceSettings, ServiceSettingsData, Service, ServiceMember)
     PARVEL_SERVICE_SETTINGS_FIELDS(PARVEL_ACCESSORS)
     // The number of service intervals.
-    int Count() const { return 4; }
+    int count() const { return 4; }
 };
 
 class FuelConsumptionSettings : public detail::HandleBase {
@@ -123,13 +123,13 @@ class FuelConsumptionSettings : public detail::HandleBase {
 class SwitchInput : public detail::HandleBase {
     PARVEL_HANDLE_COMMON(SwitchInput, SwitchInputData, SwitchInput, SwitchInputMember)
     PARVEL_SWITCH_INPUT_FIELDS(PARVEL_ACCESSORS)
-    quint8 Channel() const { return quint8(number()); }
+    quint8 traceChannel() const { return quint8(number()); }
 };
 
 class AnalogInput : public detail::HandleBase {
     PARVEL_HANDLE_COMMON(AnalogInput, AnalogInputData, AnalogInput, AnalogInputMember)
     PARVEL_ANALOG_INPUT_FIELDS(PARVEL_ACCESSORS)
-    quint8 Channel() const { return quint8(number()); }
+    quint8 traceChannel() const { return quint8(number()); }
 };
 
 class AdditionalSwitchInput : public detail::HandleBase {

@@ -248,14 +248,14 @@ SetupImage encode(const SetupData &data, const QString &target)
     return words;
 }
 
-Status decode(const SetupImage &words, const QString &firmware, SetupData &data)
+common::Status decode(const SetupImage &words, const QString &firmware, SetupData &data)
 {
     const int needed = wordsNeeded(firmware);
     if (int(words.size()) < needed)
-        return Status::fail(QStringLiteral("The image holds %1 words; firmware %2 needs %3.")
-                                .arg(words.size())
-                                .arg(firmware)
-                                .arg(needed));
+        return common::Status::fail(QStringLiteral("The image holds %1 words; firmware %2 needs %3.")
+                                        .arg(words.size())
+                                        .arg(firmware)
+                                        .arg(needed));
     const QByteArray b = toBytes(words, kWholeImageWords * 2);
     const Layout &l = layout();
     // A receive does not read back what only a transmit writes.
@@ -273,7 +273,7 @@ Status decode(const SetupImage &words, const QString &firmware, SetupData &data)
             if (number == 0)
                 continue;
             if (number > g.capacity || !seen.insert(number).second)
-                return Status::fail(
+                return common::Status::fail(
                     QStringLiteral("%1: slot %2 (byte %3) names entry %4, which is out of place.")
                         .arg(QLatin1String(g.collection))
                         .arg(k + 1)
@@ -310,10 +310,11 @@ Status decode(const SetupImage &words, const QString &firmware, SetupData &data)
             const Value v = decodeValue(b, at, *pl.member);
             const QString why = checkValue(*pl.member, v);
             if (!why.isEmpty())
-                return Status::fail(QStringLiteral("%1 (image byte %2): %3")
-                                        .arg(memberLabel(g, g.numberAt(data, p), *pl.member, pl.index))
-                                        .arg(at)
-                                        .arg(why));
+                return common::Status::fail(
+                    QStringLiteral("%1 (image byte %2): %3")
+                        .arg(memberLabel(g, g.numberAt(data, p), *pl.member, pl.index))
+                        .arg(at)
+                        .arg(why));
             pl.member->set(g.mutableRecord(data, p), pl.index, v);
         }
     }
@@ -328,13 +329,14 @@ Status decode(const SetupImage &words, const QString &firmware, SetupData &data)
         const qint64 hours = qint64(getUnsigned(b, at, 1)) * 10000 + qint64(getUnsigned(b, at + 1, 2));
         const QString why = checkValue(*next, Value(hours));
         if (!why.isEmpty())
-            return Status::fail(QStringLiteral("ServiceSettings.NextServiceAt(%1) (image byte %2): %3")
-                                    .arg(i)
-                                    .arg(at)
-                                    .arg(why));
+            return common::Status::fail(
+                QStringLiteral("ServiceSettings.NextServiceAt(%1) (image byte %2): %3")
+                    .arg(i)
+                    .arg(at)
+                    .arg(why));
         service.NextServiceAt[std::size_t(i)] = qint32(hours);
     }
-    return Status::ok();
+    return common::Status::ok();
 }
 
 } // namespace setup::image

@@ -13,6 +13,6 @@ SetupImage encode(const SetupData &data, const QString &targetFirmware);
 // Fills `data` from an image read from a unit of that firmware; the members
 // of areas the firmware does not hold keep their values. On failure `data`
 // may be half-filled: decode into a copy.
-Status decode(const SetupImage &words, const QString &firmware, SetupData &data);
+common::Status decode(const SetupImage &words, const QString &firmware, SetupData &data);
 
 } // namespace setup::image

@@ -162,11 +162,11 @@ bool firmwareHolds(const QString &firmware, Area a)
     case Area::ServiceBlock:
         return true;
     case Area::Fw640:
-        return common::CompareVersion(firmware, QStringLiteral("6.40")) >= 0;
+        return common::compareVersion(firmware, QStringLiteral("6.40")) >= 0;
     case Area::Fw652:
-        return common::CompareVersion(firmware, QStringLiteral("6.52")) >= 0;
+        return common::compareVersion(firmware, QStringLiteral("6.52")) >= 0;
     case Area::Fw653:
-        return common::CompareVersion(firmware, QStringLiteral("6.53")) >= 0;
+        return common::compareVersion(firmware, QStringLiteral("6.53")) >= 0;
     case Area::File:
         break;
     }

@@ -6,11 +6,11 @@ namespace setup {
 
 namespace {
 
-#define PARVEL_DESC(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc)                                        \
+#define PARVEL_DESC(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc)                                        \
     MemberDesc{                                                                                              \
         #Name,                                                                                               \
         Kind::KindV,                                                                                         \
-        Count,                                                                                               \
+        count,                                                                                               \
         Enc::EncV,                                                                                           \
         Len,                                                                                                 \
         Area::AreaV,                                                                                         \

@@ -61,7 +61,7 @@ SetupData blankSetupData();
 
 // Member indexes of each object, in the order of its member list, for the
 // typed accessors of the handles.
-#define PARVEL_MEMBER_ENUM(Name, KindV, Count, EncV, Len, AreaV, Fixed, Acc) Name,
+#define PARVEL_MEMBER_ENUM(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc) Name,
 enum class GeneralMember { PARVEL_SETUP_GENERAL_FIELDS(PARVEL_MEMBER_ENUM) };
 enum class MainMember { PARVEL_MAIN_SETTINGS_FIELDS(PARVEL_MEMBER_ENUM) };
 enum class StandbyMember { PARVEL_STANDBY_SETTINGS_FIELDS(PARVEL_MEMBER_ENUM) };

@@ -345,7 +345,7 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
 {
     ReadResult result;
     if (bytes.trimmed().isEmpty()) {
-        result.status = Status::fail(QStringLiteral("The file is empty."));
+        result.status = common::Status::fail(QStringLiteral("The file is empty."));
         return result;
     }
     pugi::xml_document doc;
@@ -362,32 +362,32 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
     Reader reader{bytes, false, QString()};
     if (!root || result.formatTag != QLatin1String(kFormatTag)) {
         result.status =
-            Status::fail(parsed ? QStringLiteral("The file is not a project file.")
-                                : QStringLiteral("The file is not a project file (%1 at line %2).")
-                                      .arg(QString::fromUtf8(parsed.description()))
-                                      .arg(reader.lineOf(parsed.offset)));
+            common::Status::fail(parsed ? QStringLiteral("The file is not a project file.")
+                                        : QStringLiteral("The file is not a project file (%1 at line %2).")
+                                              .arg(QString::fromUtf8(parsed.description()))
+                                              .arg(reader.lineOf(parsed.offset)));
         return result;
     }
     if (!isVersionText(result.version) || result.version == QLatin1String("N/A")) {
-        result.status = Status::fail(
+        result.status = common::Status::fail(
             QStringLiteral("The project file names no valid version (\"%1\").").arg(result.version));
         return result;
     }
     if (!parsed) {
-        result.status = Status::fail(QStringLiteral("The project file is damaged at line %1: %2.")
-                                         .arg(reader.lineOf(parsed.offset))
-                                         .arg(QString::fromUtf8(parsed.description())));
+        result.status = common::Status::fail(QStringLiteral("The project file is damaged at line %1: %2.")
+                                                 .arg(reader.lineOf(parsed.offset))
+                                                 .arg(QString::fromUtf8(parsed.description())));
         return result;
     }
     if (versionMajor(result.version) > versionMajor(readerVersion)) {
-        result.status = Status::fail(
+        result.status = common::Status::fail(
             QStringLiteral(
                 "The project file was written by the newer version %1; this program reads files up to %2.x.")
                 .arg(result.version)
                 .arg(versionMajor(readerVersion)));
         return result;
     }
-    reader.passOverUnknown = common::CompareVersion(result.version, readerVersion) > 0;
+    reader.passOverUnknown = common::compareVersion(result.version, readerVersion) > 0;
 
     for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element)
@@ -403,7 +403,7 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
             ok = reader.readMembers(node, *g, 0, g->mutableRecord(out, 0));
         if (!ok) {
             result.status =
-                Status::fail(QStringLiteral("The project file is damaged, %1.").arg(reader.error));
+                common::Status::fail(QStringLiteral("The project file is damaged, %1.").arg(reader.error));
             return result;
         }
     }

@@ -19,7 +19,7 @@ inline constexpr const char *kFormatTag = "PWF";
 QByteArray write(const SetupData &data, const QString &fileVersion);
 
 struct ReadResult {
-    Status status = Status::ok();
+    common::Status status = common::Status::ok();
     QString formatTag; // the root element's name ("PWF" for a project file), empty when there is none
     QString version;   // the root's version attribute, empty when there is none
 };

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-namespace setup::testing {
+namespace setup::testhooks {
 
 // Simulates a save that stops part way (a crash, a full disk): the hook gets
 // the file's size and returns how many bytes get written before the writing
 // stops. An empty hook writes everything. For tests only.
 void setSaveInterruption(std::function<qint64(qint64 total)> hook);
 
-} // namespace setup::testing
+} // namespace setup::testhooks

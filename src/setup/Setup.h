@@ -7,7 +7,7 @@
 //   setup::Setup s;
 //   s.MainSettings().SetOperationMode(3);            // Status: refused values name the member
 //   s.AnalogInputs().Item("*4")->SetSensorMax(1000);
-//   s.SaveFile(path);                                 // Status with the reason of a failure
+//   s.saveFile(path);                                 // Status with the reason of a failure
 //
 // A new Setup is blank: every member 0, False or empty; the collections with
 // fixed entries (12 switch inputs, 17 analog inputs, 2 additional switch
@@ -31,106 +31,106 @@ public:
     Setup();
 
     // Settings objects and collections.
-    setup::MainSettings MainSettings() const { return setup::MainSettings(self(), 0); }
-    setup::StandbySettings StandbySettings() const { return setup::StandbySettings(self(), 0); }
-    setup::SpeedSensorSettings SpeedSensorSettings() const { return setup::SpeedSensorSettings(self(), 0); }
-    setup::BatterySettings BatterySettings() const { return setup::BatterySettings(self(), 0); }
-    setup::InfoText InfoText() const { return setup::InfoText(self(), 0); }
-    setup::ServiceSettings ServiceSettings() const { return setup::ServiceSettings(self(), 0); }
-    setup::FuelConsumptionSettings FuelConsumptionSettings() const
+    setup::MainSettings mainSettings() const { return setup::MainSettings(self(), 0); }
+    setup::StandbySettings standbySettings() const { return setup::StandbySettings(self(), 0); }
+    setup::SpeedSensorSettings speedSensorSettings() const { return setup::SpeedSensorSettings(self(), 0); }
+    setup::BatterySettings batterySettings() const { return setup::BatterySettings(self(), 0); }
+    setup::InfoText infoText() const { return setup::InfoText(self(), 0); }
+    setup::ServiceSettings serviceSettings() const { return setup::ServiceSettings(self(), 0); }
+    setup::FuelConsumptionSettings fuelConsumptionSettings() const
     {
         return setup::FuelConsumptionSettings(self(), 0);
     }
-    setup::SwitchInputs SwitchInputs() const { return setup::SwitchInputs(self(), Group::SwitchInput); }
-    setup::AnalogInputs AnalogInputs() const { return setup::AnalogInputs(self(), Group::AnalogInput); }
-    setup::AdditionalSwitchInputs AdditionalSwitchInputs() const
+    setup::SwitchInputs switchInputs() const { return setup::SwitchInputs(self(), Group::SwitchInput); }
+    setup::AnalogInputs analogInputs() const { return setup::AnalogInputs(self(), Group::AnalogInput); }
+    setup::AdditionalSwitchInputs additionalSwitchInputs() const
     {
         return setup::AdditionalSwitchInputs(self(), Group::AdditionalSwitchInput);
     }
-    setup::SpeedRelays SpeedRelays() const { return setup::SpeedRelays(self(), Group::SpeedRelay); }
-    setup::SPNAlarms SPNAlarms() const { return setup::SPNAlarms(self(), Group::SPNAlarm); }
-    setup::Relays RelayCardRelays() const { return setup::Relays(self(), Group::RelayCardRelay); }
-    setup::Relays TerminalCardRelays() const { return setup::Relays(self(), Group::TerminalCardRelay); }
+    setup::SpeedRelays speedRelays() const { return setup::SpeedRelays(self(), Group::SpeedRelay); }
+    setup::SPNAlarms spnAlarms() const { return setup::SPNAlarms(self(), Group::SPNAlarm); }
+    setup::Relays relayCardRelays() const { return setup::Relays(self(), Group::RelayCardRelay); }
+    setup::Relays terminalCardRelays() const { return setup::Relays(self(), Group::TerminalCardRelay); }
 
     // Exchanges the contents of two SPN alarm entries (numbers 1..64).
-    Status SwapSPNAlarms(int first, int second);
+    common::Status swapSPNAlarms(int first, int second);
 
     // The stop-time override that the next transmit writes (firmware 6.52
     // and later take it).
     quint8 StopTimeOverride() const { return m_data.general.StopTimeOverride; }
-    Status SetStopTimeOverride(qint64 value);
+    common::Status SetStopTimeOverride(qint64 value);
     // The signal record of the engine's own J1587 request.
     SignalRecord EngineJ1587Record() const { return m_data.general.EngineJ1587Record; }
-    Status SetEngineJ1587Record(const SignalRecord &record);
+    common::Status SetEngineJ1587Record(const SignalRecord &record);
 
     // --- change tracking ---
     // True once the setup has been changed since it was created, loaded or saved.
-    bool Changed() const { return m_changed; }
-    void ClearChanged() { m_changed = false; }
+    bool changed() const { return m_changed; }
+    void clearChanged() { m_changed = false; }
 
     // --- versions and files ---
     // This library's version, "major.minor.patch"; the text before its last
     // point is the project-file version that it writes.
-    static QString Version();
-    static QString FileVersion();
+    static QString version();
+    static QString fileVersion();
     // The version that wrote the last file loaded ("major.minor"); after a
     // failed load, the version the file claims (empty when it claims none).
-    QString SavedByVersion() const { return m_savedByVersion; }
+    QString savedByVersion() const { return m_savedByVersion; }
     // "PWF" when the last file loaded (or tried) was a project file.
-    QString FormatTag() const { return m_formatTag; }
-    bool HasFile() const { return !m_filePath.isEmpty(); }
-    QString FilePath() const { return m_filePath; }
-    QString FileName() const;
+    QString formatTag() const { return m_formatTag; }
+    bool hasFile() const { return !m_filePath.isEmpty(); }
+    QString filePath() const { return m_filePath; }
+    QString fileName() const;
 
     // Loads a project file. On success the file's setup replaces this one
-    // whole; on failure nothing changes but FormatTag and SavedByVersion.
-    Status LoadFile(const QString &path);
+    // whole; on failure nothing changes but formatTag and savedByVersion.
+    common::Status loadFile(const QString &path);
     // The same from the bytes of a file (no file is remembered).
-    Status LoadBytes(const QByteArray &bytes);
+    common::Status loadBytes(const QByteArray &bytes);
     // Writes the project file (an empty path: the current file). The file is
     // replaced only when the whole new one is written; on success SavedBy is
     // the saving user, the setup counts as unchanged and names that file.
-    Status SaveFile(const QString &path = QString());
-    // The project file's bytes as SaveFile would write them now.
-    QByteArray SaveBytes() const;
+    common::Status saveFile(const QString &path = QString());
+    // The project file's bytes as saveFile would write them now.
+    QByteArray saveBytes() const;
 
     // --- setup image ---
     // Checks that the setup can be written for the firmware ("N/A" is the
-    // oldest) and makes EncodeImage fill only the areas that firmware holds.
+    // oldest) and makes encodeImage fill only the areas that firmware holds.
     // Refuses a text that is no version, and in-use SPN alarms for firmware
     // below 6.53 (only that firmware has room for them).
-    Status SetTargetFirmware(const QString &firmware);
-    // The firmware set by SetTargetFirmware; empty while none was set (then
+    common::Status setTargetFirmware(const QString &firmware);
+    // The firmware set by setTargetFirmware; empty while none was set (then
     // every area is filled).
-    QString TargetFirmware() const { return m_targetFirmware; }
+    QString targetFirmware() const { return m_targetFirmware; }
     // The whole setup image (7242 words); the transfer writes the part its
     // firmware takes. Words 0-2 (handshake and control block) are 0.
-    SetupImage EncodeImage() const;
-    void EncodeImage(SetupImage &words) const { words = EncodeImage(); }
+    SetupImage encodeImage() const;
+    void encodeImage(SetupImage &words) const { words = encodeImage(); }
     // Loads the setup from an image read from a unit of that firmware. The
     // members the firmware's image does not hold keep their values. On
     // failure (an image too short for the firmware, a value a member cannot
     // hold) nothing changes. Records the transfer as received.
-    Status DecodeImage(const SetupImage &words, const QString &firmware);
+    common::Status decodeImage(const SetupImage &words, const QString &firmware);
 
     // --- last transfer (the Main page's status line) ---
     // Records a transfer with a unit: transmitted True for a transmit, False
     // for a receive (MainSettings.LastTransferReceived keeps that flag, True
     // meaning "transmitted to").
-    void RecordTransfer(const QString &firmware, bool transmitted,
+    void recordTransfer(const QString &firmware, bool transmitted,
                         const QDateTime &when = QDateTime::currentDateTime());
 
     // --- for the codecs and tests ---
     const SetupData &data() const { return m_data; }
     // Stores one member after checking the value; the handles use it.
-    Status setMember(Group group, int number, int member, int index, const Value &value);
+    common::Status setMember(Group group, int number, int member, int index, const Value &value);
 
 private:
     friend class detail::CollectionBase;
     Setup *self() const { return const_cast<Setup *>(this); }
     SetupData &mutableData() { return m_data; }
     void markChanged() { m_changed = true; }
-    Status takeLoaded(const QByteArray &bytes);
+    common::Status takeLoaded(const QByteArray &bytes);
 
     SetupData m_data;
     bool m_changed = false;

@@ -31,17 +31,17 @@ QString savingUser()
 
 } // namespace
 
-namespace testing {
+namespace testhooks {
 void setSaveInterruption(std::function<qint64(qint64)> hook)
 {
     interruption() = std::move(hook);
 }
-} // namespace testing
+} // namespace testhooks
 
-Status Setup::takeLoaded(const QByteArray &bytes)
+common::Status Setup::takeLoaded(const QByteArray &bytes)
 {
     SetupData fresh = blankSetupData();
-    const projectfile::ReadResult r = projectfile::read(bytes, FileVersion(), fresh);
+    const projectfile::ReadResult r = projectfile::read(bytes, fileVersion(), fresh);
     m_formatTag = r.formatTag;
     m_savedByVersion = r.version;
     if (!r.status)
@@ -49,79 +49,80 @@ Status Setup::takeLoaded(const QByteArray &bytes)
     m_data = std::move(fresh);
     m_changed = false;
     m_targetFirmware.clear();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status Setup::LoadFile(const QString &path)
+common::Status Setup::loadFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_formatTag.clear();
         m_savedByVersion.clear();
-        return Status::fail(QStringLiteral("Could not open %1: %2").arg(path, file.errorString()));
+        return common::Status::fail(QStringLiteral("Could not open %1: %2").arg(path, file.errorString()));
     }
     if (file.size() > kMaxFileBytes) {
         m_formatTag.clear();
         m_savedByVersion.clear();
-        return Status::fail(QStringLiteral("%1 is too large for a project file.").arg(path));
+        return common::Status::fail(QStringLiteral("%1 is too large for a project file.").arg(path));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         m_formatTag.clear();
         m_savedByVersion.clear();
-        return Status::fail(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
+        return common::Status::fail(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
     }
-    const Status s = takeLoaded(bytes);
+    const common::Status s = takeLoaded(bytes);
     if (s)
         m_filePath = QFileInfo(path).absoluteFilePath();
     return s;
 }
 
-Status Setup::LoadBytes(const QByteArray &bytes)
+common::Status Setup::loadBytes(const QByteArray &bytes)
 {
-    const Status s = takeLoaded(bytes);
+    const common::Status s = takeLoaded(bytes);
     if (s)
         m_filePath.clear();
     return s;
 }
 
-QByteArray Setup::SaveBytes() const
+QByteArray Setup::saveBytes() const
 {
-    return projectfile::write(m_data, FileVersion());
+    return projectfile::write(m_data, fileVersion());
 }
 
-Status Setup::SaveFile(const QString &path)
+common::Status Setup::saveFile(const QString &path)
 {
     const QString target = path.isEmpty() ? m_filePath : path;
     if (target.isEmpty())
-        return Status::fail(QStringLiteral("The setup has no file yet; name one to save it."));
+        return common::Status::fail(QStringLiteral("The setup has no file yet; name one to save it."));
 
     SetupData written = m_data;
     written.main.SavedBy = savingUser();
-    const QByteArray bytes = projectfile::write(written, FileVersion());
+    const QByteArray bytes = projectfile::write(written, fileVersion());
 
     // The new file replaces the old one only once it is complete.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        return Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
+        return common::Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
     qint64 count = bytes.size();
     if (interruption())
         count = std::clamp<qint64>(interruption()(count), 0, count);
     if (file.write(bytes.constData(), count) != count) {
         file.cancelWriting();
-        return Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
+        return common::Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
     }
     if (count < bytes.size())
-        return Status::fail(QStringLiteral("Writing %1 was interrupted; the file is unchanged.").arg(target));
+        return common::Status::fail(
+            QStringLiteral("Writing %1 was interrupted; the file is unchanged.").arg(target));
     if (!file.commit())
-        return Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
+        return common::Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
 
     m_data.main.SavedBy = written.main.SavedBy;
     m_filePath = QFileInfo(target).absoluteFilePath();
-    m_savedByVersion = FileVersion();
+    m_savedByVersion = fileVersion();
     m_formatTag = QLatin1String(projectfile::kFormatTag);
     m_changed = false;
-    return Status::ok();
+    return common::Status::ok();
 }
 
 } // namespace setup

@@ -33,7 +33,7 @@ inline constexpr int kServiceRecords = 4;
 // transmit writes the counter block, this copies the unit's own words there
 // (the 12 words read at word 1536), so that the unit keeps its engine hours.
 // A block of the wrong size changes nothing and returns false.
-bool KeepUnitCounterBlock(SetupImage &image, const SetupImage &unitCounterBlock);
+bool keepUnitCounterBlock(SetupImage &image, const SetupImage &unitCounterBlock);
 
 } // namespace image
 

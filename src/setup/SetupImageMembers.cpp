@@ -6,11 +6,11 @@
 
 namespace setup {
 
-Status Setup::SetTargetFirmware(const QString &firmware)
+common::Status Setup::setTargetFirmware(const QString &firmware)
 {
     const QString fw = firmware.trimmed();
     if (fw.isEmpty() || !isVersionText(fw))
-        return Status::fail(QStringLiteral("\"%1\" is not a firmware version.").arg(firmware));
+        return common::Status::fail(QStringLiteral("\"%1\" is not a firmware version.").arg(firmware));
     if (!image::firmwareHolds(fw, Area::Fw653)) {
         QStringList inUse;
         for (const SPNAlarmData &a : m_data.spnAlarms) {
@@ -18,33 +18,33 @@ Status Setup::SetTargetFirmware(const QString &firmware)
                 inUse << QString::number(a.number);
         }
         if (!inUse.isEmpty())
-            return Status::fail(
+            return common::Status::fail(
                 QStringLiteral("Firmware %1 has no room for SPN alarms (entries %2 are in use); "
                                "they need firmware 6.53 or later.")
                     .arg(fw, inUse.join(QStringLiteral(", "))));
     }
     m_targetFirmware = fw;
-    return Status::ok();
+    return common::Status::ok();
 }
 
-SetupImage Setup::EncodeImage() const
+SetupImage Setup::encodeImage() const
 {
     return image::encode(m_data, m_targetFirmware);
 }
 
-Status Setup::DecodeImage(const SetupImage &words, const QString &firmware)
+common::Status Setup::decodeImage(const SetupImage &words, const QString &firmware)
 {
     const QString fw = firmware.trimmed();
     if (fw.isEmpty() || !isVersionText(fw))
-        return Status::fail(QStringLiteral("\"%1\" is not a firmware version.").arg(firmware));
+        return common::Status::fail(QStringLiteral("\"%1\" is not a firmware version.").arg(firmware));
     SetupData decoded = m_data;
-    const Status s = image::decode(words, fw, decoded);
+    const common::Status s = image::decode(words, fw, decoded);
     if (!s)
         return s;
     m_data = std::move(decoded);
-    RecordTransfer(fw, false);
+    recordTransfer(fw, false);
     m_changed = true;
-    return Status::ok();
+    return common::Status::ok();
 }
 
 } // namespace setup

@@ -2,7 +2,7 @@
 
 namespace setup::image {
 
-bool KeepUnitCounterBlock(SetupImage &image, const SetupImage &unitCounterBlock)
+bool keepUnitCounterBlock(SetupImage &image, const SetupImage &unitCounterBlock)
 {
     constexpr int first = kCounterBlockByte / 2;
     constexpr int words = kCounterBlockBytes / 2;

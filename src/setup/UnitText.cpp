@@ -25,11 +25,11 @@ const std::array<qint16, 65536> &byteTable()
         t.fill(-1);
         for (int code = 0; code < 256; ++code) {
             if (!isUnitLetterCode(code))
-                t[common::Windows1252ToChar(std::uint8_t(code)).unicode()] = qint16(code);
+                t[common::windows1252ToChar(std::uint8_t(code)).unicode()] = qint16(code);
         }
         for (int code = 128; code < 160; ++code) {
             if (isUnitLetterCode(code))
-                t[common::UnitCharacter(code).unicode()] = qint16(code);
+                t[common::unitCharacter(code).unicode()] = qint16(code);
         }
         return t;
     }();
@@ -66,7 +66,7 @@ QByteArray encode(const QString &text)
 QString decode(const QByteArray &bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
-    return common::UnitTextToWindows(common::FromWindows1252(nul < 0 ? bytes : bytes.left(nul)));
+    return common::unitTextToWindows(common::fromWindows1252(nul < 0 ? bytes : bytes.left(nul)));
 }
 
 } // namespace setup::unittext

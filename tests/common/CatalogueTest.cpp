@@ -1,7 +1,7 @@
+#include "common/Catalogue.h"
 #include "TestEnvironment.h"
-#include "common/clsBlowfish.h"
-#include "common/clsJData.h"
-#include "common/clsXML.h"
+#include "common/SettingsCipher.h"
+#include "common/SignalMap.h"
 
 #include "SettingsEncipher.h"
 
@@ -18,7 +18,7 @@ QString fixture(const char *name)
 }
 
 // Records entries and checks that busy brackets come in pairs.
-class RecordingSink : public ComboEntryList {
+class RecordingSink : public common::ComboEntryList {
 public:
     void beginBusy() override { ++begun; }
     void endBusy() override { ++ended; }
@@ -26,11 +26,11 @@ public:
     int ended = 0;
 };
 
-QList<ComboEntry> entries(std::initializer_list<std::pair<const char *, int>> list)
+QList<common::ComboEntry> entries(std::initializer_list<std::pair<const char *, int>> list)
 {
-    QList<ComboEntry> result;
+    QList<common::ComboEntry> result;
     for (const auto &[text, data] : list)
-        result.append(ComboEntry{QString::fromUtf8(text), QVariant(data)});
+        result.append(common::ComboEntry{QString::fromUtf8(text), QVariant(data)});
     return result;
 }
 
@@ -38,20 +38,20 @@ class CatalogueReader : public ::testing::Test {
 protected:
     void load(const char *name)
     {
-        const Status loaded = xml.Init(fixture(name));
+        const common::Status loaded = xml.init(fixture(name));
         ASSERT_TRUE(loaded) << loaded.error().toStdString();
     }
     // Fragment of the first signal of a type whose description is `description`.
     QString signalFragment(const QString &type, const QString &description)
     {
-        ComboEntryList combo;
-        clsJData list;
-        xml.FillJCombo(combo, list, type);
+        common::ComboEntryList combo;
+        common::SignalMap list;
+        xml.fillJCombo(combo, list, type);
         const qsizetype index = combo.texts().indexOf(description);
-        return index < 0 ? QString() : xml.GetJFieldsFromID(list.GetJData(std::int32_t(index)));
+        return index < 0 ? QString() : xml.getJFieldsFromID(list.getJData(std::int32_t(index)));
     }
 
-    clsXML xml;
+    common::Catalogue xml;
 };
 
 } // namespace
@@ -59,25 +59,25 @@ protected:
 TEST_F(CatalogueReader, InitFailsCleanlyAndDropsThePreviousCatalogue)
 {
     load("catalogue_plain.xml");
-    EXPECT_EQ(xml.GetSupportedFW(), "6.56");
+    EXPECT_EQ(xml.getSupportedFW(), "6.56");
 
-    const Status missing = xml.Init(fixture("no_such_catalogue.xml"));
+    const common::Status missing = xml.init(fixture("no_such_catalogue.xml"));
     EXPECT_FALSE(missing);
     EXPECT_TRUE(missing.error().contains("no_such_catalogue.xml"));
-    EXPECT_FALSE(xml.IsLoaded());
-    EXPECT_EQ(xml.GetSupportedFW(), "N/A");
+    EXPECT_FALSE(xml.isLoaded());
+    EXPECT_EQ(xml.getSupportedFW(), "N/A");
 
-    const Status malformed = xml.Init(fixture("catalogue_malformed.xml"));
+    const common::Status malformed = xml.init(fixture("catalogue_malformed.xml"));
     EXPECT_FALSE(malformed);
     EXPECT_FALSE(malformed.error().isEmpty());
 
     // The tests' program folder holds no catalogue.
-    EXPECT_FALSE(xml.Init(QString()));
-    EXPECT_TRUE(clsXML::DefaultPath().endsWith("/Parvelr3.xml"));
+    EXPECT_FALSE(xml.init(QString()));
+    EXPECT_TRUE(common::Catalogue::defaultPath().endsWith("/Parvelr3.xml"));
 
     RecordingSink makers;
     makers.addItem("stale");
-    xml.FillEngineManufacturerCombo(makers);
+    xml.fillEngineManufacturerCombo(makers);
     EXPECT_EQ(makers.count(), 0);
     EXPECT_EQ(makers.begun, makers.ended);
 }
@@ -102,22 +102,22 @@ TEST_F(CatalogueReader, OnlyWellFormedSingleRootDocumentsLoad)
         {"<parvel/>trailing text", false},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(bool(xml.InitFromData(QByteArray(c.data))), c.loads) << c.data;
-        EXPECT_EQ(xml.IsLoaded(), c.loads) << c.data;
+        EXPECT_EQ(bool(xml.initFromData(QByteArray(c.data))), c.loads) << c.data;
+        EXPECT_EQ(xml.isLoaded(), c.loads) << c.data;
     }
     // The declared encoding is honoured.
     ASSERT_TRUE(
-        xml.InitFromData("<?xml version=\"1.0\" "
+        xml.initFromData("<?xml version=\"1.0\" "
                          "encoding=\"ISO-8859-1\"?><parvel><settings><fw>6\xB0</fw></settings></parvel>"));
-    EXPECT_EQ(xml.GetSupportedFW(), QString::fromUtf8("6°"));
+    EXPECT_EQ(xml.getSupportedFW(), QString::fromUtf8("6°"));
 }
 
 TEST_F(CatalogueReader, DoctypeEntitiesAreNeverExpanded)
 {
     load("catalogue_entities.xml");
-    EXPECT_EQ(xml.GetManufacturerFromID(1), "&file;");
-    EXPECT_EQ(xml.GetManufacturerFromID(2), "&lol3;");
-    EXPECT_EQ(xml.GetManufacturerFromID(3), "A & B A");
+    EXPECT_EQ(xml.getManufacturerFromID(1), "&file;");
+    EXPECT_EQ(xml.getManufacturerFromID(2), "&lol3;");
+    EXPECT_EQ(xml.getManufacturerFromID(3), "A & B A");
 }
 
 TEST_F(CatalogueReader, EngineMakerListStopsAtAMakerWithoutDescription)
@@ -125,7 +125,7 @@ TEST_F(CatalogueReader, EngineMakerListStopsAtAMakerWithoutDescription)
     load("catalogue_plain.xml");
     RecordingSink combo;
     combo.addItem("stale");
-    xml.FillEngineManufacturerCombo(combo);
+    xml.fillEngineManufacturerCombo(combo);
     EXPECT_EQ(combo.entries(), entries({{"Alpha Diesel", 0}, {"Bravo Motoren", 7}}));
     EXPECT_EQ(combo.begun, 1);
     EXPECT_EQ(combo.ended, 1);
@@ -143,29 +143,31 @@ TEST_F(CatalogueReader, MakerNameLookup)
         {42, "Unknown"},        {-1, "Unknown"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(xml.GetManufacturerFromID(c.id), c.name) << c.id;
+        EXPECT_EQ(xml.getManufacturerFromID(c.id), c.name) << c.id;
 }
 
 TEST_F(CatalogueReader, SignalListsMapEveryEntryToItsKey)
 {
     load("catalogue_plain.xml");
-    ComboEntryList analog;
-    clsJData analogList;
-    xml.FillJCombo(analog, analogList, "analog");
+    common::ComboEntryList analog;
+    common::SignalMap analogList;
+    xml.fillJCombo(analog, analogList, "analog");
     EXPECT_EQ(analog.texts(), QStringList({"Coolant Temperature (SPN 110)", "Far Byte Signal",
                                            "Leading Zero Signal", "Unitless Signal"}));
-    for (const ComboEntry &entry : analog.entries())
+    for (const common::ComboEntry &entry : analog.entries())
         EXPECT_FALSE(entry.data.isValid());
 
-    EXPECT_EQ(analogList.GetJData(0), double(0x18FEEE0001LL));
+    EXPECT_EQ(analogList.getJData(0), double(0x18FEEE0001LL));
     // Position 10 is keyed by the hexadecimal digits "0A" and searched as "10".
-    EXPECT_EQ(analogList.GetJData(1), double(0x18FF0A000ALL));
-    EXPECT_EQ(analogList.GetJDataPosition(double(0x18FF0A000ALL)), 1);
-    EXPECT_EQ(clsXML::GetAttributeValue(xml.GetJFieldsFromID(analogList.GetJData(1)), "position", ""), "10");
+    EXPECT_EQ(analogList.getJData(1), double(0x18FF0A000ALL));
+    EXPECT_EQ(analogList.getJDataPosition(double(0x18FF0A000ALL)), 1);
+    EXPECT_EQ(
+        common::Catalogue::getAttributeValue(xml.getJFieldsFromID(analogList.getJData(1)), "position", ""),
+        "10");
     // "03" is listed, but the lookup searches "3".
-    EXPECT_EQ(analogList.GetJData(2), double(0x18FF030003LL));
-    EXPECT_EQ(xml.GetJFieldsFromID(analogList.GetJData(2)), QString());
-    EXPECT_FALSE(xml.GetJFieldsFromID(analogList.GetJData(3)).isEmpty());
+    EXPECT_EQ(analogList.getJData(2), double(0x18FF030003LL));
+    EXPECT_EQ(xml.getJFieldsFromID(analogList.getJData(2)), QString());
+    EXPECT_FALSE(xml.getJFieldsFromID(analogList.getJData(3)).isEmpty());
 }
 
 TEST_F(CatalogueReader, SignalListOfAnUnknownTypeIsEmptyAndReplacesTheMap)
@@ -173,33 +175,34 @@ TEST_F(CatalogueReader, SignalListOfAnUnknownTypeIsEmptyAndReplacesTheMap)
     load("catalogue_plain.xml");
     const char *types[] = {"switch", "", "analog\"]|//j1939[@type=\"digital", "ANALOG"};
     for (const char *type : types) {
-        ComboEntryList combo;
+        common::ComboEntryList combo;
         combo.addItem("stale");
-        clsJData list;
-        ASSERT_TRUE(list.AddJDataHex("0000000001", 0));
-        xml.FillJCombo(combo, list, QString::fromUtf8(type));
+        common::SignalMap list;
+        ASSERT_TRUE(list.addJDataHex("0000000001", 0));
+        xml.fillJCombo(combo, list, QString::fromUtf8(type));
         EXPECT_EQ(combo.count(), 0) << type;
-        EXPECT_EQ(list.Count(), 0) << type;
+        EXPECT_EQ(list.count(), 0) << type;
     }
 }
 
 TEST_F(CatalogueReader, SignalLookupIgnoresTheTypeAndTakesTheFirstMatch)
 {
     load("catalogue_plain.xml");
-    ComboEntryList digital;
-    clsJData digitalList;
-    xml.FillJCombo(digital, digitalList, "digital");
+    common::ComboEntryList digital;
+    common::SignalMap digitalList;
+    xml.fillJCombo(digital, digitalList, "digital");
     EXPECT_EQ(digital.texts(), QStringList({"Red Stop Lamp (SPN 623)", "Shadowed Digital Signal"}));
-    const QString fragment = xml.GetJFieldsFromID(digitalList.GetJData(1));
-    EXPECT_EQ(clsXML::GetAttributeValue(fragment, "type", ""), "analog");
-    EXPECT_EQ(clsXML::GetNodeValue(fragment, "j1939/description"), "Coolant Temperature (SPN 110)");
+    const QString fragment = xml.getJFieldsFromID(digitalList.getJData(1));
+    EXPECT_EQ(common::Catalogue::getAttributeValue(fragment, "type", ""), "analog");
+    EXPECT_EQ(common::Catalogue::getNodeValue(fragment, "j1939/description"),
+              "Coolant Temperature (SPN 110)");
 
-    const QString lamp = xml.GetJFieldsFromID(digitalList.GetJData(0));
-    EXPECT_EQ(clsXML::GetNodeValue(lamp, "j1939/shr"), "4");
-    EXPECT_EQ(clsXML::GetNodeValue(lamp, "j1939/timeout"), "5");
+    const QString lamp = xml.getJFieldsFromID(digitalList.getJData(0));
+    EXPECT_EQ(common::Catalogue::getNodeValue(lamp, "j1939/shr"), "4");
+    EXPECT_EQ(common::Catalogue::getNodeValue(lamp, "j1939/timeout"), "5");
 
-    EXPECT_EQ(xml.GetJFieldsFromID(double(0x1234567801LL)), QString());
-    EXPECT_EQ(xml.GetJFieldsFromID(-1.0), QString());
+    EXPECT_EQ(xml.getJFieldsFromID(double(0x1234567801LL)), QString());
+    EXPECT_EQ(xml.getJFieldsFromID(-1.0), QString());
 }
 
 TEST_F(CatalogueReader, FragmentQueriesStartAtTheFragmentsRoot)
@@ -225,7 +228,7 @@ TEST_F(CatalogueReader, FragmentQueriesStartAtTheFragmentsRoot)
         {"", ""},
     };
     for (const auto &n : nodes)
-        EXPECT_EQ(clsXML::GetNodeValue(coolant, n.path), n.value) << n.path;
+        EXPECT_EQ(common::Catalogue::getNodeValue(coolant, n.path), n.value) << n.path;
 
     const struct {
         const char *attribute;
@@ -236,13 +239,13 @@ TEST_F(CatalogueReader, FragmentQueriesStartAtTheFragmentsRoot)
         {"missing", "", ""},    {"id", "j1939/units", ""}, {"id", "nothing", ""},
     };
     for (const auto &a : attributes)
-        EXPECT_EQ(clsXML::GetAttributeValue(coolant, a.attribute, a.path), a.value)
+        EXPECT_EQ(common::Catalogue::getAttributeValue(coolant, a.attribute, a.path), a.value)
             << a.attribute << " " << a.path;
 
     for (const QString &broken : {QString(), QString("<j1939>"), QString("no markup")}) {
-        EXPECT_EQ(clsXML::GetNodeValue(broken, "j1939/units"), QString());
-        EXPECT_EQ(clsXML::GetAttributeValue(broken, "id", ""), QString());
-        EXPECT_EQ(clsXML::GetAlternativeNode(broken, "F"), QString());
+        EXPECT_EQ(common::Catalogue::getNodeValue(broken, "j1939/units"), QString());
+        EXPECT_EQ(common::Catalogue::getAttributeValue(broken, "id", ""), QString());
+        EXPECT_EQ(common::Catalogue::getAlternativeNode(broken, "F"), QString());
     }
 }
 
@@ -251,40 +254,42 @@ TEST_F(CatalogueReader, UnitsAndAlternatives)
     load("catalogue_plain.xml");
     const QString coolant = signalFragment("analog", "Coolant Temperature (SPN 110)");
 
-    ComboEntryList units;
+    common::ComboEntryList units;
     units.addItem("stale");
-    clsXML::UnitsToCombo(coolant, units);
+    common::Catalogue::unitsToCombo(coolant, units);
     EXPECT_EQ(units.texts(), QStringList({"C", "F", "K"}));
 
     // Without units of its own, no unit is listed, alternatives included.
-    clsXML::UnitsToCombo(signalFragment("analog", "Unitless Signal"), units);
+    common::Catalogue::unitsToCombo(signalFragment("analog", "Unitless Signal"), units);
     EXPECT_EQ(units.count(), 0);
     units.addItem("stale");
-    clsXML::UnitsToCombo("<j1939>", units);
+    common::Catalogue::unitsToCombo("<j1939>", units);
     EXPECT_EQ(units.count(), 0);
 
-    const QString fahrenheit = clsXML::GetAlternativeNode(coolant, "F");
+    const QString fahrenheit = common::Catalogue::getAlternativeNode(coolant, "F");
     EXPECT_TRUE(fahrenheit.startsWith("<alternative>"));
-    EXPECT_EQ(clsXML::GetNodeValue(fahrenheit, "alternative/resolution"), "1.8");
-    EXPECT_EQ(clsXML::GetNodeValue(fahrenheit, "alternative/offset"), "-40");
-    EXPECT_EQ(clsXML::GetNodeValue(clsXML::GetAlternativeNode(coolant, "K"), "alternative/offset"), "233");
+    EXPECT_EQ(common::Catalogue::getNodeValue(fahrenheit, "alternative/resolution"), "1.8");
+    EXPECT_EQ(common::Catalogue::getNodeValue(fahrenheit, "alternative/offset"), "-40");
+    EXPECT_EQ(common::Catalogue::getNodeValue(common::Catalogue::getAlternativeNode(coolant, "K"),
+                                              "alternative/offset"),
+              "233");
     for (const char *other : {"f", "C", "F ", "", "F\"]|//units[\""})
-        EXPECT_EQ(clsXML::GetAlternativeNode(coolant, other), QString()) << other;
+        EXPECT_EQ(common::Catalogue::getAlternativeNode(coolant, other), QString()) << other;
 }
 
 TEST_F(CatalogueReader, FuelConsumptionFormulas)
 {
     load("catalogue_plain.xml");
     RecordingSink combo;
-    xml.FillFuelConsumptionCombo(combo);
+    xml.fillFuelConsumptionCombo(combo);
     EXPECT_EQ(combo.entries(), entries({{"Off", 0}, {"Flow Meter", 3}, {"Fuel Rate", 5}}));
     EXPECT_EQ(combo.begun, combo.ended);
 
-    EXPECT_EQ(xml.GetFuelConsumptionDescriptionFromType(0), "Not measured.");
-    EXPECT_EQ(xml.GetFuelConsumptionDescriptionFromType(5), "Read from the engine.");
-    EXPECT_EQ(xml.GetFuelConsumptionDescriptionFromType(3), QString()); // no message
-    EXPECT_EQ(xml.GetFuelConsumptionDescriptionFromType(4), QString());
-    EXPECT_EQ(xml.GetFuelConsumptionDescriptionNew(), "Estimated from speed and air pressure.");
+    EXPECT_EQ(xml.getFuelConsumptionDescriptionFromType(0), "Not measured.");
+    EXPECT_EQ(xml.getFuelConsumptionDescriptionFromType(5), "Read from the engine.");
+    EXPECT_EQ(xml.getFuelConsumptionDescriptionFromType(3), QString()); // no message
+    EXPECT_EQ(xml.getFuelConsumptionDescriptionFromType(4), QString());
+    EXPECT_EQ(xml.getFuelConsumptionDescriptionNew(), "Estimated from speed and air pressure.");
 }
 
 TEST_F(CatalogueReader, SettingsComeFromThePlainOrTheEncipheredSection)
@@ -303,23 +308,23 @@ TEST_F(CatalogueReader, SettingsComeFromThePlainOrTheEncipheredSection)
     };
     for (const auto &c : cases) {
         load(c.file);
-        EXPECT_EQ(xml.GetSupportedFW(), c.firmware) << c.file;
-        EXPECT_EQ(xml.GetStopTimeOverride(), c.stopTime) << c.file;
+        EXPECT_EQ(xml.getSupportedFW(), c.firmware) << c.file;
+        EXPECT_EQ(xml.getStopTimeOverride(), c.stopTime) << c.file;
     }
 
     load("catalogue_enciphered.xml");
-    const Result<QString> section = xml.DecryptSettingsSection();
+    const common::Result<QString> section = xml.decryptSettingsSection();
     ASSERT_TRUE(section);
     EXPECT_EQ(section.value(), "<settings><fw>6.53</fw><stoptimeoverride>120</stoptimeoverride></settings>");
 
     load("catalogue_no_settings.xml");
-    EXPECT_FALSE(xml.DecryptSettingsSection());
+    EXPECT_FALSE(xml.decryptSettingsSection());
 }
 
 TEST_F(CatalogueReader, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
 {
-    const Result<QString> otherKey =
-        settingscipher::EncryptString("<settings><fw>6.1</fw></settings>", "other key");
+    const common::Result<QString> otherKey =
+        settingscipher::encryptString("<settings><fw>6.1</fw></settings>", "other key");
     ASSERT_TRUE(otherKey);
     const QString sections[] = {
         "0123456789ABCDEF",           // one block only
@@ -328,48 +333,49 @@ TEST_F(CatalogueReader, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
         otherKey.value(),
     };
     for (const QString &section : sections) {
-        ASSERT_TRUE(xml.InitFromData(("<parvel><internal>" + section + "</internal></parvel>").toUtf8()));
-        EXPECT_EQ(xml.GetSupportedFW(), "N/A") << section.toStdString();
-        EXPECT_EQ(xml.GetStopTimeOverride(), QString()) << section.toStdString();
-        EXPECT_FALSE(xml.DecryptSettingsSection()) << section.toStdString();
+        ASSERT_TRUE(xml.initFromData(("<parvel><internal>" + section + "</internal></parvel>").toUtf8()));
+        EXPECT_EQ(xml.getSupportedFW(), "N/A") << section.toStdString();
+        EXPECT_EQ(xml.getStopTimeOverride(), QString()) << section.toStdString();
+        EXPECT_FALSE(xml.decryptSettingsSection()) << section.toStdString();
     }
 }
 
 TEST_F(CatalogueReader, TheSettingsKeyValueReplacesTheBuiltInKey)
 {
     const QString key = "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF01TESTKY";
-    const Result<QString> section = settingscipher::EncryptString("<settings><fw>7.01</fw></settings>", key);
+    const common::Result<QString> section =
+        settingscipher::encryptString("<settings><fw>7.01</fw></settings>", key);
     ASSERT_TRUE(section);
-    ASSERT_TRUE(xml.InitFromData(("<parvel><internal>" + section.value() + "</internal></parvel>").toUtf8()));
-    EXPECT_EQ(xml.GetSupportedFW(), "N/A");
+    ASSERT_TRUE(xml.initFromData(("<parvel><internal>" + section.value() + "</internal></parvel>").toUtf8()));
+    EXPECT_EQ(xml.getSupportedFW(), "N/A");
 
     QSettings settings("Skarvenor", "Parvel R3");
-    settings.setValue(clsBlowfish::kKeySettingName, key);
+    settings.setValue(common::SettingsCipher::kKeySettingName, key);
     settings.sync();
-    EXPECT_EQ(xml.GetSupportedFW(), "7.01");
-    settings.remove(clsBlowfish::kKeySettingName);
+    EXPECT_EQ(xml.getSupportedFW(), "7.01");
+    settings.remove(common::SettingsCipher::kKeySettingName);
     settings.sync();
-    EXPECT_EQ(xml.GetSupportedFW(), "N/A");
+    EXPECT_EQ(xml.getSupportedFW(), "N/A");
 }
 
 TEST_F(CatalogueReader, ACatalogueThatIsNotLoadedAnswersFallbacks)
 {
-    ComboEntryList combo;
+    common::ComboEntryList combo;
     combo.addItem("stale");
-    clsJData list;
-    ASSERT_TRUE(list.AddJDataHex("0000000001", 0));
-    xml.FillJCombo(combo, list, "analog");
+    common::SignalMap list;
+    ASSERT_TRUE(list.addJDataHex("0000000001", 0));
+    xml.fillJCombo(combo, list, "analog");
     EXPECT_EQ(combo.count(), 0);
-    EXPECT_EQ(list.Count(), 0);
-    xml.FillFuelConsumptionCombo(combo);
+    EXPECT_EQ(list.count(), 0);
+    xml.fillFuelConsumptionCombo(combo);
     EXPECT_EQ(combo.count(), 0);
-    EXPECT_EQ(xml.GetManufacturerFromID(0), "Unknown");
-    EXPECT_EQ(xml.GetJFieldsFromID(double(0x18FEEE0001LL)), QString());
-    EXPECT_EQ(xml.GetFuelConsumptionDescriptionFromType(0), QString());
-    EXPECT_EQ(xml.GetFuelConsumptionDescriptionNew(), QString());
-    EXPECT_EQ(xml.GetSupportedFW(), "N/A");
-    EXPECT_EQ(xml.GetStopTimeOverride(), QString());
-    EXPECT_FALSE(xml.DecryptSettingsSection());
+    EXPECT_EQ(xml.getManufacturerFromID(0), "Unknown");
+    EXPECT_EQ(xml.getJFieldsFromID(double(0x18FEEE0001LL)), QString());
+    EXPECT_EQ(xml.getFuelConsumptionDescriptionFromType(0), QString());
+    EXPECT_EQ(xml.getFuelConsumptionDescriptionNew(), QString());
+    EXPECT_EQ(xml.getSupportedFW(), "N/A");
+    EXPECT_EQ(xml.getStopTimeOverride(), QString());
+    EXPECT_FALSE(xml.decryptSettingsSection());
 }
 
 TEST_F(CatalogueReader, DeeplyNestedMarkupDoesNotExhaustTheStack)
@@ -387,13 +393,13 @@ TEST_F(CatalogueReader, DeeplyNestedMarkupDoesNotExhaustTheStack)
         "<j1939 type=\"analog\" id=\"18FEEE00\" position=\"1\"><description>d</description>"
         "<units>" +
         deep + "</units></j1939></j1939s></parvel>";
-    ASSERT_TRUE(xml.InitFromData(catalogue));
-    EXPECT_EQ(xml.GetManufacturerFromID(1), "x");
-    ComboEntryList combo;
-    clsJData list;
-    xml.FillJCombo(combo, list, "analog");
+    ASSERT_TRUE(xml.initFromData(catalogue));
+    EXPECT_EQ(xml.getManufacturerFromID(1), "x");
+    common::ComboEntryList combo;
+    common::SignalMap list;
+    xml.fillJCombo(combo, list, "analog");
     ASSERT_EQ(combo.count(), 1);
-    const QString fragment = xml.GetJFieldsFromID(list.GetJData(0));
-    EXPECT_EQ(clsXML::GetNodeValue(fragment, "j1939/units"), "x");
-    ASSERT_TRUE(xml.InitFromData("<parvel/>"));
+    const QString fragment = xml.getJFieldsFromID(list.getJData(0));
+    EXPECT_EQ(common::Catalogue::getNodeValue(fragment, "j1939/units"), "x");
+    ASSERT_TRUE(xml.initFromData("<parvel/>"));
 }

@@ -1,4 +1,4 @@
-#include "common/clsBlowfish.h"
+#include "common/SettingsCipher.h"
 
 #include "SettingsEncipher.h"
 
@@ -14,15 +14,15 @@ const QString kOtherKey = "FFEEDDCCBBAA99887766554433221100FFEEDDCCBBAA998877OTH
 QString encipher(const QString &plain, const QString &key, std::uint32_t filler1 = 1,
                  std::uint32_t filler2 = 2)
 {
-    clsBlowfish cipher;
-    const Result<QString> hex = settingscipher::EncryptString(cipher, plain, key, filler1, filler2);
+    common::SettingsCipher cipher;
+    const common::Result<QString> hex = settingscipher::encryptString(cipher, plain, key, filler1, filler2);
     return hex ? hex.value() : QString();
 }
 
 QString decipherError(const QString &hex, const QString &key)
 {
-    clsBlowfish cipher;
-    const Result<QString> plain = cipher.DecryptString(hex, key);
+    common::SettingsCipher cipher;
+    const common::Result<QString> plain = cipher.decryptString(hex, key);
     return plain ? QString("deciphered: ") + plain.value() : plain.error();
 }
 
@@ -37,9 +37,9 @@ QByteArray frameWithLength(std::int32_t length, qsizetype size)
 
 QString encipherFrame(const QByteArray &frame, const QString &key)
 {
-    clsBlowfish cipher;
-    EXPECT_TRUE(cipher.SetKey(key));
-    return settingscipher::EncipherFrame(cipher, frame);
+    common::SettingsCipher cipher;
+    EXPECT_TRUE(cipher.setKey(key));
+    return settingscipher::encipherFrame(cipher, frame);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ TEST(SettingsCipher, KeyWordsOrEachByteOntoTheOnesBefore)
         {QByteArray("\x10\x20\x40", 3), 2, 0x40507070u},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(clsBlowfish::KeyWord(c.key, c.start), c.word) << c.key.toHex().toStdString();
+        EXPECT_EQ(common::SettingsCipher::keyWord(c.key, c.start), c.word) << c.key.toHex().toStdString();
 }
 
 TEST(SettingsCipher, FramesPadToWholeBlocks)
@@ -68,7 +68,7 @@ TEST(SettingsCipher, FramesPadToWholeBlocks)
         qsizetype frameSize;
     } cases[] = {{"", 16}, {"abcd", 16}, {"abcde", 24}, {"abcdefghijkl", 24}, {"abcdefghijklm", 32}};
     for (const auto &c : cases) {
-        const QByteArray frame = settingscipher::BuildFrame(c.plain, 0x11223344u, 0x55667788u);
+        const QByteArray frame = settingscipher::buildFrame(c.plain, 0x11223344u, 0x55667788u);
         ASSERT_EQ(frame.size(), c.frameSize) << c.plain;
         EXPECT_EQ(frame.left(8), QByteArray("\x44\x33\x22\x11\x88\x77\x66\x55", 8));
         EXPECT_EQ(frame.mid(12, qstrlen(c.plain)), QByteArray(c.plain));
@@ -77,8 +77,8 @@ TEST(SettingsCipher, FramesPadToWholeBlocks)
         const QString hex = encipher(c.plain, kKey);
         EXPECT_EQ(hex.size(), 2 * c.frameSize);
         EXPECT_EQ(hex, hex.toUpper());
-        clsBlowfish cipher;
-        const Result<QString> plain = cipher.DecryptString(hex, kKey);
+        common::SettingsCipher cipher;
+        const common::Result<QString> plain = cipher.decryptString(hex, kKey);
         ASSERT_TRUE(plain) << c.plain;
         EXPECT_EQ(plain.value(), c.plain);
     }
@@ -92,8 +92,8 @@ TEST(SettingsCipher, RoundTripsLatin1Texts)
         QString(1000, QChar('z')),
     };
     for (const QString &text : texts) {
-        clsBlowfish cipher;
-        const Result<QString> plain = cipher.DecryptString(encipher(text, kKey), kKey);
+        common::SettingsCipher cipher;
+        const common::Result<QString> plain = cipher.decryptString(encipher(text, kKey), kKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
     }
@@ -106,8 +106,8 @@ TEST(SettingsCipher, FillerAndHexLetterCaseDoNotMatter)
     const QString second = encipher(text, kKey, 0x7FFFFFFF, 12345);
     EXPECT_NE(first, second);
     for (const QString &hex : {first, second, first.toLower(), second.toLower()}) {
-        clsBlowfish cipher;
-        const Result<QString> plain = cipher.DecryptString(hex, kKey);
+        common::SettingsCipher cipher;
+        const common::Result<QString> plain = cipher.decryptString(hex, kKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
     }
@@ -115,7 +115,7 @@ TEST(SettingsCipher, FillerAndHexLetterCaseDoNotMatter)
 
 TEST(SettingsCipher, InvalidFramesFailWithTheSizeError)
 {
-    const QString sizeError = clsBlowfish::kSizeError;
+    const QString sizeError = common::SettingsCipher::kSizeError;
     const QString cases[] = {
         "",
         "0123456789ABCDEF",                                   // 8 bytes: no room for the length
@@ -137,33 +137,34 @@ TEST(SettingsCipher, InvalidFramesFailWithTheSizeError)
 
 TEST(SettingsCipher, HexPiecesReadUpToTheirFirstNonDigit)
 {
-    EXPECT_EQ(clsBlowfish::HexToBytes("ABC"), QByteArray("\xAB\x0C", 2));
-    EXPECT_EQ(clsBlowfish::HexToBytes("ff00Fe"), QByteArray("\xFF\x00\xFE", 3));
-    EXPECT_EQ(clsBlowfish::HexToBytes("1G"), QByteArray("\x01", 1));
-    EXPECT_EQ(clsBlowfish::HexToBytes("G1"), QByteArray("\x00", 1));
-    EXPECT_EQ(clsBlowfish::HexToBytes(""), QByteArray());
+    EXPECT_EQ(common::SettingsCipher::hexToBytes("ABC"), QByteArray("\xAB\x0C", 2));
+    EXPECT_EQ(common::SettingsCipher::hexToBytes("ff00Fe"), QByteArray("\xFF\x00\xFE", 3));
+    EXPECT_EQ(common::SettingsCipher::hexToBytes("1G"), QByteArray("\x01", 1));
+    EXPECT_EQ(common::SettingsCipher::hexToBytes("G1"), QByteArray("\x00", 1));
+    EXPECT_EQ(common::SettingsCipher::hexToBytes(""), QByteArray());
 }
 
 TEST(SettingsCipher, AnEmptyKeyMeansTheDefaultKey)
 {
-    ASSERT_FALSE(clsBlowfish::BuiltInDefaultKey().isEmpty());
-    EXPECT_EQ(clsBlowfish::DefaultKey(), clsBlowfish::BuiltInDefaultKey());
+    ASSERT_FALSE(common::SettingsCipher::builtInDefaultKey().isEmpty());
+    EXPECT_EQ(common::SettingsCipher::defaultKey(), common::SettingsCipher::builtInDefaultKey());
     const QString text = "<settings><fw>6.50</fw></settings>";
-    for (const auto &[encipherKey, decipherKey] : {std::pair{QString(), clsBlowfish::BuiltInDefaultKey()},
-                                                   std::pair{clsBlowfish::BuiltInDefaultKey(), QString()}}) {
-        clsBlowfish cipher;
-        const Result<QString> plain = cipher.DecryptString(encipher(text, encipherKey), decipherKey);
+    for (const auto &[encipherKey, decipherKey] :
+         {std::pair{QString(), common::SettingsCipher::builtInDefaultKey()},
+          std::pair{common::SettingsCipher::builtInDefaultKey(), QString()}}) {
+        common::SettingsCipher cipher;
+        const common::Result<QString> plain = cipher.decryptString(encipher(text, encipherKey), decipherKey);
         ASSERT_TRUE(plain);
         EXPECT_EQ(plain.value(), text);
     }
 
     QSettings settings("Skarvenor", "Parvel R3");
-    settings.setValue(clsBlowfish::kKeySettingName, kOtherKey);
-    EXPECT_EQ(clsBlowfish::DefaultKey(), kOtherKey);
+    settings.setValue(common::SettingsCipher::kKeySettingName, kOtherKey);
+    EXPECT_EQ(common::SettingsCipher::defaultKey(), kOtherKey);
     EXPECT_EQ(decipherError(encipher(text, kOtherKey), QString()), "deciphered: " + text);
-    settings.setValue(clsBlowfish::kKeySettingName, QString());
-    EXPECT_EQ(clsBlowfish::DefaultKey(), clsBlowfish::BuiltInDefaultKey());
-    settings.remove(clsBlowfish::kKeySettingName);
+    settings.setValue(common::SettingsCipher::kKeySettingName, QString());
+    EXPECT_EQ(common::SettingsCipher::defaultKey(), common::SettingsCipher::builtInDefaultKey());
+    settings.remove(common::SettingsCipher::kKeySettingName);
 }
 
 TEST(SettingsCipher, AScheduleIsKeptPerKeyAndClearedByDeInitialize)
@@ -172,13 +173,13 @@ TEST(SettingsCipher, AScheduleIsKeptPerKeyAndClearedByDeInitialize)
     const QString underKey = encipher(text, kKey);
     const QString underOther = encipher(text, kOtherKey);
 
-    clsBlowfish cipher;
-    ASSERT_TRUE(cipher.DecryptString(underKey, kKey));
-    ASSERT_TRUE(cipher.DecryptString(underKey, kKey)); // same key: the schedule stays
+    common::SettingsCipher cipher;
+    ASSERT_TRUE(cipher.decryptString(underKey, kKey));
+    ASSERT_TRUE(cipher.decryptString(underKey, kKey)); // same key: the schedule stays
     // Another key is scheduled on the tables the first one left, unlike a new object's.
-    EXPECT_FALSE(cipher.DecryptString(underOther, kOtherKey));
-    cipher.DeInitialize();
-    const Result<QString> plain = cipher.DecryptString(underOther, kOtherKey);
+    EXPECT_FALSE(cipher.decryptString(underOther, kOtherKey));
+    cipher.deInitialize();
+    const common::Result<QString> plain = cipher.decryptString(underOther, kOtherKey);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain.value(), text);
 }

@@ -4,8 +4,8 @@
 
 TEST(ClipFormat, SameNameSameFormat)
 {
-    EXPECT_EQ(common::RegisterClipFormat("ParvelR3 list item"),
-              common::RegisterClipFormat("ParvelR3 list item"));
-    EXPECT_NE(common::RegisterClipFormat("a"), common::RegisterClipFormat("b"));
-    EXPECT_EQ(common::RegisterClipFormat(""), "");
+    EXPECT_EQ(common::registerClipFormat("ParvelR3 list item"),
+              common::registerClipFormat("ParvelR3 list item"));
+    EXPECT_NE(common::registerClipFormat("a"), common::registerClipFormat("b"));
+    EXPECT_EQ(common::registerClipFormat(""), "");
 }

@@ -28,20 +28,20 @@ TEST(CommandLine, OptionsAndValues)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.line) + " / " + c.keyword);
-        EXPECT_EQ(CommandHasKeyword(c.line, c.keyword), c.found);
-        EXPECT_EQ(CommandValue(c.line, c.keyword), QString::fromUtf8(c.value));
+        EXPECT_EQ(commandHasKeyword(c.line, c.keyword), c.found);
+        EXPECT_EQ(commandValue(c.line, c.keyword), QString::fromUtf8(c.value));
     }
 }
 
 TEST(CommandLine, ArgumentsJoinedSoFileNamesWithBlanksOpen)
 {
     // The shell hands over a quoted name with blanks as one argument.
-    const QString line = CommandLineFromArguments({"-q", "-f", "/home/user/my projects/engine 2.pwf3"});
+    const QString line = commandLineFromArguments({"-q", "-f", "/home/user/my projects/engine 2.pwf3"});
     EXPECT_EQ(line, "-q -f /home/user/my projects/engine 2.pwf3");
-    EXPECT_TRUE(CommandHasKeyword(line, "-q"));
-    EXPECT_EQ(CommandValue(line, "-f"), "/home/user/my projects/engine 2.pwf3");
+    EXPECT_TRUE(commandHasKeyword(line, "-q"));
+    EXPECT_EQ(commandValue(line, "-f"), "/home/user/my projects/engine 2.pwf3");
     // An unquoted name split into several arguments comes back whole too.
-    EXPECT_EQ(CommandValue(CommandLineFromArguments({"-t", "/tmp/my", "file.pwf3"}), "-t"),
+    EXPECT_EQ(commandValue(commandLineFromArguments({"-t", "/tmp/my", "file.pwf3"}), "-t"),
               "/tmp/my file.pwf3");
-    EXPECT_EQ(CommandLineFromArguments({}), "");
+    EXPECT_EQ(commandLineFromArguments({}), "");
 }

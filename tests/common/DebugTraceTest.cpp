@@ -78,9 +78,9 @@ TEST(DebugTrace, LineFormat)
         {{"a", QVariant(QPoint(1, 2)), "b"}, "ParvelR3: 4096: 77: 20090819 143015: a\tb\t"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(mTrace::TraceLineText("ParvelR3", 4096, 77, time, c.items), c.line);
+        EXPECT_EQ(common::trace::traceLineText("ParvelR3", 4096, 77, time, c.items), c.line);
     const QDateTime early(QDate(2010, 1, 2), QTime(3, 4, 5));
-    EXPECT_EQ(mTrace::TraceLineText("P", 0, 0, early, {}), "P: 0: 0: 20100102 030405: ");
+    EXPECT_EQ(common::trace::traceLineText("P", 0, 0, early, {}), "P: 0: 0: 20100102 030405: ");
     QLocale::setDefault(saved);
 }
 
@@ -90,31 +90,31 @@ TEST(DebugTrace, SendsRecordsToARunningViewer)
     Viewer viewer(name);
     ASSERT_TRUE(viewer.listening);
 
-    mTrace::TraceChannel channel(name);
-    ASSERT_TRUE(channel.TraceWindowPresent());
-    channel.Trace({"Start", 5});
-    channel.Trace({"Second"});
+    common::trace::TraceChannel channel(name);
+    ASSERT_TRUE(channel.traceWindowPresent());
+    channel.trace({"Start", 5});
+    channel.trace({"Second"});
 
     const QString first = viewer.nextLine();
     EXPECT_TRUE(first.startsWith("common_tests: ")) << first.toStdString();
     EXPECT_TRUE(first.contains(": " + QString::number(QCoreApplication::applicationPid()) + ": "));
     EXPECT_TRUE(first.endsWith(": Start\t5\t")) << first.toStdString();
     EXPECT_TRUE(viewer.nextLine().endsWith(": Second\t"));
-    EXPECT_EQ(channel.SearchCount(), 1);
+    EXPECT_EQ(channel.searchCount(), 1);
 }
 
 TEST(DebugTrace, WithoutAViewerTheSearchRunsOnceAndLaterViewersAreNotFound)
 {
     const QString name = uniqueServerName();
-    mTrace::TraceChannel channel(name);
-    channel.Trace({"before"});
-    EXPECT_FALSE(channel.TraceWindowPresent());
+    common::trace::TraceChannel channel(name);
+    channel.trace({"before"});
+    EXPECT_FALSE(channel.traceWindowPresent());
 
     Viewer late(name);
     ASSERT_TRUE(late.listening);
-    channel.Trace({"after"});
-    EXPECT_FALSE(channel.TraceWindowPresent());
-    EXPECT_EQ(channel.SearchCount(), 1);
+    channel.trace({"after"});
+    EXPECT_FALSE(channel.traceWindowPresent());
+    EXPECT_EQ(channel.searchCount(), 1);
     EXPECT_FALSE(late.hasConnection(200));
 }
 
@@ -123,18 +123,18 @@ TEST(DebugTrace, AViewerThatWentAwayIsPassedOverQuietly)
     const QString name = uniqueServerName();
     auto viewer = std::make_unique<Viewer>(name);
     ASSERT_TRUE(viewer->listening);
-    mTrace::TraceChannel channel(name);
-    channel.Trace({"one"});
+    common::trace::TraceChannel channel(name);
+    channel.trace({"one"});
     EXPECT_FALSE(viewer->nextLine().isEmpty());
     viewer.reset();
 
     for (int i = 0; i < 50; ++i)
-        channel.Trace({"gone", i});
-    EXPECT_EQ(channel.SearchCount(), 1);
+        channel.trace({"gone", i});
+    EXPECT_EQ(channel.searchCount(), 1);
 }
 
 TEST(DebugTrace, TheProgramsChannelLooksForTheViewerByItsName)
 {
-    EXPECT_STREQ(mTrace::kTraceWindowName, "VEXTRACER_TRACEWIN");
-    EXPECT_EQ(mTrace::kSendTimeoutMs, 5000);
+    EXPECT_STREQ(common::trace::kTraceWindowName, "VEXTRACER_TRACEWIN");
+    EXPECT_EQ(common::trace::kSendTimeoutMs, 5000);
 }

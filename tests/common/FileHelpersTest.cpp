@@ -36,34 +36,34 @@ TEST(FileHelpers, ReadOnlyMeansTheOwnerCannotWrite)
 {
     const QString folder = testenv::makeTempDir();
     const QString path = makeFile(folder, "a.pwf3");
-    EXPECT_FALSE(IsReadOnly(path));
+    EXPECT_FALSE(isReadOnly(path));
 
-    ASSERT_TRUE(SetReadOnly(path, true));
-    EXPECT_TRUE(IsReadOnly(path));
+    ASSERT_TRUE(setReadOnly(path, true));
+    EXPECT_TRUE(isReadOnly(path));
     EXPECT_FALSE(QFileInfo(path).permissions() & (QFile::WriteGroup | QFile::WriteOther));
 
     // Only the owner's write permission counts.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteGroup | QFile::WriteOther);
-    EXPECT_TRUE(IsReadOnly(path));
+    EXPECT_TRUE(isReadOnly(path));
 
-    ASSERT_TRUE(SetReadOnly(path, false));
-    EXPECT_FALSE(IsReadOnly(path));
+    ASSERT_TRUE(setReadOnly(path, false));
+    EXPECT_FALSE(isReadOnly(path));
     EXPECT_TRUE(QFileInfo(path).permissions() & QFile::WriteOwner);
 
-    EXPECT_FALSE(IsReadOnly(folder + "/missing.pwf3"));
-    EXPECT_FALSE(SetReadOnly(folder + "/missing.pwf3", true));
+    EXPECT_FALSE(isReadOnly(folder + "/missing.pwf3"));
+    EXPECT_FALSE(setReadOnly(folder + "/missing.pwf3", true));
 }
 
 TEST(FileHelpers, TouchFileLeavesFileAndAttributesAsTheyWere)
 {
     const QString folder = testenv::makeTempDir();
     const QString path = makeFile(folder, "ro.pwf3", "content");
-    ASSERT_TRUE(SetReadOnly(path, true));
+    ASSERT_TRUE(setReadOnly(path, true));
     const QFile::Permissions before = modeOf(path);
 
-    EXPECT_TRUE(TouchFile(path));
+    EXPECT_TRUE(touchFile(path));
     EXPECT_EQ(modeOf(path), before);
-    EXPECT_TRUE(IsReadOnly(path));
+    EXPECT_TRUE(isReadOnly(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "content");
@@ -73,7 +73,7 @@ TEST(FileHelpers, TouchFileOnMissingAndUnopenablePaths)
 {
     const QString folder = testenv::makeTempDir();
     // A missing file is fine and is not created.
-    EXPECT_TRUE(TouchFile(folder + "/new.pwf3"));
+    EXPECT_TRUE(touchFile(folder + "/new.pwf3"));
     EXPECT_FALSE(QFileInfo::exists(folder + "/new.pwf3"));
 
     // A folder cannot be opened for writing; its attributes stay.
@@ -81,7 +81,7 @@ TEST(FileHelpers, TouchFileOnMissingAndUnopenablePaths)
     ASSERT_TRUE(QDir().mkpath(sub));
     QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
     const QFile::Permissions before = modeOf(sub);
-    EXPECT_FALSE(TouchFile(sub));
+    EXPECT_FALSE(touchFile(sub));
     EXPECT_EQ(modeOf(sub), before);
     QFile::setPermissions(sub, before | QFile::WriteOwner);
 }
@@ -90,31 +90,31 @@ TEST(FileHelpers, MakePathCreatesEveryLevel)
 {
     const QString root = testenv::makeTempDir();
     ASSERT_TRUE(QDir().mkpath(root + "/A"));
-    EXPECT_TRUE(MakePath(root + "/A/B/C"));
-    EXPECT_TRUE(FolderExists(root + "/A/B"));
-    EXPECT_TRUE(FolderExists(root + "/A/B/C"));
-    EXPECT_TRUE(MakePath(root + "/A/B/C/")); // existing: nothing to do
+    EXPECT_TRUE(makePath(root + "/A/B/C"));
+    EXPECT_TRUE(folderExists(root + "/A/B"));
+    EXPECT_TRUE(folderExists(root + "/A/B/C"));
+    EXPECT_TRUE(makePath(root + "/A/B/C/")); // existing: nothing to do
 
     // A relative path lies below the current folder.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(root);
-    EXPECT_TRUE(MakePath("rel/x"));
+    EXPECT_TRUE(makePath("rel/x"));
     QDir::setCurrent(previous);
-    EXPECT_TRUE(FolderExists(root + "/rel/x"));
+    EXPECT_TRUE(folderExists(root + "/rel/x"));
 
     // A file in the way is reported.
     makeFile(root, "plain");
-    const Status blocked = MakePath(root + "/plain/sub");
+    const Status blocked = makePath(root + "/plain/sub");
     EXPECT_FALSE(blocked);
     EXPECT_TRUE(blocked.error().contains("plain/sub"));
-    EXPECT_FALSE(MakePath(""));
+    EXPECT_FALSE(makePath(""));
 }
 
 TEST(FileHelpers, FolderExists)
 {
     const QString root = testenv::makeTempDir();
-    EXPECT_TRUE(FolderExists(root));
-    EXPECT_FALSE(FolderExists("")); // not the current folder
-    EXPECT_FALSE(FolderExists(root + "/none"));
-    EXPECT_FALSE(FolderExists(makeFile(root, "f")));
+    EXPECT_TRUE(folderExists(root));
+    EXPECT_FALSE(folderExists("")); // not the current folder
+    EXPECT_FALSE(folderExists(root + "/none"));
+    EXPECT_FALSE(folderExists(makeFile(root, "f")));
 }

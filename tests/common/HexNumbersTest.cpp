@@ -26,10 +26,10 @@ TEST(HexNumbers, HexToNumber)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(HexToNumber(c.text), c.expected);
+        EXPECT_DOUBLE_EQ(hexToNumber(c.text), c.expected);
     }
     // Too long for a double.
-    EXPECT_EQ(HexToNumber(QString(300, QLatin1Char('F'))), -1.0);
+    EXPECT_EQ(hexToNumber(QString(300, QLatin1Char('F'))), -1.0);
 }
 
 TEST(HexNumbers, NumberToHex)
@@ -48,36 +48,36 @@ TEST(HexNumbers, NumberToHex)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(NumberToHex(c.value, c.width), QString::fromUtf8(c.expected));
+        EXPECT_EQ(numberToHex(c.value, c.width), QString::fromUtf8(c.expected));
     }
-    EXPECT_EQ(NumberToHex(std::numeric_limits<double>::quiet_NaN(), 1), "0");
+    EXPECT_EQ(numberToHex(std::numeric_limits<double>::quiet_NaN(), 1), "0");
 }
 
 TEST(HexNumbers, HexRoundTrip)
 {
     for (const double value : {1.0, 171.0, 65535.0, 1095216660481.0})
-        EXPECT_DOUBLE_EQ(HexToNumber(NumberToHex(value, 10)), value);
+        EXPECT_DOUBLE_EQ(hexToNumber(numberToHex(value, 10)), value);
 }
 
 TEST(HexNumbers, TwoDigitHex)
 {
-    EXPECT_EQ(TwoDigitHex(0), "00");
-    EXPECT_EQ(TwoDigitHex(5), "05");
-    EXPECT_EQ(TwoDigitHex(10), "0A");
-    EXPECT_EQ(TwoDigitHex(150), "96");
-    EXPECT_EQ(TwoDigitHex(255), "FF");
-    EXPECT_EQ(TwoDigitHex(256), "100");
-    EXPECT_EQ(TwoDigitHex(300), "12C");
+    EXPECT_EQ(twoDigitHex(0), "00");
+    EXPECT_EQ(twoDigitHex(5), "05");
+    EXPECT_EQ(twoDigitHex(10), "0A");
+    EXPECT_EQ(twoDigitHex(150), "96");
+    EXPECT_EQ(twoDigitHex(255), "FF");
+    EXPECT_EQ(twoDigitHex(256), "100");
+    EXPECT_EQ(twoDigitHex(300), "12C");
 }
 
 TEST(HexNumbers, BytesOfAWord)
 {
-    EXPECT_EQ(HighByte(4660), 18);
-    EXPECT_EQ(LowByte(4660), 52);
-    EXPECT_EQ(HighByte(65535), 255);
-    EXPECT_EQ(LowByte(0), 0);
+    EXPECT_EQ(highByte(4660), 18);
+    EXPECT_EQ(lowByte(4660), 52);
+    EXPECT_EQ(highByte(65535), 255);
+    EXPECT_EQ(lowByte(0), 0);
     // Outside a word there is no byte to give.
-    EXPECT_FALSE(HighByte(70000).has_value());
-    EXPECT_FALSE(LowByte(-1).has_value());
-    EXPECT_FALSE(HighByte(-256).has_value());
+    EXPECT_FALSE(highByte(70000).has_value());
+    EXPECT_FALSE(lowByte(-1).has_value());
+    EXPECT_FALSE(highByte(-256).has_value());
 }

@@ -37,9 +37,9 @@ TEST(KeyState, EveryListedKeyMustBeDown)
     };
     for (const Case &c : cases) {
         HeldKeys held(c.held);
-        EXPECT_EQ(KeysDown(vk::Shift), c.shift);
-        EXPECT_EQ(KeysDown(vk::Shift, vk::Control), c.shiftCtrl);
-        EXPECT_EQ(KeysDown(vk::Shift, vk::Control, 'T'), c.shiftCtrlT);
+        EXPECT_EQ(keysDown(vk::Shift), c.shift);
+        EXPECT_EQ(keysDown(vk::Shift, vk::Control), c.shiftCtrl);
+        EXPECT_EQ(keysDown(vk::Shift, vk::Control, 'T'), c.shiftCtrlT);
     }
 }
 
@@ -50,7 +50,7 @@ TEST(KeyState, AskedInOrderUntilTheFirstKeyThatIsUp)
         asked << key;
         return key != vk::Control;
     });
-    EXPECT_FALSE(KeysDown(vk::Shift, vk::Control, 'A'));
+    EXPECT_FALSE(keysDown(vk::Shift, vk::Control, 'A'));
     setKeyStateOverride(nullptr);
     EXPECT_EQ(asked, (QList<int>{vk::Shift, vk::Control}));
 }
@@ -58,6 +58,6 @@ TEST(KeyState, AskedInOrderUntilTheFirstKeyThatIsUp)
 TEST(KeyState, WithoutAnySourceNoKeyIsDown)
 {
     setKeyStateSource(nullptr);
-    EXPECT_FALSE(KeysDown(vk::Shift));
-    EXPECT_FALSE(KeysDownList({}));
+    EXPECT_FALSE(keysDown(vk::Shift));
+    EXPECT_FALSE(keysDownList({}));
 }

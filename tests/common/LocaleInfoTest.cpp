@@ -8,9 +8,9 @@ TEST(LocaleInfo, DecimalSeparatorFollowsTheLocale)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(common::DecimalSeparator(), ",");
+    EXPECT_EQ(common::decimalSeparator(), ",");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    EXPECT_EQ(common::DecimalSeparator(), ".");
+    EXPECT_EQ(common::decimalSeparator(), ".");
     QLocale::setDefault(before);
-    EXPECT_FALSE(common::UserName().isEmpty());
+    EXPECT_FALSE(common::userName().isEmpty());
 }

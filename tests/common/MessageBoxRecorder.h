@@ -18,12 +18,12 @@ class MessageBoxRecorder {
 public:
     MessageBoxRecorder()
     {
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
             shown.append({text, style});
-            return static_cast<int>(messages::Ok);
+            return static_cast<int>(common::messages::Ok);
         });
     }
-    ~MessageBoxRecorder() { messages::setMessageBoxPresenter(nullptr); }
+    ~MessageBoxRecorder() { common::messages::setMessageBoxPresenter(nullptr); }
     MessageBoxRecorder(const MessageBoxRecorder &) = delete;
     MessageBoxRecorder &operator=(const MessageBoxRecorder &) = delete;
 

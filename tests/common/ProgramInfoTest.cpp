@@ -6,5 +6,5 @@
 
 TEST(ProgramInfo, VersionIsMajorMinorPatch)
 {
-    EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(program::version()).hasMatch());
+    EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(common::program::version()).hasMatch());
 }

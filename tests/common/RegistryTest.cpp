@@ -14,13 +14,14 @@
 
 #include <memory>
 
-using namespace registry;
+using namespace common::registry;
 
 namespace {
 
 std::unique_ptr<QSettings> userStore()
 {
-    auto store = std::make_unique<QSettings>(program::kSettingsOrganisation, program::kSettingsApplication);
+    auto store = std::make_unique<QSettings>(common::program::kSettingsOrganisation,
+                                             common::program::kSettingsApplication);
     store->setFallbacksEnabled(false);
     return store;
 }
@@ -50,39 +51,39 @@ protected:
 
 TEST_F(Registry, FirstStartGivesTheDefaults)
 {
-    EXPECT_EQ(GetProgramMode(), 0);
-    EXPECT_EQ(GetCommPort(), 0);
-    EXPECT_EQ(GetWindowPosSetting(), QPoint(0, 0));
-    EXPECT_EQ(GetFileOpenLocation(), "");
-    EXPECT_EQ(GetFileSaveLocation(), "");
-    EXPECT_FALSE(GetFileOpenLocationAlways());
-    EXPECT_FALSE(GetFileSaveLocationAlways());
-    EXPECT_EQ(GetInfoTemplate(), "");
-    EXPECT_EQ(GetWebSite(), "");
-    EXPECT_EQ(GetPrinterDevice(), "");
-    EXPECT_EQ(GetPrintState(), std::nullopt);
-    EXPECT_EQ(GetPrintPlacement(), std::nullopt);
-    EXPECT_EQ(GetZoom(), std::nullopt);
-    EXPECT_EQ(GetFileListEntries(), QStringList(kFileListSize, QString()));
+    EXPECT_EQ(getProgramMode(), 0);
+    EXPECT_EQ(getCommPort(), 0);
+    EXPECT_EQ(getWindowPosSetting(), QPoint(0, 0));
+    EXPECT_EQ(getFileOpenLocation(), "");
+    EXPECT_EQ(getFileSaveLocation(), "");
+    EXPECT_FALSE(getFileOpenLocationAlways());
+    EXPECT_FALSE(getFileSaveLocationAlways());
+    EXPECT_EQ(getInfoTemplate(), "");
+    EXPECT_EQ(getWebSite(), "");
+    EXPECT_EQ(getPrinterDevice(), "");
+    EXPECT_EQ(getPrintState(), std::nullopt);
+    EXPECT_EQ(getPrintPlacement(), std::nullopt);
+    EXPECT_EQ(getZoom(), std::nullopt);
+    EXPECT_EQ(getFileListEntries(), QStringList(kFileListSize, QString()));
     // Reading creates nothing.
     EXPECT_FALSE(QFileInfo::exists(userStore()->fileName()));
 }
 
 TEST_F(Registry, EveryValueIsStoredAsTextUnderItsName)
 {
-    SetProgramMode(1);
-    SetCommPort(3);
-    SetWindowPosSetting(1200, 900);
-    SetStartedFrom("/opt/parvel/ParvelR3");
-    SetFileOpenLocation("/data/open");
-    SetFileSaveLocation("/data/save");
-    SetFileOpenLocationAlways(true);
-    SetFileSaveLocationAlways(false);
-    SetInfoTemplate("/data/info.txt");
-    SetPrinterDevice("Office Laser");
-    SetPrintState(2);
-    SetPrintPlacement(QRect(10, 20, 800, 600));
-    SetZoom(75);
+    setProgramMode(1);
+    setCommPort(3);
+    setWindowPosSetting(1200, 900);
+    setStartedFrom("/opt/parvel/ParvelR3");
+    setFileOpenLocation("/data/open");
+    setFileSaveLocation("/data/save");
+    setFileOpenLocationAlways(true);
+    setFileSaveLocationAlways(false);
+    setInfoTemplate("/data/info.txt");
+    setPrinterDevice("Office Laser");
+    setPrintState(2);
+    setPrintPlacement(QRect(10, 20, 800, 600));
+    setZoom(75);
 
     const auto store = userStore();
     const std::pair<const char *, const char *> expected[] = {
@@ -118,22 +119,22 @@ TEST_F(Registry, EveryValueIsStoredAsTextUnderItsName)
 
 TEST_F(Registry, ValuesReadBack)
 {
-    SetProgramMode(5);
-    SetCommPort(12);
-    SetWindowPosSetting(-1680, 25);
-    SetInfoTemplate("/t/info a.txt");
-    SetPrinterDevice("PDF");
-    SetPrintState(1);
-    SetPrintPlacement(QRect(-5, 6, 700, 500));
-    SetZoom(150);
-    EXPECT_EQ(GetProgramMode(), 5);
-    EXPECT_EQ(GetCommPort(), 12);
-    EXPECT_EQ(GetWindowPosSetting(), QPoint(-1680, 25));
-    EXPECT_EQ(GetInfoTemplate(), "/t/info a.txt");
-    EXPECT_EQ(GetPrinterDevice(), "PDF");
-    EXPECT_EQ(GetPrintState(), 1);
-    EXPECT_EQ(GetPrintPlacement(), QRect(-5, 6, 700, 500));
-    EXPECT_EQ(GetZoom(), 150);
+    setProgramMode(5);
+    setCommPort(12);
+    setWindowPosSetting(-1680, 25);
+    setInfoTemplate("/t/info a.txt");
+    setPrinterDevice("PDF");
+    setPrintState(1);
+    setPrintPlacement(QRect(-5, 6, 700, 500));
+    setZoom(150);
+    EXPECT_EQ(getProgramMode(), 5);
+    EXPECT_EQ(getCommPort(), 12);
+    EXPECT_EQ(getWindowPosSetting(), QPoint(-1680, 25));
+    EXPECT_EQ(getInfoTemplate(), "/t/info a.txt");
+    EXPECT_EQ(getPrinterDevice(), "PDF");
+    EXPECT_EQ(getPrintState(), 1);
+    EXPECT_EQ(getPrintPlacement(), QRect(-5, 6, 700, 500));
+    EXPECT_EQ(getZoom(), 150);
 }
 
 TEST_F(Registry, CommPortThatIsNotAPortNumberReadsAsNotConfigured)
@@ -148,52 +149,52 @@ TEST_F(Registry, CommPortThatIsNotAPortNumberReadsAsNotConfigured)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
-        SetRegValue("CommPort", c.stored);
-        EXPECT_EQ(GetCommPort(), c.expected);
+        setRegValue("CommPort", c.stored);
+        EXPECT_EQ(getCommPort(), c.expected);
     }
 }
 
 TEST_F(Registry, ModeAndPosReadTheirLeadingNumbers)
 {
-    SetRegValue("Mode", "2 expert");
-    EXPECT_EQ(GetProgramMode(), 2);
-    SetRegValue("Mode", "99999999999"); // beyond 32 bits
-    EXPECT_EQ(GetProgramMode(), 0);
-    SetRegValue("Mode", "normal");
-    EXPECT_EQ(GetProgramMode(), 0);
+    setRegValue("Mode", "2 expert");
+    EXPECT_EQ(getProgramMode(), 2);
+    setRegValue("Mode", "99999999999"); // beyond 32 bits
+    EXPECT_EQ(getProgramMode(), 0);
+    setRegValue("Mode", "normal");
+    EXPECT_EQ(getProgramMode(), 0);
 
-    SetRegValue("Pos", "1200"); // no comma
-    EXPECT_EQ(GetWindowPosSetting(), QPoint(0, 0));
-    SetRegValue("Pos", "x,900");
-    EXPECT_EQ(GetWindowPosSetting(), QPoint(0, 900));
-    SetRegValue("Pos", "1200,900,5");
-    EXPECT_EQ(GetWindowPosSetting(), QPoint(1200, 900));
+    setRegValue("Pos", "1200"); // no comma
+    EXPECT_EQ(getWindowPosSetting(), QPoint(0, 0));
+    setRegValue("Pos", "x,900");
+    EXPECT_EQ(getWindowPosSetting(), QPoint(0, 900));
+    setRegValue("Pos", "1200,900,5");
+    EXPECT_EQ(getWindowPosSetting(), QPoint(1200, 900));
 }
 
 TEST_F(Registry, ValuesOfOtherKindsWrittenByOtherSoftware)
 {
     // A number kept as a number reads as that number.
     storeRaw("Mode", 7);
-    EXPECT_EQ(GetProgramMode(), 7);
+    EXPECT_EQ(getProgramMode(), 7);
     // Raw bytes read as missing.
     storeRaw("Mode", QByteArray("\x01\x02", 2));
-    EXPECT_EQ(QueryRegValue("Mode"), std::nullopt);
-    EXPECT_EQ(GetProgramMode(), 0);
+    EXPECT_EQ(queryRegValue("Mode"), std::nullopt);
+    EXPECT_EQ(getProgramMode(), 0);
     // An unquoted list in a hand-edited file reads as the text it was.
     storeRaw("Pos", QStringList{"300", "400"});
-    EXPECT_EQ(GetWindowPosSetting(), QPoint(300, 400));
+    EXPECT_EQ(getWindowPosSetting(), QPoint(300, 400));
 }
 
 TEST_F(Registry, PreviewValuesThatAreNotNumbersLeaveTheWindowAlone)
 {
-    SetRegValue("PrintState", "maximized");
-    SetRegValue("Zoom", "");
-    SetRegValue("Print", "1,2,3");
-    EXPECT_EQ(GetPrintState(), std::nullopt);
-    EXPECT_EQ(GetZoom(), std::nullopt);
-    EXPECT_EQ(GetPrintPlacement(), std::nullopt);
-    SetRegValue("Print", "1,2,x,4");
-    EXPECT_EQ(GetPrintPlacement(), std::nullopt);
+    setRegValue("PrintState", "maximized");
+    setRegValue("Zoom", "");
+    setRegValue("Print", "1,2,3");
+    EXPECT_EQ(getPrintState(), std::nullopt);
+    EXPECT_EQ(getZoom(), std::nullopt);
+    EXPECT_EQ(getPrintPlacement(), std::nullopt);
+    setRegValue("Print", "1,2,x,4");
+    EXPECT_EQ(getPrintPlacement(), std::nullopt);
 }
 
 TEST_F(Registry, AlwaysFlagsKeepTheFixedFolders)
@@ -201,44 +202,44 @@ TEST_F(Registry, AlwaysFlagsKeepTheFixedFolders)
     const QString fixed = testenv::makeTempDir();
     const QString other = testenv::makeTempDir();
 
-    SetFileOpenLocation(fixed);
-    SetFileOpenLocationAlways(true);
-    SetFileOpenLocation(other); // opening a file leaves the fixed folder
-    EXPECT_EQ(GetFileOpenLocation(), fixed);
+    setFileOpenLocation(fixed);
+    setFileOpenLocationAlways(true);
+    setFileOpenLocation(other); // opening a file leaves the fixed folder
+    EXPECT_EQ(getFileOpenLocation(), fixed);
 
-    SetFileSaveLocationAlways(false);
-    SetFileSaveLocation(other); // saving records the folder
-    EXPECT_EQ(GetFileSaveLocation(), other);
+    setFileSaveLocationAlways(false);
+    setFileSaveLocation(other); // saving records the folder
+    EXPECT_EQ(getFileSaveLocation(), other);
 
     // A flag counts by its leading number.
-    SetRegValue("FileSaveLocationAlways", "0 off");
-    EXPECT_FALSE(GetFileSaveLocationAlways());
-    SetRegValue("FileSaveLocationAlways", "2");
-    EXPECT_TRUE(GetFileSaveLocationAlways());
-    SetFileSaveLocation(fixed);
-    EXPECT_EQ(GetFileSaveLocation(), other);
+    setRegValue("FileSaveLocationAlways", "0 off");
+    EXPECT_FALSE(getFileSaveLocationAlways());
+    setRegValue("FileSaveLocationAlways", "2");
+    EXPECT_TRUE(getFileSaveLocationAlways());
+    setFileSaveLocation(fixed);
+    EXPECT_EQ(getFileSaveLocation(), other);
 }
 
 TEST_F(Registry, DeletedFoldersFallBack)
 {
     const QString open = testenv::makeTempDir();
     const QString save = testenv::makeTempDir();
-    SetFileOpenLocation(open);
-    SetFileSaveLocation(save);
-    EXPECT_EQ(GetFileSaveLocation(), save);
+    setFileOpenLocation(open);
+    setFileSaveLocation(save);
+    EXPECT_EQ(getFileSaveLocation(), save);
 
     QDir(save).removeRecursively();
-    EXPECT_EQ(GetFileSaveLocation(), open);
+    EXPECT_EQ(getFileSaveLocation(), open);
 
     QDir(open).removeRecursively();
-    EXPECT_EQ(GetFileSaveLocation(), "");
-    EXPECT_EQ(GetFileOpenLocation(), "");
+    EXPECT_EQ(getFileSaveLocation(), "");
+    EXPECT_EQ(getFileOpenLocation(), "");
 }
 
 TEST_F(Registry, StartedFromDefaultsToTheRunningProgram)
 {
-    SetStartedFrom();
-    EXPECT_EQ(QueryRegValue("StartedFrom"), QCoreApplication::applicationFilePath());
+    setStartedFrom();
+    EXPECT_EQ(queryRegValue("StartedFrom"), QCoreApplication::applicationFilePath());
 }
 
 TEST_F(Registry, FileListIsAGroupWrittenAnew)
@@ -246,7 +247,7 @@ TEST_F(Registry, FileListIsAGroupWrittenAnew)
     QStringList nine;
     for (int i = 1; i <= 9; ++i)
         nine << QStringLiteral("/p/file %1.pwf3").arg(i);
-    SetFileListEntries(nine);
+    setFileListEntries(nine);
 
     const auto store = userStore();
     EXPECT_EQ(store->childGroups(), QStringList{"FileList"});
@@ -255,14 +256,14 @@ TEST_F(Registry, FileListIsAGroupWrittenAnew)
     EXPECT_EQ(store->value("1").toString(), "/p/file 1.pwf3");
     EXPECT_EQ(store->value("8").toString(), "/p/file 8.pwf3");
     store->endGroup();
-    EXPECT_EQ(GetFileListEntries(), nine.mid(0, 8));
+    EXPECT_EQ(getFileListEntries(), nine.mid(0, 8));
 
     // Writing stops at the first empty path; older values are gone.
-    SetFileListEntries({"/a.pwf3", "/b.pwf3", "", "/d.pwf3"});
-    EXPECT_EQ(GetFileListEntries(), (QStringList{"/a.pwf3", "/b.pwf3", "", "", "", "", "", ""}));
+    setFileListEntries({"/a.pwf3", "/b.pwf3", "", "/d.pwf3"});
+    EXPECT_EQ(getFileListEntries(), (QStringList{"/a.pwf3", "/b.pwf3", "", "", "", "", "", ""}));
 
     // An empty list leaves no group.
-    SetFileListEntries({});
+    setFileListEntries({});
     EXPECT_TRUE(userStore()->childGroups().isEmpty());
 }
 
@@ -270,7 +271,7 @@ TEST_F(Registry, FileListWithAGapKeepsTheLaterEntries)
 {
     storeRaw("FileList/1", " /a.pwf3");
     storeRaw("FileList/3", "/c.pwf3");
-    const QStringList entries = GetFileListEntries();
+    const QStringList entries = getFileListEntries();
     EXPECT_EQ(entries.at(0), " /a.pwf3"); // as read, untrimmed
     EXPECT_EQ(entries.at(1), "");
     EXPECT_EQ(entries.at(2), "/c.pwf3");
@@ -278,11 +279,11 @@ TEST_F(Registry, FileListWithAGapKeepsTheLaterEntries)
 
 TEST_F(Registry, GenericValuesOfOtherOwners)
 {
-    SetRegValue("PrinterDevice", "A");
-    EXPECT_EQ(QueryRegValue("PrinterDevice"), "A");
-    DeleteRegValue("PrinterDevice");
-    EXPECT_EQ(QueryRegValue("PrinterDevice"), std::nullopt);
-    DeleteRegValue("NeverThere");
+    setRegValue("PrinterDevice", "A");
+    EXPECT_EQ(queryRegValue("PrinterDevice"), "A");
+    deleteRegValue("PrinterDevice");
+    EXPECT_EQ(queryRegValue("PrinterDevice"), std::nullopt);
+    deleteRegValue("NeverThere");
 }
 
 TEST(RegistryInstallation, OwnerAndCompanyComeFromTheInstallationFile)
@@ -291,8 +292,8 @@ TEST(RegistryInstallation, OwnerAndCompanyComeFromTheInstallationFile)
     const QString file = folder + "/installation.conf";
     setInstallationInfoFile(file);
 
-    EXPECT_EQ(GetOwnerName(), "");
-    EXPECT_EQ(GetCompanyName(), "");
+    EXPECT_EQ(getOwnerName(), "");
+    EXPECT_EQ(getCompanyName(), "");
     EXPECT_FALSE(QFileInfo::exists(file)); // reading never creates it
 
     {
@@ -300,8 +301,8 @@ TEST(RegistryInstallation, OwnerAndCompanyComeFromTheInstallationFile)
         installation.setValue("RegOwner", "Ann Example");
         installation.setValue("RegCompany", "Example Marine, Ltd.");
     }
-    EXPECT_EQ(GetOwnerName(), "Ann Example");
-    EXPECT_EQ(GetCompanyName(), "Example Marine, Ltd.");
+    EXPECT_EQ(getOwnerName(), "Ann Example");
+    EXPECT_EQ(getCompanyName(), "Example Marine, Ltd.");
 
     setInstallationInfoFile(QString());
     EXPECT_TRUE(installationInfoFile().endsWith("Skarvenor/Parvel R3.conf"))

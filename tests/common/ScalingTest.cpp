@@ -22,8 +22,9 @@ protected:
     bool calculate(std::int16_t size, double resolution, double offset, double maximum)
     {
         lines.clear();
-        return j1939::CalculateJ1939Scaling(size, resolution, offset, maximum, valMin, valMax, jShr, jSub,
-                                            status, [this](const QString &line) { lines.append(line); });
+        return common::j1939::calculateJ1939Scaling(size, resolution, offset, maximum, valMin, valMax, jShr,
+                                                    jSub, status,
+                                                    [this](const QString &line) { lines.append(line); });
     }
 
     QLocale saved;
@@ -89,26 +90,31 @@ TEST_F(J1939ScalingFactors, RefusalsLeaveTheOutputsUntouched)
         std::int16_t status;
         QStringList trace;
     } cases[] = {
-        {1, 0, 0, 100, j1939::kStatusZeroResolution, {}},
-        {1, 1, 0, 300, j1939::kStatusTooManyBits, {"Error! Uses more than 16 bits. Cannot be used!"}},
-        {2, 1, 0, 70000, j1939::kStatusTooManyBits, {"Error! Uses more than 16 bits. Cannot be used!"}},
+        {1, 0, 0, 100, common::j1939::kStatusZeroResolution, {}},
+        {1, 1, 0, 300, common::j1939::kStatusTooManyBits, {"Error! Uses more than 16 bits. Cannot be used!"}},
+        {2,
+         1,
+         0,
+         70000,
+         common::j1939::kStatusTooManyBits,
+         {"Error! Uses more than 16 bits. Cannot be used!"}},
         // Wider signals still reach the unit as at most 16 bits.
         {4,
          0.05,
          0,
          210554060.75,
-         j1939::kStatusTooManyBits,
+         common::j1939::kStatusTooManyBits,
          {"Error! Uses more than 16 bits. Cannot be used!"}},
-        {0, 1, 0, 1, j1939::kStatusTooManyBits, {"Error! Uses more than 16 bits. Cannot be used!"}},
-        {1, 1, 100, 100, j1939::kStatusNotComputable, {}},
-        {1, 1, 100, 50, j1939::kStatusNotComputable, {}},
-        {1, nan, 0, 100, j1939::kStatusNotComputable, {}},
-        {1, 1, 0, inf, j1939::kStatusNotComputable, {}},
+        {0, 1, 0, 1, common::j1939::kStatusTooManyBits, {"Error! Uses more than 16 bits. Cannot be used!"}},
+        {1, 1, 100, 100, common::j1939::kStatusNotComputable, {}},
+        {1, 1, 100, 50, common::j1939::kStatusNotComputable, {}},
+        {1, nan, 0, 100, common::j1939::kStatusNotComputable, {}},
+        {1, 1, 0, inf, common::j1939::kStatusNotComputable, {}},
         {2,
          1,
          -1e300,
          -1e300 + 1e290,
-         j1939::kStatusTooManyBits,
+         common::j1939::kStatusTooManyBits,
          {"Error! Uses more than 16 bits. Cannot be used!"}},
     };
     for (const auto &c : cases) {
@@ -128,7 +134,7 @@ TEST_F(J1939ScalingFactors, HugeNegativeOffsetsEndInsteadOfLooping)
     // The offset in counts is far beyond what any shift can bring below 256.
     status = 0;
     EXPECT_FALSE(calculate(2, 1e-6, -1e9, -1e9 + 0.05));
-    EXPECT_EQ(status, j1939::kStatusNotComputable);
+    EXPECT_EQ(status, common::j1939::kStatusNotComputable);
 }
 
 TEST(J1939Scaling, TimesPowerOfTwoRoundsHalfToEvenAndRefusesOverflow)
@@ -151,12 +157,14 @@ TEST(J1939Scaling, TimesPowerOfTwoRoundsHalfToEvenAndRefusesOverflow)
         {1, -1000, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(j1939::TimesPowerOfTwo(c.factor, c.exponent), c.result) << c.factor << " " << c.exponent;
+        EXPECT_EQ(common::j1939::timesPowerOfTwo(c.factor, c.exponent), c.result)
+            << c.factor << " " << c.exponent;
 }
 
 TEST(J1939Scaling, RefusalTexts)
 {
-    EXPECT_EQ(j1939::ScalingRefusalText(j1939::kStatusTooManyBits),
+    EXPECT_EQ(common::j1939::scalingRefusalText(common::j1939::kStatusTooManyBits),
               "Uses more than 16 bits. Can not be used!");
-    EXPECT_EQ(j1939::ScalingRefusalText(j1939::kStatusZeroResolution), "Unknown error in calculation -1");
+    EXPECT_EQ(common::j1939::scalingRefusalText(common::j1939::kStatusZeroResolution),
+              "Unknown error in calculation -1");
 }

@@ -9,7 +9,7 @@
 
 TEST(ShellTargets, WebSiteSettingMustBeAWebAddress)
 {
-    const QUrl builtIn = common::BuiltInWebSite();
+    const QUrl builtIn = common::builtInWebSite();
     EXPECT_TRUE(builtIn.isValid());
     EXPECT_TRUE(builtIn.scheme() == "https" || builtIn.scheme() == "http");
 
@@ -32,26 +32,26 @@ TEST(ShellTargets, WebSiteSettingMustBeAWebAddress)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         const QUrl expected = c.expected ? QUrl(QString::fromUtf8(c.expected)) : builtIn;
-        EXPECT_EQ(common::WebSiteAddress(QString::fromUtf8(c.stored)), expected);
+        EXPECT_EQ(common::webSiteAddress(QString::fromUtf8(c.stored)), expected);
     }
 }
 
 TEST(ShellTargets, HelpOnlyFromTheProgramsFolder)
 {
     const QString folder = testenv::makeTempDir();
-    EXPECT_FALSE(common::HelpFilePath(folder));
-    EXPECT_FALSE(common::HelpFilePath(QString(), "index.html"));
+    EXPECT_FALSE(common::helpFilePath(folder));
+    EXPECT_FALSE(common::helpFilePath(QString(), "index.html"));
 
     QFile file(folder + "/manual.html");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const Result<QString> found = common::HelpFilePath(folder, "manual.html");
+    const common::Result<QString> found = common::helpFilePath(folder, "manual.html");
     ASSERT_TRUE(found);
     EXPECT_EQ(found.value(), folder + "/manual.html");
 
     // Names that lead out of the folder are refused even when the file exists.
     const QString sub = folder + "/bin";
     ASSERT_TRUE(QDir().mkpath(sub));
-    EXPECT_FALSE(common::HelpFilePath(sub, "../manual.html"));
-    EXPECT_FALSE(common::HelpFilePath(sub, folder + "/manual.html"));
+    EXPECT_FALSE(common::helpFilePath(sub, "../manual.html"));
+    EXPECT_FALSE(common::helpFilePath(sub, folder + "/manual.html"));
 }

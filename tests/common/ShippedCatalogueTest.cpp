@@ -1,9 +1,9 @@
 // The catalogue shipped beside the program: it loads, its enciphered section
 // deciphers with the default key, and every list the pages fill is usable.
 #include "TestEnvironment.h"
+#include "common/Catalogue.h"
 #include "common/J1939Scaling.h"
-#include "common/clsJData.h"
-#include "common/clsXML.h"
+#include "common/SignalMap.h"
 
 #include <QSet>
 
@@ -15,7 +15,7 @@ class ShippedCatalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const Status loaded = xml.Init(testenv::binDir() + "/Parvelr3.xml");
+        const common::Status loaded = xml.init(testenv::binDir() + "/Parvelr3.xml");
         ASSERT_TRUE(loaded) << loaded.error().toStdString();
     }
 
@@ -25,19 +25,19 @@ protected:
     };
     QList<Signal> signalsOfType(const QString &type)
     {
-        ComboEntryList combo;
-        clsJData list;
-        xml.FillJCombo(combo, list, type);
+        common::ComboEntryList combo;
+        common::SignalMap list;
+        xml.fillJCombo(combo, list, type);
         QList<Signal> result;
         for (qsizetype i = 0; i < combo.count(); ++i) {
-            const double key = list.GetJData(std::int32_t(i));
-            EXPECT_EQ(list.GetJDataPosition(key), i) << combo.texts().at(i).toStdString();
-            result.append({combo.texts().at(i), xml.GetJFieldsFromID(key)});
+            const double key = list.getJData(std::int32_t(i));
+            EXPECT_EQ(list.getJDataPosition(key), i) << combo.texts().at(i).toStdString();
+            result.append({combo.texts().at(i), xml.getJFieldsFromID(key)});
         }
         return result;
     }
 
-    clsXML xml;
+    common::Catalogue xml;
 };
 
 int leadingNumber(const QString &text)
@@ -51,9 +51,9 @@ int leadingNumber(const QString &text)
 
 TEST_F(ShippedCatalogue, SettingsComeFromTheEncipheredSection)
 {
-    EXPECT_EQ(xml.GetSupportedFW(), "6.56");
-    EXPECT_EQ(xml.GetStopTimeOverride(), "90");
-    const Result<QString> section = xml.DecryptSettingsSection();
+    EXPECT_EQ(xml.getSupportedFW(), "6.56");
+    EXPECT_EQ(xml.getStopTimeOverride(), "90");
+    const common::Result<QString> section = xml.decryptSettingsSection();
     ASSERT_TRUE(section) << section.error().toStdString()
                          << " (the section must be enciphered with the build's PARVEL_SETTINGS_KEY)";
     EXPECT_TRUE(section.value().startsWith("<settings>"));
@@ -61,26 +61,26 @@ TEST_F(ShippedCatalogue, SettingsComeFromTheEncipheredSection)
 
 TEST_F(ShippedCatalogue, EngineMakersAndFuelFormulas)
 {
-    ComboEntryList makers;
-    xml.FillEngineManufacturerCombo(makers);
+    common::ComboEntryList makers;
+    xml.fillEngineManufacturerCombo(makers);
     EXPECT_GE(makers.count(), 10);
     QSet<int> ids;
-    for (const ComboEntry &maker : makers.entries()) {
+    for (const common::ComboEntry &maker : makers.entries()) {
         EXPECT_FALSE(maker.text.isEmpty());
         ids.insert(maker.data.toInt());
-        EXPECT_EQ(xml.GetManufacturerFromID(std::int16_t(maker.data.toInt())), maker.text);
+        EXPECT_EQ(xml.getManufacturerFromID(std::int16_t(maker.data.toInt())), maker.text);
     }
     EXPECT_EQ(ids.size(), makers.count());
     EXPECT_TRUE(ids.contains(255)); // a new setup's engine maker
 
-    ComboEntryList formulas;
-    xml.FillFuelConsumptionCombo(formulas);
+    common::ComboEntryList formulas;
+    xml.fillFuelConsumptionCombo(formulas);
     ASSERT_GE(formulas.count(), 2);
     EXPECT_EQ(formulas.entries().first().data.toInt(), 0); // a new setup's measuring type
-    for (const ComboEntry &formula : formulas.entries())
-        EXPECT_FALSE(xml.GetFuelConsumptionDescriptionFromType(formula.data.toInt()).isEmpty())
+    for (const common::ComboEntry &formula : formulas.entries())
+        EXPECT_FALSE(xml.getFuelConsumptionDescriptionFromType(formula.data.toInt()).isEmpty())
             << formula.text.toStdString();
-    EXPECT_FALSE(xml.GetFuelConsumptionDescriptionNew().isEmpty());
+    EXPECT_FALSE(xml.getFuelConsumptionDescriptionNew().isEmpty());
 }
 
 TEST_F(ShippedCatalogue, AnalogSignalsAreFoundAgainAndScaleForTheUnit)
@@ -91,32 +91,34 @@ TEST_F(ShippedCatalogue, AnalogSignalsAreFoundAgainAndScaleForTheUnit)
     for (const Signal &signal : analog) {
         const std::string name = signal.description.toStdString();
         ASSERT_FALSE(signal.fragment.isEmpty()) << name;
-        EXPECT_EQ(clsXML::GetNodeValue(signal.fragment, "j1939/description"), signal.description);
-        spns.insert(leadingNumber(clsXML::GetNodeValue(signal.fragment, "j1939/spn")));
+        EXPECT_EQ(common::Catalogue::getNodeValue(signal.fragment, "j1939/description"), signal.description);
+        spns.insert(leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/spn")));
 
         // The unit's position byte holds position - 1 and the size in four bits each.
-        const int position = leadingNumber(clsXML::GetAttributeValue(signal.fragment, "position", ""));
-        const int size = leadingNumber(clsXML::GetAttributeValue(signal.fragment, "size", ""));
+        const int position =
+            leadingNumber(common::Catalogue::getAttributeValue(signal.fragment, "position", ""));
+        const int size = leadingNumber(common::Catalogue::getAttributeValue(signal.fragment, "size", ""));
         EXPECT_TRUE(position >= 1 && position + size - 1 <= 8) << name;
         EXPECT_TRUE(size == 1 || size == 2) << name;
-        EXPECT_GE(leadingNumber(clsXML::GetNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
+        EXPECT_GE(leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1)
+            << name;
 
-        ComboEntryList units;
-        clsXML::UnitsToCombo(signal.fragment, units);
+        common::ComboEntryList units;
+        common::Catalogue::unitsToCombo(signal.fragment, units);
         ASSERT_GE(units.count(), 1) << name;
         for (qsizetype u = 0; u < units.count(); ++u) {
             const QString unit = units.texts().at(u);
             EXPECT_TRUE(!unit.isEmpty() && unit.size() <= 4) << name;
             const QString source =
-                u == 0 ? signal.fragment : clsXML::GetAlternativeNode(signal.fragment, unit);
+                u == 0 ? signal.fragment : common::Catalogue::getAlternativeNode(signal.fragment, unit);
             const QString root = u == 0 ? "j1939/" : "alternative/";
             std::int32_t low = 0, high = 0;
             std::uint8_t shr = 0, sub = 0;
             std::int16_t status = 0;
-            EXPECT_TRUE(j1939::CalculateJ1939Scaling(
-                std::int16_t(size), clsXML::GetNodeValue(source, root + "resolution").toDouble(),
-                clsXML::GetNodeValue(source, root + "offset").toDouble(),
-                clsXML::GetNodeValue(source, root + "max").toDouble(), low, high, shr, sub, status,
+            EXPECT_TRUE(common::j1939::calculateJ1939Scaling(
+                std::int16_t(size), common::Catalogue::getNodeValue(source, root + "resolution").toDouble(),
+                common::Catalogue::getNodeValue(source, root + "offset").toDouble(),
+                common::Catalogue::getNodeValue(source, root + "max").toDouble(), low, high, shr, sub, status,
                 [](const QString &) {}))
                 << name << " in " << unit.toStdString() << ": status " << status;
         }
@@ -133,9 +135,10 @@ TEST_F(ShippedCatalogue, DigitalSignalsCarryTheirBitShift)
         const std::string name = signal.description.toStdString();
         ASSERT_FALSE(signal.fragment.isEmpty()) << name;
         // A lookup by key must not land on an analog signal with the same id and position.
-        EXPECT_EQ(clsXML::GetAttributeValue(signal.fragment, "type", ""), "digital") << name;
-        const int shr = leadingNumber(clsXML::GetNodeValue(signal.fragment, "j1939/shr"));
+        EXPECT_EQ(common::Catalogue::getAttributeValue(signal.fragment, "type", ""), "digital") << name;
+        const int shr = leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/shr"));
         EXPECT_TRUE(shr >= 0 && shr <= 6 && shr % 2 == 0) << name;
-        EXPECT_GE(leadingNumber(clsXML::GetNodeValue(signal.fragment, "j1939/timeout")), 1) << name;
+        EXPECT_GE(leadingNumber(common::Catalogue::getNodeValue(signal.fragment, "j1939/timeout")), 1)
+            << name;
     }
 }

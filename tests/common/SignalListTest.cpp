@@ -1,5 +1,5 @@
 #include "common/HexNumbers.h"
-#include "common/clsJData.h"
+#include "common/SignalMap.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST(SignalKeyHex, ToHexPadsButNeverCuts)
         {3.9, 1, "3"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(common::NumberToHex(c.value, c.width), c.text) << c.value;
+        EXPECT_EQ(common::numberToHex(c.value, c.width), c.text) << c.value;
 }
 
 TEST(SignalKeyHex, FromHexTakesUpperCaseDigitsOnly)
@@ -35,46 +35,46 @@ TEST(SignalKeyHex, FromHexTakesUpperCaseDigitsOnly)
         {" 0A ", 10}, {"1G", 0}, {"-1", 0},  {"18FEEE0001", double(0x18FEEE0001LL)},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(common::HexToNumber(c.text), c.value) << c.text;
-    EXPECT_EQ(common::HexToNumber(QString(300, QChar('F'))), -1.0);
+        EXPECT_EQ(common::hexToNumber(c.text), c.value) << c.text;
+    EXPECT_EQ(common::hexToNumber(QString(300, QChar('F'))), -1.0);
 }
 
 TEST(SignalList, MapsPositionsAndKeysBothWays)
 {
-    clsJData list;
-    ASSERT_TRUE(list.AddJDataHex("18FEEE0001", 3));
-    ASSERT_TRUE(list.AddJDataHex("0CF0040004", 0));
-    EXPECT_EQ(list.GetJData(3), double(0x18FEEE0001LL));
-    EXPECT_EQ(list.GetJDataPosition(double(0x18FEEE0001LL)), 3);
-    EXPECT_EQ(list.GetJDataPosition(double(0x0CF0040004LL)), 0);
-    EXPECT_EQ(list.GetJData(7), 0.0);
+    common::SignalMap list;
+    ASSERT_TRUE(list.addJDataHex("18FEEE0001", 3));
+    ASSERT_TRUE(list.addJDataHex("0CF0040004", 0));
+    EXPECT_EQ(list.getJData(3), double(0x18FEEE0001LL));
+    EXPECT_EQ(list.getJDataPosition(double(0x18FEEE0001LL)), 3);
+    EXPECT_EQ(list.getJDataPosition(double(0x0CF0040004LL)), 0);
+    EXPECT_EQ(list.getJData(7), 0.0);
     // A key the list lacks selects nothing rather than the first entry.
-    EXPECT_EQ(list.GetJDataPosition(double(0x18FEEE0002LL)), -1);
-    EXPECT_EQ(list.GetJDataPosition(0.0), -1);
+    EXPECT_EQ(list.getJDataPosition(double(0x18FEEE0002LL)), -1);
+    EXPECT_EQ(list.getJDataPosition(0.0), -1);
 }
 
 TEST(SignalList, KeyTextsMustBeTenUpperCaseDigits)
 {
-    clsJData list;
+    common::SignalMap list;
     // Without its leading zeros the key is never found by value, though its value is recorded.
-    ASSERT_TRUE(list.AddJDataHex("CF0040004", 0));
-    EXPECT_EQ(list.GetJData(0), double(0x0CF0040004LL));
-    EXPECT_EQ(list.GetJDataPosition(double(0x0CF0040004LL)), -1);
+    ASSERT_TRUE(list.addJDataHex("CF0040004", 0));
+    EXPECT_EQ(list.getJData(0), double(0x0CF0040004LL));
+    EXPECT_EQ(list.getJDataPosition(double(0x0CF0040004LL)), -1);
 
     // Lower-case letters record the value 0, while the key is found regardless of case.
-    ASSERT_TRUE(list.AddJDataHex("18feee0001", 1));
-    EXPECT_EQ(list.GetJData(1), 0.0);
-    EXPECT_EQ(list.GetJDataPosition(double(0x18FEEE0001LL)), 1);
+    ASSERT_TRUE(list.addJDataHex("18feee0001", 1));
+    EXPECT_EQ(list.getJData(1), 0.0);
+    EXPECT_EQ(list.getJDataPosition(double(0x18FEEE0001LL)), 1);
 }
 
 TEST(SignalList, RefusesDuplicatesWithoutRecordingAnything)
 {
-    clsJData list;
-    ASSERT_TRUE(list.AddJDataHex("18FEEE0001", 0));
-    EXPECT_FALSE(list.AddJDataHex("18feee0001", 1)); // same key, other letter case
-    EXPECT_FALSE(list.AddJDataHex("18FEEF0004", 0)); // same position
-    EXPECT_EQ(list.Count(), 1);
-    EXPECT_EQ(list.GetJData(1), 0.0);
-    EXPECT_EQ(list.GetJDataPosition(double(0x18FEEF0004LL)), -1);
-    EXPECT_EQ(list.GetJData(0), double(0x18FEEE0001LL));
+    common::SignalMap list;
+    ASSERT_TRUE(list.addJDataHex("18FEEE0001", 0));
+    EXPECT_FALSE(list.addJDataHex("18feee0001", 1)); // same key, other letter case
+    EXPECT_FALSE(list.addJDataHex("18FEEF0004", 0)); // same position
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list.getJData(1), 0.0);
+    EXPECT_EQ(list.getJDataPosition(double(0x18FEEF0004LL)), -1);
+    EXPECT_EQ(list.getJData(0), double(0x18FEEE0001LL));
 }

@@ -39,40 +39,40 @@ TEST(TextFields, CutAtDelimiter)
         SCOPED_TRACE(c.text);
         const QString text = QString::fromUtf8(c.text);
         const QString delimiter = QString::fromUtf8(c.delimiter);
-        EXPECT_EQ(LeftOf(text, delimiter), QString::fromUtf8(c.leftOf));
-        EXPECT_EQ(RightOf(text, delimiter), QString::fromUtf8(c.rightOf));
-        EXPECT_EQ(LeftOfLast(text, delimiter), QString::fromUtf8(c.leftOfLast));
-        EXPECT_EQ(RightOfLast(text, delimiter), QString::fromUtf8(c.rightOfLast));
+        EXPECT_EQ(leftOf(text, delimiter), QString::fromUtf8(c.leftOf));
+        EXPECT_EQ(rightOf(text, delimiter), QString::fromUtf8(c.rightOf));
+        EXPECT_EQ(leftOfLast(text, delimiter), QString::fromUtf8(c.leftOfLast));
+        EXPECT_EQ(rightOfLast(text, delimiter), QString::fromUtf8(c.rightOfLast));
     }
 }
 
 TEST(TextFields, CutIsCaseSensitive)
 {
-    EXPECT_EQ(LeftOf("abXcx", "x"), "abXc");
-    EXPECT_EQ(RightOfLast("a.B.b", "b"), "");
+    EXPECT_EQ(leftOf("abXcx", "x"), "abXc");
+    EXPECT_EQ(rightOfLast("a.B.b", "b"), "");
 }
 
 TEST(TextFields, ReplaceNeverSearchesInsertedText)
 {
-    EXPECT_EQ(Replace("%1%1", "%1", "x%1"), "x%1x%1");
-    EXPECT_EQ(Replace("aaa", "aa", "b"), "ba"); // no overlap
-    EXPECT_EQ(Replace("no token", "%1", "x"), "no token");
-    EXPECT_EQ(Replace("%1", "%1", ""), "");
-    EXPECT_EQ(Replace("abc", "", "x"), "abc");
+    EXPECT_EQ(replace("%1%1", "%1", "x%1"), "x%1x%1");
+    EXPECT_EQ(replace("aaa", "aa", "b"), "ba"); // no overlap
+    EXPECT_EQ(replace("no token", "%1", "x"), "no token");
+    EXPECT_EQ(replace("%1", "%1", ""), "");
+    EXPECT_EQ(replace("abc", "", "x"), "abc");
 }
 
 TEST(TextFields, CountFields)
 {
-    EXPECT_EQ(CountFields("", ","), 1);
-    EXPECT_EQ(CountFields("abc", ","), 1);
-    EXPECT_EQ(CountFields("a,b,", ","), 3);
-    EXPECT_EQ(CountFields(",,", ","), 3);
-    EXPECT_EQ(CountFields("a::b::c", "::"), 3);
-    EXPECT_EQ(CountFields("aaaa", "aa"), 3); // two occurrences without overlap
+    EXPECT_EQ(countFields("", ","), 1);
+    EXPECT_EQ(countFields("abc", ","), 1);
+    EXPECT_EQ(countFields("a,b,", ","), 3);
+    EXPECT_EQ(countFields(",,", ","), 3);
+    EXPECT_EQ(countFields("a::b::c", "::"), 3);
+    EXPECT_EQ(countFields("aaaa", "aa"), 3); // two occurrences without overlap
     // A delimiter that is empty or made of blanks counts nothing.
-    EXPECT_EQ(CountFields("a b", " "), 0);
-    EXPECT_EQ(CountFields("a  b", "  "), 0);
-    EXPECT_EQ(CountFields("a,b", ""), 0);
+    EXPECT_EQ(countFields("a b", " "), 0);
+    EXPECT_EQ(countFields("a  b", "  "), 0);
+    EXPECT_EQ(countFields("a,b", ""), 0);
 }
 
 TEST(TextFields, GetField)
@@ -90,18 +90,18 @@ TEST(TextFields, GetField)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.text) + " field " + std::to_string(c.field));
-        EXPECT_EQ(GetField(c.text, c.delimiter, c.field), QString::fromUtf8(c.expected));
+        EXPECT_EQ(getField(c.text, c.delimiter, c.field), QString::fromUtf8(c.expected));
     }
 }
 
 TEST(TextFields, StripAtNulCutsBuffersOnly)
 {
     const QString buffer = QStringLiteral("  abc  ") + QChar(u'\0') + QStringLiteral("junk") + QChar(u'\0');
-    EXPECT_EQ(StripAtNul(buffer, false), "abc");
-    EXPECT_EQ(StripAtNul(buffer, true), "  abc");
+    EXPECT_EQ(stripAtNul(buffer, false), "abc");
+    EXPECT_EQ(stripAtNul(buffer, true), "  abc");
     // Without NUL nothing is trimmed.
-    EXPECT_EQ(StripAtNul("  abc  ", false), "  abc  ");
-    EXPECT_EQ(StripAtNul(QString(QChar(u'\0')), false), "");
+    EXPECT_EQ(stripAtNul("  abc  ", false), "  abc  ");
+    EXPECT_EQ(stripAtNul(QString(QChar(u'\0')), false), "");
     // Only blanks are trimmed, not tabs.
-    EXPECT_EQ(StripAtNul(QStringLiteral("\tabc ") + QChar(u'\0'), false), "\tabc");
+    EXPECT_EQ(stripAtNul(QStringLiteral("\tabc ") + QChar(u'\0'), false), "\tabc");
 }

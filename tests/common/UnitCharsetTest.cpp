@@ -22,7 +22,7 @@ public:
 
 int code(char16_t ch)
 {
-    return CharToWindows1252(QChar(ch));
+    return charToWindows1252(QChar(ch));
 }
 
 } // namespace
@@ -36,9 +36,9 @@ TEST(UnitCharset, HighCodesBecomeTheUnitsLetters)
     for (int c = 128; c <= 159; ++c) {
         SCOPED_TRACE(c);
         QByteArray one(1, static_cast<char>(c));
-        const QString converted = UnitTextToWindows(BytesToString(one));
+        const QString converted = unitTextToWindows(bytesToString(one));
         if (c == 158)
-            EXPECT_EQ(converted, BytesToString(one)); // stays the code page's own character
+            EXPECT_EQ(converted, bytesToString(one)); // stays the code page's own character
         else
             EXPECT_EQ(converted, QString(QChar(expected[c - 128])));
     }
@@ -46,13 +46,13 @@ TEST(UnitCharset, HighCodesBecomeTheUnitsLetters)
 
 TEST(UnitCharset, TextFromTheUnit)
 {
-    EXPECT_EQ(UnitTextToWindows(BytesToString(QByteArray("\x48\x84\x6C"))), QStringLiteral("Häl"));
-    EXPECT_EQ(UnitTextToWindows("Plain ASCII 0-9 ~"), "Plain ASCII 0-9 ~");
+    EXPECT_EQ(unitTextToWindows(bytesToString(QByteArray("\x48\x84\x6C"))), QStringLiteral("Häl"));
+    EXPECT_EQ(unitTextToWindows("Plain ASCII 0-9 ~"), "Plain ASCII 0-9 ~");
     // 160..255 are left as they are.
-    EXPECT_EQ(UnitTextToWindows(BytesToString(QByteArray("\xA3\xE9\xFF"))), QStringLiteral("£éÿ"));
+    EXPECT_EQ(unitTextToWindows(bytesToString(QByteArray("\xA3\xE9\xFF"))), QStringLiteral("£éÿ"));
     // A character the code page lacks is left alone too.
-    EXPECT_EQ(UnitTextToWindows(QStringLiteral("\u0100")), QStringLiteral("\u0100"));
-    EXPECT_EQ(UnitTextToWindows(QString()), QString());
+    EXPECT_EQ(unitTextToWindows(QStringLiteral("\u0100")), QStringLiteral("\u0100"));
+    EXPECT_EQ(unitTextToWindows(QString()), QString());
 }
 
 TEST(UnitCharset, KeyFilterPassesChangesAndRefuses)
@@ -97,7 +97,7 @@ TEST(UnitCharset, KeyFilterPassesChangesAndRefuses)
         SCOPED_TRACE(c.typed);
         int key = c.typed;
         const int before = beeps.count;
-        FilterUnitTextKey(key);
+        filterUnitTextKey(key);
         EXPECT_EQ(key, c.expected);
         EXPECT_EQ(beeps.count - before, c.expected == 0 ? 1 : 0);
     }
@@ -106,10 +106,10 @@ TEST(UnitCharset, KeyFilterPassesChangesAndRefuses)
 TEST(UnitCharset, TypedCharacters)
 {
     BeepCounter beeps;
-    EXPECT_EQ(FilterUnitTextChar(QChar(u'ø')), QChar(u'ö'));
-    EXPECT_EQ(FilterUnitTextChar(QChar(u'x')), QChar(u'x'));
+    EXPECT_EQ(filterUnitTextChar(QChar(u'ø')), QChar(u'ö'));
+    EXPECT_EQ(filterUnitTextChar(QChar(u'x')), QChar(u'x'));
     EXPECT_EQ(beeps.count, 0);
-    EXPECT_TRUE(FilterUnitTextChar(QChar(u'ß')).isNull());
-    EXPECT_TRUE(FilterUnitTextChar(QChar(u'\u0100')).isNull()); // not in the code page at all
+    EXPECT_TRUE(filterUnitTextChar(QChar(u'ß')).isNull());
+    EXPECT_TRUE(filterUnitTextChar(QChar(u'\u0100')).isNull()); // not in the code page at all
     EXPECT_EQ(beeps.count, 2);
 }

@@ -24,28 +24,28 @@ TEST(VersionCompare, OrdersMajorThenWholeMinor)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
-        EXPECT_EQ(CompareVersion(c.a, c.b), c.expected);
-        EXPECT_EQ(CompareVersion(c.b, c.a), -c.expected);
+        EXPECT_EQ(compareVersion(c.a, c.b), c.expected);
+        EXPECT_EQ(compareVersion(c.b, c.a), -c.expected);
     }
 }
 
 TEST(VersionCompare, FirmwareGateOf639)
 {
     for (const char *passes : {"6.39", "6.40", "7.0", "6.100"})
-        EXPECT_GE(CompareVersion(passes, "6.39"), 0) << passes;
+        EXPECT_GE(compareVersion(passes, "6.39"), 0) << passes;
     for (const char *fails : {"6.5", "N/A", "", "6.38", "5.99"})
-        EXPECT_LT(CompareVersion(fails, "6.39"), 0) << fails;
+        EXPECT_LT(compareVersion(fails, "6.39"), 0) << fails;
 }
 
 TEST(VersionCompare, LargeNumbersCompareExactly)
 {
     // Far beyond 16, 32 and 64 bits; no overflow, no loss of digits.
-    EXPECT_EQ(CompareVersion("70000.1", "69999.9"), 1);
-    EXPECT_EQ(CompareVersion("4294967296.0", "4294967295.99"), 1);
-    EXPECT_EQ(CompareVersion("6.99999999999999999999", "6.99999999999999999998"), 1);
-    EXPECT_EQ(CompareVersion("123456789012345678901234567890.1", "123456789012345678901234567890.1"), 0);
-    EXPECT_EQ(CompareVersion("123456789012345678901234567891.0", "123456789012345678901234567890.9"), 1);
-    EXPECT_EQ(CompareVersion("9007199254740993.0", "9007199254740992.0"),
+    EXPECT_EQ(compareVersion("70000.1", "69999.9"), 1);
+    EXPECT_EQ(compareVersion("4294967296.0", "4294967295.99"), 1);
+    EXPECT_EQ(compareVersion("6.99999999999999999999", "6.99999999999999999998"), 1);
+    EXPECT_EQ(compareVersion("123456789012345678901234567890.1", "123456789012345678901234567890.1"), 0);
+    EXPECT_EQ(compareVersion("123456789012345678901234567891.0", "123456789012345678901234567890.9"), 1);
+    EXPECT_EQ(compareVersion("9007199254740993.0", "9007199254740992.0"),
               1); // not equal as doubles would say
 }
 
@@ -60,21 +60,21 @@ TEST(VersionCompare, VersionToNumber)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
-        EXPECT_EQ(VersionToNumber(c.version), c.expected);
+        EXPECT_EQ(versionToNumber(c.version), c.expected);
     }
 }
 
 TEST(VersionCompare, VersionToNumberHasRoomForLargeMajors)
 {
     // A major of 2148 or more no longer fits 32 bits.
-    EXPECT_EQ(VersionToNumber("2148.0"), 2148000000LL);
-    EXPECT_EQ(VersionToNumber("70000.12.3"), 70000012030LL);
-    EXPECT_EQ(VersionToNumber("9000000000000.1"), 9000000000000001000LL);
+    EXPECT_EQ(versionToNumber("2148.0"), 2148000000LL);
+    EXPECT_EQ(versionToNumber("70000.12.3"), 70000012030LL);
+    EXPECT_EQ(versionToNumber("9000000000000.1"), 9000000000000001000LL);
     // Beyond 64 bits the number is held at the largest one, never wraps.
-    EXPECT_EQ(VersionToNumber("99999999999999999999.0"), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(VersionToNumber("9223372036854.775807"), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(VersionToNumber("-99999999999999999999"), std::numeric_limits<std::int64_t>::min());
-    EXPECT_LT(VersionToNumber("2147.999"), VersionToNumber("2148.0"));
+    EXPECT_EQ(versionToNumber("99999999999999999999.0"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(versionToNumber("9223372036854.775807"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(versionToNumber("-99999999999999999999"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_LT(versionToNumber("2147.999"), versionToNumber("2148.0"));
 }
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStart)
@@ -88,16 +88,16 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.expected);
+        EXPECT_DOUBLE_EQ(leadingFixedPointNumber(QString::fromUtf8(c.text)), c.expected);
     }
 }
 
 TEST(LeadingNumber, WholeNumberInRange)
 {
-    EXPECT_EQ(LeadingWholeNumber(u"3", 0, 10), 3);
-    EXPECT_EQ(LeadingWholeNumber(u"2.5", 0, 10), 2); // ties to the even number
-    EXPECT_EQ(LeadingWholeNumber(u"3.5", 0, 10), 4);
-    EXPECT_EQ(LeadingWholeNumber(u"11", 0, 10), std::nullopt);
-    EXPECT_EQ(LeadingWholeNumber(u"-1", 0, 10), std::nullopt);
-    EXPECT_EQ(LeadingWholeNumber(QString(400, QLatin1Char('9')), 0, 10), std::nullopt);
+    EXPECT_EQ(leadingWholeNumber(u"3", 0, 10), 3);
+    EXPECT_EQ(leadingWholeNumber(u"2.5", 0, 10), 2); // ties to the even number
+    EXPECT_EQ(leadingWholeNumber(u"3.5", 0, 10), 4);
+    EXPECT_EQ(leadingWholeNumber(u"11", 0, 10), std::nullopt);
+    EXPECT_EQ(leadingWholeNumber(u"-1", 0, 10), std::nullopt);
+    EXPECT_EQ(leadingWholeNumber(QString(400, QLatin1Char('9')), 0, 10), std::nullopt);
 }

@@ -32,8 +32,8 @@ TEST(Windows1252, TableOfTheHighCodes)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(Windows1252ToChar(static_cast<std::uint8_t>(c.code)), QChar(c.ch));
-        EXPECT_EQ(CharToWindows1252(QChar(c.ch)), c.code);
+        EXPECT_EQ(windows1252ToChar(static_cast<std::uint8_t>(c.code)), QChar(c.ch));
+        EXPECT_EQ(charToWindows1252(QChar(c.ch)), c.code);
     }
 }
 
@@ -42,25 +42,25 @@ TEST(Windows1252, EveryByteSurvivesARoundTrip)
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
-    const QString text = FromWindows1252(all);
+    const QString text = fromWindows1252(all);
     EXPECT_EQ(text.size(), 256);
-    EXPECT_EQ(ToWindows1252(text), all);
+    EXPECT_EQ(toWindows1252(text), all);
 }
 
 TEST(Windows1252, CharactersWithoutCodeBecomeTheReplacement)
 {
-    EXPECT_EQ(CharToWindows1252(QChar(u'\u0100')), -1);
-    EXPECT_EQ(ToWindows1252(QStringLiteral("a\u0100b")), QByteArray("a?b"));
+    EXPECT_EQ(charToWindows1252(QChar(u'\u0100')), -1);
+    EXPECT_EQ(toWindows1252(QStringLiteral("a\u0100b")), QByteArray("a?b"));
     // A character outside the basic plane is one character, not two.
-    EXPECT_EQ(ToWindows1252(QStringLiteral("x\U0001F600y")), QByteArray("x?y"));
-    EXPECT_EQ(ToWindows1252(QStringLiteral("\u20AC"), '_'), QByteArray("\x80"));
-    EXPECT_EQ(ToWindows1252(QStringLiteral("\u0101"), '_'), QByteArray("_"));
+    EXPECT_EQ(toWindows1252(QStringLiteral("x\U0001F600y")), QByteArray("x?y"));
+    EXPECT_EQ(toWindows1252(QStringLiteral("\u20AC"), '_'), QByteArray("\x80"));
+    EXPECT_EQ(toWindows1252(QStringLiteral("\u0101"), '_'), QByteArray("_"));
 }
 
 TEST(Windows1252, DoesNotDependOnTheLocale)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    EXPECT_EQ(FromWindows1252(QByteArray("\xE4\x80")), QStringLiteral("\u00E4\u20AC"));
+    EXPECT_EQ(fromWindows1252(QByteArray("\xE4\x80")), QStringLiteral("\u00E4\u20AC"));
     QLocale::setDefault(before);
 }

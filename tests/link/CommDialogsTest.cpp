@@ -41,16 +41,16 @@ class CommWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
             shown << text;
             styles << style;
-            return int(messages::Ok);
+            return int(common::messages::Ok);
         });
     }
     void TearDown() override
     {
-        messages::setMessageBoxPresenter(nullptr);
-        registry::DeleteRegValue(QString::fromLatin1(registry::names::CommPort));
+        common::messages::setMessageBoxPresenter(nullptr);
+        common::registry::deleteRegValue(QString::fromLatin1(common::registry::names::CommPort));
     }
     CommSetupDialog::Hooks hooks(bool shift = false)
     {
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(CommWindows, WithoutAPortNothingIsSelectedAndOkIsDisabled)
 {
-    registry::SetCommPort(0);
+    common::registry::setCommPort(0);
     CommSetupDialog dialog(nullptr, hooks());
     EXPECT_EQ(dialog.windowTitle(), "Communication Setup");
     EXPECT_EQ(combo(dialog)->currentIndex(), -1);
@@ -82,7 +82,7 @@ TEST_F(CommWindows, WithoutAPortNothingIsSelectedAndOkIsDisabled)
 
 TEST_F(CommWindows, AMarkedEntryWarnsWithItsPortAndAnUnmarkedOneDoesNot)
 {
-    registry::SetCommPort(1);
+    common::registry::setCommPort(1);
     CommSetupDialog dialog(nullptr, hooks());
     EXPECT_EQ(combo(dialog)->currentText(), "COM1");
     EXPECT_TRUE(warning(dialog)->isHidden());
@@ -97,7 +97,7 @@ TEST_F(CommWindows, AMarkedEntryWarnsWithItsPortAndAnUnmarkedOneDoesNot)
 
 TEST_F(CommWindows, AStoredHighPortThatDoesNotOpenIsListedOnlyWithShift)
 {
-    registry::SetCommPort(15);
+    common::registry::setCommPort(15);
     CommSetupDialog without(nullptr, hooks(false));
     EXPECT_EQ(combo(without)->currentIndex(), -1);
     CommSetupDialog with(nullptr, hooks(true));
@@ -112,7 +112,7 @@ TEST_F(CommWindows, OkStoresTheChosenPortCancelAndTheCloseBoxKeepTheStoredOne)
         bool stores;
     } cases[] = {{"ok", true}, {"cancel", false}, {"close box", false}, {"escape", false}};
     for (const auto &c : cases) {
-        registry::SetCommPort(1);
+        common::registry::setCommPort(1);
         CommSetupDialog dialog(nullptr, hooks());
         dialog.show();
         combo(dialog)->setCurrentIndex(1);
@@ -127,7 +127,7 @@ TEST_F(CommWindows, OkStoresTheChosenPortCancelAndTheCloseBoxKeepTheStoredOne)
             QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog.isVisible()) << c.how;
         EXPECT_EQ(dialog.cancelled(), !c.stores) << c.how;
-        EXPECT_EQ(registry::GetCommPort(), c.stores ? 2 : 1) << c.how;
+        EXPECT_EQ(common::registry::getCommPort(), c.stores ? 2 : 1) << c.how;
     }
 }
 
@@ -163,8 +163,9 @@ TEST_F(CommWindows, ReCheckTellsWhetherTheUnitAnswersNowAndStaysOpen)
     dialog.findChild<QPushButton *>("cmdTryAgain")->click();
     version = "6.53";
     dialog.findChild<QPushButton *>("cmdTryAgain")->click();
-    EXPECT_EQ(shown, QStringList({messages::GetMessageText(93), messages::GetMessageText(92)}));
-    EXPECT_EQ(styles, (QList<std::uint32_t>{messages::Exclamation, messages::Information}));
+    EXPECT_EQ(shown,
+              QStringList({common::messages::getMessageText(93), common::messages::getMessageText(92)}));
+    EXPECT_EQ(styles, (QList<std::uint32_t>{common::messages::Exclamation, common::messages::Information}));
     EXPECT_TRUE(dialog.isVisible());
     dialog.findChild<QPushButton *>("cmdCommSetup")->click();
     EXPECT_EQ(setupShown, 1);
@@ -177,14 +178,14 @@ protected:
     void SetUp() override
     {
         SimulatedUnitTest::SetUp();
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
             shown << text;
-            return int(messages::Ok);
+            return int(common::messages::Ok);
         });
     }
     void TearDown() override
     {
-        messages::setMessageBoxPresenter(nullptr);
+        common::messages::setMessageBoxPresenter(nullptr);
         SimulatedUnitTest::TearDown();
     }
     QStringList shown;
@@ -201,7 +202,7 @@ TEST_F(CommunicationTestCommand, AnsweringUnitGivesCommunicationOkOtherwiseTheHe
     setFaults([](unitsim::Faults &f) { f.silent = true; });
     unitlink::ui::runCommunicationTest(nullptr, hooks);
     EXPECT_EQ(notFound, 1);
-    registry::SetCommPort(0);
+    common::registry::setCommPort(0);
     unitlink::ui::runCommunicationTest(nullptr, hooks);
     EXPECT_EQ(notFound, 2);
     EXPECT_FALSE(events.contains("port dialog"));

@@ -1,6 +1,6 @@
 #include "link/J1939ScalingPrep.h"
 
-#include "common/clsXML.h"
+#include "common/Catalogue.h"
 #include "setup/Setup.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +38,11 @@ struct Input {
 
 class EngineBusScaling : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(catalogue.InitFromData(catalogueXml())); }
+    void SetUp() override { ASSERT_TRUE(catalogue.initFromData(catalogueXml())); }
     // Analog input n reads signal 18FF00xx.
     void engineBusInput(int n, const Input &in, bool active = true, int type = 4)
     {
-        auto input = *project.AnalogInputs().Item(n);
+        auto input = *project.analogInputs().item(n);
         ASSERT_TRUE(input.SetActive(active));
         ASSERT_TRUE(input.SetInputType(type));
         ASSERT_TRUE(input.SetUnits(in.units));
@@ -58,9 +58,9 @@ protected:
     {
         return unitlink::prepareJ1939Scaling(project, catalogue, [this](const QString &l) { traces << l; });
     }
-    setup::AnalogInput input(int n) { return *project.AnalogInputs().Item(n); }
+    setup::AnalogInput input(int n) { return *project.analogInputs().item(n); }
 
-    clsXML catalogue;
+    common::Catalogue catalogue;
     setup::Setup project;
     QStringList traces;
 };

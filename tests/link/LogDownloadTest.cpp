@@ -32,14 +32,14 @@ protected:
     {
         SimulatedUnitTest::SetUp();
         ASSERT_TRUE(loadMessageTexts());
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
             shown << text;
-            return int(messages::Ok);
+            return int(common::messages::Ok);
         });
     }
     void TearDown() override
     {
-        messages::setMessageBoxPresenter(nullptr);
+        common::messages::setMessageBoxPresenter(nullptr);
         SimulatedUnitTest::TearDown();
     }
     // Runs a download to its end; the text, empty when it did not finish.
@@ -48,7 +48,7 @@ protected:
         unitlink::LogDownload run;
         run.setSilenceMs(kTestSilenceMs);
         QSignalSpy done(&run, &unitlink::LogDownload::finished);
-        const Status started = run.start();
+        const common::Status started = run.start();
         EXPECT_TRUE(started) << started.error().toStdString();
         if (!started || !done.wait(timeoutMs))
             return QString();
@@ -119,12 +119,12 @@ TEST_F(LogDownloads, AUnitThatFallsMuteLeavesTheRemainingSectionsEmpty)
 
 TEST_F(LogDownloads, APortThatCannotBeOpenedIsAReasonNotAHang)
 {
-    registry::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
+    common::registry::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
     unitlink::LogDownload run;
-    const Status started = run.start();
+    const common::Status started = run.start();
     EXPECT_FALSE(started);
     EXPECT_FALSE(run.isRunning());
-    registry::SetCommPort(0);
+    common::registry::setCommPort(0);
     EXPECT_FALSE(run.start());
 }
 
@@ -202,7 +202,7 @@ TEST_F(LogDownloads, APortThatCannotBeOpenedLeavesTheWindowUsable)
     unitlink::ui::LogDownloadWindow window(nullptr, hooks);
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), 3000);
-    registry::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
+    common::registry::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
     window.downloadButton()->click();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("The log could not be downloaded."));
@@ -211,7 +211,7 @@ TEST_F(LogDownloads, APortThatCannotBeOpenedLeavesTheWindowUsable)
     EXPECT_FALSE(window.showsRetrieving());
 }
 
-class RecordingShell : public commonui::DesktopShell {
+class RecordingShell : public common::ui::DesktopShell {
 public:
     bool openUrl(const QUrl &url) override
     {
@@ -226,7 +226,7 @@ public:
 TEST_F(LogDownloads, DeliveryPutsTheTextOnTheClipboardAndOpensItsFile)
 {
     RecordingShell shell;
-    commonui::setDesktopShell(&shell);
+    common::ui::setDesktopShell(&shell);
     const QString folder = testenv::makeTempDir();
     const QString path = unitlink::ui::deliverUnitLog("the log\r\n", folder);
     ASSERT_FALSE(path.isEmpty());
@@ -240,7 +240,7 @@ TEST_F(LogDownloads, DeliveryPutsTheTextOnTheClipboardAndOpensItsFile)
     shell.opens = false;
     unitlink::ui::deliverUnitLog("again", folder, QDateTime::currentDateTime().addSecs(5));
     EXPECT_EQ(shown.size(), 1) << "message 139: no viewer, the text is on the clipboard";
-    commonui::setDesktopShell(nullptr);
+    common::ui::setDesktopShell(nullptr);
 }
 
 } // namespace

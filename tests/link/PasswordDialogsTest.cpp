@@ -82,7 +82,7 @@ TEST_F(PasswordWindows, ANewPasswordMustBeTypedTwiceAlikeWithoutBlanksAtItsEdges
         dialog.accept();
         if (c.message) {
             ASSERT_EQ(shown.size(), 1);
-            EXPECT_EQ(shown[0], messages::GetMessageText(c.message));
+            EXPECT_EQ(shown[0], common::messages::getMessageText(c.message));
             EXPECT_TRUE(dialog.isVisible()) << "stays open";
             EXPECT_TRUE(dialog.cancelled());
         } else {
@@ -96,7 +96,8 @@ TEST_F(PasswordWindows, ANewPasswordMustBeTypedTwiceAlikeWithoutBlanksAtItsEdges
 TEST_F(PasswordWindows, ANewPasswordWhoseStoredFormIsTheMarkerIsRefused)
 {
     // With no offsets the marker's own letters scramble to the marker.
-    registry::SetRegValue(QString::fromLatin1(unitlink::constantnames::PasswordOffsets), "0,0,0,0,0,0,0,0");
+    common::registry::setRegValue(QString::fromLatin1(unitlink::constantnames::PasswordOffsets),
+                                  "0,0,0,0,0,0,0,0");
     const QString marker = unitlink::unitConstants().passwordMarker;
     PasswordSetDialog dialog(nullptr);
     dialog.show();
@@ -104,7 +105,7 @@ TEST_F(PasswordWindows, ANewPasswordWhoseStoredFormIsTheMarkerIsRefused)
     box(dialog, 1)->setText(marker);
     dialog.accept();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0], messages::GetMessageText(149));
+    EXPECT_EQ(shown[0], common::messages::getMessageText(149));
     EXPECT_TRUE(dialog.cancelled());
 }
 
@@ -170,7 +171,7 @@ TEST_F(UnitPasswordCommand, ShowsTheCodeOfAStoredPasswordAndSaysWhyWhenThereIsNo
     ASSERT_EQ(host.page.messages.size(), 1);
     EXPECT_EQ(host.page.messages[0].id, 140);
 
-    registry::SetCommPort(0);
+    common::registry::setCommPort(0);
     host.page.messages.clear();
     unitlink::ui::showUnitPassword(host, hooks());
     EXPECT_TRUE(host.page.messages.isEmpty()) << "a cancelled port dialog ends silently";

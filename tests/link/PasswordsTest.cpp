@@ -34,11 +34,11 @@ TEST(Passwords, NoCharacterAtAnyPositionScramblesToNulOrBlank)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         for (int code = 1; code <= 255; ++code) {
-            const QChar ch = common::Windows1252ToChar(std::uint8_t(code));
+            const QChar ch = common::windows1252ToChar(std::uint8_t(code));
             const QString stored = unitlink::scramblePassword(QString(8, ch), c.offsets);
             ASSERT_EQ(stored.size(), 8);
             for (int i = 0; i < 8; ++i) {
-                const int out = common::CharToWindows1252(stored.at(i));
+                const int out = common::charToWindows1252(stored.at(i));
                 ASSERT_GT(out, 0) << "code " << code << " position " << i + 1;
                 ASSERT_NE(out, 32) << "code " << code << " position " << i + 1;
             }

@@ -89,7 +89,7 @@ TEST_F(ReceiveRun, APortThatVanishesDuringTheReadBackFailsTheVerifyStep)
 TEST_F(ReceiveRun, AnUnreadableFirmwareGoesOnWithTheSmallestImage)
 {
     unit().setParameter(unitlink::FirmwareVersion, 0);
-    registry::SetCommPort(1);
+    common::registry::setCommPort(1);
     unitlink::TransferOptions options = quickOptions();
     options.readUnitVersion = [] { return QString(); };
     FakeTransferReporter reporter;

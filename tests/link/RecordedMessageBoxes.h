@@ -10,12 +10,12 @@ class RecordedMessageBoxes {
 public:
     RecordedMessageBoxes()
     {
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
             texts << text;
-            return int(messages::Ok);
+            return int(common::messages::Ok);
         });
     }
-    ~RecordedMessageBoxes() { messages::setMessageBoxPresenter(nullptr); }
+    ~RecordedMessageBoxes() { common::messages::setMessageBoxPresenter(nullptr); }
     RecordedMessageBoxes(const RecordedMessageBoxes &) = delete;
     RecordedMessageBoxes &operator=(const RecordedMessageBoxes &) = delete;
 

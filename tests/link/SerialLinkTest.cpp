@@ -16,7 +16,7 @@ protected:
     {
         SimulatedUnitTest::SetUp();
         link = std::make_unique<SerialLink>();
-        const Status opened = unitlink::openUnitLink(*link, unitlink::LinkUse::OneOperation);
+        const common::Status opened = unitlink::openUnitLink(*link, unitlink::LinkUse::OneOperation);
         ASSERT_TRUE(opened) << opened.error().toStdString();
     }
     void TearDown() override
@@ -80,7 +80,7 @@ TEST_F(SerialLinkExchanges, ParameterNIsTheInputRegisterPairAt2NHighWordFirst)
 
 TEST_F(SerialLinkExchanges, FailuresNameTheirReason)
 {
-    const Status locked = link->writeWord(5, 1);
+    const common::Status locked = link->writeWord(5, 1);
     EXPECT_FALSE(locked);
     EXPECT_TRUE(locked.error().contains("exception code 4")) << locked.error().toStdString();
 
@@ -130,11 +130,11 @@ TEST_F(SerialLinkExchanges, AWordThatChangesAfterItsWriteReadsBackDifferently)
 TEST_F(SerialLinkExchanges, OnlyTheConfiguredUnitAddressAnswers)
 {
     link->close();
-    registry::setUnitAddress(5);
+    common::registry::setUnitAddress(5);
     EXPECT_TRUE(unitlink::openUnitLink(*link, unitlink::LinkUse::OneOperation));
     EXPECT_FALSE(link->readWord(0)) << "the unit has address 1";
     link->close();
-    registry::setUnitAddress(1);
+    common::registry::setUnitAddress(1);
     ASSERT_TRUE(unitlink::openUnitLink(*link, unitlink::LinkUse::OneOperation));
     EXPECT_TRUE(link->readWord(0));
 }
@@ -159,7 +159,7 @@ TEST(SerialLinkOpen, RefusesWhatCannotBeOpened)
         link.setPort(c.port);
         if (*c.device)
             link.setDevice(c.device);
-        const Status opened = link.open();
+        const common::Status opened = link.open();
         EXPECT_FALSE(opened) << c.settings;
         EXPECT_TRUE(opened.error().contains(c.reason)) << opened.error().toStdString();
         EXPECT_FALSE(link.isOpen());

@@ -38,7 +38,7 @@ protected:
     {
         SimulatedUnitTest::SetUp();
         ASSERT_TRUE(loadMessageTexts());
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
             fixedTexts << text;
             return fixedAnswer;
         });
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        messages::setMessageBoxPresenter(nullptr);
+        common::messages::setMessageBoxPresenter(nullptr);
         SimulatedUnitTest::TearDown();
     }
     ServiceCommandHooks hooks()
@@ -67,7 +67,7 @@ protected:
     FakeCommandHost host;
     QStringList passwordCaptions;
     QStringList fixedTexts;
-    int fixedAnswer = messages::Yes;
+    int fixedAnswer = common::messages::Yes;
     bool passwordGiven = true;
     int countersShown = 0;
     int logWindowShown = 0;
@@ -151,7 +151,7 @@ TEST_F(ServiceCommands, ThePasswordIsAskedInDebugModeAndFromTheShortcutToo)
 
 TEST_F(ServiceCommands, ShortcutAsksEachActionOrDoesBothWithoutQuestions)
 {
-    fixedAnswer = messages::No;
+    fixedAnswer = common::messages::No;
     unitlink::ui::unitServiceShortcut(host, false, hooks());
     EXPECT_EQ(fixedTexts, QStringList({"Reset counters?", "Delete log?"}));
     EXPECT_FALSE(logDeleted());
@@ -178,7 +178,7 @@ TEST_F(ServiceCommands, CountersOpenWithShiftEvenWithoutAUnit)
 
 TEST_F(ServiceCommands, DownloadLogAsksForAPortAndNeedsAUnit)
 {
-    registry::SetCommPort(0);
+    common::registry::setCommPort(0);
     unitlink::ui::downloadLog(host, hooks());
     EXPECT_EQ(events.filter("port dialog").size(), 1);
     EXPECT_TRUE(host.page.messages.isEmpty()) << "a cancelled port dialog ends without a message";
@@ -234,9 +234,9 @@ TEST_F(CountersWindow, OpensWithTheUnitsHoursAndTheFirmwaresNote)
     EXPECT_EQ(dialog.windowTitle(), "Counters");
     EXPECT_EQ(dialog.hoursBox()->value(), 4321.0);
     EXPECT_EQ(dialog.firmware(), "6.20");
-    EXPECT_EQ(dialog.findChild<QLabel *>("lblMessage")->text(), messages::GetMessageText(401));
+    EXPECT_EQ(dialog.findChild<QLabel *>("lblMessage")->text(), common::messages::getMessageText(401));
     EXPECT_TRUE(dialog.storeEngineHours());
-    EXPECT_EQ(fixedTexts, QStringList({messages::GetMessageText(177)}));
+    EXPECT_EQ(fixedTexts, QStringList({common::messages::getMessageText(177)}));
     saveScreenshot(dialog, "counters");
 }
 
@@ -263,7 +263,7 @@ TEST_F(CountersWindow, AFailedWriteShows176AndKeepsTheDialogOpen)
     dialog.hoursBox()->setValue(500);
     setFaults([](unitsim::Faults &f) { f.refuseUnlock = true; });
     dialog.accept();
-    EXPECT_EQ(fixedTexts, QStringList({messages::GetMessageText(176)}));
+    EXPECT_EQ(fixedTexts, QStringList({common::messages::getMessageText(176)}));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.hoursBox()->value(), 500.0);
 }
@@ -283,7 +283,7 @@ TEST_F(ServicePasswordWindow, AcceptsTodaysCodeInAnyCaseAndRefusesYesterdays)
 
     dialog.passwordBox()->setText(unitlink::serviceCode(today.addDays(-1)));
     dialog.accept();
-    EXPECT_EQ(fixedTexts, QStringList({messages::GetMessageText(116)}));
+    EXPECT_EQ(fixedTexts, QStringList({common::messages::getMessageText(116)}));
     EXPECT_FALSE(dialog.ok());
     EXPECT_TRUE(dialog.isVisible()) << "another try";
     EXPECT_EQ(dialog.passwordBox()->selectedText(), dialog.passwordBox()->text());

@@ -27,14 +27,14 @@ protected:
     {
         SimulatedUnitTest::SetUp();
         ASSERT_TRUE(loadMessageTexts());
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
             shown << text;
-            return int(messages::Ok);
+            return int(common::messages::Ok);
         });
     }
     void TearDown() override
     {
-        messages::setMessageBoxPresenter(nullptr);
+        common::messages::setMessageBoxPresenter(nullptr);
         SimulatedUnitTest::TearDown();
     }
 

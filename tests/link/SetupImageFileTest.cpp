@@ -131,8 +131,8 @@ TEST(SwapImageWords, AnImageTooShortIsLeftAsItWas)
 TEST(DecodeImageFile, AShortOrBrokenFileLeavesTheSetupAsItWas)
 {
     setup::Setup source;
-    source.MainSettings().SetOperationMode(2);
-    SetupImage image = source.EncodeImage();
+    source.mainSettings().SetOperationMode(2);
+    SetupImage image = source.encodeImage();
     const QString firmware = QStringLiteral("6.53");
 
     const struct {
@@ -148,15 +148,15 @@ TEST(DecodeImageFile, AShortOrBrokenFileLeavesTheSetupAsItWas)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         setup::Setup target;
-        const QByteArray before = target.SaveBytes();
+        const QByteArray before = target.saveBytes();
         EXPECT_FALSE(unitlink::decodeImageFile(writeText(c.text), c.swap, target, firmware));
-        EXPECT_EQ(target.SaveBytes(), before);
+        EXPECT_EQ(target.saveBytes(), before);
     }
 
     setup::Setup target;
     ASSERT_TRUE(
         unitlink::decodeImageFile(writeText(unitlink::imageFileText(image)), false, target, firmware));
-    EXPECT_EQ(target.MainSettings().OperationMode(), 2);
+    EXPECT_EQ(target.mainSettings().OperationMode(), 2);
 }
 
 } // namespace

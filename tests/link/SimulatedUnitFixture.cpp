@@ -22,7 +22,7 @@ void SimulatedUnitTest::SetUp()
         events << QStringLiteral("port dialog");
         if (portDialogChoice == 0)
             return false;
-        registry::SetCommPort(portDialogChoice);
+        common::registry::setCommPort(portDialogChoice);
         return true;
     };
     h.setBusy = [this](bool busy) {
@@ -42,8 +42,8 @@ void SimulatedUnitTest::TearDown()
 {
     hooks.reset();
     sim.reset();
-    registry::DeleteRegValue(QString::fromLatin1(registry::names::CommPort));
-    registry::setCommDevice(1, QString());
+    common::registry::deleteRegValue(QString::fromLatin1(common::registry::names::CommPort));
+    common::registry::setCommDevice(1, QString());
 }
 
 void SimulatedUnitTest::restart(const unitsim::SimulatedUnit::Options &options)
@@ -51,8 +51,8 @@ void SimulatedUnitTest::restart(const unitsim::SimulatedUnit::Options &options)
     sim = std::make_unique<unitsim::SimulatedUnit>(options);
     sim->unit().setCommandDelay(kTestCommandDelay);
     ASSERT_TRUE(sim->start()) << "no pseudo-terminal";
-    registry::setCommDevice(1, sim->devicePath());
-    registry::SetCommPort(1);
+    common::registry::setCommDevice(1, sim->devicePath());
+    common::registry::setCommPort(1);
 }
 
 void SimulatedUnitTest::setFaults(const std::function<void(unitsim::Faults &)> &change)

@@ -153,7 +153,7 @@ TEST_F(SimulatedUnitLine, MemoryFileRoundTripAndBadFilesAreRefused)
     ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
     shortFile.write(QByteArray(100, '\1'));
     shortFile.close();
-    const Status refused = other.loadMemory(shortFile.fileName());
+    const common::Status refused = other.loadMemory(shortFile.fileName());
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.error().contains("14484"));
     EXPECT_EQ(other.word(7240), 0xBEEF) << "a refused file changes nothing";

@@ -2,9 +2,9 @@
 #include "TransferFixture.h"
 
 #include "RecordedMessageBoxes.h"
+#include "common/Catalogue.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
-#include "common/clsXML.h"
 #include "link/UnitMemoryMap.h"
 #include "link/ui/TransferCommands.h"
 #include "link/ui/TransferDialog.h"
@@ -43,7 +43,7 @@ protected:
             dialog.setNoDiagnose(noDiagnose);
             dialog.setCommType(type);
             dialog.setSkvObject(&project);
-            handedOver = project.SaveBytes();
+            handedOver = project.saveBytes();
             dialog.show();
             EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, 30000));
             steps.clear();
@@ -57,8 +57,8 @@ protected:
         };
         return h;
     }
-    QString statusOf(int id) { return messages::GetMessageText(id); }
-    QString textOf(int id) { return messages::GetMessageText(id); }
+    QString statusOf(int id) { return common::messages::getMessageText(id); }
+    QString textOf(int id) { return common::messages::getMessageText(id); }
     // The step that failed, with its reason; -1 when none did.
     int failedStep() const
     {
@@ -83,12 +83,12 @@ protected:
 TEST_F(TransferCommands, AReceiveReplacesTheSetupAndTellsTheMainPage)
 {
     holdSetupOf(6, 52);
-    host.state().setup().MainSettings().SetProjectName(QStringLiteral("before"));
+    host.state().setup().mainSettings().SetProjectName(QStringLiteral("before"));
     unitlink::ui::receiveSetup(host, hooks());
     EXPECT_EQ(host.calls, QStringList({"querySave", "initApplication", "caption ", "refreshAllTabs"}));
     EXPECT_EQ(host.page.statusTexts, QStringList({statusOf(220), statusOf(222)}));
     EXPECT_EQ(recorded, 1);
-    EXPECT_EQ(host.state().setup().MainSettings().LastFirmwareVersion(), "6.52");
+    EXPECT_EQ(host.state().setup().mainSettings().LastFirmwareVersion(), "6.52");
     EXPECT_TRUE(host.page.messages.isEmpty());
 }
 
@@ -101,7 +101,7 @@ TEST_F(TransferCommands, AReceiveStopsQuietlyAtACancelledSaveOrPortQuestion)
 
     host.saveAnswer = true;
     host.calls.clear();
-    registry::SetCommPort(0);
+    common::registry::setCommPort(0);
     unitlink::ui::receiveSetup(host, hooks());
     EXPECT_EQ(portDialogs, 1);
     EXPECT_EQ(host.calls, QStringList({"querySave", "initApplication"}));
@@ -158,7 +158,7 @@ TEST_F(TransferCommands, EveryFaultOfTheUnitEndsAReceiveClearly)
             EXPECT_EQ(failedStep(), c.failedStep);
             if (c.failedStep >= 0) {
                 EXPECT_FALSE(reasons[c.failedStep].isEmpty());
-                EXPECT_EQ(host.state().setup().SaveBytes(), handedOver);
+                EXPECT_EQ(host.state().setup().saveBytes(), handedOver);
             }
         }
         EXPECT_TRUE(boxes.isEmpty());
@@ -229,13 +229,13 @@ TEST_F(TransferCommands, TheCataloguesStopTimeOverrideIsHeldTo30To254)
     unit().setFirmware(6, 53);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text ? c.text : "none");
-        auto catalogue = std::make_unique<clsXML>();
+        auto catalogue = std::make_unique<common::Catalogue>();
         const QString settings =
             c.text ? QStringLiteral("<settings><fw>6.56</fw><stoptimeoverride>%1</stoptimeoverride>"
                                     "</settings>")
                          .arg(QLatin1String(c.text))
                    : QStringLiteral("<settings><fw>6.56</fw></settings>");
-        ASSERT_TRUE(catalogue->InitFromData(QStringLiteral("<parvel>%1</parvel>").arg(settings).toUtf8()));
+        ASSERT_TRUE(catalogue->initFromData(QStringLiteral("<parvel>%1</parvel>").arg(settings).toUtf8()));
         host.state().setCatalogue(std::move(catalogue));
         ASSERT_TRUE(host.state().setup().SetStopTimeOverride(77));
         auto h = hooks();

@@ -72,7 +72,7 @@ TEST_F(TransferWindow, AReceiveFillsTheSetupAndEndsWithItsSummary)
               QStringList({"Operation Mode Auxiliary", "Engine Manufacturer Unknown", "No Switch Inputs",
                            "No Analog Inputs", "Nominal/Max Speed 0 RPM", "No Speed Relays", "No Relays"}));
     EXPECT_FALSE(dialog.transcriptText().endsWith("\r\n"));
-    EXPECT_EQ(project.MainSettings().LastFirmwareVersion(), "6.53") << "recorded as received";
+    EXPECT_EQ(project.mainSettings().LastFirmwareVersion(), "6.53") << "recorded as received";
     EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
     EXPECT_TRUE(shown.isEmpty());
 
@@ -85,7 +85,7 @@ TEST_F(TransferWindow, ACancelDuringTheReadWaitsForTheBlockAndEndsUnsuccessful)
     pace();
     holdSetupOf(6, 53);
     setup::Setup project;
-    const QByteArray before = project.SaveBytes();
+    const QByteArray before = project.saveBytes();
     TransferDialog dialog(nullptr, hooks());
     dialog.setCommType(TransferDialog::Receive);
     dialog.setSkvObject(&project);
@@ -106,7 +106,7 @@ TEST_F(TransferWindow, ACancelDuringTheReadWaitsForTheBlockAndEndsUnsuccessful)
     EXPECT_FALSE(dialog.waitNoticeShown());
     EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
     EXPECT_FALSE(sim->portHeldOpen());
-    EXPECT_EQ(project.SaveBytes(), before) << "the setup is left as it was handed over";
+    EXPECT_EQ(project.saveBytes(), before) << "the setup is left as it was handed over";
     EXPECT_TRUE(dialog.close()) << "closes once the transfer has ended";
 }
 
@@ -132,17 +132,17 @@ TEST_F(TransferWindow, AnImageTheSetupCannotTakeLeavesTheSetupAsItWas)
     unit().setFirmware(6, 53);
     fillMemory(); // no setup's image: its collection slots name entries out of place
     setup::Setup project;
-    const QByteArray before = project.SaveBytes();
+    const QByteArray before = project.saveBytes();
     TransferDialog dialog(nullptr, hooks());
     dialog.setCommType(TransferDialog::Receive);
     dialog.setSkvObject(&project);
     ASSERT_TRUE(runToEnd(dialog));
     EXPECT_FALSE(dialog.success());
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(messages::GetMessageText(406, QString()).trimmed()))
+    EXPECT_TRUE(shown[0].startsWith(common::messages::getMessageText(406, QString()).trimmed()))
         << shown[0].toStdString();
-    EXPECT_GT(shown[0].size(), messages::GetMessageText(406, QString()).size()) << "names the reason";
-    EXPECT_EQ(project.SaveBytes(), before);
+    EXPECT_GT(shown[0].size(), common::messages::getMessageText(406, QString()).size()) << "names the reason";
+    EXPECT_EQ(project.saveBytes(), before);
     EXPECT_EQ(dialog.transcriptText().split("\r\n").size(), 3) << "no summary";
     EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
 }

@@ -9,11 +9,11 @@ unitlink::TransferOptions TransferTest::quickOptions()
     unitlink::TransferOptions o;
     o.openLink = [](unitlink::SerialLink &link) {
         link.setSettings(QString::fromLatin1(unitlink::kUnitLineSettings));
-        link.setPort(registry::GetCommPort());
+        link.setPort(common::registry::getCommPort());
         link.setOptionA(60);
         link.setOptionB(1);
         link.setOptionC(1);
-        const Status opened = link.open();
+        const common::Status opened = link.open();
         link.setStatus(false);
         return opened;
     };
@@ -47,6 +47,6 @@ void TransferTest::holdSetupOf(int major, int minor)
 {
     unit().setFirmware(major, minor);
     setup::Setup blank;
-    ASSERT_TRUE(blank.SetTargetFirmware(QStringLiteral("%1.%2").arg(major).arg(minor)));
-    unit().setWords(0, blank.EncodeImage());
+    ASSERT_TRUE(blank.setTargetFirmware(QStringLiteral("%1.%2").arg(major).arg(minor)));
+    unit().setWords(0, blank.encodeImage());
 }

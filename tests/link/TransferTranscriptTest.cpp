@@ -25,13 +25,13 @@ TEST(TransferTranscript, LinesAreJoinedByCrLfWithNoneAtTheEnd)
 TEST(TransferTranscript, TheSummaryCountsWhatIsInUse)
 {
     setup::Setup s;
-    ASSERT_TRUE(s.MainSettings().SetOperationMode(1));
-    ASSERT_TRUE(s.MainSettings().SetAckOnWarning(true));
-    ASSERT_TRUE(s.MainSettings().SetPassword(QStringLiteral("ABC")));
-    ASSERT_TRUE(s.SwitchInputs().Item(3)->SetActive(true));
-    ASSERT_TRUE(s.SpeedSensorSettings().SetNominalSpeed(1800));
+    ASSERT_TRUE(s.mainSettings().SetOperationMode(1));
+    ASSERT_TRUE(s.mainSettings().SetAckOnWarning(true));
+    ASSERT_TRUE(s.mainSettings().SetPassword(QStringLiteral("ABC")));
+    ASSERT_TRUE(s.switchInputs().item(3)->SetActive(true));
+    ASSERT_TRUE(s.speedSensorSettings().SetNominalSpeed(1800));
     for (int r : {1, 2, 5})
-        ASSERT_TRUE(s.RelayCardRelays().Item(r)->SetInUse(true));
+        ASSERT_TRUE(s.relayCardRelays().item(r)->SetInUse(true));
     const QStringList expected{
         "Operation Mode Combi",        "Password Protected", "Warning Requires Acknowledge",
         "Engine Manufacturer Unknown", "1 Switch Input",     "No Analog Inputs",
@@ -43,9 +43,9 @@ TEST(TransferTranscript, TheSummaryCountsWhatIsInUse)
     EXPECT_EQ(unitlink::setupSummaryLines(s, "6.38", nullptr), older) << "no unit password before 6.39";
 
     for (int a : {1, 2})
-        ASSERT_TRUE(s.AnalogInputs().Item(a)->SetActive(true));
-    ASSERT_TRUE(s.RelayCardRelays().Item(2)->SetInUse(false));
-    ASSERT_TRUE(s.RelayCardRelays().Item(5)->SetInUse(false));
+        ASSERT_TRUE(s.analogInputs().item(a)->SetActive(true));
+    ASSERT_TRUE(s.relayCardRelays().item(2)->SetInUse(false));
+    ASSERT_TRUE(s.relayCardRelays().item(5)->SetInUse(false));
     const QStringList lines = unitlink::setupSummaryLines(s, "6.53", nullptr);
     EXPECT_EQ(lines[5], "2 Analog Inputs");
     EXPECT_EQ(lines[8], "1 Relay");
@@ -54,7 +54,7 @@ TEST(TransferTranscript, TheSummaryCountsWhatIsInUse)
 TEST(TransferTranscript, AnUnknownOperationModeHasNoLine)
 {
     setup::Setup s;
-    if (s.MainSettings().SetOperationMode(7))
+    if (s.mainSettings().SetOperationMode(7))
         EXPECT_NE(unitlink::setupSummaryLines(s, "6.53", nullptr).first().left(14), "Operation Mode");
 }
 

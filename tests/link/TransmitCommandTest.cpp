@@ -1,8 +1,8 @@
 #include "FakeCommandHost.h"
 
+#include "common/Catalogue.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
-#include "common/clsXML.h"
 #include "link/TransmitChecks.h"
 #include "link/ui/TransmitCommand.h"
 #include "setup/Setup.h"
@@ -17,14 +17,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(loadMessageTexts());
-        auto catalogue = std::make_unique<clsXML>();
-        ASSERT_TRUE(catalogue->InitFromData("<parvel><settings><fw>6.56</fw></settings></parvel>"));
+        auto catalogue = std::make_unique<common::Catalogue>();
+        ASSERT_TRUE(catalogue->initFromData("<parvel><settings><fw>6.56</fw></settings></parvel>"));
         host.state().setCatalogue(std::move(catalogue));
         QObject::connect(&host.notifications(), &pagekit::Notifications::setupTransmitted,
                          [this] { ++overviews; });
         QObject::connect(&host.notifications(), &pagekit::Notifications::transferRecorded,
                          [this] { ++recorded; });
-        ASSERT_TRUE(project().SpeedSensorSettings().SetPickupSource(0, 1));
+        ASSERT_TRUE(project().speedSensorSettings().SetPickupSource(0, 1));
     }
     setup::Setup &project() { return host.state().setup(); }
     void run(const QString &firmware = "6.56")
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(TransmitCommand, NoPickupAndNoRunSignalGivesOnly142)
 {
-    ASSERT_TRUE(project().SpeedSensorSettings().SetPickupSource(0, 0));
+    ASSERT_TRUE(project().speedSensorSettings().SetPickupSource(0, 0));
     run();
     EXPECT_EQ(ids(), QList<int>({142}));
     EXPECT_EQ(transmits, 0);
@@ -70,7 +70,7 @@ TEST_F(TransmitCommand, ShiftOrExpertModeSkipTheConfirmationsAndTheOverview)
     run();
     EXPECT_EQ(ids(), QList<int>({130, 135}));
     EXPECT_EQ(host.page.statusTexts,
-              QStringList({messages::GetMessageText(221), messages::GetMessageText(223)}));
+              QStringList({common::messages::getMessageText(221), common::messages::getMessageText(223)}));
     EXPECT_EQ(overviews, 1);
     EXPECT_EQ(recorded, 1);
 
@@ -86,20 +86,20 @@ TEST_F(TransmitCommand, ShiftOrExpertModeSkipTheConfirmationsAndTheOverview)
 
     transmitOk = false;
     run();
-    EXPECT_EQ(host.page.statusTexts.last(), messages::GetMessageText(225));
+    EXPECT_EQ(host.page.statusTexts.last(), common::messages::getMessageText(225));
 }
 
 TEST_F(TransmitCommand, TheUnitsFirmwareDecidesWhatIsAsked)
 {
     host.state().setExpertMode(true);
-    ASSERT_TRUE(project().MainSettings().SetShutdownOverride(true));
+    ASSERT_TRUE(project().mainSettings().SetShutdownOverride(true));
     run("6.5");
     EXPECT_EQ(ids(), QList<int>({166})) << "6.5 lies below 6.40";
     EXPECT_EQ(host.page.messages[0].args, QStringList({"6.5", "6.56"}));
     EXPECT_EQ(host.state().unitFirmwareVersion(), "6.5");
-    ASSERT_TRUE(project().MainSettings().SetShutdownOverride(false));
+    ASSERT_TRUE(project().mainSettings().SetShutdownOverride(false));
 
-    auto relay = *project().RelayCardRelays().Item(1);
+    auto relay = *project().relayCardRelays().item(1);
     ASSERT_TRUE(relay.SetFunctionCode(95));
     run("6.55");
     EXPECT_TRUE(ids().isEmpty()) << "a relay not in use needs no word";
@@ -113,8 +113,8 @@ TEST_F(TransmitCommand, TheUnitsFirmwareDecidesWhatIsAsked)
 
     run("6.57");
     EXPECT_EQ(ids(), QList<int>({99})) << "newer than the catalogue supports";
-    auto empty = std::make_unique<clsXML>();
-    ASSERT_TRUE(empty->InitFromData("<parvel/>"));
+    auto empty = std::make_unique<common::Catalogue>();
+    ASSERT_TRUE(empty->initFromData("<parvel/>"));
     host.state().setCatalogue(std::move(empty));
     run("6.10");
     EXPECT_EQ(ids(), QList<int>({99})) << "a catalogue without a supported firmware asks for every unit";
@@ -125,11 +125,11 @@ TEST_F(TransmitCommand, TheUnitsFirmwareDecidesWhatIsAsked)
 TEST_F(TransmitCommand, ANoToTheServiceResetShowsTheServicePage)
 {
     host.state().setExpertMode(true);
-    auto service = project().ServiceSettings();
+    auto service = project().serviceSettings();
     ASSERT_TRUE(service.SetEnabled(2, true));
     ASSERT_TRUE(service.SetResetCounter(2, true));
     ASSERT_TRUE(service.SetText(2, QStringLiteral("  Oil  ")));
-    host.page.answers[404] = messages::No;
+    host.page.answers[404] = common::messages::No;
     run();
     EXPECT_EQ(ids(), QList<int>({404}));
     EXPECT_EQ(host.page.messages[0].args, QStringList({"2: Oil"}));
@@ -154,19 +154,19 @@ TEST(TransmitChecks, PrelubeRulesAskTheirQuestions)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         setup::Setup s;
-        ASSERT_TRUE(s.StandbySettings().SetPrelubeIntervalEnabled(c.interval));
+        ASSERT_TRUE(s.standbySettings().SetPrelubeIntervalEnabled(c.interval));
         if (c.untilDone) {
-            ASSERT_TRUE(s.StandbySettings().SetPrelubeStartEnabled(true));
-            ASSERT_TRUE(s.StandbySettings().SetPrelubeStartMode(1));
+            ASSERT_TRUE(s.standbySettings().SetPrelubeStartEnabled(true));
+            ASSERT_TRUE(s.standbySettings().SetPrelubeStartMode(1));
         }
-        ASSERT_TRUE(s.RelayCardRelays().Item(3)->SetFunctionCode(c.relay92 ? 92 : 0));
-        ASSERT_TRUE(s.AdditionalSwitchInputs().Item(1)->SetFunction(c.input5 ? 5 : 0));
-        ASSERT_TRUE(s.AdditionalSwitchInputs().Item(1)->SetEnabled(c.input5));
+        ASSERT_TRUE(s.relayCardRelays().item(3)->SetFunctionCode(c.relay92 ? 92 : 0));
+        ASSERT_TRUE(s.additionalSwitchInputs().item(1)->SetFunction(c.input5 ? 5 : 0));
+        ASSERT_TRUE(s.additionalSwitchInputs().item(1)->SetEnabled(c.input5));
         QList<int> asked;
         EXPECT_TRUE(
             unitlink::checkStandbyRelaySetup(s, true, [&](int id, std::uint32_t, const QStringList &) {
                 asked << id;
-                return int(messages::Yes);
+                return int(common::messages::Yes);
             }));
         EXPECT_EQ(asked, c.asked);
     }
@@ -175,16 +175,16 @@ TEST(TransmitChecks, PrelubeRulesAskTheirQuestions)
 TEST(TransmitChecks, DescriptionsAreAskedForWithSwitchInputsFirst)
 {
     setup::Setup s;
-    ASSERT_TRUE(s.SwitchInputs().Item(3)->SetActive(true));
-    ASSERT_TRUE(s.AnalogInputs().Item(12)->SetActive(true));
-    ASSERT_TRUE(s.AnalogInputs().Item(2)->SetActive(true));
-    ASSERT_TRUE(s.AnalogInputs().Item(2)->SetDescription(QStringLiteral("Oil")));
+    ASSERT_TRUE(s.switchInputs().item(3)->SetActive(true));
+    ASSERT_TRUE(s.analogInputs().item(12)->SetActive(true));
+    ASSERT_TRUE(s.analogInputs().item(2)->SetActive(true));
+    ASSERT_TRUE(s.analogInputs().item(2)->SetDescription(QStringLiteral("Oil")));
     QStringList args;
     EXPECT_FALSE(unitlink::checkDescriptions(s, [&](int id, std::uint32_t style, const QStringList &a) {
         EXPECT_EQ(id, 131);
-        EXPECT_TRUE(style & messages::DefaultButton2);
+        EXPECT_TRUE(style & common::messages::DefaultButton2);
         args = a;
-        return int(messages::No);
+        return int(common::messages::No);
     }));
     EXPECT_EQ(args, QStringList({"Digital Input 3\r\nAnalog Input 12"}));
 }

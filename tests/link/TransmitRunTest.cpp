@@ -16,9 +16,9 @@ protected:
     unitlink::TransmitInput input(const QString &firmware, bool noDiagnose = false)
     {
         setup::Setup project;
-        EXPECT_TRUE(project.SetTargetFirmware(firmware));
+        EXPECT_TRUE(project.setTargetFirmware(firmware));
         unitlink::TransmitInput in;
-        in.image = project.EncodeImage();
+        in.image = project.encodeImage();
         in.noDiagnose = noDiagnose;
         return in;
     }
@@ -78,11 +78,11 @@ TEST_F(TransmitRun, TheUnitKeepsItsRunningServiceCountersAndEngineHours)
     unit().setWords(unitlink::kCounterBlockWord + 10, {7, 1234}); // engine-hours setting
 
     setup::Setup project;
-    ASSERT_TRUE(project.ServiceSettings().SetEnabled(1, true));
-    ASSERT_TRUE(project.ServiceSettings().SetNextServiceAt(1, 500));
-    ASSERT_TRUE(project.SetTargetFirmware("6.53"));
+    ASSERT_TRUE(project.serviceSettings().SetEnabled(1, true));
+    ASSERT_TRUE(project.serviceSettings().SetNextServiceAt(1, 500));
+    ASSERT_TRUE(project.setTargetFirmware("6.53"));
     unitlink::TransmitInput in;
-    in.image = project.EncodeImage();
+    in.image = project.encodeImage();
     in.keepNextService = {false, true, false, false};
     ASSERT_TRUE(transmit(in).success);
     const auto byteAt = [this](int byte) {

@@ -14,11 +14,11 @@ protected:
         for (const char *name : {constantnames::UnlockValue, constantnames::SecondHandshakeValue,
                                  constantnames::ServiceCodePrefix, constantnames::ServiceCodeExponent,
                                  constantnames::PasswordOffsets, constantnames::PasswordMarker})
-            registry::DeleteRegValue(QString::fromLatin1(name));
+            common::registry::deleteRegValue(QString::fromLatin1(name));
     }
     static void store(const char *name, const QString &text)
     {
-        registry::SetRegValue(QString::fromLatin1(name), text);
+        common::registry::setRegValue(QString::fromLatin1(name), text);
     }
 };
 

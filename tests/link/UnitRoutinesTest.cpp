@@ -30,7 +30,7 @@ TEST_F(UnitRoutines, VersionReadsGiveMajorDotMinorOrNotAvailable)
         SCOPED_TRACE(c.name);
         unit().setParameter(unitlink::FirmwareVersion, c.word);
         setFaults([&](unitsim::Faults &f) { f.silent = c.word == 0; });
-        registry::SetCommPort(c.portConfigured ? 1 : 0);
+        common::registry::setCommPort(c.portConfigured ? 1 : 0);
         events.clear();
         EXPECT_EQ(unitlink::readUnitVersion(true), c.firmware);
         EXPECT_FALSE(events.contains("port dialog")) << "the version reads never ask for a port";
@@ -61,7 +61,7 @@ TEST_F(UnitRoutines, FindControlUnitLooksUnderTheHourglassAndClosesThePort)
 
 TEST_F(UnitRoutines, WithoutAPortTheRoutinesAskForOneAndStopWhenCancelled)
 {
-    registry::SetCommPort(0);
+    common::registry::setCommPort(0);
     EXPECT_FALSE(unitlink::findControlUnit());
     EXPECT_EQ(events, QStringList({"status 240", "status 0", "port dialog"}));
     EXPECT_FALSE(unitlink::isUnitReady());
@@ -141,7 +141,7 @@ TEST_F(UnitRoutines, WriteEngineHoursKeepsTheRestOfTheCounterBlockAndReleasesThe
         counters[i] = std::uint16_t(0x1100 + i);
     unit().setWords(unitlink::kCounterBlockWord, counters);
 
-    const Status written = unitlink::writeEngineHours({12, 3456}, "6.53");
+    const common::Status written = unitlink::writeEngineHours({12, 3456}, "6.53");
     ASSERT_TRUE(written) << written.error().toStdString();
     counters[10] = 12;
     counters[11] = 3456;
@@ -157,7 +157,7 @@ TEST_F(UnitRoutines, WriteEngineHoursKeepsTheRestOfTheCounterBlockAndReleasesThe
 TEST_F(UnitRoutines, ACommandIsSentInTheControlBlockAndDoneWhenItsByteIsCleared)
 {
     unit().setWords(0, {0, 0x1234, 0xAB00});
-    const Status done = unitlink::setUnitRegisterByte(unitlink::DeleteLog);
+    const common::Status done = unitlink::setUnitRegisterByte(unitlink::DeleteLog);
     ASSERT_TRUE(done) << done.error().toStdString();
     EXPECT_TRUE(unit().logTexts().log.isEmpty()) << "the log was deleted";
     EXPECT_EQ(unit().words(0, 3), (unitsim::Words{0, 0x1234, 0xAB00}));
@@ -188,8 +188,8 @@ TEST_F(UnitRoutines, EveryFailureReleasesTheUnitAndClosesThePort)
             restart({});
             unit().setEngineState(c.engineState);
             setFaults(c.fault);
-            const Status result = command ? unitlink::setUnitRegisterByte(unitlink::ResetCounters)
-                                          : unitlink::writeEngineHours({1, 2}, "6.53");
+            const common::Status result = command ? unitlink::setUnitRegisterByte(unitlink::ResetCounters)
+                                                  : unitlink::writeEngineHours({1, 2}, "6.53");
             EXPECT_FALSE(result);
             EXPECT_FALSE(result.error().isEmpty());
             EXPECT_EQ(unit().word(kHandshakeWord), 0);
@@ -204,7 +204,7 @@ TEST_F(UnitRoutines, AReleaseIsTriedEvenWhenTheExchangeFailedAfterTheUnlock)
     // release cannot reach the unit any more, but it is tried and the
     // routine still ends with its failure and a closed port.
     setFaults([](unitsim::Faults &f) { f.vanishAfterRequests = 2; });
-    const Status result = unitlink::setUnitRegisterByte(unitlink::DeleteLog);
+    const common::Status result = unitlink::setUnitRegisterByte(unitlink::DeleteLog);
     EXPECT_FALSE(result);
     EXPECT_FALSE(sim->running());
     EXPECT_EQ(unit().requests().size(), 2);

@@ -14,14 +14,14 @@ namespace {
 
 class AboutBoxWindow : public ::testing::Test {
 protected:
-    AboutBox::Hooks hooks()
+    mainwindow::AboutBox::Hooks hooks()
     {
         return {[this](bool firmware) {
             reads << (firmware ? "firmware" : "hardware");
             return firmware ? QStringLiteral("6.48") : QStringLiteral("3");
         }};
     }
-    static QString text(AboutBox &box, const char *name)
+    static QString text(mainwindow::AboutBox &box, const char *name)
     {
         auto *label = box.findChild<QLabel *>(name);
         return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
@@ -31,10 +31,10 @@ protected:
 
 TEST_F(AboutBoxWindow, ShowsTheVersionsAndReadsTheUnitOnceShown)
 {
-    AboutBox box(nullptr, "6.50", hooks());
+    mainwindow::AboutBox box(nullptr, "6.50", hooks());
     box.setPwfVersion("3.2");
     EXPECT_EQ(box.windowTitle(), "About Parvel R3");
-    EXPECT_EQ(text(box, "lblVersionEXE"), program::version());
+    EXPECT_EQ(text(box, "lblVersionEXE"), common::program::version());
     EXPECT_EQ(text(box, "lblVersionPWF"), "3.2");
     EXPECT_EQ(text(box, "lblFWSupport"), "6.50");
     EXPECT_EQ(text(box, "lblVersionFW"), "...");
@@ -52,7 +52,7 @@ TEST_F(AboutBoxWindow, ShowsTheVersionsAndReadsTheUnitOnceShown)
 
 TEST_F(AboutBoxWindow, CannotBeClosedUntilTheUnitWasRead)
 {
-    AboutBox box(nullptr, "", hooks());
+    mainwindow::AboutBox box(nullptr, "", hooks());
     EXPECT_EQ(text(box, "lblFWSupport"), "N/A");
     box.show();
 
@@ -71,7 +71,7 @@ TEST_F(AboutBoxWindow, CannotBeClosedUntilTheUnitWasRead)
 
 TEST_F(AboutBoxWindow, EveryShowingReadsTheUnitAgain)
 {
-    AboutBox box(nullptr, "6.50", hooks());
+    mainwindow::AboutBox box(nullptr, "6.50", hooks());
     for (int showing = 1; showing <= 2; ++showing) {
         box.show();
         EXPECT_EQ(text(box, "lblVersionFW"), "...");
@@ -84,7 +84,7 @@ TEST_F(AboutBoxWindow, EveryShowingReadsTheUnitAgain)
 
 TEST_F(AboutBoxWindow, WithoutAUnitBothUnitRowsShowNotAvailable)
 {
-    AboutBox box(nullptr, "6.50");
+    mainwindow::AboutBox box(nullptr, "6.50");
     box.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, 2000));
     EXPECT_EQ(text(box, "lblVersionFW"), "N/A");

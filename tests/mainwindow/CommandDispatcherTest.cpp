@@ -11,7 +11,7 @@ struct Recorder {
     int beeps = 0;
     int statusClears = 0;
     QStringList ran;
-    CommandDispatcher dispatcher{[this] { ++beeps; }, [this] { ++statusClears; }};
+    mainwindow::CommandDispatcher dispatcher{[this] { ++beeps; }, [this] { ++statusClears; }};
 };
 
 } // namespace
@@ -19,9 +19,9 @@ struct Recorder {
 TEST(CommandDispatcher, KeysCompareUpperCased)
 {
     Recorder r;
-    r.dispatcher.SetHandler("FileNew", [&](const QString &key) { r.ran << key; });
-    r.dispatcher.Run("FILENEW");
-    r.dispatcher.Run("filenew");
+    r.dispatcher.setHandler("FileNew", [&](const QString &key) { r.ran << key; });
+    r.dispatcher.run("FILENEW");
+    r.dispatcher.run("filenew");
     EXPECT_EQ(r.ran, (QStringList{"FILENEW", "filenew"})); // the key as given reaches the command
     EXPECT_EQ(r.statusClears, 2);
 }
@@ -29,54 +29,54 @@ TEST(CommandDispatcher, KeysCompareUpperCased)
 TEST(CommandDispatcher, UnknownKeyOnlyClearsTheStatusText)
 {
     Recorder r;
-    r.dispatcher.Run("File");
+    r.dispatcher.run("File");
     EXPECT_EQ(r.statusClears, 1);
     EXPECT_EQ(r.beeps, 0);
-    EXPECT_FALSE(r.dispatcher.Busy());
+    EXPECT_FALSE(r.dispatcher.busy());
 }
 
 TEST(CommandDispatcher, RefusesASecondCommandWhileOneRuns)
 {
     Recorder r;
-    r.dispatcher.SetHandler("CommunicationTransmit", [&](const QString &) {
+    r.dispatcher.setHandler("CommunicationTransmit", [&](const QString &) {
         r.ran << "transmit";
-        EXPECT_TRUE(r.dispatcher.Busy());
-        r.dispatcher.Run("FileNew"); // a click that arrives while the transmit waits
+        EXPECT_TRUE(r.dispatcher.busy());
+        r.dispatcher.run("FileNew"); // a click that arrives while the transmit waits
         r.ran << "transmit done";
     });
-    r.dispatcher.SetHandler("FileNew", [&](const QString &) { r.ran << "new"; });
-    r.dispatcher.Run("CommunicationTransmit");
+    r.dispatcher.setHandler("FileNew", [&](const QString &) { r.ran << "new"; });
+    r.dispatcher.run("CommunicationTransmit");
     EXPECT_EQ(r.ran, (QStringList{"transmit", "transmit done"}));
     EXPECT_EQ(r.beeps, 1);
     EXPECT_EQ(r.statusClears, 1) << "a refused command leaves the status text alone";
-    EXPECT_FALSE(r.dispatcher.Busy());
-    r.dispatcher.Run("FileNew");
+    EXPECT_FALSE(r.dispatcher.busy());
+    r.dispatcher.run("FileNew");
     EXPECT_EQ(r.ran.last(), "new");
 }
 
 TEST(CommandDispatcher, BusyIsClearedWhenACommandThrows)
 {
     Recorder r;
-    r.dispatcher.SetHandler("X", [](const QString &) { throw std::runtime_error("boom"); });
-    EXPECT_THROW(r.dispatcher.Run("X"), std::runtime_error);
-    EXPECT_FALSE(r.dispatcher.Busy());
+    r.dispatcher.setHandler("X", [](const QString &) { throw std::runtime_error("boom"); });
+    EXPECT_THROW(r.dispatcher.run("X"), std::runtime_error);
+    EXPECT_FALSE(r.dispatcher.busy());
 }
 
 TEST(CommandTable, ToolbarButtonsAreMenuItemsWithTheirPictures)
 {
     QHash<QString, int> menuIcons;
-    for (const auto &item : commands::MenuTree())
+    for (const auto &item : mainwindow::commands::menuTree())
         if (!item.key.isEmpty())
             menuIcons.insert(item.key, item.icon);
-    for (const auto &button : commands::Toolbar()) {
+    for (const auto &button : mainwindow::commands::toolbar()) {
         if (button.key.isEmpty())
             continue;
         ASSERT_TRUE(menuIcons.contains(button.key)) << button.key.toStdString();
         EXPECT_EQ(menuIcons.value(button.key), button.icon);
     }
-    for (const auto &item : commands::MenuTree()) {
+    for (const auto &item : mainwindow::commands::menuTree()) {
         if (item.icon >= 0) {
-            EXPECT_FALSE(commands::IconPath(item.icon).isEmpty()) << item.key.toStdString();
+            EXPECT_FALSE(mainwindow::commands::iconPath(item.icon).isEmpty()) << item.key.toStdString();
         }
     }
 }
@@ -99,15 +99,15 @@ TEST(CommandTable, HelpTexts)
         {"", "", ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(commands::HelpText(c.key, c.path), QString::fromUtf8(c.text)) << c.key;
-    EXPECT_FALSE(commands::IsRecentFileKey("file9"));
-    EXPECT_FALSE(commands::IsRecentFileKey("filesep"));
+        EXPECT_EQ(mainwindow::commands::helpText(c.key, c.path), QString::fromUtf8(c.text)) << c.key;
+    EXPECT_FALSE(mainwindow::commands::isRecentFileKey("file9"));
+    EXPECT_FALSE(mainwindow::commands::isRecentFileKey("filesep"));
 }
 
 TEST(CommandTable, MenuKeysAreUniqueIgnoringCase)
 {
     QSet<QString> keys;
-    for (const auto &item : commands::MenuTree()) {
+    for (const auto &item : mainwindow::commands::menuTree()) {
         if (item.key.isEmpty())
             continue;
         EXPECT_FALSE(keys.contains(item.key.toUpper())) << item.key.toStdString();

@@ -16,21 +16,21 @@ class DropMailOptionsTexts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(messages::LoadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
-        messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
+        ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
             shown << text;
             return answer;
         });
-        messages::setStatusTextSink([this](const QString &text) { status << text; });
+        common::messages::setStatusTextSink([this](const QString &text) { status << text; });
     }
     void TearDown() override
     {
-        messages::setMessageBoxPresenter({});
-        messages::setStatusTextSink({});
-        messages::FreeMessageLibrary();
+        common::messages::setMessageBoxPresenter({});
+        common::messages::setStatusTextSink({});
+        common::messages::freeMessageLibrary();
     }
 
-    int answer = messages::Yes;
+    int answer = common::messages::Yes;
     QStringList shown;
     QStringList status;
 };
@@ -38,10 +38,12 @@ protected:
 TEST_F(DropMailOptionsTexts, ReplaceQuestionsNameTheReplacedRowFirst)
 {
     const auto ask = [](int id, std::uint32_t style, const QStringList &args) {
-        return messages::ShowMessageArgs(id, style, args);
+        return common::messages::showMessageArgs(id, style, args);
     };
-    DecideListDrop({DragListKind::AnalogInputs, "*3", "*5", ListDragAction::Copy, true}, ask);
-    DecideListDrop({DragListKind::Relays, "*7", "*14", ListDragAction::Move, true}, ask);
+    common::ui::decideListDrop(
+        {common::ui::DragListKind::AnalogInputs, "*3", "*5", common::ui::ListDragAction::Copy, true}, ask);
+    common::ui::decideListDrop(
+        {common::ui::DragListKind::Relays, "*7", "*14", common::ui::ListDragAction::Move, true}, ask);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].startsWith("You are about to copy data into an active Analog Input Channel."));
     EXPECT_TRUE(shown[0].endsWith("replace the content of Analog Input Channel 5 with the content of "
@@ -53,13 +55,15 @@ TEST_F(DropMailOptionsTexts, ReplaceQuestionsNameTheReplacedRowFirst)
 
 TEST_F(DropMailOptionsTexts, MailShowsItsProgressInTheStatusBar)
 {
-    ProjectMailer::Hooks hooks;
-    hooks.projectFile = [] { return MailProjectFile{true, true, "ship.pwf3", "/jobs/ship.pwf3"}; };
+    mainwindow::ProjectMailer::Hooks hooks;
+    hooks.projectFile = [] {
+        return mainwindow::MailProjectFile{true, true, "ship.pwf3", "/jobs/ship.pwf3"};
+    };
     hooks.saveProjectFile = [] { return true; };
     hooks.launchClient = [](const QString &, const QStringList &) {
-        return MailClientResult{MailClientResult::Kind::Failed, "no client"};
+        return mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Failed, "no client"};
     };
-    EXPECT_FALSE(ProjectMailer(hooks).MailProject());
+    EXPECT_FALSE(mainwindow::ProjectMailer(hooks).mailProject());
     EXPECT_EQ(status, QStringList({"Preparing e-mail...", "Creating e-mail...", "Sending email...",
                                    "E-mail not sent"}));
     ASSERT_EQ(shown.size(), 2);
@@ -70,7 +74,7 @@ TEST_F(DropMailOptionsTexts, MailShowsItsProgressInTheStatusBar)
 
 TEST_F(DropMailOptionsTexts, FolderQuestionNamesTheFolder)
 {
-    class Store final : public OptionsSettings {
+    class Store final : public mainwindow::OptionsSettings {
     public:
         int programMode() const override { return 0; }
         void setProgramMode(int) override {}
@@ -79,9 +83,9 @@ TEST_F(DropMailOptionsTexts, FolderQuestionNamesTheFolder)
         std::optional<QString> text(const QString &) const override { return std::nullopt; }
         void setText(const QString &, const QString &) override {}
     } store;
-    answer = messages::No;
+    answer = common::messages::No;
     const QString folder = testenv::makeTempDir() + "/missing";
-    OptionsApplier(store, {}).apply({0, {false, "", true, folder}, std::nullopt});
+    mainwindow::OptionsApplier(store, {}).apply({0, {false, "", true, folder}, std::nullopt});
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0], "The folder " + folder + "/ does not exist. Do you want to create it?");
 }

@@ -1,10 +1,10 @@
-#include "common/LeadingNumber.h"
 #include "mainwindow/FileVersionRules.h"
+#include "common/LeadingNumber.h"
 #include "mainwindow/WindowCaption.h"
 
 #include <gtest/gtest.h>
 
-using namespace filerules;
+using namespace mainwindow::filerules;
 
 TEST(FileVersionRules, LeadingNumberReadsTheNumberAtTheStart)
 {
@@ -14,7 +14,7 @@ TEST(FileVersionRules, LeadingNumberReadsTheNumberAtTheStart)
     } cases[] = {{"9", 9},  {"9.1", 9.1}, {"2.10", 2.1}, {"", 0},
                  {" 6", 6}, {"abc", 0},   {"3x", 3},     {"N/A", 0}};
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(common::LeadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(common::leadingFixedPointNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(FileVersionRules, VersionClassesOfAFileAgainstLibrary305)
@@ -40,10 +40,10 @@ TEST(FileVersionRules, VersionClassesOfAFileAgainstLibrary305)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.savedBy);
-        EXPECT_EQ(IsNewerFile(c.savedBy, library), c.newer);
-        EXPECT_EQ(IsOlderFile(c.savedBy, library), c.older);
-        EXPECT_EQ(NeedsFormatQuestion(c.savedBy), c.formatQuestion);
-        EXPECT_EQ(PredatesClassifiable(c.savedBy), c.predatesClassifiable);
+        EXPECT_EQ(isNewerFile(c.savedBy, library), c.newer);
+        EXPECT_EQ(isOlderFile(c.savedBy, library), c.older);
+        EXPECT_EQ(needsFormatQuestion(c.savedBy), c.formatQuestion);
+        EXPECT_EQ(predatesClassifiable(c.savedBy), c.predatesClassifiable);
     }
 }
 
@@ -56,23 +56,23 @@ TEST(FileVersionRules, OpenedStatusCountsTheMinorInTenths)
                  {"2.4", "3.0.5", 231}, {"2.10", "3.0", 232}, // 2.10 counts as 3.0 here
                  {"3.6", "3.5", 232},   {"", "3.0", 231}};
     for (const auto &c : cases)
-        EXPECT_EQ(OpenedStatusId(c.savedBy, c.library), c.id) << c.savedBy << " / " << c.library;
+        EXPECT_EQ(openedStatusId(c.savedBy, c.library), c.id) << c.savedBy << " / " << c.library;
 }
 
 TEST(FileVersionRules, LibraryFileVersionDropsTheLastNumber)
 {
-    EXPECT_EQ(LibraryFileVersion("3.0.5"), "3.0");
-    EXPECT_EQ(LibraryFileVersion("3.0"), "3");
-    EXPECT_EQ(LibraryFileVersion("3"), "3");
+    EXPECT_EQ(libraryFileVersion("3.0.5"), "3.0");
+    EXPECT_EQ(libraryFileVersion("3.0"), "3");
+    EXPECT_EQ(libraryFileVersion("3"), "3");
 }
 
 TEST(WindowCaption, NamesTheFileAndItsReadOnlyState)
 {
-    EXPECT_EQ(caption::WindowCaptionText(""), "Parvel R3");
-    EXPECT_EQ(caption::WindowCaptionText("a.pwf3"), "Parvel R3 - a.pwf3");
-    EXPECT_EQ(caption::WindowCaptionText(caption::CaptionFileName("a.pwf3", true)),
+    EXPECT_EQ(mainwindow::caption::windowCaptionText(""), "Parvel R3");
+    EXPECT_EQ(mainwindow::caption::windowCaptionText("a.pwf3"), "Parvel R3 - a.pwf3");
+    EXPECT_EQ(mainwindow::caption::windowCaptionText(mainwindow::caption::captionFileName("a.pwf3", true)),
               "Parvel R3 - a.pwf3 (Read-Only)");
-    EXPECT_EQ(caption::CaptionFileName("a.pwf3", false), "a.pwf3");
-    EXPECT_FALSE(caption::CloseEnabled("  "));
-    EXPECT_TRUE(caption::CloseEnabled("a.pwf3"));
+    EXPECT_EQ(mainwindow::caption::captionFileName("a.pwf3", false), "a.pwf3");
+    EXPECT_FALSE(mainwindow::caption::closeEnabled("  "));
+    EXPECT_TRUE(mainwindow::caption::closeEnabled("a.pwf3"));
 }

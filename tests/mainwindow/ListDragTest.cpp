@@ -26,147 +26,165 @@ TEST(ListDragData, RowKeyTravelsAsOneBytePerCharacterAndTwoNuls)
         {"*1", QByteArray::fromHex("2a310000")},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(MakeListDragBytes(c.key), c.bytes) << c.key;
-        EXPECT_EQ(ReadListDragKey(c.bytes), c.key) << c.key;
+        EXPECT_EQ(common::ui::makeListDragBytes(c.key), c.bytes) << c.key;
+        EXPECT_EQ(common::ui::readListDragKey(c.bytes), c.key) << c.key;
     }
     // Reading stops at the first NUL and drops trailing blanks.
-    EXPECT_EQ(ReadListDragKey(QByteArray("*5  \0*7\0", 8)), "*5");
-    EXPECT_EQ(ReadListDragKey(QByteArray("*9")), "*9");
-    EXPECT_EQ(ReadListDragKey(QByteArray()), "");
+    EXPECT_EQ(common::ui::readListDragKey(QByteArray("*5  \0*7\0", 8)), "*5");
+    EXPECT_EQ(common::ui::readListDragKey(QByteArray("*9")), "*9");
+    EXPECT_EQ(common::ui::readListDragKey(QByteArray()), "");
 }
 
 TEST(ListDragData, DropsAreTakenOnlyFromThisProgramsDragsOfAnAcceptedList)
 {
     QObject ownList, otherList;
-    ListDragMimeData ours("*4", &ownList);
-    EXPECT_EQ(ours.data(ListDragFormat()), QByteArray::fromHex("2a340000"));
+    common::ui::ListDragMimeData ours("*4", &ownList);
+    EXPECT_EQ(ours.data(common::ui::listDragFormat()), QByteArray::fromHex("2a340000"));
     EXPECT_EQ(ours.rowKey(), "*4");
-    EXPECT_EQ(ListDragMimeData::fromDrop(&ours, {&ownList}), &ours);
-    EXPECT_EQ(ListDragMimeData::fromDrop(&ours, {&otherList}), nullptr) << "a key is unique within one list";
-    EXPECT_EQ(ListDragMimeData::fromDrop(&ours, {&otherList, &ownList}), &ours);
+    EXPECT_EQ(common::ui::ListDragMimeData::fromDrop(&ours, {&ownList}), &ours);
+    EXPECT_EQ(common::ui::ListDragMimeData::fromDrop(&ours, {&otherList}), nullptr)
+        << "a key is unique within one list";
+    EXPECT_EQ(common::ui::ListDragMimeData::fromDrop(&ours, {&otherList, &ownList}), &ours);
 
     // Another program's drag reaches us as plain data, even with our format.
     QMimeData foreign;
-    foreign.setData(ListDragFormat(), MakeListDragBytes("*4"));
-    EXPECT_EQ(ListDragMimeData::fromDrop(&foreign, {&ownList}), nullptr);
-    EXPECT_EQ(ListDragMimeData::fromDrop(nullptr, {&ownList}), nullptr);
+    foreign.setData(common::ui::listDragFormat(), common::ui::makeListDragBytes("*4"));
+    EXPECT_EQ(common::ui::ListDragMimeData::fromDrop(&foreign, {&ownList}), nullptr);
+    EXPECT_EQ(common::ui::ListDragMimeData::fromDrop(nullptr, {&ownList}), nullptr);
 
     auto gone = std::make_unique<QObject>();
-    ListDragMimeData orphan("*2", gone.get());
+    common::ui::ListDragMimeData orphan("*2", gone.get());
     const QObject *goneList = gone.get();
     gone.reset();
-    EXPECT_EQ(ListDragMimeData::fromDrop(&orphan, {goneList}), nullptr);
+    EXPECT_EQ(common::ui::ListDragMimeData::fromDrop(&orphan, {goneList}), nullptr);
 
     QWidget list;
-    EXPECT_EQ(StartListDrag(&list, QString()), Qt::IgnoreAction) << "no selected row, nothing dragged";
+    EXPECT_EQ(common::ui::startListDrag(&list, QString()), Qt::IgnoreAction)
+        << "no selected row, nothing dragged";
 
     // What a list offers while the row is over it.
-    EXPECT_EQ(ListDragOverAction(&ours, {&ownList}, true, Qt::NoModifier), Qt::MoveAction);
-    EXPECT_EQ(ListDragOverAction(&ours, {&ownList}, true, Qt::ControlModifier), Qt::CopyAction);
-    EXPECT_EQ(ListDragOverAction(&ours, {&ownList}, false, Qt::NoModifier), Qt::IgnoreAction);
-    EXPECT_EQ(ListDragOverAction(&foreign, {&ownList}, true, Qt::NoModifier), Qt::IgnoreAction);
-    EXPECT_EQ(ListDragOverAction(&ours, {&otherList}, true, Qt::NoModifier), Qt::IgnoreAction);
+    EXPECT_EQ(common::ui::listDragOverAction(&ours, {&ownList}, true, Qt::NoModifier), Qt::MoveAction);
+    EXPECT_EQ(common::ui::listDragOverAction(&ours, {&ownList}, true, Qt::ControlModifier), Qt::CopyAction);
+    EXPECT_EQ(common::ui::listDragOverAction(&ours, {&ownList}, false, Qt::NoModifier), Qt::IgnoreAction);
+    EXPECT_EQ(common::ui::listDragOverAction(&foreign, {&ownList}, true, Qt::NoModifier), Qt::IgnoreAction);
+    EXPECT_EQ(common::ui::listDragOverAction(&ours, {&otherList}, true, Qt::NoModifier), Qt::IgnoreAction);
 }
 
 TEST(ListDropRules, KeysHeldChooseMoveOrCopy)
 {
     const struct {
         Qt::KeyboardModifiers modifiers;
-        ListDragAction action;
+        common::ui::ListDragAction action;
     } cases[] = {
-        {Qt::NoModifier, ListDragAction::Move},
-        {Qt::ShiftModifier, ListDragAction::Move},
-        {Qt::ControlModifier, ListDragAction::Copy},
-        {Qt::ShiftModifier | Qt::ControlModifier, ListDragAction::Move},
-        {Qt::AltModifier, ListDragAction::None},
-        {Qt::ControlModifier | Qt::AltModifier, ListDragAction::Copy},
-        {Qt::ShiftModifier | Qt::AltModifier, ListDragAction::Move},
+        {Qt::NoModifier, common::ui::ListDragAction::Move},
+        {Qt::ShiftModifier, common::ui::ListDragAction::Move},
+        {Qt::ControlModifier, common::ui::ListDragAction::Copy},
+        {Qt::ShiftModifier | Qt::ControlModifier, common::ui::ListDragAction::Move},
+        {Qt::AltModifier, common::ui::ListDragAction::None},
+        {Qt::ControlModifier | Qt::AltModifier, common::ui::ListDragAction::Copy},
+        {Qt::ShiftModifier | Qt::AltModifier, common::ui::ListDragAction::Move},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DragActionFor(c.modifiers), c.action) << c.modifiers.toInt();
-    EXPECT_EQ(ToDropAction(ListDragAction::Copy), Qt::CopyAction);
-    EXPECT_EQ(ToDropAction(ListDragAction::Move), Qt::MoveAction);
-    EXPECT_EQ(ToDropAction(ListDragAction::None), Qt::IgnoreAction);
+        EXPECT_EQ(common::ui::dragActionFor(c.modifiers), c.action) << c.modifiers.toInt();
+    EXPECT_EQ(common::ui::toDropAction(common::ui::ListDragAction::Copy), Qt::CopyAction);
+    EXPECT_EQ(common::ui::toDropAction(common::ui::ListDragAction::Move), Qt::MoveAction);
+    EXPECT_EQ(common::ui::toDropAction(common::ui::ListDragAction::None), Qt::IgnoreAction);
 }
 
 TEST(ListDropRules, DropAsksBeforeOverwritingARowInUse)
 {
-    using K = DragListKind;
-    using A = ListDragAction;
+    using K = common::ui::DragListKind;
+    using A = common::ui::ListDragAction;
     const struct {
         const char *name;
-        ListDrop drop;
+        common::ui::ListDrop drop;
         int answer;
         int questionId; // 0: no question
         QStringList args;
         A result;
     } cases[] = {
-        {"no dragged row", {K::SwitchInputs, "", "*2", A::Move, true}, messages::Yes, 0, {}, A::None},
-        {"empty area", {K::SwitchInputs, "*1", "", A::Move, true}, messages::Yes, 0, {}, A::None},
-        {"onto itself", {K::AnalogInputs, "*2", "*2", A::Copy, true}, messages::Yes, 0, {}, A::None},
-        {"alt alone", {K::SwitchInputs, "*1", "*2", A::None, false}, messages::Yes, 0, {}, A::None},
-        {"move onto free row", {K::SwitchInputs, "*1", "*2", A::Move, false}, messages::No, 0, {}, A::Move},
+        {"no dragged row", {K::SwitchInputs, "", "*2", A::Move, true}, common::messages::Yes, 0, {}, A::None},
+        {"empty area", {K::SwitchInputs, "*1", "", A::Move, true}, common::messages::Yes, 0, {}, A::None},
+        {"onto itself", {K::AnalogInputs, "*2", "*2", A::Copy, true}, common::messages::Yes, 0, {}, A::None},
+        {"alt alone", {K::SwitchInputs, "*1", "*2", A::None, false}, common::messages::Yes, 0, {}, A::None},
+        {"move onto free row",
+         {K::SwitchInputs, "*1", "*2", A::Move, false},
+         common::messages::No,
+         0,
+         {},
+         A::Move},
         {"copy onto active switch, yes",
          {K::SwitchInputs, "*3", "*5", A::Copy, true},
-         messages::Yes,
+         common::messages::Yes,
          301,
          {"Digital Input Channel", "5", "3"},
          A::Copy},
         {"copy onto active switch, no",
          {K::SwitchInputs, "*3", "*5", A::Copy, true},
-         messages::No,
+         common::messages::No,
          301,
          {"Digital Input Channel", "5", "3"},
          A::None},
         {"move onto active analog",
          {K::AnalogInputs, "*12", "*1", A::Move, true},
-         messages::Yes,
+         common::messages::Yes,
          302,
          {"Analog Input Channel", "1", "12"},
          A::Move},
         {"copy onto relay in use",
          {K::Relays, "*7", "*14", A::Copy, true},
-         messages::Yes,
+         common::messages::Yes,
          303,
          {"14", "7"},
          A::Copy},
         {"move onto relay in use, no",
          {K::Relays, "*7", "*14", A::Move, true},
-         messages::No,
+         common::messages::No,
          304,
          {"14", "7"},
          A::None},
         {"box closed",
          {K::Relays, "*7", "*14", A::Move, true},
-         messages::NoButton,
+         common::messages::NoButton,
          304,
          {"14", "7"},
          A::None},
-        {"shift held", {K::SwitchInputs, "*1", "*2", A::Move, true, true}, messages::No, 0, {}, A::Move},
-        {"expert mode", {K::Relays, "*1", "*2", A::Copy, true, false, true}, messages::No, 0, {}, A::Copy},
+        {"shift held",
+         {K::SwitchInputs, "*1", "*2", A::Move, true, true},
+         common::messages::No,
+         0,
+         {},
+         A::Move},
+        {"expert mode",
+         {K::Relays, "*1", "*2", A::Copy, true, false, true},
+         common::messages::No,
+         0,
+         {},
+         A::Copy},
     };
     for (const auto &c : cases) {
         int askedId = 0;
         std::uint32_t askedStyle = 0;
         QStringList askedArgs;
-        const A result = DecideListDrop(c.drop, [&](int id, std::uint32_t style, const QStringList &args) {
-            askedId = id;
-            askedStyle = style;
-            askedArgs = args;
-            return c.answer;
-        });
+        const A result =
+            common::ui::decideListDrop(c.drop, [&](int id, std::uint32_t style, const QStringList &args) {
+                askedId = id;
+                askedStyle = style;
+                askedArgs = args;
+                return c.answer;
+            });
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(askedId, c.questionId) << c.name;
         EXPECT_EQ(askedArgs, c.args) << c.name;
         if (c.questionId) {
-            EXPECT_EQ(askedStyle,
-                      std::uint32_t(messages::YesNo | messages::Question | messages::DefaultButton2))
+            EXPECT_EQ(askedStyle, std::uint32_t(common::messages::YesNo | common::messages::Question |
+                                                common::messages::DefaultButton2))
                 << c.name;
         }
     }
-    EXPECT_EQ(RowNumberOfKey("*12"), 12);
-    EXPECT_EQ(RowNumberOfKey("12"), 0);
-    EXPECT_EQ(RowNumberOfKey("*x"), 0);
+    EXPECT_EQ(common::ui::rowNumberOfKey("*12"), 12);
+    EXPECT_EQ(common::ui::rowNumberOfKey("12"), 0);
+    EXPECT_EQ(common::ui::rowNumberOfKey("*x"), 0);
 }
 
 class ScrollStrips : public ::testing::Test {
@@ -181,7 +199,7 @@ protected:
         list.verticalScrollBar()->setValue(20);
     }
 
-    int enter(DragScrollStrip &strip, const QMimeData &data)
+    int enter(common::ui::DragScrollStrip &strip, const QMimeData &data)
     {
         const int before = list.verticalScrollBar()->value();
         QDragEnterEvent event(QPoint(1, 1), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
@@ -195,14 +213,14 @@ protected:
 
 TEST_F(ScrollStrips, StripsScrollTheirListOneLineWhileARowIsDraggedOverThem)
 {
-    DragScrollStrip down(&list, DragScrollStrip::Direction::Down);
-    DragScrollStrip up(&list, DragScrollStrip::Direction::Up);
-    ListDragMimeData ours("*3", &list);
+    common::ui::DragScrollStrip down(&list, common::ui::DragScrollStrip::Direction::Down);
+    common::ui::DragScrollStrip up(&list, common::ui::DragScrollStrip::Direction::Up);
+    common::ui::ListDragMimeData ours("*3", &list);
 
     EXPECT_EQ(enter(down, ours), 1);
     EXPECT_TRUE(down.isScrolling());
     const int before = list.verticalScrollBar()->value();
-    QTest::qWait(3 * DragScrollStrip::kIntervalMs + 50);
+    QTest::qWait(3 * common::ui::DragScrollStrip::kIntervalMs + 50);
     EXPECT_GE(list.verticalScrollBar()->value() - before, 2) << "keeps scrolling while the drag rests";
 
     QDragLeaveEvent leave;
@@ -219,15 +237,15 @@ TEST_F(ScrollStrips, StripsScrollTheirListOneLineWhileARowIsDraggedOverThem)
 TEST_F(ScrollStrips, StripsIgnoreDragsFromOtherListsAndOtherPrograms)
 {
     QObject terminalCardList, inputList;
-    DragScrollStrip strip(&list, DragScrollStrip::Direction::Down);
+    common::ui::DragScrollStrip strip(&list, common::ui::DragScrollStrip::Direction::Down);
     strip.setAcceptedSources({&list, &terminalCardList});
 
     QMimeData foreign;
-    foreign.setData(ListDragFormat(), MakeListDragBytes("*3"));
+    foreign.setData(common::ui::listDragFormat(), common::ui::makeListDragBytes("*3"));
     EXPECT_EQ(enter(strip, foreign), 0);
-    EXPECT_EQ(enter(strip, ListDragMimeData("*3", &inputList)), 0);
+    EXPECT_EQ(enter(strip, common::ui::ListDragMimeData("*3", &inputList)), 0);
     EXPECT_FALSE(strip.isScrolling());
-    EXPECT_EQ(enter(strip, ListDragMimeData("*3", &terminalCardList)), 1);
+    EXPECT_EQ(enter(strip, common::ui::ListDragMimeData("*3", &terminalCardList)), 1);
 }
 
 } // namespace

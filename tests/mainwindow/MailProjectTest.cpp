@@ -15,16 +15,16 @@ namespace {
 
 // A main window and mail client that write down what happens to them.
 struct FakeMailWorld {
-    MailProjectFile file;
-    MailProjectFile fileAfterSave;
+    mainwindow::MailProjectFile file;
+    mainwindow::MailProjectFile fileAfterSave;
     bool saveSucceeds = true;
-    int answer = messages::Yes;
-    MailClientResult clientResult{MailClientResult::Kind::Handed, {}};
+    int answer = common::messages::Yes;
+    mainwindow::MailClientResult clientResult{mainwindow::MailClientResult::Kind::Handed, {}};
     QStringList log;
 
-    ProjectMailer mailer()
+    mainwindow::ProjectMailer mailer()
     {
-        ProjectMailer::Hooks hooks;
+        mainwindow::ProjectMailer::Hooks hooks;
         hooks.projectFile = [this]() { return log.contains("save") ? fileAfterSave : file; };
         hooks.saveProjectFile = [this] {
             log << "save";
@@ -39,7 +39,7 @@ struct FakeMailWorld {
             return answer;
         };
         hooks.showStatus = [this](int id, const QStringList &) { log << QString("status %1").arg(id); };
-        return ProjectMailer(hooks);
+        return mainwindow::ProjectMailer(hooks);
     }
 };
 
@@ -49,47 +49,48 @@ TEST(MailProject, SavesTheProjectThenHandsItToTheMailClient)
     const QString client = "client xdg-email --utf8|--subject|Parvel R3 Project|--body|"
                            "Parvel R3 Project file attached|--attach|" +
                            path;
-    const MailProjectFile none{};
-    const MailProjectFile saved{true, false, "ship 4.pwf3", path};
-    const MailProjectFile changed{true, true, "ship 4.pwf3", path};
-    const auto handed = MailClientResult{MailClientResult::Kind::Handed, {}};
-    const auto failed = MailClientResult{MailClientResult::Kind::Failed, "no mail program"};
-    const auto cancelled = MailClientResult{MailClientResult::Kind::Cancelled, {}};
+    const mainwindow::MailProjectFile none{};
+    const mainwindow::MailProjectFile saved{true, false, "ship 4.pwf3", path};
+    const mainwindow::MailProjectFile changed{true, true, "ship 4.pwf3", path};
+    const auto handed = mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Handed, {}};
+    const auto failed =
+        mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Failed, "no mail program"};
+    const auto cancelled = mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Cancelled, {}};
 
     const struct {
         const char *name;
-        MailProjectFile file;
+        mainwindow::MailProjectFile file;
         int answer;
         bool saveSucceeds;
-        MailClientResult client;
+        mainwindow::MailClientResult client;
         bool result;
         QStringList log;
     } cases[] = {
-        {"new project, user says no", none, messages::No, true, handed, false, {"message 132 36 "}},
+        {"new project, user says no", none, common::messages::No, true, handed, false, {"message 132 36 "}},
         {"new project, save as cancelled",
          none,
-         messages::Yes,
+         common::messages::Yes,
          false,
          handed,
          false,
          {"message 132 36 ", "status 250", "save", "status 251"}},
         {"new project saved and mailed",
          none,
-         messages::Yes,
+         common::messages::Yes,
          true,
          handed,
          true,
          {"message 132 36 ", "status 250", "save", "status 252", "status 257", client, "status 253"}},
         {"changed project, user says no",
          changed,
-         messages::No,
+         common::messages::No,
          true,
          handed,
          false,
          {"message 133 36 ship 4.pwf3"}},
         {"changed project mailed",
          changed,
-         messages::Yes,
+         common::messages::Yes,
          true,
          handed,
          true,
@@ -97,21 +98,21 @@ TEST(MailProject, SavesTheProjectThenHandsItToTheMailClient)
           "status 253"}},
         {"unchanged project is saved again without asking",
          saved,
-         messages::No,
+         common::messages::No,
          true,
          handed,
          true,
          {"status 250", "save", "status 252", "status 257", client, "status 253"}},
         {"client fails",
          saved,
-         messages::Yes,
+         common::messages::Yes,
          true,
          failed,
          false,
          {"status 250", "save", "status 252", "status 257", client, "status 254", "message 174 48 "}},
         {"user cancels in the client",
          saved,
-         messages::Yes,
+         common::messages::Yes,
          true,
          cancelled,
          false,
@@ -124,7 +125,7 @@ TEST(MailProject, SavesTheProjectThenHandsItToTheMailClient)
         world.answer = c.answer;
         world.saveSucceeds = c.saveSucceeds;
         world.clientResult = c.client;
-        EXPECT_EQ(world.mailer().MailProject(), c.result) << c.name;
+        EXPECT_EQ(world.mailer().mailProject(), c.result) << c.name;
         EXPECT_EQ(world.log, c.log) << c.name;
     }
 }
@@ -134,7 +135,7 @@ TEST(MailProject, AttachesTheFileAsSavedUnderItsAbsolutePath)
     FakeMailWorld world;
     world.file = {};
     world.fileAfterSave = {true, false, "-new.pwf3", "-new.pwf3"}; // a name that looks like an option
-    EXPECT_TRUE(world.mailer().MailProject());
+    EXPECT_TRUE(world.mailer().mailProject());
     const QString attached = world.log.filter("client ").value(0).section('|', -1);
     EXPECT_EQ(attached, QDir::current().absoluteFilePath("-new.pwf3"));
 
@@ -142,7 +143,7 @@ TEST(MailProject, AttachesTheFileAsSavedUnderItsAbsolutePath)
     FakeMailWorld broken;
     broken.file = {true, false, "a.pwf3", "/a.pwf3"};
     broken.fileAfterSave = {};
-    EXPECT_FALSE(broken.mailer().MailProject());
+    EXPECT_FALSE(broken.mailer().mailProject());
     EXPECT_TRUE(broken.log.filter("client ").isEmpty());
     EXPECT_TRUE(broken.log.contains("message 174 48 "));
 }
@@ -154,21 +155,21 @@ TEST(MailProject, MailsTheSetupsFileAfterSavingIt)
     setup::Setup project;
     const QString path = QDir(testenv::makeTempDir()).filePath("ship 4.pwf3");
     QStringList arguments;
-    ProjectMailer::Hooks hooks;
-    hooks.projectFile = [&] { return MailProjectFileOf(project); };
-    hooks.saveProjectFile = [&] { return project.SaveFile(path).isOk(); };
+    mainwindow::ProjectMailer::Hooks hooks;
+    hooks.projectFile = [&] { return mainwindow::mailProjectFileOf(project); };
+    hooks.saveProjectFile = [&] { return project.saveFile(path).isOk(); };
     hooks.launchClient = [&](const QString &, const QStringList &args) {
         arguments = args;
-        return MailClientResult{MailClientResult::Kind::Handed, {}};
+        return mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Handed, {}};
     };
-    hooks.showMessage = [](int, std::uint32_t, const QStringList &) { return int(messages::Yes); };
+    hooks.showMessage = [](int, std::uint32_t, const QStringList &) { return int(common::messages::Yes); };
     hooks.showStatus = [](int, const QStringList &) {};
 
-    EXPECT_FALSE(MailProjectFileOf(project).hasFile);
-    EXPECT_TRUE(ProjectMailer(hooks).MailProject());
+    EXPECT_FALSE(mainwindow::mailProjectFileOf(project).hasFile);
+    EXPECT_TRUE(mainwindow::ProjectMailer(hooks).mailProject());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(arguments.value(arguments.size() - 1), path);
-    const MailProjectFile saved = MailProjectFileOf(project);
+    const mainwindow::MailProjectFile saved = mainwindow::mailProjectFileOf(project);
     EXPECT_TRUE(saved.hasFile);
     EXPECT_FALSE(saved.changed);
     EXPECT_EQ(saved.fileName, "ship 4.pwf3");
@@ -176,28 +177,31 @@ TEST(MailProject, MailsTheSetupsFileAfterSavingIt)
 
 TEST(MailProject, LauncherReportsWhetherTheClientTookTheMail)
 {
-    EXPECT_EQ(LaunchDesktopMailClient("/bin/sh", {"-c", "exit 0"}).kind, MailClientResult::Kind::Handed);
+    EXPECT_EQ(mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "exit 0"}).kind,
+              mainwindow::MailClientResult::Kind::Handed);
 
-    const MailClientResult refused = LaunchDesktopMailClient("/bin/sh", {"-c", "echo no tool >&2; exit 3"});
-    EXPECT_EQ(refused.kind, MailClientResult::Kind::Failed);
+    const mainwindow::MailClientResult refused =
+        mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "echo no tool >&2; exit 3"});
+    EXPECT_EQ(refused.kind, mainwindow::MailClientResult::Kind::Failed);
     EXPECT_TRUE(refused.reason.contains("code 3")) << refused.reason.toStdString();
     EXPECT_TRUE(refused.reason.contains("no tool")) << refused.reason.toStdString();
 
-    EXPECT_EQ(LaunchDesktopMailClient("/nonexistent/mail-client", {}).kind, MailClientResult::Kind::Failed);
+    EXPECT_EQ(mainwindow::launchDesktopMailClient("/nonexistent/mail-client", {}).kind,
+              mainwindow::MailClientResult::Kind::Failed);
 
     // Arguments reach the program as they are, never through a shell.
     const QString out = QDir(testenv::makeTempDir()).filePath("arg.txt");
     const QString argument = "ship 4 'x' \"y\" $(touch z);.pwf3";
-    const MailClientResult literal =
-        LaunchDesktopMailClient("/bin/sh", {"-c", "printf %s \"$1\" > \"$2\"", "sh", argument, out});
-    EXPECT_EQ(literal.kind, MailClientResult::Kind::Handed);
+    const mainwindow::MailClientResult literal = mainwindow::launchDesktopMailClient(
+        "/bin/sh", {"-c", "printf %s \"$1\" > \"$2\"", "sh", argument, out});
+    EXPECT_EQ(literal.kind, mainwindow::MailClientResult::Kind::Handed);
     QFile written(out);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(written.readAll()), argument);
 
     // A client that stays in the foreground has taken the mail over.
-    EXPECT_EQ(LaunchDesktopMailClient("/bin/sh", {"-c", "sleep 0.5"}, 100).kind,
-              MailClientResult::Kind::Handed);
+    EXPECT_EQ(mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "sleep 0.5"}, 100).kind,
+              mainwindow::MailClientResult::Kind::Handed);
     QTest::qWait(700);
 }
 

@@ -1,24 +1,24 @@
 #include "MainWindowFixture.h"
 
+#include "common/Catalogue.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "common/clsXML.h"
 #include "mainwindow/StatusPanels.h"
 
 #include <QSettings>
 
-MainWindowServices QuietServices()
+mainwindow::MainWindowServices quietServices()
 {
-    MainWindowServices s = DefaultServices();
+    mainwindow::MainWindowServices s = mainwindow::defaultServices();
     s.loadMessageLibrary = [] { return true; };
     s.freeMessageLibrary = [] {};
     s.storeWindowPosition = [](QPoint) {};
     s.beep = [] {};
     // The catalogue the program ships.
-    s.loadCatalogue = [](clsXML &catalogue) {
-        return catalogue.Init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
+    s.loadCatalogue = [](common::Catalogue &catalogue) {
+        return catalogue.init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
     };
-    s.showHelp = [](const QString &) { return Status::ok(); };
+    s.showHelp = [](const QString &) { return common::Status::ok(); };
     s.openWebSite = [] {};
     s.showErrorReport = [](const QString &, const QString &, const QString &) {};
     return s;
@@ -26,12 +26,12 @@ MainWindowServices QuietServices()
 
 void MainWindowFixture::SetUp()
 {
-    QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
-    messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
+    QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
+    common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
         messageBoxes.append({text, style});
         return answer;
     });
-    hooks.querySaveOnUnload = [this](frmMain &, bool &cancel) {
+    hooks.querySaveOnUnload = [this](mainwindow::MainWindow &, bool &cancel) {
         ++saveQuestions;
         cancel = cancelSaveQuestion;
     };
@@ -40,14 +40,14 @@ void MainWindowFixture::SetUp()
 void MainWindowFixture::TearDown()
 {
     m_window.reset();
-    messages::setMessageBoxPresenter({});
+    common::messages::setMessageBoxPresenter({});
 }
 
-frmMain &MainWindowFixture::Window()
+mainwindow::MainWindow &MainWindowFixture::mainWindow()
 {
     if (m_window)
         return *m_window;
-    MainWindowServices s = DefaultServices();
+    mainwindow::MainWindowServices s = mainwindow::defaultServices();
     s.loadMessageLibrary = [this] { return libraryLoads; };
     s.freeMessageLibrary = [] {};
     s.displayLanguageNames = [this] { return languages; };
@@ -55,8 +55,8 @@ frmMain &MainWindowFixture::Window()
         builtInBoxes.append({text, style});
         return answer;
     };
-    s.loadCatalogue = [this](clsXML &) {
-        return catalogueLoads ? Status::ok() : Status::fail(QStringLiteral("no catalogue"));
+    s.loadCatalogue = [this](common::Catalogue &) {
+        return catalogueLoads ? common::Status::ok() : common::Status::fail(QStringLiteral("no catalogue"));
     };
     s.keysDown = [this](const QList<int> &keys) {
         for (int k : keys)
@@ -67,7 +67,7 @@ frmMain &MainWindowFixture::Window()
     s.beep = [this] { ++beeps; };
     s.showHelp = [this](const QString &anchor) {
         helpAnchors << anchor;
-        return Status::ok();
+        return common::Status::ok();
     };
     s.openWebSite = [this] { ++webSiteOpened; };
     s.showErrorReport = [this](const QString &procedure, const QString &module, const QString &description) {
@@ -76,25 +76,25 @@ frmMain &MainWindowFixture::Window()
     s.workArea = [this] { return workArea; };
     s.storeWindowPosition = [this](QPoint p) { storedPositions << p; };
 
-    MainWindowHooks h = hooks;
+    mainwindow::MainWindowHooks h = hooks;
     if (!h.createPage)
-        h.createPage = [this](int container, frmMain &) -> std::unique_ptr<Page> {
+        h.createPage = [this](int container, mainwindow::MainWindow &) -> std::unique_ptr<mainwindow::Page> {
             if (!fakePages.contains(container))
                 return nullptr;
             auto page = std::make_unique<FakePage>();
             fakePages[container] = page.get();
             return page;
         };
-    m_window = std::make_unique<frmMain>(std::move(s), std::move(h));
+    m_window = std::make_unique<mainwindow::MainWindow>(std::move(s), std::move(h));
     return *m_window;
 }
 
-StartupOutcome MainWindowFixture::Start(const QString &commandLine)
+mainwindow::StartupOutcome MainWindowFixture::start(const QString &commandLine)
 {
-    return Window().Start(commandLine);
+    return mainWindow().start(commandLine);
 }
 
-QStringList MainWindowFixture::PanelKeys() const
+QStringList MainWindowFixture::panelKeys() const
 {
-    return m_window->StatusBar()->Keys();
+    return m_window->statusPanels()->Keys();
 }

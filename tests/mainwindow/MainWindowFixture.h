@@ -4,9 +4,9 @@
 // recorded message box, held keys, a fixed work area and recorded browser
 // calls. The settings store is the real one in the test's temporary folder.
 
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/Page.h"
-#include "mainwindow/frmMain.h"
 
 #include <QMap>
 #include <QSet>
@@ -19,23 +19,23 @@
 #include <memory>
 
 // A page whose answers a test sets.
-class FakePage : public Page {
+class FakePage : public mainwindow::Page {
 public:
-    QWidget *Widget() override { return &widget; }
-    void FillCatalogueLists(const clsXML &) override { ++catalogueFills; }
-    Status SetDefaults(setup::Setup &) override
+    QWidget *pageWidget() override { return &widget; }
+    void FillCatalogueLists(const common::Catalogue &) override { ++catalogueFills; }
+    common::Status SetDefaults(setup::Setup &) override
     {
-        return failDefaults ? Status::fail(QStringLiteral("no defaults")) : Status::ok();
+        return failDefaults ? common::Status::fail(QStringLiteral("no defaults")) : common::Status::ok();
     }
-    Status Show(setup::Setup &) override
+    common::Status show(setup::Setup &) override
     {
         ++shows;
-        return failShow ? Status::fail(QStringLiteral("cannot show")) : Status::ok();
+        return failShow ? common::Status::fail(QStringLiteral("cannot show")) : common::Status::ok();
     }
-    Status Refresh(setup::Setup &) override
+    common::Status Refresh(setup::Setup &) override
     {
         ++refreshes;
-        return Status::ok();
+        return common::Status::ok();
     }
     bool Validate() override
     {
@@ -56,7 +56,7 @@ public:
 // The program's own services with the message library loaded, the shipped
 // catalogue, and nothing stored, opened or sounded; for windows that a test
 // builds itself.
-MainWindowServices QuietServices();
+mainwindow::MainWindowServices quietServices();
 
 struct ShownMessage {
     QString text;
@@ -69,9 +69,9 @@ protected:
     void TearDown() override;
 
     // The window with the fakes as they stand; Start is the test's call.
-    frmMain &Window();
-    StartupOutcome Start(const QString &commandLine = QString());
-    QStringList PanelKeys() const;
+    mainwindow::MainWindow &mainWindow();
+    mainwindow::StartupOutcome start(const QString &commandLine = QString());
+    QStringList panelKeys() const;
 
     // Fakes.
     bool libraryLoads = true;
@@ -90,8 +90,8 @@ protected:
     int saveQuestions = 0;
     bool cancelSaveQuestion = false;
     QMap<int, FakePage *> fakePages; // containers that get a FakePage
-    MainWindowHooks hooks;
+    mainwindow::MainWindowHooks hooks;
 
 private:
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<mainwindow::MainWindow> m_window;
 };

@@ -23,7 +23,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         hooks.querySaveOnUnload = nullptr;
-        projectfiles::InstallProjectFileHooks(hooks);
+        mainwindow::projectfiles::installProjectFileHooks(hooks);
         common::setKeyStateOverride([](int) { return false; });
         dir = testenv::makeTempDir();
     }
@@ -40,10 +40,10 @@ protected:
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return target;
     }
-    QAction *item(const char *key) { return Window().MenuItem(QString::fromLatin1(key)); }
+    QAction *item(const char *key) { return mainWindow().menuItem(QString::fromLatin1(key)); }
     QString storedEntry(int number)
     {
-        return QSettings(program::kSettingsOrganisation, program::kSettingsApplication)
+        return QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication)
             .value(QString("FileList/%1").arg(number))
             .toString();
     }
@@ -56,9 +56,9 @@ protected:
 TEST_F(MainWindowProjectFiles, CommandLineOpensTheFileIntoCaptionAndRecentFiles)
 {
     const QString file = fixture("current.pwf3");
-    ASSERT_TRUE(Start("-f " + file).showWindow);
-    EXPECT_EQ(Window().windowTitle(), "Parvel R3 - current.pwf3");
-    EXPECT_EQ(Window().SetupObject().MainSettings().ProjectName(), "Harbour tug");
+    ASSERT_TRUE(start("-f " + file).showWindow);
+    EXPECT_EQ(mainWindow().windowTitle(), "Parvel R3 - current.pwf3");
+    EXPECT_EQ(mainWindow().setupObject().mainSettings().ProjectName(), "Harbour tug");
     EXPECT_TRUE(item("file1")->isVisible());
     EXPECT_EQ(item("file1")->text(), "&1 current.pwf3");
     EXPECT_EQ(item("file1")->data().toString(), file);
@@ -67,10 +67,10 @@ TEST_F(MainWindowProjectFiles, CommandLineOpensTheFileIntoCaptionAndRecentFiles)
     EXPECT_TRUE(item("FileClose")->isEnabled());
     EXPECT_EQ(storedEntry(1), file);
 
-    Window().RunCommand("FILECLOSE");
-    EXPECT_EQ(Window().windowTitle(), "Parvel R3");
+    mainWindow().runCommand("FILECLOSE");
+    EXPECT_EQ(mainWindow().windowTitle(), "Parvel R3");
     EXPECT_FALSE(item("FileClose")->isEnabled());
-    EXPECT_EQ(Window().SetupObject().MainSettings().ProjectName(), "");
+    EXPECT_EQ(mainWindow().setupObject().mainSettings().ProjectName(), "");
     EXPECT_TRUE(item("file1")->isVisible()); // the list stays
 }
 
@@ -79,37 +79,37 @@ TEST_F(MainWindowProjectFiles, RecentEntryThatNoLongerOpensLeavesTheMenu)
     const QString good = fixture("current.pwf3");
     const QString gone = dir + "/gone.pwf3";
     {
-        QSettings settings(program::kSettingsOrganisation, program::kSettingsApplication);
+        QSettings settings(common::program::kSettingsOrganisation, common::program::kSettingsApplication);
         settings.setValue("FileList/1", gone);
         settings.setValue("FileList/3", good); // a gap before it
     }
-    ASSERT_TRUE(Start().showWindow);
+    ASSERT_TRUE(start().showWindow);
     EXPECT_EQ(item("file2")->text(), "&2 current.pwf3");
 
-    Window().RunCommand("file1");
+    mainWindow().runCommand("file1");
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].style, messages::OkOnly | messages::Exclamation);
+    EXPECT_EQ(messageBoxes[0].style, common::messages::OkOnly | common::messages::Exclamation);
     EXPECT_EQ(item("file1")->text(), "&1 current.pwf3");
     EXPECT_EQ(item("file1")->data().toString(), good);
     EXPECT_FALSE(item("file2")->isVisible());
     EXPECT_EQ(storedEntry(1), good);
     EXPECT_TRUE(storedEntry(2).isEmpty());
 
-    Window().RunCommand("file1");
-    EXPECT_EQ(Window().windowTitle(), "Parvel R3 - current.pwf3");
+    mainWindow().runCommand("file1");
+    EXPECT_EQ(mainWindow().windowTitle(), "Parvel R3 - current.pwf3");
 }
 
 TEST_F(MainWindowProjectFiles, ClosingWithAChangedProjectAsksAndCancelKeepsTheWindow)
 {
-    ASSERT_TRUE(Start().showWindow);
-    ASSERT_TRUE(Window().SetupObject().MainSettings().SetProjectName("Unsaved"));
-    ASSERT_TRUE(Window().SetupObject().Changed());
-    answer = messages::Cancel;
-    EXPECT_FALSE(Window().close());
+    ASSERT_TRUE(start().showWindow);
+    ASSERT_TRUE(mainWindow().setupObject().mainSettings().SetProjectName("Unsaved"));
+    ASSERT_TRUE(mainWindow().setupObject().changed());
+    answer = common::messages::Cancel;
+    EXPECT_FALSE(mainWindow().close());
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].style, messages::YesNoCancel | messages::Question);
-    EXPECT_EQ(Window().SetupObject().MainSettings().ProjectName(), "Unsaved");
+    EXPECT_EQ(messageBoxes[0].style, common::messages::YesNoCancel | common::messages::Question);
+    EXPECT_EQ(mainWindow().setupObject().mainSettings().ProjectName(), "Unsaved");
 
-    answer = messages::No;
-    EXPECT_TRUE(Window().close());
+    answer = common::messages::No;
+    EXPECT_TRUE(mainWindow().close());
 }

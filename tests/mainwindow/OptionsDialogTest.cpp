@@ -24,7 +24,7 @@
 namespace {
 
 // Every value kept as the text the program's store would hold.
-class FakeSettings final : public OptionsSettings {
+class FakeSettings final : public mainwindow::OptionsSettings {
 public:
     QMap<QString, QString> values;
     int programMode() const override { return values.value("Mode").toInt(); }
@@ -91,7 +91,7 @@ TEST(OptionsApply, StoresEverythingOrNothing)
 
     const struct {
         const char *name;
-        OptionsChoice choice;
+        mainwindow::OptionsChoice choice;
         int answer;
         bool stored;
         QList<Question> questions;
@@ -99,7 +99,7 @@ TEST(OptionsApply, StoresEverythingOrNothing)
     } cases[] = {
         {"everything stored, save folder gets its separator",
          {1, {true, "/typed/open", true, existing}, 5},
-         messages::Yes,
+         common::messages::Yes,
          true,
          {},
          with({{"Mode", "1"},
@@ -110,25 +110,25 @@ TEST(OptionsApply, StoresEverythingOrNothing)
                {"FileSaveLocationAlways", "1"}})},
         {"port page not shown keeps the port",
          {0, {false, "", false, ""}, std::nullopt},
-         messages::Yes,
+         common::messages::Yes,
          true,
          {},
          with({{"FileSaveLocation", ""}, {"FileSaveLocationAlways", "0"}})},
         {"emptied save box clears both save values",
          {0, {false, "/old/open", true, ""}, std::nullopt},
-         messages::Yes,
+         common::messages::Yes,
          true,
          {},
          with({{"FileSaveLocation", ""}, {"FileSaveLocationAlways", "0"}})},
         {"unchecked save box stores only its state",
          {0, {false, "", false, "/missing/typed"}, std::nullopt},
-         messages::Yes,
+         common::messages::Yes,
          true,
          {},
          before},
         {"missing save folder created on yes",
          {1, {false, "", true, creatable}, 3},
-         messages::Yes,
+         common::messages::Yes,
          true,
          {{95, {creatable + "/"}}},
          with({{"Mode", "1"},
@@ -137,13 +137,13 @@ TEST(OptionsApply, StoresEverythingOrNothing)
                {"FileSaveLocationAlways", "1"}})},
         {"no to creating stores nothing",
          {1, {true, "/typed/open", true, scratch + "/declined"}, 7},
-         messages::No,
+         common::messages::No,
          false,
          {{95, {scratch + "/declined/"}}},
          before},
         {"folder that cannot be created stores nothing",
          {1, {true, "/typed/open", true, uncreatable}, 7},
-         messages::Yes,
+         common::messages::Yes,
          false,
          {{95, {uncreatable + "/"}}, {96, {uncreatable + "/"}}},
          before},
@@ -152,11 +152,11 @@ TEST(OptionsApply, StoresEverythingOrNothing)
         FakeSettings settings;
         settings.values = before;
         QList<Question> asked;
-        OptionsApplier applier(settings, [&](int id, std::uint32_t, const QStringList &args) {
+        mainwindow::OptionsApplier applier(settings, [&](int id, std::uint32_t, const QStringList &args) {
             asked.append({id, args});
             return c.answer;
         });
-        const OptionsApplyResult result = applier.apply(c.choice);
+        const mainwindow::OptionsApplyResult result = applier.apply(c.choice);
         EXPECT_EQ(result.stored, c.stored) << c.name;
         EXPECT_TRUE(asked == c.questions) << c.name;
         EXPECT_EQ(describe(settings.values).toStdString(), describe(c.after).toStdString()) << c.name;
@@ -172,18 +172,18 @@ TEST(OptionsApply, ProgramStoreReceivesTheOptions)
 {
     const QString open = testenv::makeTempDir();
     const QString save = testenv::makeTempDir();
-    ProgramOptionsSettings store;
-    const OptionsApplyResult result =
-        OptionsApplier(store, {}).apply({1, {true, open, true, save}, std::optional<int>(4)});
+    mainwindow::ProgramOptionsSettings store;
+    const mainwindow::OptionsApplyResult result =
+        mainwindow::OptionsApplier(store, {}).apply({1, {true, open, true, save}, std::optional<int>(4)});
     ASSERT_TRUE(result.stored);
-    EXPECT_EQ(registry::GetProgramMode(), 1);
-    EXPECT_EQ(registry::GetCommPort(), 4);
-    EXPECT_TRUE(registry::GetFileOpenLocationAlways());
-    EXPECT_TRUE(registry::GetFileSaveLocationAlways());
-    EXPECT_EQ(registry::GetFileOpenLocation(), open);
-    EXPECT_EQ(registry::QueryRegValue("FileSaveLocation").value_or(""), save + "/");
+    EXPECT_EQ(common::registry::getProgramMode(), 1);
+    EXPECT_EQ(common::registry::getCommPort(), 4);
+    EXPECT_TRUE(common::registry::getFileOpenLocationAlways());
+    EXPECT_TRUE(common::registry::getFileSaveLocationAlways());
+    EXPECT_EQ(common::registry::getFileOpenLocation(), open);
+    EXPECT_EQ(common::registry::queryRegValue("FileSaveLocation").value_or(""), save + "/");
 
-    const FolderOptions loaded = LoadFolderOptions(store);
+    const mainwindow::FolderOptions loaded = mainwindow::loadFolderOptions(store);
     EXPECT_TRUE(loaded.openAlways && loaded.saveAlways);
     EXPECT_EQ(loaded.openFolder, open);
     EXPECT_EQ(store.programMode(), 1);
@@ -192,9 +192,9 @@ TEST(OptionsApply, ProgramStoreReceivesTheOptions)
 
 class OptionsDialogWindow : public ::testing::Test {
 protected:
-    OptionsDialog::Hooks hooks()
+    mainwindow::OptionsDialog::Hooks hooks()
     {
-        OptionsDialog::Hooks h;
+        mainwindow::OptionsDialog::Hooks h;
         h.settings = &settings;
         h.serialPorts = &ports;
         h.shiftHeld = [this] { return shift; };
@@ -209,7 +209,7 @@ protected:
         return h;
     }
 
-    template <typename T> T *child(OptionsDialog &dialog, const char *name)
+    template <typename T> T *child(mainwindow::OptionsDialog &dialog, const char *name)
     {
         T *found = dialog.findChild<T *>(name);
         EXPECT_NE(found, nullptr) << name;
@@ -221,7 +221,7 @@ protected:
     bool shift = false;
     QString browseAnswer;
     QStringList browsed;
-    int answer = messages::Yes;
+    int answer = common::messages::Yes;
     QList<Question> asked;
 };
 
@@ -232,7 +232,7 @@ TEST_F(OptionsDialogWindow, ShowsTheStoredOptions)
                        {"FileOpenLocationAlways", "1"},
                        {"FileOpenLocation", open},
                        {"FileSaveLocation", "/not/there/"}};
-    OptionsDialog dialog(nullptr, hooks());
+    mainwindow::OptionsDialog dialog(nullptr, hooks());
     EXPECT_EQ(child<QComboBox>(dialog, "cmbPWFMode")->currentIndex(), 1);
     EXPECT_TRUE(child<QCheckBox>(dialog, "chkPWFDirOpen")->isChecked());
     EXPECT_EQ(child<QLineEdit>(dialog, "txtPWFDirOpen")->text(), open);
@@ -248,7 +248,7 @@ TEST_F(OptionsDialogWindow, PortIsStoredOnlyAfterItsPageWasShown)
 {
     settings.values = {{"CommPort", "2"}};
     {
-        OptionsDialog dialog(nullptr, hooks());
+        mainwindow::OptionsDialog dialog(nullptr, hooks());
         child<QComboBox>(dialog, "cmbPWFMode")->setCurrentIndex(1);
         child<QPushButton>(dialog, "cmdOK")->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -257,8 +257,8 @@ TEST_F(OptionsDialogWindow, PortIsStoredOnlyAfterItsPageWasShown)
     }
     settings.values.remove("CommPort");
     {
-        OptionsDialog dialog(nullptr, hooks());
-        child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(OptionsDialog::CommPortPage);
+        mainwindow::OptionsDialog dialog(nullptr, hooks());
+        child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
         EXPECT_TRUE(dialog.commPortPageShown());
         EXPECT_EQ(child<QComboBox>(dialog, "cmbCommPort")->currentText(), "COM1");
         child<QPushButton>(dialog, "cmdOK")->click();
@@ -269,11 +269,11 @@ TEST_F(OptionsDialogWindow, PortIsStoredOnlyAfterItsPageWasShown)
 TEST_F(OptionsDialogWindow, PortPageMarksAPortThatCannotBeOpened)
 {
     settings.values = {{"CommPort", "2"}};
-    OptionsDialog dialog(nullptr, hooks());
+    mainwindow::OptionsDialog dialog(nullptr, hooks());
     auto *tabs = child<QTabWidget>(dialog, "tabOptions");
     auto *combo = child<QComboBox>(dialog, "cmbCommPort");
     auto *error = child<QLabel>(dialog, "lblCommError");
-    tabs->setCurrentIndex(OptionsDialog::CommPortPage);
+    tabs->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
     EXPECT_EQ(combo->currentText(), "COM2   *");
     EXPECT_FALSE(error->isHidden());
     EXPECT_EQ(error->text(), "Commport COM2 does not appear to be available on your computer");
@@ -285,12 +285,12 @@ TEST_F(OptionsDialogWindow, PortPageMarksAPortThatCannotBeOpened)
 
     // Entering the page again keeps the list; with Shift held it is rebuilt
     // and lists every port up to 32.
-    tabs->setCurrentIndex(OptionsDialog::PreferencesPage);
-    tabs->setCurrentIndex(OptionsDialog::CommPortPage);
+    tabs->setCurrentIndex(mainwindow::OptionsDialog::PreferencesPage);
+    tabs->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
     EXPECT_EQ(ports.enumerations, 1);
     shift = true;
-    tabs->setCurrentIndex(OptionsDialog::PreferencesPage);
-    tabs->setCurrentIndex(OptionsDialog::CommPortPage);
+    tabs->setCurrentIndex(mainwindow::OptionsDialog::PreferencesPage);
+    tabs->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
     EXPECT_EQ(ports.enumerations, 2);
     EXPECT_EQ(combo->count(), 32);
     EXPECT_EQ(combo->currentText(), "COM2   *") << "the stored port is chosen again";
@@ -299,8 +299,8 @@ TEST_F(OptionsDialogWindow, PortPageMarksAPortThatCannotBeOpened)
 TEST_F(OptionsDialogWindow, ConfiguredPortThatIsNoLongerListedStaysChosen)
 {
     settings.values = {{"CommPort", "15"}};
-    OptionsDialog dialog(nullptr, hooks());
-    child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(OptionsDialog::CommPortPage);
+    mainwindow::OptionsDialog dialog(nullptr, hooks());
+    child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
     auto *combo = child<QComboBox>(dialog, "cmbCommPort");
     EXPECT_EQ(combo->currentText(), "COM15   *");
     EXPECT_EQ(combo->currentIndex(), combo->count() - 1) << "kept in ascending order";
@@ -313,14 +313,14 @@ TEST_F(OptionsDialogWindow, DecliningToCreateTheSaveFolderKeepsTheDialogOpenAndS
     const QString missing = testenv::makeTempDir() + "/projects";
     settings.values = {{"CommPort", "2"}, {"Mode", "0"}};
     const auto before = settings.values;
-    answer = messages::No;
-    OptionsDialog dialog(nullptr, hooks());
+    answer = common::messages::No;
+    mainwindow::OptionsDialog dialog(nullptr, hooks());
     dialog.show();
     child<QComboBox>(dialog, "cmbPWFMode")->setCurrentIndex(1);
     auto *tabs = child<QTabWidget>(dialog, "tabOptions");
-    tabs->setCurrentIndex(OptionsDialog::CommPortPage);
+    tabs->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
     child<QComboBox>(dialog, "cmbCommPort")->setCurrentIndex(0);
-    tabs->setCurrentIndex(OptionsDialog::FilePage);
+    tabs->setCurrentIndex(mainwindow::OptionsDialog::FilePage);
     child<QCheckBox>(dialog, "chkPWFDirSave")->click();
     auto *saveBox = child<QLineEdit>(dialog, "txtPWFDirSave");
     saveBox->setText(missing);
@@ -332,7 +332,7 @@ TEST_F(OptionsDialogWindow, DecliningToCreateTheSaveFolderKeepsTheDialogOpenAndS
     EXPECT_EQ(describe(settings.values).toStdString(), describe(before).toStdString());
     EXPECT_EQ(saveBox->text(), missing + "/");
     EXPECT_EQ(saveBox->selectedText(), missing + "/");
-    EXPECT_EQ(tabs->currentIndex(), OptionsDialog::FilePage);
+    EXPECT_EQ(tabs->currentIndex(), mainwindow::OptionsDialog::FilePage);
 
     // Cancel stores nothing either.
     child<QPushButton>(dialog, "cmdCancel")->click();
@@ -344,8 +344,8 @@ TEST_F(OptionsDialogWindow, FolderRowsWarnAboutMissingFoldersAndBrowse)
 {
     const QString existing = testenv::makeTempDir();
     settings.values = {{"FileOpenLocationAlways", "1"}, {"FileOpenLocation", "/no/such/folder"}};
-    OptionsDialog dialog(nullptr, hooks());
-    child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(OptionsDialog::FilePage);
+    mainwindow::OptionsDialog dialog(nullptr, hooks());
+    child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(mainwindow::OptionsDialog::FilePage);
     auto *openBox = child<QLineEdit>(dialog, "txtPWFDirOpen");
     auto *openCheck = child<QCheckBox>(dialog, "chkPWFDirOpen");
     auto *openMarker = child<QLabel>(dialog, "picActionText0");

@@ -14,134 +14,135 @@ using MainWindowPageFrame = MainWindowFixture;
 
 TEST_F(MainWindowPageFrame, LeavingAPageValidatesItFirst)
 {
-    fakePages = {{pages::Analog, nullptr}, {pages::Main, nullptr}};
-    ASSERT_TRUE(Start().showWindow);
-    Window().SelectTab("ANALOG");
-    ASSERT_EQ(Window().CurrentPage(), pages::Analog);
-    FakePage *analog = fakePages[pages::Analog];
-    const int mainRefreshes = fakePages[pages::Main]->refreshes;
+    fakePages = {{mainwindow::pages::Analog, nullptr}, {mainwindow::pages::Main, nullptr}};
+    ASSERT_TRUE(start().showWindow);
+    mainWindow().selectTab("ANALOG");
+    ASSERT_EQ(mainWindow().currentPage(), mainwindow::pages::Analog);
+    FakePage *analog = fakePages[mainwindow::pages::Analog];
+    const int mainRefreshes = fakePages[mainwindow::pages::Main]->refreshes;
 
     // A bad value on the analog page: the user's click on another tab is
     // turned back and the analog page stays.
     analog->valid = false;
-    Window().TabBarWidget()->findChild<QAbstractButton *>("tabMAIN")->click();
+    mainWindow().tabBarWidget()->findChild<QAbstractButton *>("tabMAIN")->click();
     EXPECT_EQ(analog->validations, 1);
-    EXPECT_EQ(Window().CurrentPage(), pages::Analog);
-    EXPECT_EQ(Window().TabBarWidget()->SelectedKey(), QStringLiteral("ANALOG"));
-    EXPECT_EQ(fakePages[pages::Main]->refreshes, mainRefreshes);
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Analog);
+    EXPECT_EQ(mainWindow().tabBarWidget()->selectedKey(), QStringLiteral("ANALOG"));
+    EXPECT_EQ(fakePages[mainwindow::pages::Main]->refreshes, mainRefreshes);
     EXPECT_TRUE(analog->widget.isEnabled());
 
     analog->valid = true;
-    Window().TabBarWidget()->findChild<QAbstractButton *>("tabMAIN")->click();
+    mainWindow().tabBarWidget()->findChild<QAbstractButton *>("tabMAIN")->click();
     EXPECT_EQ(analog->validations, 2);
-    EXPECT_EQ(Window().CurrentPage(), pages::Main);
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Main);
     EXPECT_FALSE(analog->widget.isEnabled()) << "a page that is left is disabled";
-    EXPECT_EQ(fakePages[pages::Main]->refreshes, mainRefreshes + 1);
+    EXPECT_EQ(fakePages[mainwindow::pages::Main]->refreshes, mainRefreshes + 1);
 }
 
 TEST_F(MainWindowPageFrame, TabsShowTheirContainersAndKeepTheHelpTopicWhereAPageHasNone)
 {
-    ASSERT_TRUE(Start().showWindow);
-    auto *stack = Window().findChild<QStackedWidget *>("conMain");
+    ASSERT_TRUE(start().showWindow);
+    auto *stack = mainWindow().findChild<QStackedWidget *>("conMain");
     ASSERT_NE(stack, nullptr);
 
-    Window().SelectTab("SPN");
-    EXPECT_EQ(Window().CurrentPage(), pages::Spn);
+    mainWindow().selectTab("SPN");
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Spn);
     EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("conMain13"));
-    EXPECT_EQ(Window().HelpTopic(), 26) << "the SPN page keeps the topic of the page before";
+    EXPECT_EQ(mainWindow().helpTopic(), 26) << "the SPN page keeps the topic of the page before";
 
-    Window().SelectTab("BATTERY");
-    EXPECT_EQ(Window().HelpTopic(), 69);
-    Window().SelectTab("PRELUBE");
-    EXPECT_EQ(Window().HelpTopic(), 69);
+    mainWindow().selectTab("BATTERY");
+    EXPECT_EQ(mainWindow().helpTopic(), 69);
+    mainWindow().selectTab("PRELUBE");
+    EXPECT_EQ(mainWindow().helpTopic(), 69);
 }
 
 TEST_F(MainWindowPageFrame, FuelTabComesAndGoesWithPropulsionMode)
 {
-    ASSERT_TRUE(Start().showWindow);
-    TabBar *bar = Window().TabBarWidget();
-    EXPECT_FALSE(bar->HasItem("FUEL"));
-    EXPECT_EQ(bar->Count(), 13);
+    ASSERT_TRUE(start().showWindow);
+    mainwindow::TabBar *bar = mainWindow().tabBarWidget();
+    EXPECT_FALSE(bar->hasItem("FUEL"));
+    EXPECT_EQ(bar->count(), 13);
 
-    Window().AddFuelTab();
-    Window().AddFuelTab();
-    EXPECT_EQ(bar->Count(), 14);
-    EXPECT_EQ(bar->KeyAt(14), QStringLiteral("FUEL"));
-    Window().SelectTab("FUEL");
-    EXPECT_EQ(Window().CurrentPage(), pages::Fuel);
+    mainWindow().addFuelTab();
+    mainWindow().addFuelTab();
+    EXPECT_EQ(bar->count(), 14);
+    EXPECT_EQ(bar->keyAt(14), QStringLiteral("FUEL"));
+    mainWindow().selectTab("FUEL");
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Fuel);
 
-    Window().RemoveFuelTab();
-    EXPECT_FALSE(bar->HasItem("FUEL"));
-    EXPECT_EQ(Window().CurrentPage(), pages::Main);
-    EXPECT_EQ(bar->SelectedKey(), QStringLiteral("MAIN"));
+    mainWindow().removeFuelTab();
+    EXPECT_FALSE(bar->hasItem("FUEL"));
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Main);
+    EXPECT_EQ(bar->selectedKey(), QStringLiteral("MAIN"));
 }
 
 TEST_F(MainWindowPageFrame, TabCaptionsCarryAccessKeys)
 {
-    ASSERT_TRUE(Start().showWindow);
-    auto *button = Window().TabBarWidget()->findChild<QAbstractButton *>("tabSPEEDRELAYS");
+    ASSERT_TRUE(start().showWindow);
+    auto *button = mainWindow().tabBarWidget()->findChild<QAbstractButton *>("tabSPEEDRELAYS");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("Speed Rela&ys"));
 }
 
 TEST_F(MainWindowPageFrame, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestion)
 {
-    fakePages = {{pages::Analog, nullptr}};
-    ASSERT_TRUE(Start().showWindow);
-    FakePage *analog = fakePages[pages::Analog];
+    fakePages = {{mainwindow::pages::Analog, nullptr}};
+    ASSERT_TRUE(start().showWindow);
+    FakePage *analog = fakePages[mainwindow::pages::Analog];
 
     // A damaged project, changed since it was loaded.
-    ASSERT_TRUE(Window().SetupObject().MainSettings().SetOperationMode(2));
-    ASSERT_TRUE(Window().SetupObject().Changed());
-    setup::Setup *damaged = &Window().SetupObject();
+    ASSERT_TRUE(mainWindow().setupObject().mainSettings().SetOperationMode(2));
+    ASSERT_TRUE(mainWindow().setupObject().changed());
+    setup::Setup *damaged = &mainWindow().setupObject();
     // Only the damaged setup fails: the fresh default setup shows.
     analog->failShow = true;
     const int showsBefore = analog->shows;
     messageBoxes.clear();
-    messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
+    common::messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
         messageBoxes.append({text, style});
         analog->failShow = false; // the next setup is a sound one
         return 1;
     });
-    EXPECT_FALSE(Window().RefreshAllTabs());
+    EXPECT_FALSE(mainWindow().refreshAllTabs());
     EXPECT_EQ(analog->shows - showsBefore, 2) << "the damaged setup, then the new one";
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].text, messages::GetMessageText(105, "Error", "cannot show", 4));
-    EXPECT_EQ(messageBoxes[0].style, std::uint32_t(messages::Critical | messages::Foreground));
+    EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(105, "Error", "cannot show", 4));
+    EXPECT_EQ(messageBoxes[0].style,
+              std::uint32_t(common::messages::Critical | common::messages::Foreground));
     EXPECT_EQ(saveQuestions, 0) << "the damaged setup must not be offered for saving";
-    EXPECT_NE(&Window().SetupObject(), damaged);
-    EXPECT_FALSE(Window().SetupObject().Changed());
-    EXPECT_FALSE(Window().FillingControls());
+    EXPECT_NE(&mainWindow().setupObject(), damaged);
+    EXPECT_FALSE(mainWindow().setupObject().changed());
+    EXPECT_FALSE(mainWindow().fillingControls());
 }
 
 TEST_F(MainWindowPageFrame, ASecondFailureWhileRecoveringEndsTheRecovery)
 {
-    fakePages = {{pages::Analog, nullptr}};
-    ASSERT_TRUE(Start().showWindow);
-    fakePages[pages::Analog]->failShow = true; // even the default setup fails
+    fakePages = {{mainwindow::pages::Analog, nullptr}};
+    ASSERT_TRUE(start().showWindow);
+    fakePages[mainwindow::pages::Analog]->failShow = true; // even the default setup fails
     messageBoxes.clear();
-    EXPECT_FALSE(Window().RefreshAllTabs());
+    EXPECT_FALSE(mainWindow().refreshAllTabs());
     EXPECT_EQ(messageBoxes.size(), 2) << "one report for the setup, one for the new setup; no loop";
     EXPECT_EQ(saveQuestions, 0);
-    EXPECT_TRUE(Window().HasSetup());
+    EXPECT_TRUE(mainWindow().hasSetup());
 
     // Recovery is armed again for the next failure.
     messageBoxes.clear();
-    fakePages[pages::Analog]->failShow = false;
-    EXPECT_TRUE(Window().RefreshAllTabs());
+    fakePages[mainwindow::pages::Analog]->failShow = false;
+    EXPECT_TRUE(mainWindow().refreshAllTabs());
     EXPECT_TRUE(messageBoxes.isEmpty());
 }
 
 TEST_F(MainWindowPageFrame, NewSetupGetsEveryPagesDefaultsAndClearsCaptionAndUser)
 {
-    ASSERT_TRUE(Start().showWindow);
-    Window().setWindowTitle("Parvel R3 - old.pwf3");
-    Window().SetStatusPanel("USER", "someone");
-    ASSERT_TRUE(Window().SetupObject().MainSettings().SetOperationMode(2));
-    ASSERT_TRUE(Window().SetupObject().Changed());
-    Window().StartNewSetup();
-    EXPECT_FALSE(Window().SetupObject().Changed());
-    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Parvel R3"));
-    EXPECT_TRUE(Window().StatusBar()->PanelText("USER").isEmpty());
-    EXPECT_EQ(Window().CurrentPage(), pages::Main) << "the page on view stays";
+    ASSERT_TRUE(start().showWindow);
+    mainWindow().setWindowTitle("Parvel R3 - old.pwf3");
+    mainWindow().setStatusPanel("USER", "someone");
+    ASSERT_TRUE(mainWindow().setupObject().mainSettings().SetOperationMode(2));
+    ASSERT_TRUE(mainWindow().setupObject().changed());
+    mainWindow().startNewSetup();
+    EXPECT_FALSE(mainWindow().setupObject().changed());
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Parvel R3"));
+    EXPECT_TRUE(mainWindow().statusPanels()->panelText("USER").isEmpty());
+    EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Main) << "the page on view stays";
 }

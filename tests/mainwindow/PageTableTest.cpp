@@ -4,36 +4,36 @@
 
 #include <set>
 
-using namespace pages;
+using namespace mainwindow::pages;
 
 TEST(PageTable, FuelAndSpnSwapTheirContainers)
 {
     for (int tab = 0; tab < 12; ++tab)
-        EXPECT_EQ(ContainerOfTab(tab), tab);
-    EXPECT_EQ(ContainerOfTab(TabPositionOfKey("SPN")), Spn);
-    EXPECT_EQ(ContainerOfTab(TabPositionOfKey("FUEL")), Fuel);
+        EXPECT_EQ(containerOfTab(tab), tab);
+    EXPECT_EQ(containerOfTab(tabPositionOfKey("SPN")), Spn);
+    EXPECT_EQ(containerOfTab(tabPositionOfKey("FUEL")), Fuel);
     for (int c = 0; c < kPageCount; ++c)
-        EXPECT_EQ(ContainerOfTab(TabOfContainer(c)), c);
+        EXPECT_EQ(containerOfTab(tabOfContainer(c)), c);
 }
 
 TEST(PageTable, TabKeysAndAccessKeys)
 {
     std::set<QChar> accessKeys;
-    for (const TabItem &item : TabItems()) {
+    for (const TabItem &item : tabItems()) {
         const QString caption = QString::fromLatin1(item.caption);
         const qsizetype amp = caption.indexOf('&');
         ASSERT_GE(amp, 0) << item.key;
         EXPECT_TRUE(accessKeys.insert(caption.at(amp + 1).toLower()).second)
             << "access key used twice: " << item.key;
     }
-    EXPECT_EQ(TabPositionOfKey("MAIN"), 0);
-    EXPECT_EQ(TabPositionOfKey("main"), 0);
-    EXPECT_EQ(TabPositionOfKey("NOPE"), -1);
+    EXPECT_EQ(tabPositionOfKey("MAIN"), 0);
+    EXPECT_EQ(tabPositionOfKey("main"), 0);
+    EXPECT_EQ(tabPositionOfKey("NOPE"), -1);
 }
 
 TEST(PageTable, EveryPageGetsDefaultsAndIsShownOnce)
 {
-    for (const auto *order : {&DefaultOrder(), &ShowOrder()}) {
+    for (const auto *order : {&defaultOrder(), &showOrder()}) {
         std::set<int> seen;
         int lastStep = 0;
         for (const PageStep &s : *order) {
@@ -44,15 +44,15 @@ TEST(PageTable, EveryPageGetsDefaultsAndIsShownOnce)
         EXPECT_EQ(seen.size(), std::size_t(kPageCount));
     }
     // Defaults: the main settings first, the SPN alarms last.
-    EXPECT_EQ(DefaultOrder().front().container, Main);
-    EXPECT_EQ(DefaultOrder().back().container, Spn);
+    EXPECT_EQ(defaultOrder().front().container, Main);
+    EXPECT_EQ(defaultOrder().back().container, Spn);
 }
 
 TEST(PageTable, HelpTopicsOfPages)
 {
-    EXPECT_EQ(HelpTopic(Main), 26);
-    EXPECT_EQ(HelpTopic(Analog), 41);
-    EXPECT_EQ(HelpTopic(Relays), 73);
+    EXPECT_EQ(helpTopic(Main), 26);
+    EXPECT_EQ(helpTopic(Analog), 41);
+    EXPECT_EQ(helpTopic(Relays), 73);
     for (int c : {Prelube, Service, Fuel, Spn, SpeedRelays, Additional})
-        EXPECT_EQ(HelpTopic(c), 0) << c;
+        EXPECT_EQ(helpTopic(c), 0) << c;
 }

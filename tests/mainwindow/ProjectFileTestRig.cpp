@@ -14,7 +14,7 @@
 
 namespace rig {
 
-void WriteProjectFile(const QString &path, const QString &savedByVersion, const QString &savedBy,
+void writeProjectFile(const QString &path, const QString &savedByVersion, const QString &savedBy,
                       bool corrupt)
 {
     QFile file(path);
@@ -25,14 +25,14 @@ void WriteProjectFile(const QString &path, const QString &savedByVersion, const 
     file.write(text.toUtf8());
 }
 
-void WriteForeignFile(const QString &path)
+void writeForeignFile(const QString &path)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("just some text\n");
 }
 
-QString ReadFile(const QString &path)
+QString readFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -42,14 +42,14 @@ QString ReadFile(const QString &path)
 
 QString FakeDocument::fileName() const
 {
-    return projectfiles::FileNameOf(m_current.filePath);
+    return mainwindow::projectfiles::fileNameOf(m_current.filePath);
 }
 
-projectfiles::LoadAttempt FakeDocument::loadCandidate(const QString &path)
+mainwindow::projectfiles::LoadAttempt FakeDocument::loadCandidate(const QString &path)
 {
     ++loads;
     m_candidate.reset();
-    projectfiles::LoadAttempt attempt;
+    mainwindow::projectfiles::LoadAttempt attempt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         attempt.reason = "The file cannot be read.";
@@ -86,24 +86,24 @@ void FakeDocument::adoptCandidate()
     m_hasSetup = true;
 }
 
-Status FakeDocument::saveFile(const QString &path)
+common::Status FakeDocument::saveFile(const QString &path)
 {
     ++writes;
     const QString target = path.isEmpty() ? m_current.filePath : path;
     if (failWrites)
-        return Status::fail("The disk is full.");
+        return common::Status::fail("The disk is full.");
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        return Status::fail(file.errorString());
+        return common::Status::fail(file.errorString());
     file.write(QStringLiteral("PWF 3.0\nsavedby=Tester\n").toUtf8());
     if (!file.commit())
-        return Status::fail(file.errorString());
+        return common::Status::fail(file.errorString());
     m_current.hasFile = true;
     m_current.filePath = target;
     m_current.savedByVersion = "3.0";
     m_current.savedBy = "Tester";
     m_current.changed = false;
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void FakeDocument::resetToDefault()
@@ -127,7 +127,7 @@ void FakePages::initApplication()
     else
         m_document.resetToDefault();
     if (commands)
-        commands->UpdateWindowCaption(QString());
+        commands->updateWindowCaption(QString());
 }
 
 bool FakePages::refreshAllTabs()
@@ -138,7 +138,7 @@ bool FakePages::refreshAllTabs()
     // The page refresh reports the failure and starts a new setup itself.
     refreshFails = false;
     if (commands)
-        commands->FileNew();
+        commands->fileNew();
     return false;
 }
 
@@ -148,7 +148,8 @@ void FakePages::updateClassifiableCheckbox(bool force)
     log.push_back(std::string("checkbox") + (force ? "(force)" : "") + (filling ? "(filling)" : ""));
 }
 
-std::optional<QString> FakeDialogs::chooseFileToOpen(const projectfiles::FileDialogRequest &request)
+std::optional<QString>
+FakeDialogs::chooseFileToOpen(const mainwindow::projectfiles::FileDialogRequest &request)
 {
     openRequests.push_back(request);
     if (openAnswers.empty()) {
@@ -160,7 +161,8 @@ std::optional<QString> FakeDialogs::chooseFileToOpen(const projectfiles::FileDia
     return answer;
 }
 
-std::optional<QString> FakeDialogs::chooseFileToSave(const projectfiles::FileDialogRequest &request)
+std::optional<QString>
+FakeDialogs::chooseFileToSave(const mainwindow::projectfiles::FileDialogRequest &request)
 {
     saveRequests.push_back(request);
     if (saveAnswers.empty()) {
@@ -177,7 +179,7 @@ int FakeMessages::next(int id)
     auto &queue = m_answers[id];
     if (queue.empty()) {
         ++unanswered;
-        return messages::Cancel;
+        return common::messages::Cancel;
     }
     const int answer = queue.front();
     queue.pop_front();
@@ -188,8 +190,8 @@ int FakeMessages::show(int id, std::uint32_t style, const QStringList &args)
 {
     shown.push_back({Shown::Box, id, args, {}, style});
     // Boxes with only an OK button need no script.
-    if ((style & 0x7u) == messages::OkOnly)
-        return messages::Ok;
+    if ((style & 0x7u) == common::messages::OkOnly)
+        return common::messages::Ok;
     return next(id);
 }
 
@@ -202,8 +204,8 @@ QString FakeMessages::text(int id, const QStringList &args)
 int FakeMessages::showText(const QString &text, std::uint32_t style)
 {
     shown.push_back({Shown::BuiltIn, 0, {}, text, style});
-    if ((style & 0x7u) == messages::OkOnly)
-        return messages::Ok;
+    if ((style & 0x7u) == common::messages::OkOnly)
+        return common::messages::Ok;
     return next(0);
 }
 
@@ -253,13 +255,14 @@ void MemoryRecentStore::write(const QStringList &paths)
         values << QString();
 }
 
-Rig::Rig(projectfiles::ProjectDocument *otherDocument)
+Rig::Rig(mainwindow::projectfiles::ProjectDocument *otherDocument)
     : dir(testenv::makeTempDir()),
-      commands(projectfiles::ProjectFileServices{otherDocument ? *otherDocument : document, pages, window, dialogs,
-                                                 messages, files, locations, recent})
+      commands(mainwindow::projectfiles::ProjectFileServices{otherDocument ? *otherDocument : document, pages,
+                                                             window, dialogs, messages, files, locations,
+                                                             recent})
 {
-    QSettings(QString::fromUtf8(program::kSettingsOrganisation),
-              QString::fromUtf8(program::kSettingsApplication))
+    QSettings(QString::fromUtf8(common::program::kSettingsOrganisation),
+              QString::fromUtf8(common::program::kSettingsApplication))
         .clear();
     pages.commands = &commands;
     document.resetToDefault();
@@ -268,7 +271,7 @@ Rig::Rig(projectfiles::ProjectDocument *otherDocument)
 QString Rig::project(const QString &name, const QString &savedByVersion, const QString &savedBy)
 {
     const QString file = path(name);
-    WriteProjectFile(file, savedByVersion, savedBy);
+    writeProjectFile(file, savedByVersion, savedBy);
     return file;
 }
 

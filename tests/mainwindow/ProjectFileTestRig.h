@@ -23,11 +23,11 @@ namespace rig {
 inline constexpr const char *kLibraryVersion = "3.0.5";
 
 // Writes a project file of the fake document format.
-void WriteProjectFile(const QString &path, const QString &savedByVersion, const QString &savedBy = "Ann",
+void writeProjectFile(const QString &path, const QString &savedByVersion, const QString &savedBy = "Ann",
                       bool corrupt = false);
 // Writes a file that is not a project file at all.
-void WriteForeignFile(const QString &path);
-QString ReadFile(const QString &path);
+void writeForeignFile(const QString &path);
+QString readFile(const QString &path);
 
 struct Project {
     bool changed = false;
@@ -38,7 +38,7 @@ struct Project {
     int generation = 0; // which default setup or load this is
 };
 
-class FakeDocument final : public projectfiles::ProjectDocument {
+class FakeDocument final : public mainwindow::projectfiles::ProjectDocument {
 public:
     bool hasSetup() const override { return m_hasSetup; }
     bool changed() const override { return m_current.changed; }
@@ -48,10 +48,10 @@ public:
     QString savedByVersion() const override { return m_current.savedByVersion; }
     QString savedBy() const override { return m_current.savedBy; }
     QString libraryVersion() const override { return QString::fromUtf8(kLibraryVersion); }
-    projectfiles::LoadAttempt loadCandidate(const QString &path) override;
+    mainwindow::projectfiles::LoadAttempt loadCandidate(const QString &path) override;
     void adoptCandidate() override;
     void discardCandidate() override { m_candidate.reset(); }
-    Status saveFile(const QString &path) override;
+    common::Status saveFile(const QString &path) override;
 
     // A new default setup.
     void resetToDefault();
@@ -68,7 +68,7 @@ private:
     int m_generations = 0;
 };
 
-class FakePages final : public projectfiles::ProjectPages {
+class FakePages final : public mainwindow::projectfiles::ProjectPages {
 public:
     explicit FakePages(FakeDocument &document) : m_document(document) {}
     void setFillingControls(bool filling) override;
@@ -81,7 +81,7 @@ public:
     void updateClassifiableEligibility() override { log.push_back("eligibility"); }
     void updateClassifiableCheckbox(bool force) override;
 
-    projectfiles::ProjectFileCommands *commands = nullptr;
+    mainwindow::projectfiles::ProjectFileCommands *commands = nullptr;
     // Replaces the fake document's reset when the rig runs on another document.
     std::function<void()> onInit;
     bool filling = false;
@@ -96,7 +96,7 @@ private:
     FakeDocument &m_document;
 };
 
-class FakeWindow final : public projectfiles::ProjectWindow {
+class FakeWindow final : public mainwindow::projectfiles::ProjectWindow {
 public:
     void setCaption(const QString &text) override { caption = text; }
     void setCloseEnabled(bool enabled) override { closeEnabled = enabled; }
@@ -113,17 +113,19 @@ public:
     bool expert = false;
 };
 
-class FakeDialogs final : public projectfiles::ProjectFileDialogs {
+class FakeDialogs final : public mainwindow::projectfiles::ProjectFileDialogs {
 public:
-    std::optional<QString> chooseFileToOpen(const projectfiles::FileDialogRequest &request) override;
-    std::optional<QString> chooseFileToSave(const projectfiles::FileDialogRequest &request) override;
+    std::optional<QString>
+    chooseFileToOpen(const mainwindow::projectfiles::FileDialogRequest &request) override;
+    std::optional<QString>
+    chooseFileToSave(const mainwindow::projectfiles::FileDialogRequest &request) override;
     void showVersionConflict(const QString &message) override { conflicts << message; }
 
     // Answers in order; an empty queue cancels (and is noted as unexpected).
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
-    std::vector<projectfiles::FileDialogRequest> openRequests;
-    std::vector<projectfiles::FileDialogRequest> saveRequests;
+    std::vector<mainwindow::projectfiles::FileDialogRequest> openRequests;
+    std::vector<mainwindow::projectfiles::FileDialogRequest> saveRequests;
     QStringList conflicts;
     int unexpected = 0;
 };
@@ -137,7 +139,7 @@ struct Shown {
     std::uint32_t style;
 };
 
-class FakeMessages final : public projectfiles::ProjectMessages {
+class FakeMessages final : public mainwindow::projectfiles::ProjectMessages {
 public:
     int show(int id, std::uint32_t style, const QStringList &args) override;
     void status(int id, const QStringList &args) override
@@ -166,7 +168,7 @@ private:
 };
 
 // Real files, with failures that tests switch on.
-class FailingFileSystem final : public projectfiles::ProjectFileSystem {
+class FailingFileSystem final : public mainwindow::projectfiles::ProjectFileSystem {
 public:
     bool exists(const QString &path) const override { return m_disk.exists(path); }
     bool folderExists(const QString &folder) const override { return m_disk.folderExists(folder); }
@@ -185,10 +187,10 @@ public:
     bool failTouch = false;
 
 private:
-    projectfiles::DiskFileSystem m_disk;
+    mainwindow::projectfiles::DiskFileSystem m_disk;
 };
 
-class MemoryRecentStore final : public RecentFileStore {
+class MemoryRecentStore final : public mainwindow::RecentFileStore {
 public:
     QStringList read() const override { return values; }
     void write(const QStringList &paths) override;
@@ -199,7 +201,7 @@ public:
 // Everything wired together, in a fresh temporary folder; the commands work
 // on the fake document unless another one is given.
 struct Rig {
-    explicit Rig(projectfiles::ProjectDocument *otherDocument = nullptr);
+    explicit Rig(mainwindow::projectfiles::ProjectDocument *otherDocument = nullptr);
     QString dir;
     FakeDocument document;
     FakePages pages{document};
@@ -207,10 +209,10 @@ struct Rig {
     FakeDialogs dialogs;
     FakeMessages messages;
     FailingFileSystem files;
-    projectfiles::SettingsLocations locations;
+    mainwindow::projectfiles::SettingsLocations locations;
     MemoryRecentStore store;
-    RecentFileList recent{store};
-    projectfiles::ProjectFileCommands commands;
+    mainwindow::RecentFileList recent{store};
+    mainwindow::projectfiles::ProjectFileCommands commands;
 
     QString path(const QString &name) const { return dir + "/" + name; }
     // A project file of the given version in the rig's folder.

@@ -3,8 +3,8 @@
 #include "TestEnvironment.h"
 
 #include "common/Messages.h"
+#include "mainwindow/FileVersionConflictDialog.h"
 #include "mainwindow/ProjectFileDialogsQt.h"
-#include "mainwindow/frmFileVersionConflict.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -17,7 +17,7 @@
 namespace {
 
 // Runs once the next modal window is up.
-template <typename W, typename F> void WhenModal(F action)
+template <typename W, typename F> void whenModal(F action)
 {
     QTimer::singleShot(0, [action] {
         auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
@@ -31,19 +31,21 @@ template <typename W, typename F> void WhenModal(F action)
 TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
 {
     int opened = 0;
-    frmFileVersionConflict dialog(nullptr, [&] { ++opened; });
+    mainwindow::FileVersionConflictDialog dialog(nullptr, [&] { ++opened; });
     EXPECT_EQ(dialog.windowTitle(), "Parvel R2 - File Version Conflict");
     EXPECT_EQ(dialog.lblMessage->text(), "Your copy of Parvel is too old to open this file!");
-    dialog.Init("Your copy of Parvel (version 3.0) is too old to open this file!");
+    dialog.init("Your copy of Parvel (version 3.0) is too old to open this file!");
     EXPECT_EQ(dialog.lblMessage->text(), "Your copy of Parvel (version 3.0) is too old to open this file!");
     EXPECT_EQ(dialog.cmdWeb->text(), "Parvel Web");
     EXPECT_EQ(dialog.cmdCancel->text(), "Close");
 
-    WhenModal<frmFileVersionConflict>([](frmFileVersionConflict *d) { d->cmdWeb->click(); });
+    whenModal<mainwindow::FileVersionConflictDialog>(
+        [](mainwindow::FileVersionConflictDialog *d) { d->cmdWeb->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(opened, 1);
 
-    WhenModal<frmFileVersionConflict>([](frmFileVersionConflict *d) { d->cmdCancel->click(); });
+    whenModal<mainwindow::FileVersionConflictDialog>(
+        [](mainwindow::FileVersionConflictDialog *d) { d->cmdCancel->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(opened, 1);
 }
@@ -51,10 +53,10 @@ TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
 TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
 {
     const QString dir = testenv::makeTempDir();
-    rig::WriteProjectFile(dir + "/a.pwf3", "3.0");
-    projectfiles::QtProjectFileDialogs dialogs(nullptr);
+    rig::writeProjectFile(dir + "/a.pwf3", "3.0");
+    mainwindow::projectfiles::QtProjectFileDialogs dialogs(nullptr);
 
-    WhenModal<QFileDialog>([dir](QFileDialog *d) {
+    whenModal<QFileDialog>([dir](QFileDialog *d) {
         EXPECT_EQ(d->windowTitle(), "Open setup file");
         EXPECT_EQ(d->nameFilters(), (QStringList{"Parvel R3 Files (*.pwf3)", "All files (*)"}));
         EXPECT_EQ(d->directory().absolutePath(), dir);
@@ -65,7 +67,7 @@ TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
     EXPECT_EQ(dialogs.chooseFileToOpen({"Open setup file", dir, QString(), true}),
               std::optional<QString>(dir + "/a.pwf3"));
 
-    WhenModal<QFileDialog>([](QFileDialog *d) {
+    whenModal<QFileDialog>([](QFileDialog *d) {
         EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
         d->reject();
     });
@@ -75,49 +77,49 @@ TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
 TEST(LibraryMessages, BuiltInTextsGoThroughTheMessagePresenter)
 {
     std::vector<std::pair<QString, std::uint32_t>> seen;
-    messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
+    common::messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
         seen.emplace_back(text, style);
-        return int(messages::No);
+        return int(common::messages::No);
     });
     rig::Rig r;
-    projectfiles::LibraryMessages library;
-    projectfiles::ProjectFileCommands commands(projectfiles::ProjectFileServices{
+    mainwindow::projectfiles::LibraryMessages library;
+    mainwindow::projectfiles::ProjectFileCommands commands(mainwindow::projectfiles::ProjectFileServices{
         r.document, r.pages, r.window, r.dialogs, library, r.files, r.locations, r.recent});
     const QString folder = r.path("missing");
     r.dialogs.saveAnswers.push_back(folder + "/new.pwf3");
     // No to the folder question still tries the write, which cannot succeed.
-    EXPECT_FALSE(commands.SaveProject(false));
+    EXPECT_FALSE(commands.saveProject(false));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].first, "Folder " + folder + " does not ecists. Do you want to create it?");
-    EXPECT_EQ(seen[0].second, messages::YesNo | messages::Question);
-    messages::setMessageBoxPresenter({});
+    EXPECT_EQ(seen[0].second, common::messages::YesNo | common::messages::Question);
+    common::messages::setMessageBoxPresenter({});
 }
 
 TEST(LibraryMessages, SaveQuestionIsAnsweredThroughTheMessagePresenter)
 {
     std::vector<std::uint32_t> styles;
-    messages::setMessageBoxPresenter([&](const QString &, std::uint32_t style) {
+    common::messages::setMessageBoxPresenter([&](const QString &, std::uint32_t style) {
         styles.push_back(style);
-        return int(messages::No);
+        return int(common::messages::No);
     });
     QStringList statusTexts;
     int statusCount = 0;
-    messages::setStatusTextSink([&](const QString &text) {
+    common::messages::setStatusTextSink([&](const QString &text) {
         statusTexts << text;
         ++statusCount;
     });
 
     rig::Rig r;
-    projectfiles::LibraryMessages library;
-    projectfiles::ProjectFileCommands commands(projectfiles::ProjectFileServices{
+    mainwindow::projectfiles::LibraryMessages library;
+    mainwindow::projectfiles::ProjectFileCommands commands(mainwindow::projectfiles::ProjectFileServices{
         r.document, r.pages, r.window, r.dialogs, library, r.files, r.locations, r.recent});
     r.pages.commands = &commands;
     r.document.current().changed = true;
 
-    EXPECT_TRUE(commands.OpenProjectFile(r.project("p.pwf3", "3.0")));
-    EXPECT_EQ(styles, std::vector<std::uint32_t>{messages::YesNoCancel | messages::Question});
+    EXPECT_TRUE(commands.openProjectFile(r.project("p.pwf3", "3.0")));
+    EXPECT_EQ(styles, std::vector<std::uint32_t>{common::messages::YesNoCancel | common::messages::Question});
     EXPECT_EQ(statusCount, 2); // opening, opened
 
-    messages::setMessageBoxPresenter({});
-    messages::setStatusTextSink({});
+    common::messages::setMessageBoxPresenter({});
+    common::messages::setStatusTextSink({});
 }

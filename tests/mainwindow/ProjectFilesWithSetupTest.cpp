@@ -41,12 +41,12 @@ struct SetupRig {
     // Makes the current setup recognisable and changed.
     void editCurrent(const QString &projectName)
     {
-        ASSERT_TRUE(current->MainSettings().SetProjectName(projectName));
+        ASSERT_TRUE(current->mainSettings().SetProjectName(projectName));
     }
-    QString projectName() const { return current->MainSettings().ProjectName(); }
+    QString projectName() const { return current->mainSettings().ProjectName(); }
 
     std::unique_ptr<setup::Setup> current = std::make_unique<setup::Setup>();
-    projectfiles::SetupDocument document{[this] { return current.get(); }};
+    mainwindow::projectfiles::SetupDocument document{[this] { return current.get(); }};
     rig::Rig rig;
 };
 
@@ -81,10 +81,10 @@ TEST(ProjectFilesWithSetup, EveryVersionClassOnBothRoads)
             bool opened = false;
             if (dialogRoad) {
                 s.rig.dialogs.openAnswers.push_back(file);
-                s.rig.commands.FileOpen();
+                s.rig.commands.fileOpen();
                 opened = s.document.filePath() == file;
             } else {
-                opened = s.rig.commands.OpenProjectFile(file);
+                opened = s.rig.commands.openProjectFile(file);
             }
             EXPECT_EQ(opened, c.opens);
             EXPECT_EQ(s.rig.messages.boxes(), dialogRoad ? c.dialogBoxes : c.pathBoxes);
@@ -117,32 +117,32 @@ TEST(ProjectFilesWithSetup, NewerFixturesCoverBothLibraryAnswers)
     // One newer file the library still reads and one it refuses, so the
     // single newer-file rule is seen on loaded and failed loads alike.
     setup::Setup probe;
-    EXPECT_TRUE(probe.LoadFile(testenv::dataDir() + "/newer-3.1.pwf3"));
-    EXPECT_FALSE(probe.LoadFile(testenv::dataDir() + "/newer-4.0.pwf3"));
-    EXPECT_EQ(probe.FormatTag(), "PWF");
-    EXPECT_EQ(probe.SavedByVersion(), "4.0");
+    EXPECT_TRUE(probe.loadFile(testenv::dataDir() + "/newer-3.1.pwf3"));
+    EXPECT_FALSE(probe.loadFile(testenv::dataDir() + "/newer-4.0.pwf3"));
+    EXPECT_EQ(probe.formatTag(), "PWF");
+    EXPECT_EQ(probe.savedByVersion(), "4.0");
 }
 
 TEST(ProjectFilesWithSetup, OldFileIsSavedInTheNewFormatOnlyAfterBothQuestions)
 {
     SetupRig s;
     const QString file = s.fixture("old-1.5.pwf3");
-    ASSERT_TRUE(s.rig.commands.OpenProjectFile(file));
+    ASSERT_TRUE(s.rig.commands.openProjectFile(file));
     s.rig.messages.clear();
-    s.rig.messages.answer(196, messages::Ok);
-    s.rig.messages.answer(106, messages::Yes);
-    EXPECT_TRUE(s.rig.commands.SaveProject(false));
+    s.rig.messages.answer(196, common::messages::Ok);
+    s.rig.messages.answer(106, common::messages::Yes);
+    EXPECT_TRUE(s.rig.commands.saveProject(false));
     EXPECT_EQ(s.rig.messages.boxes(), (V{196, 106}));
     EXPECT_EQ(s.rig.messages.statuses(), V{261});
 
     setup::Setup reread;
-    ASSERT_TRUE(reread.LoadFile(file));
-    EXPECT_EQ(reread.SavedByVersion(), setup::Setup::FileVersion());
-    EXPECT_EQ(reread.MainSettings().ProjectName(), "Harbour tug");
+    ASSERT_TRUE(reread.loadFile(file));
+    EXPECT_EQ(reread.savedByVersion(), setup::Setup::fileVersion());
+    EXPECT_EQ(reread.mainSettings().ProjectName(), "Harbour tug");
 
     // Written in this version's format now: no more questions.
     s.rig.messages.clear();
-    EXPECT_TRUE(s.rig.commands.SaveProject(false));
+    EXPECT_TRUE(s.rig.commands.saveProject(false));
     EXPECT_TRUE(s.rig.messages.boxes().empty());
 }
 
@@ -152,7 +152,7 @@ TEST(ProjectFilesWithSetup, SaveStoppedPartWayLeavesThePreviousFileLoadable)
         SCOPED_TRACE(readOnly ? "read-only file" : "writable file");
         SetupRig s;
         const QString file = s.fixture("current.pwf3");
-        ASSERT_TRUE(s.rig.commands.OpenProjectFile(file));
+        ASSERT_TRUE(s.rig.commands.openProjectFile(file));
         s.editCurrent("Changed before the crash");
         if (readOnly)
             QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
@@ -161,20 +161,20 @@ TEST(ProjectFilesWithSetup, SaveStoppedPartWayLeavesThePreviousFileLoadable)
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
         s.rig.messages.clear();
-        s.rig.messages.answer(189, messages::Yes);
-        setup::testing::setSaveInterruption([](qint64 total) { return total / 2; });
+        s.rig.messages.answer(189, common::messages::Yes);
+        setup::testhooks::setSaveInterruption([](qint64 total) { return total / 2; });
 
-        EXPECT_FALSE(s.rig.commands.SaveProject(false));
+        EXPECT_FALSE(s.rig.commands.saveProject(false));
 
-        setup::testing::setSaveInterruption({});
+        setup::testhooks::setSaveInterruption({});
         EXPECT_EQ(s.rig.messages.statuses(), V{260});
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), before);
         EXPECT_EQ(!(QFileInfo(file).permissions() & QFileDevice::WriteOwner), readOnly);
         setup::Setup reread;
-        EXPECT_TRUE(reread.LoadFile(file));
-        EXPECT_EQ(reread.MainSettings().ProjectName(), "Harbour tug");
+        EXPECT_TRUE(reread.loadFile(file));
+        EXPECT_EQ(reread.mainSettings().ProjectName(), "Harbour tug");
         EXPECT_TRUE(s.document.changed()); // the edits are still there to save again
     }
 }
@@ -184,14 +184,14 @@ TEST(ProjectFilesWithSetup, SaveQuestionKeepsANewerFileOutOfTheOldFormat)
     SetupRig s;
     const QString file = s.fixture("newer-3.1.pwf3");
     s.rig.dialogs.openAnswers.push_back(file);
-    s.rig.commands.FileOpen(); // refused: the newer file never becomes the project
+    s.rig.commands.fileOpen(); // refused: the newer file never becomes the project
     s.editCurrent("Mine");
     s.rig.messages.clear();
-    s.rig.messages.answer(100, messages::Yes);
+    s.rig.messages.answer(100, common::messages::Yes);
     s.rig.dialogs.saveAnswers.push_back(std::nullopt);
-    EXPECT_FALSE(s.rig.commands.QuerySave());
+    EXPECT_FALSE(s.rig.commands.querySave());
     EXPECT_EQ(s.rig.messages.boxes(), V{100}); // asked as a project without a file
     setup::Setup reread;
-    reread.LoadFile(file);
-    EXPECT_EQ(reread.SavedByVersion(), "3.1");
+    reread.loadFile(file);
+    EXPECT_EQ(reread.savedByVersion(), "3.1");
 }

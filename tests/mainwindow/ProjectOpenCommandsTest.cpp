@@ -13,7 +13,7 @@ using rig::Rig;
 using V = std::vector<int>;
 
 namespace {
-bool Contains(const std::vector<std::string> &log, const std::string &entry)
+bool contains(const std::vector<std::string> &log, const std::string &entry)
 {
     return std::find(log.begin(), log.end(), entry) != log.end();
 }
@@ -38,13 +38,14 @@ TEST(QuerySave, AsksOnlyForAChangedProjectAndNotWithShift)
             r.openAsCurrent(r.project("p.pwf3", "3.0"));
         r.document.current().changed = c.changed;
         r.window.shift = c.shift;
-        r.messages.answer(100, messages::No);
-        r.messages.answer(101, messages::No);
-        EXPECT_TRUE(r.commands.QuerySave());
+        r.messages.answer(100, common::messages::No);
+        r.messages.answer(101, common::messages::No);
+        EXPECT_TRUE(r.commands.querySave());
         EXPECT_EQ(r.messages.boxes(), c.boxes);
         if (c.hasFile && !c.boxes.empty()) {
             EXPECT_EQ(r.messages.lastBox(101)->args, QStringList{"p.pwf3"});
-            EXPECT_EQ(r.messages.lastBox(101)->style, messages::YesNoCancel | messages::Question);
+            EXPECT_EQ(r.messages.lastBox(101)->style,
+                      common::messages::YesNoCancel | common::messages::Question);
         }
     }
 }
@@ -56,19 +57,19 @@ TEST(QuerySave, AnswersDecideWhetherTheCommandGoesOn)
     r.openAsCurrent(file);
     r.document.current().changed = true;
 
-    r.messages.answer(101, messages::Cancel);
-    EXPECT_FALSE(r.commands.QuerySave());
+    r.messages.answer(101, common::messages::Cancel);
+    EXPECT_FALSE(r.commands.querySave());
     EXPECT_EQ(r.document.writes, 0);
 
-    r.messages.answer(101, messages::Yes); // saves in place
-    EXPECT_TRUE(r.commands.QuerySave());
+    r.messages.answer(101, common::messages::Yes); // saves in place
+    EXPECT_TRUE(r.commands.querySave());
     EXPECT_EQ(r.document.writes, 1);
     EXPECT_EQ(r.messages.statuses(), V{261});
 
     r.document.current().changed = true;
     r.document.failWrites = true;
-    r.messages.answer(101, messages::Yes); // a save that fails stops the caller
-    EXPECT_FALSE(r.commands.QuerySave());
+    r.messages.answer(101, common::messages::Yes); // a save that fails stops the caller
+    EXPECT_FALSE(r.commands.querySave());
 }
 
 TEST(QuerySave, YesOnANewProjectThenCancelledDialogStopsNew)
@@ -76,12 +77,12 @@ TEST(QuerySave, YesOnANewProjectThenCancelledDialogStopsNew)
     Rig r;
     r.document.current().changed = true;
     const int generation = r.document.current().generation;
-    r.messages.answer(100, messages::Yes);
+    r.messages.answer(100, common::messages::Yes);
     r.dialogs.saveAnswers.push_back(std::nullopt);
-    r.commands.FileNew();
+    r.commands.fileNew();
     EXPECT_EQ(r.messages.statuses(), V{260});
     EXPECT_EQ(r.document.current().generation, generation);
-    EXPECT_FALSE(Contains(r.pages.log, "init"));
+    EXPECT_FALSE(contains(r.pages.log, "init"));
 }
 
 TEST(QuerySaveOnUnload, SetsCancelForCancelAndForAnIncompleteSave)
@@ -94,11 +95,11 @@ TEST(QuerySaveOnUnload, SetsCancelForCancelAndForAnIncompleteSave)
         bool result, cancel;
         int box;
     } cases[] = {
-        {"no", true, messages::No, false, true, false, 103},
-        {"cancel", true, messages::Cancel, false, false, true, 103},
-        {"yes saved", true, messages::Yes, false, true, false, 103},
-        {"yes failed", true, messages::Yes, true, false, true, 103},
-        {"no file", false, messages::No, false, true, false, 102},
+        {"no", true, common::messages::No, false, true, false, 103},
+        {"cancel", true, common::messages::Cancel, false, false, true, 103},
+        {"yes saved", true, common::messages::Yes, false, true, false, 103},
+        {"yes failed", true, common::messages::Yes, true, false, true, 103},
+        {"no file", false, common::messages::No, false, true, false, 102},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,14 +111,14 @@ TEST(QuerySaveOnUnload, SetsCancelForCancelAndForAnIncompleteSave)
         r.window.shift = true; // the window makes the Shift test, not this question
         r.messages.answer(c.box, c.answer);
         bool cancel = false;
-        EXPECT_EQ(r.commands.QuerySaveOnUnload(cancel), c.result);
+        EXPECT_EQ(r.commands.querySaveOnUnload(cancel), c.result);
         EXPECT_EQ(cancel, c.cancel);
         EXPECT_EQ(r.messages.boxes(), V{c.box});
     }
 
     Rig unchanged;
     bool cancel = false;
-    EXPECT_TRUE(unchanged.commands.QuerySaveOnUnload(cancel));
+    EXPECT_TRUE(unchanged.commands.querySaveOnUnload(cancel));
     EXPECT_TRUE(unchanged.messages.shown.empty());
 }
 
@@ -126,9 +127,9 @@ TEST(FileNewAndClose, StartADefaultSetupWithABareCaption)
     for (bool close : {false, true}) {
         Rig r;
         r.openAsCurrent(r.project("p.pwf3", "3.0"));
-        r.commands.UpdateWindowCaption("p.pwf3");
+        r.commands.updateWindowCaption("p.pwf3");
         EXPECT_TRUE(r.window.closeEnabled);
-        close ? r.commands.FileClose() : r.commands.FileNew();
+        close ? r.commands.fileClose() : r.commands.fileNew();
         EXPECT_FALSE(r.document.hasFile());
         EXPECT_EQ(r.window.caption, "Parvel R3");
         EXPECT_FALSE(r.window.closeEnabled);
@@ -158,13 +159,13 @@ TEST(FileOpen, VersionClassesOfTheDialogRoad)
         SCOPED_TRACE(c.name);
         Rig r;
         r.openAsCurrent(r.project("before.pwf3", "3.0"));
-        r.commands.UpdateWindowCaption("before.pwf3");
+        r.commands.updateWindowCaption("before.pwf3");
         const int before = r.document.current().generation;
         const QString file = r.path("p.pwf3");
-        rig::WriteProjectFile(file, c.version, "Bo", c.corrupt);
+        rig::writeProjectFile(file, c.version, "Bo", c.corrupt);
         r.dialogs.openAnswers.push_back(file);
 
-        r.commands.FileOpen();
+        r.commands.fileOpen();
 
         EXPECT_EQ(r.messages.statuses(), c.statuses);
         EXPECT_EQ(r.dialogs.conflicts.size(), c.conflicts);
@@ -206,12 +207,12 @@ TEST(FileOpen, ForeignFileLeavesTheProjectWhole)
     r.window.shift = true; // no save question
     const int before = r.document.current().generation;
     const QString file = r.path("notes.pwf3");
-    rig::WriteForeignFile(file);
+    rig::writeForeignFile(file);
     r.dialogs.openAnswers.push_back(file);
-    r.commands.FileOpen();
+    r.commands.fileOpen();
     EXPECT_EQ(r.messages.boxes(), V{94});
     EXPECT_EQ(r.messages.lastBox(94)->args, QStringList{file});
-    EXPECT_EQ(r.messages.lastBox(94)->style, messages::OkOnly | messages::Exclamation);
+    EXPECT_EQ(r.messages.lastBox(94)->style, common::messages::OkOnly | common::messages::Exclamation);
     EXPECT_EQ(r.document.current().generation, before);
     EXPECT_TRUE(r.document.changed());
 }
@@ -222,7 +223,7 @@ TEST(FileOpen, ReadOnlyFileOpensWithTheMarkInTheCaption)
     const QString file = r.project("ro.pwf3", "3.0");
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     r.dialogs.openAnswers.push_back(file);
-    r.commands.FileOpen();
+    r.commands.fileOpen();
     EXPECT_EQ(r.window.caption, "Parvel R3 - ro.pwf3 (Read-Only)");
     EXPECT_TRUE(r.window.closeEnabled);
 }
@@ -233,22 +234,22 @@ TEST(FileOpen, DialogUsesAndUpdatesTheRememberedFolder)
     const QString file = r.project("p.pwf3", "3.0");
     r.locations.setOpenLocation(r.dir);
     r.dialogs.openAnswers.push_back(std::nullopt);
-    r.commands.FileOpen();
+    r.commands.fileOpen();
     ASSERT_EQ(r.dialogs.openRequests.size(), 1u);
     EXPECT_EQ(r.dialogs.openRequests[0].initialFolder, r.dir);
     EXPECT_EQ(r.dialogs.openRequests[0].title, "Open setup file");
     EXPECT_TRUE(r.messages.shown.empty());
     EXPECT_FALSE(r.pages.filling);
-    EXPECT_FALSE(Contains(r.pages.log, "eligibility"));
+    EXPECT_FALSE(contains(r.pages.log, "eligibility"));
 
     const QString other = testenv::makeTempDir() + "/q.pwf3";
-    rig::WriteProjectFile(other, "3.0");
+    rig::writeProjectFile(other, "3.0");
     r.dialogs.openAnswers.push_back(other);
-    r.commands.FileOpen();
-    EXPECT_EQ(r.locations.openLocation(), projectfiles::FolderOf(other));
+    r.commands.fileOpen();
+    EXPECT_EQ(r.locations.openLocation(), mainwindow::projectfiles::folderOf(other));
     // The shared dialog keeps the name it was given last.
     r.dialogs.openAnswers.push_back(std::nullopt);
-    r.commands.FileOpen();
+    r.commands.fileOpen();
     EXPECT_EQ(r.dialogs.openRequests.back().fileName, other);
     (void)file;
 }
@@ -258,7 +259,7 @@ TEST(FileOpen, FailedPageRefreshGivesNoRecentEntry)
     Rig r;
     r.pages.refreshFails = true;
     r.dialogs.openAnswers.push_back(r.project("p.pwf3", "3.0"));
-    r.commands.FileOpen();
+    r.commands.fileOpen();
     EXPECT_TRUE(r.recent.paths().isEmpty());
     EXPECT_EQ(r.messages.lastStatus(232), nullptr);
     EXPECT_FALSE(r.document.hasFile());
@@ -291,14 +292,14 @@ TEST(OpenProjectFile, VersionClassesOfThePathRoad)
         const int before = r.document.current().generation;
         const QString file = r.path("p.pwf3");
         if (!c.missing)
-            rig::WriteProjectFile(file, c.version, "Bo", c.corrupt);
+            rig::writeProjectFile(file, c.version, "Bo", c.corrupt);
 
-        EXPECT_EQ(r.commands.OpenProjectFile(file), c.result);
+        EXPECT_EQ(r.commands.openProjectFile(file), c.result);
 
         EXPECT_EQ(r.messages.boxes(), c.boxes);
         EXPECT_EQ(r.messages.statuses(), c.statuses);
         EXPECT_EQ(r.dialogs.conflicts.size(), c.conflicts);
-        EXPECT_EQ(Contains(r.pages.log, "mark0(filling)"), c.classifiableMark);
+        EXPECT_EQ(contains(r.pages.log, "mark0(filling)"), c.classifiableMark);
         EXPECT_FALSE(r.pages.filling);
         EXPECT_FALSE(r.window.busy);
         // On this road the check box is applied after the pages are filled.
@@ -324,14 +325,14 @@ TEST(OpenProjectFile, NewerFileFollowsTheSameRuleOnBothRoads)
         Rig r;
         r.openAsCurrent(r.project("before.pwf3", "3.0"));
         r.document.current().changed = true;
-        r.messages.answer(101, messages::No); // keep the edits unsaved
+        r.messages.answer(101, common::messages::No); // keep the edits unsaved
         const int before = r.document.current().generation;
         const QString file = r.project("newer.pwf3", "3.2");
         if (dialogRoad) {
             r.dialogs.openAnswers.push_back(file);
-            r.commands.FileOpen();
+            r.commands.fileOpen();
         } else {
-            EXPECT_FALSE(r.commands.OpenProjectFile(file));
+            EXPECT_FALSE(r.commands.openProjectFile(file));
         }
         // One save question only, the notice, and the edited project stays.
         EXPECT_EQ(r.messages.boxes(), V{101});
@@ -347,9 +348,9 @@ TEST(OpenProjectFile, CancelAtTheSaveQuestionKeepsTheEntry)
 {
     Rig r;
     r.document.current().changed = true;
-    r.messages.answer(100, messages::Cancel);
+    r.messages.answer(100, common::messages::Cancel);
     r.recent.add(r.project("p.pwf3", "3.0"));
-    r.commands.OpenRecentFile("file1");
+    r.commands.openRecentFile("file1");
     EXPECT_EQ(r.document.loads, 0);
     EXPECT_EQ(r.recent.paths().size(), 1);
 }
@@ -362,12 +363,12 @@ TEST(OpenProjectFile, RecentEntryThatDoesNotOpenIsRemoved)
     r.recent.add(r.path("gone.pwf3"));
     r.recent.add(newer);
     r.recent.add(good); // good, newer, gone
-    r.commands.OpenRecentFile("file2");
+    r.commands.openRecentFile("file2");
     EXPECT_EQ(r.recent.paths(), (QStringList{good, r.path("gone.pwf3")}));
-    r.commands.OpenRecentFile("FILE2");
+    r.commands.openRecentFile("FILE2");
     EXPECT_EQ(r.recent.paths(), QStringList{good});
     EXPECT_EQ(r.recent.caption(1), "&1 good.pwf3");
-    r.commands.OpenRecentFile("file5"); // empty entry: nothing happens
+    r.commands.openRecentFile("file5"); // empty entry: nothing happens
     EXPECT_EQ(r.document.loads, 2);
 }
 
@@ -375,7 +376,7 @@ TEST(OpenProjectFile, FailedPageRefreshReportsNotOpened)
 {
     Rig r;
     r.pages.refreshFails = true;
-    EXPECT_FALSE(r.commands.OpenProjectFile(r.project("p.pwf3", "3.0")));
+    EXPECT_FALSE(r.commands.openProjectFile(r.project("p.pwf3", "3.0")));
     EXPECT_TRUE(r.recent.paths().isEmpty());
     EXPECT_FALSE(r.document.hasFile());
     EXPECT_EQ(r.window.caption, "Parvel R3");

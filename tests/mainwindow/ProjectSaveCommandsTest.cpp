@@ -17,11 +17,11 @@ using rig::Rig;
 using V = std::vector<int>;
 
 namespace {
-bool OwnerCanWrite(const QString &path)
+bool ownerCanWrite(const QString &path)
 {
     return QFileInfo(path).permissions() & QFileDevice::WriteOwner;
 }
-void MakeReadOnly(const QString &path)
+void makeReadOnly(const QString &path)
 {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
@@ -34,7 +34,7 @@ TEST(SaveProject, NewProjectGoesThroughTheSaveDialog)
     r.locations.setSaveLocation(r.dir);
     const QString file = r.path("new.pwf3");
     r.dialogs.saveAnswers.push_back(file);
-    EXPECT_TRUE(r.commands.SaveProject(false));
+    EXPECT_TRUE(r.commands.saveProject(false));
     ASSERT_EQ(r.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(r.dialogs.saveRequests[0].title, "Save Parvel R3 File");
     EXPECT_EQ(r.dialogs.saveRequests[0].initialFolder, r.dir);
@@ -58,9 +58,9 @@ TEST(SaveProject, MissingFolderOfANewProject)
         int builtInTexts;
         bool folderMade;
     } cases[] = {
-        {"yes creates it", messages::Yes, false, true, 1, true},
-        {"no still tries the write", messages::No, false, false, 1, false},
-        {"cannot create", messages::Yes, true, false, 2, false},
+        {"yes creates it", common::messages::Yes, false, true, 1, true},
+        {"no still tries the write", common::messages::No, false, false, 1, false},
+        {"cannot create", common::messages::Yes, true, false, 2, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,14 +70,14 @@ TEST(SaveProject, MissingFolderOfANewProject)
         r.dialogs.saveAnswers.push_back(file);
         r.messages.answer(0, c.answer);
         r.files.failCreateFolder = c.failCreate;
-        EXPECT_EQ(r.commands.SaveProject(false), c.result);
+        EXPECT_EQ(r.commands.saveProject(false), c.result);
         int builtIn = 0;
         for (const auto &s : r.messages.shown)
             builtIn += s.kind == rig::Shown::BuiltIn;
         EXPECT_EQ(builtIn, c.builtInTexts);
         EXPECT_EQ(r.messages.shown.front().text,
                   "Folder " + folder + " does not ecists. Do you want to create it?");
-        EXPECT_EQ(r.messages.shown.front().style, messages::YesNo | messages::Question);
+        EXPECT_EQ(r.messages.shown.front().style, common::messages::YesNo | common::messages::Question);
         if (c.failCreate) {
             EXPECT_EQ(r.messages.shown[1].text, "Unable to create folder " + folder + "!");
             EXPECT_EQ(r.document.writes, 0);
@@ -97,15 +97,42 @@ TEST(SaveProject, OlderFileIsAnnouncedAndOldFormatAsked)
         V boxes, statuses;
         bool writtenInPlace, saveAsOffered;
     } cases[] = {
-        {"1.5 yes", "1.5", false, false, messages::Ok, messages::Yes, {196, 106}, {261}, true, false},
-        {"1.5 no", "1.5", false, false, messages::Ok, messages::No, {196, 106}, {260}, false, true},
-        {"1.5 cancel", "1.5", false, false, messages::Ok, messages::Cancel, {196, 106}, {260}, false, false},
-        {"1.5 shift", "1.5", true, false, messages::Ok, 0, {196}, {261}, true, false},
-        {"1.5 expert", "1.5", false, true, messages::Ok, 0, {196}, {261}, true, false},
-        {"2.4 cancel", "2.4", false, false, messages::Cancel, 0, {196}, {}, false, false},
-        {"2.4 ok", "2.4", false, false, messages::Ok, 0, {196}, {261}, true, false},
+        {"1.5 yes",
+         "1.5",
+         false,
+         false,
+         common::messages::Ok,
+         common::messages::Yes,
+         {196, 106},
+         {261},
+         true,
+         false},
+        {"1.5 no",
+         "1.5",
+         false,
+         false,
+         common::messages::Ok,
+         common::messages::No,
+         {196, 106},
+         {260},
+         false,
+         true},
+        {"1.5 cancel",
+         "1.5",
+         false,
+         false,
+         common::messages::Ok,
+         common::messages::Cancel,
+         {196, 106},
+         {260},
+         false,
+         false},
+        {"1.5 shift", "1.5", true, false, common::messages::Ok, 0, {196}, {261}, true, false},
+        {"1.5 expert", "1.5", false, true, common::messages::Ok, 0, {196}, {261}, true, false},
+        {"2.4 cancel", "2.4", false, false, common::messages::Cancel, 0, {196}, {}, false, false},
+        {"2.4 ok", "2.4", false, false, common::messages::Ok, 0, {196}, {261}, true, false},
         {"current", "3.0", false, false, 0, 0, {}, {261}, true, false},
-        {"no number", "x", false, false, 0, messages::Yes, {106}, {261}, true, false},
+        {"no number", "x", false, false, 0, common::messages::Yes, {106}, {261}, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,11 +145,11 @@ TEST(SaveProject, OlderFileIsAnnouncedAndOldFormatAsked)
         r.messages.answer(106, c.answer106);
         r.dialogs.saveAnswers.push_back(std::nullopt); // Save As cancelled
 
-        r.commands.SaveProject(false);
+        r.commands.saveProject(false);
 
         EXPECT_EQ(r.messages.boxes(), c.boxes);
         EXPECT_EQ(r.messages.statuses(), c.statuses);
-        EXPECT_EQ(rig::ReadFile(file) != "PWF " + QString(c.version) + "\nsavedby=Ann\n", c.writtenInPlace);
+        EXPECT_EQ(rig::readFile(file) != "PWF " + QString(c.version) + "\nsavedby=Ann\n", c.writtenInPlace);
         EXPECT_EQ(r.dialogs.saveRequests.size(), c.saveAsOffered ? 1u : 0u);
         if (c.saveAsOffered) {
             EXPECT_EQ(r.dialogs.saveRequests[0].fileName, file);
@@ -145,51 +172,51 @@ TEST(SaveProject, ReadOnlyCurrentFile)
         bool stillReadOnly;
         V boxes;
     } cases[] = {
-        {"yes", "3.0", messages::Yes, true, false, {189}},
-        {"no goes to save as", "3.0", messages::No, false, true, {189}},
+        {"yes", "3.0", common::messages::Yes, true, false, {189}},
+        {"no goes to save as", "3.0", common::messages::No, false, true, {189}},
         // No is final: the format question that follows for an old file
         // cannot turn it into a write on the read-only file.
-        {"no, old format", "1.5", messages::No, false, true, {196, 189}},
-        {"yes, then cancel the format", "1.5", messages::Yes, false, true, {196, 189, 106}},
+        {"no, old format", "1.5", common::messages::No, false, true, {196, 189}},
+        {"yes, then cancel the format", "1.5", common::messages::Yes, false, true, {196, 189, 106}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Rig r;
         const QString file = r.project("ro.pwf3", c.version);
-        const QString before = rig::ReadFile(file);
+        const QString before = rig::readFile(file);
         r.openAsCurrent(file);
-        MakeReadOnly(file);
-        r.messages.answer(196, messages::Ok);
+        makeReadOnly(file);
+        r.messages.answer(196, common::messages::Ok);
         r.messages.answer(189, c.answer189);
-        r.messages.answer(106, messages::Cancel);
+        r.messages.answer(106, common::messages::Cancel);
         r.dialogs.saveAnswers.push_back(std::nullopt);
 
-        EXPECT_EQ(r.commands.SaveProject(false), c.written);
+        EXPECT_EQ(r.commands.saveProject(false), c.written);
 
         EXPECT_EQ(r.messages.boxes(), c.boxes);
         EXPECT_EQ(r.messages.lastBox(189)->args, QStringList{"ro.pwf3"});
         EXPECT_EQ(r.messages.lastBox(189)->style,
-                  messages::YesNo | messages::Question | messages::DefaultButton2);
-        EXPECT_EQ(rig::ReadFile(file) != before, c.written);
-        EXPECT_EQ(!OwnerCanWrite(file), c.stillReadOnly);
-        EXPECT_EQ(r.dialogs.saveRequests.size(), c.answer189 == messages::No ? 1u : 0u);
+                  common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2);
+        EXPECT_EQ(rig::readFile(file) != before, c.written);
+        EXPECT_EQ(!ownerCanWrite(file), c.stillReadOnly);
+        EXPECT_EQ(r.dialogs.saveRequests.size(), c.answer189 == common::messages::No ? 1u : 0u);
     }
 }
 
 TEST(SaveProject, SaveAsOntoAReadOnlyFile)
 {
-    for (int answer : {messages::Yes, messages::No}) {
+    for (int answer : {common::messages::Yes, common::messages::No}) {
         Rig r;
         const QString target = r.project("target.pwf3", "3.0");
-        MakeReadOnly(target);
+        makeReadOnly(target);
         r.dialogs.saveAnswers.push_back(target);
         r.messages.answer(189, answer);
-        const bool saved = r.commands.SaveProject(true);
-        EXPECT_EQ(saved, answer == messages::Yes);
+        const bool saved = r.commands.saveProject(true);
+        EXPECT_EQ(saved, answer == common::messages::Yes);
         EXPECT_EQ(r.messages.lastBox(189)->args, QStringList{target}); // the full path
         EXPECT_EQ(r.messages.statuses(), saved ? V{234} : V{260});
-        EXPECT_EQ(rig::ReadFile(target) == kOriginal, !saved);
-        EXPECT_EQ(OwnerCanWrite(target), saved);
+        EXPECT_EQ(rig::readFile(target) == kOriginal, !saved);
+        EXPECT_EQ(ownerCanWrite(target), saved);
     }
 }
 
@@ -202,7 +229,7 @@ TEST(SaveProject, SaveAsMovesTheFileToTheTopOfTheRecentList)
     r.recent.add(other);
     r.recent.add(file);
     r.dialogs.saveAnswers.push_back(other);
-    EXPECT_TRUE(r.commands.SaveProject(true));
+    EXPECT_TRUE(r.commands.saveProject(true));
     EXPECT_EQ(r.recent.paths(), (QStringList{other, file}));
     EXPECT_EQ(r.messages.lastStatus(234)->args, QStringList{"b.pwf3"});
     EXPECT_EQ(r.window.caption, "Parvel R3 - b.pwf3");
@@ -226,21 +253,21 @@ TEST(SaveProject, FailedWriteKeepsThePreviousFileAsItWas)
         Rig r;
         const QString file = r.project("keep.pwf3", "3.0");
         r.openAsCurrent(file);
-        r.commands.UpdateWindowCaption("keep.pwf3");
+        r.commands.updateWindowCaption("keep.pwf3");
         r.recent.add(r.path("other.pwf3"));
         if (c.readOnly)
-            MakeReadOnly(file);
+            makeReadOnly(file);
         r.document.failWrites = !c.failTouch;
         r.files.failTouch = c.failTouch;
-        r.messages.answer(189, messages::Yes);
+        r.messages.answer(189, common::messages::Yes);
         if (c.saveAs)
             r.dialogs.saveAnswers.push_back(file);
 
-        EXPECT_FALSE(r.commands.SaveProject(c.saveAs));
+        EXPECT_FALSE(r.commands.saveProject(c.saveAs));
 
         EXPECT_EQ(r.messages.statuses(), V{260});
-        EXPECT_EQ(rig::ReadFile(file), kOriginal);
-        EXPECT_EQ(OwnerCanWrite(file), !c.readOnly); // permission put back
+        EXPECT_EQ(rig::readFile(file), kOriginal);
+        EXPECT_EQ(ownerCanWrite(file), !c.readOnly); // permission put back
         EXPECT_EQ(r.window.caption, "Parvel R3 - keep.pwf3");
         EXPECT_EQ(r.recent.path(1), r.path("other.pwf3"));
         EXPECT_EQ(r.document.writes, c.failTouch ? 0 : 1);
@@ -254,12 +281,12 @@ TEST(SaveProject, PageOrStandbyRefusalStopsBeforeAnyQuestion)
     Rig r;
     r.openAsCurrent(r.project("p.pwf3", "1.5"));
     r.pages.validPage = false;
-    EXPECT_FALSE(r.commands.SaveProject(false));
+    EXPECT_FALSE(r.commands.saveProject(false));
     EXPECT_TRUE(r.messages.shown.empty());
 
     r.pages.validPage = true;
     r.pages.standbyFits = false;
-    EXPECT_FALSE(r.commands.SaveProject(true));
+    EXPECT_FALSE(r.commands.saveProject(true));
     EXPECT_EQ(r.messages.statuses(), V{260});
     EXPECT_TRUE(r.messages.boxes().empty());
     EXPECT_EQ(r.document.writes, 0);
@@ -271,12 +298,12 @@ TEST(SaveProject, FileOfANewerVersionIsNeverOverwrittenInPlace)
     const QString file = r.project("newer.pwf3", "3.2");
     r.openAsCurrent(file); // as if some other road had put it here
     r.document.current().changed = true;
-    r.messages.answer(101, messages::Yes);
+    r.messages.answer(101, common::messages::Yes);
     r.dialogs.saveAnswers.push_back(std::nullopt);
-    EXPECT_FALSE(r.commands.QuerySave());
+    EXPECT_FALSE(r.commands.querySave());
     EXPECT_EQ(r.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(r.document.writes, 0);
-    EXPECT_EQ(rig::ReadFile(file), "PWF 3.2\nsavedby=Ann\n");
+    EXPECT_EQ(rig::readFile(file), "PWF 3.2\nsavedby=Ann\n");
 }
 
 TEST(SaveProject, RememberedSaveFolderFollowsTheSettingsRules)
@@ -284,10 +311,10 @@ TEST(SaveProject, RememberedSaveFolderFollowsTheSettingsRules)
     Rig r;
     const QString fixed = testenv::makeTempDir();
     r.locations.setSaveLocation(fixed);
-    QSettings(QString::fromUtf8(program::kSettingsOrganisation),
-              QString::fromUtf8(program::kSettingsApplication))
+    QSettings(QString::fromUtf8(common::program::kSettingsOrganisation),
+              QString::fromUtf8(common::program::kSettingsApplication))
         .setValue("FileSaveLocationAlways", "1");
     r.dialogs.saveAnswers.push_back(r.path("x.pwf3"));
-    EXPECT_TRUE(r.commands.SaveProject(true));
+    EXPECT_TRUE(r.commands.saveProject(true));
     EXPECT_EQ(r.locations.saveLocation(), fixed);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-QStringList Files(int from, int to)
+QStringList files(int from, int to)
 {
     QStringList paths;
     for (int i = from; i <= to; ++i)
@@ -20,15 +20,15 @@ QStringList Files(int from, int to)
     return paths;
 }
 
-QStringList Captions(const RecentFileList &list)
+QStringList captions(const mainwindow::RecentFileList &list)
 {
     QStringList captions;
-    for (int i = 1; i <= RecentFileList::kEntries; ++i)
+    for (int i = 1; i <= mainwindow::RecentFileList::kEntries; ++i)
         captions << list.caption(i);
     return captions;
 }
 
-QStringList Stored(const rig::MemoryRecentStore &store)
+QStringList stored(const rig::MemoryRecentStore &store)
 {
     QStringList values = store.values;
     while (!values.isEmpty() && values.back().isEmpty())
@@ -41,14 +41,14 @@ QStringList Stored(const rig::MemoryRecentStore &store)
 TEST(RecentFileList, KeepsTheLastEightMostRecentFirst)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     EXPECT_FALSE(list.separatorVisible());
-    for (const QString &path : Files(1, 9))
+    for (const QString &path : files(1, 9))
         list.add(path);
-    QStringList expected = Files(2, 9);
+    QStringList expected = files(2, 9);
     std::reverse(expected.begin(), expected.end());
     EXPECT_EQ(list.paths(), expected);
-    EXPECT_EQ(Stored(store), expected);
+    EXPECT_EQ(stored(store), expected);
     EXPECT_TRUE(list.separatorVisible());
     EXPECT_EQ(list.caption(1), "&1 f9.pwf3");
     EXPECT_EQ(list.caption(8), "&8 f2.pwf3");
@@ -57,8 +57,8 @@ TEST(RecentFileList, KeepsTheLastEightMostRecentFirst)
 TEST(RecentFileList, ReopenedFileMovesToTheTop)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
-    for (const QString &path : Files(1, 8))
+    mainwindow::RecentFileList list(store);
+    for (const QString &path : files(1, 8))
         list.add(path);     // entry n is f(9-n)
     list.add("/p/f5.pwf3"); // was entry 4
     EXPECT_EQ(list.paths(), (QStringList{"/p/f5.pwf3", "/p/f8.pwf3", "/p/f7.pwf3", "/p/f6.pwf3", "/p/f4.pwf3",
@@ -78,14 +78,14 @@ TEST(RecentFileList, ReopenedFileMovesToTheTop)
 TEST(RecentFileList, RemovedEntryLetsTheOthersMoveUpWithTheirNumbers)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
-    for (const QString &path : Files(1, 5))
+    mainwindow::RecentFileList list(store);
+    for (const QString &path : files(1, 5))
         list.add(path); // f5 f4 f3 f2 f1
     list.remove("FILE3");
     EXPECT_EQ(list.paths(), (QStringList{"/p/f5.pwf3", "/p/f4.pwf3", "/p/f2.pwf3", "/p/f1.pwf3"}));
-    EXPECT_EQ(Captions(list),
+    EXPECT_EQ(captions(list),
               (QStringList{"&1 f5.pwf3", "&2 f4.pwf3", "&3 f2.pwf3", "&4 f1.pwf3", "", "", "", ""}));
-    EXPECT_EQ(Stored(store), list.paths());
+    EXPECT_EQ(stored(store), list.paths());
 
     list.remove("file7"); // not in use: nothing moves
     EXPECT_EQ(list.paths().size(), 4);
@@ -94,19 +94,19 @@ TEST(RecentFileList, RemovedEntryLetsTheOthersMoveUpWithTheirNumbers)
 TEST(RecentFileList, RemovingTheOnlyEntryEmptiesTheStoreButKeepsTheSeparator)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     list.add("/p/only.pwf3");
     list.remove("file1");
     EXPECT_TRUE(list.paths().isEmpty());
     EXPECT_TRUE(list.separatorVisible());
-    EXPECT_TRUE(Stored(store).isEmpty());
+    EXPECT_TRUE(stored(store).isEmpty());
 }
 
 TEST(RecentFileList, GapInTheStoredListKeepsTheLaterEntries)
 {
     rig::MemoryRecentStore store;
     store.values = QStringList{"/p/a.pwf3", "", "/p/c.pwf3", "  ", " /p/e.pwf3", "", "", ""};
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     int notified = 0;
     list.changed = [&] { ++notified; };
     list.load();
@@ -116,13 +116,13 @@ TEST(RecentFileList, GapInTheStoredListKeepsTheLaterEntries)
     EXPECT_EQ(list.caption(2), "&2 c.pwf3");
     EXPECT_TRUE(list.separatorVisible());
     list.add("/p/new.pwf3");
-    EXPECT_EQ(Stored(store), (QStringList{"/p/new.pwf3", "/p/a.pwf3", "/p/c.pwf3", " /p/e.pwf3"}));
+    EXPECT_EQ(stored(store), (QStringList{"/p/new.pwf3", "/p/a.pwf3", "/p/c.pwf3", " /p/e.pwf3"}));
 }
 
 TEST(RecentFileList, EmptyStoreLeavesTheListAndSeparatorHidden)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     list.load();
     EXPECT_TRUE(list.paths().isEmpty());
     EXPECT_FALSE(list.separatorVisible());
@@ -130,26 +130,26 @@ TEST(RecentFileList, EmptyStoreLeavesTheListAndSeparatorHidden)
 
 TEST(RecentFileList, MenuCaptionAndKeys)
 {
-    EXPECT_EQ(RecentFileList::MenuCaption(3, "/x/R&D plan.pwf3"), "&3 R&&D plan.pwf3");
-    EXPECT_EQ(RecentFileList::Key(4), "file4");
+    EXPECT_EQ(mainwindow::RecentFileList::menuCaption(3, "/x/R&D plan.pwf3"), "&3 R&&D plan.pwf3");
+    EXPECT_EQ(mainwindow::RecentFileList::key(4), "file4");
     struct Case {
         const char *key;
         int number;
     } cases[] = {{"file1", 1}, {"FILE8", 8}, {" file3 ", 3}, {"file9", 0},
                  {"file0", 0}, {"", 0},      {"filex", 0}};
     for (const auto &c : cases)
-        EXPECT_EQ(RecentFileList::NumberOfKey(c.key), c.number) << c.key;
+        EXPECT_EQ(mainwindow::RecentFileList::numberOfKey(c.key), c.number) << c.key;
 }
 
 TEST(RecentFileList, SettingsStoreRewritesTheGroup)
 {
-    QSettings settings(QString::fromUtf8(program::kSettingsOrganisation),
-                       QString::fromUtf8(program::kSettingsApplication));
+    QSettings settings(QString::fromUtf8(common::program::kSettingsOrganisation),
+                       QString::fromUtf8(common::program::kSettingsApplication));
     settings.clear();
     settings.setValue("FileList/7", "/stale.pwf3");
     settings.sync();
 
-    SettingsRecentFileStore store;
+    mainwindow::SettingsRecentFileStore store;
     store.write({"/a.pwf3", "/b.pwf3"});
     settings.sync();
     EXPECT_EQ(settings.value("FileList/1").toString(), "/a.pwf3");
@@ -166,13 +166,13 @@ TEST(RecentFileList, SettingsStoreRewritesTheGroup)
 TEST(RecentFileMenu, ShowsEntriesInUseAndHidesTheRest)
 {
     rig::MemoryRecentStore store;
-    RecentFileList list(store);
+    mainwindow::RecentFileList list(store);
     QMenu menu;
     QList<QAction *> entries;
-    for (int i = 1; i <= RecentFileList::kEntries; ++i)
+    for (int i = 1; i <= mainwindow::RecentFileList::kEntries; ++i)
         entries << menu.addAction(QString("&%1").arg(i));
     QAction *separator = menu.addSeparator();
-    list.changed = [&] { projectfiles::ShowRecentFiles(list, entries, separator); };
+    list.changed = [&] { mainwindow::projectfiles::showRecentFiles(list, entries, separator); };
 
     list.load();
     EXPECT_FALSE(separator->isVisible());

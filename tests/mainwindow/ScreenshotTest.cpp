@@ -15,20 +15,20 @@ using MainWindowScreenshot = MainWindowFixture;
 TEST_F(MainWindowScreenshot, ScreenshotOfTheMainWindow)
 {
     // Every toolbar command bound, so the pictures show in colour.
-    hooks.bindCommands = [](frmMain &, CommandDispatcher &commands) {
+    hooks.bindCommands = [](mainwindow::MainWindow &, mainwindow::CommandDispatcher &commands) {
         for (const char *key : {"FileNew", "FileOpen", "FileSave", "FilePrint", "CommunicationReceive",
                                 "CommunicationTransmit"})
-            commands.SetHandler(QString::fromLatin1(key), [](const QString &) {});
+            commands.setHandler(QString::fromLatin1(key), [](const QString &) {});
     };
-    ASSERT_TRUE(Start(QStringLiteral("-debug")).showWindow);
-    Window().SetStatusPanel("MODE", "Auxiliary");
-    Window().show();
-    Window().activateWindow();
+    ASSERT_TRUE(start(QStringLiteral("-debug")).showWindow);
+    mainWindow().setStatusPanel("MODE", "Auxiliary");
+    mainWindow().show();
+    mainWindow().activateWindow();
     QCoreApplication::processEvents();
 
-    const QPixmap shot = Window().grab();
+    const QPixmap shot = mainWindow().grab();
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.size(), Window().size());
+    EXPECT_EQ(shot.size(), mainWindow().size());
     const QString path = QDir(testenv::binDir()).absoluteFilePath(QStringLiteral("../mainwindow.png"));
     ASSERT_TRUE(shot.save(path)) << path.toStdString();
 

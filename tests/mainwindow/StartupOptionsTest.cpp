@@ -7,7 +7,7 @@
 
 namespace {
 
-using Run = StartupOptions::Run;
+using Run = mainwindow::StartupOptions::Run;
 
 struct OptionsCase {
     const char *name; // the case's part of the test name
@@ -26,7 +26,7 @@ void PrintTo(const OptionsCase &c, std::ostream *os)
     *os << '"' << c.commandLine << '"';
 }
 
-std::string CaseName(const ::testing::TestParamInfo<OptionsCase> &info)
+std::string caseName(const ::testing::TestParamInfo<OptionsCase> &info)
 {
     return info.param.name;
 }
@@ -36,7 +36,8 @@ class StartupCommandLine : public ::testing::TestWithParam<OptionsCase> {};
 TEST_P(StartupCommandLine, Parses)
 {
     const OptionsCase &c = GetParam();
-    const StartupOptions o = StartupOptions::FromCommandLine(QString::fromUtf8(c.commandLine));
+    const mainwindow::StartupOptions o =
+        mainwindow::StartupOptions::fromCommandLine(QString::fromUtf8(c.commandLine));
     EXPECT_EQ(o.run, c.run);
     EXPECT_EQ(o.runFile, QString::fromUtf8(c.runFile));
     EXPECT_EQ(o.openFile, QString::fromUtf8(c.openFile));
@@ -71,6 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         OptionsCase{"PrintIgnoresFileAndDebug", "-debug -f a.pwf3 -p y.pwf3", Run::Print, "y.pwf3", "", false,
                     false, false}),
-    CaseName);
+    caseName);
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace {
 
 // Records every step; each answer can be set to fail.
-class RecordingSteps : public StartupSteps, public ShutdownSteps {
+class RecordingSteps : public mainwindow::StartupSteps, public mainwindow::ShutdownSteps {
 public:
     QStringList log;
     bool languageOk = true;
@@ -20,77 +20,77 @@ public:
     bool expert = false;
     QString failStep; // name of a Status step that fails
 
-    Status Step(const QString &name)
+    common::Status step(const QString &name)
     {
         log << name;
-        return name == failStep ? Status::fail(QStringLiteral("broken")) : Status::ok();
+        return name == failStep ? common::Status::fail(QStringLiteral("broken")) : common::Status::ok();
     }
 
-    Status BuildWindow() override { return Step("BuildWindow"); }
-    bool LoadLanguageComponent() override
+    common::Status buildWindow() override { return step("BuildWindow"); }
+    bool loadLanguageComponent() override
     {
         log << "Language";
         return languageOk;
     }
-    Status BuildStateIcons() override { return Step("StateIcons"); }
-    Status RegisterDragFormat() override { return Step("DragFormat"); }
-    Status RestoreWindowSettings() override { return Step("WindowSettings"); }
-    bool LoadDataDefinitions() override
+    common::Status buildStateIcons() override { return step("StateIcons"); }
+    common::Status registerDragFormat() override { return step("DragFormat"); }
+    common::Status restoreWindowSettings() override { return step("WindowSettings"); }
+    bool loadCatalogue() override
     {
         log << "Catalogue";
         return catalogueOk;
     }
-    Status CreateJ1939Lists() override { return Step("J1939Lists"); }
-    void InitApplication() override { log << "InitApplication"; }
-    void SetExpertMode(bool on) override
+    common::Status createJ1939Lists() override { return step("J1939Lists"); }
+    void initApplication() override { log << "InitApplication"; }
+    void setExpertMode(bool on) override
     {
         expert = on;
         log << QStringLiteral("Expert=%1").arg(on);
     }
-    bool ExpertMode() const override { return expert; }
-    int ProgramModeSetting() override
+    bool expertMode() const override { return expert; }
+    int programModeSetting() override
     {
         log << "ReadMode";
         return programMode;
     }
-    void SetDebug(bool info, bool comm) override { log << QStringLiteral("Debug=%1,%2").arg(info).arg(comm); }
-    bool RunAvailable(StartupOptions::Run) override
+    void setDebug(bool info, bool comm) override { log << QStringLiteral("Debug=%1,%2").arg(info).arg(comm); }
+    bool isRunAvailable(mainwindow::StartupOptions::Run) override
     {
         log << "RunAvailable";
         return runAvailable;
     }
-    bool LoadFileForRun(const QString &path) override
+    bool loadFileForRun(const QString &path) override
     {
         log << "Load " + path;
         return loadOk;
     }
-    void ShowLoadFailed(const QString &path) override { log << "Message104 " + path; }
-    void TransmitLoadedFile() override { log << "Transmit"; }
-    void PrintLoadedFile() override { log << "Print"; }
-    void OpenProjectFile(const QString &path) override { log << "Open " + path; }
-    void ShowMainPage() override { log << "ShowMain"; }
-    bool Unload() override
+    void showLoadFailed(const QString &path) override { log << "Message104 " + path; }
+    void transmitLoadedFile() override { log << "Transmit"; }
+    void printLoadedFile() override { log << "Print"; }
+    void openProjectFile(const QString &path) override { log << "Open " + path; }
+    void showMainPage() override { log << "ShowMain"; }
+    bool unload() override
     {
         log << "Unload";
-        return RunShutdown(*this);
+        return mainwindow::runShutdown(*this);
     }
-    void ReportError(const QString &procedure, int step, const QString &) override
+    void reportError(const QString &procedure, int step, const QString &) override
     {
         log << QStringLiteral("Error %1 %2").arg(procedure).arg(step);
     }
 
-    void ProcessPendingEvents() override { log << "Events"; }
-    bool ShiftHeld() override { return shift; }
-    void QuerySaveOnUnload(bool &cancel) override
+    void processPendingEvents() override { log << "Events"; }
+    bool shiftHeld() override { return shift; }
+    void querySaveOnUnload(bool &cancel) override
     {
         log << "SaveQuestion";
         cancel = cancelSave;
     }
-    Status ReleaseDataDefinitions() override { return Step("ReleaseCatalogue"); }
-    Status UnloadRelayPicker() override { return Step("UnloadPicker"); }
-    Status UnloadLogWindow() override { return Step("UnloadLog"); }
-    Status SaveWindowPosition() override { return Step("SavePosition"); }
-    Status FreeMessageLibrary() override { return Step("FreeLibrary"); }
+    common::Status releaseCatalogue() override { return step("ReleaseCatalogue"); }
+    common::Status unloadRelayPicker() override { return step("UnloadPicker"); }
+    common::Status unloadLogWindow() override { return step("UnloadLog"); }
+    common::Status saveWindowPosition() override { return step("SavePosition"); }
+    common::Status freeMessageLibrary() override { return step("FreeLibrary"); }
 };
 
 const QStringList kShutdown{"Events",    "SaveQuestion", "ReleaseCatalogue", "UnloadPicker",
@@ -102,7 +102,7 @@ TEST(StartupSequence, StepsRunInOrderAndExpertModeComesFromTheSetting)
 {
     RecordingSteps s;
     s.programMode = 2;
-    const StartupOutcome out = RunStartup(s, QString());
+    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, QString());
     EXPECT_TRUE(out.showWindow);
     EXPECT_EQ(s.log, (QStringList{"BuildWindow", "Language", "StateIcons", "DragFormat", "WindowSettings",
                                   "Catalogue", "J1939Lists", "InitApplication", "ReadMode", "Expert=1",
@@ -113,7 +113,7 @@ TEST(StartupSequence, CommandLineOptionsBeforeTheMainPage)
 {
     RecordingSteps s;
     s.programMode = 1;
-    RunStartup(s, "-q -debugcomm -f /p/a.pwf3");
+    mainwindow::runStartup(s, "-q -debugcomm -f /p/a.pwf3");
     const qsizetype init = s.log.indexOf("InitApplication");
     EXPECT_EQ(s.log.mid(init + 1), (QStringList{"Expert=1", "Open /p/a.pwf3", "Debug=1,1", "ShowMain"}))
         << "with -q the Mode setting is not read";
@@ -124,7 +124,7 @@ TEST(StartupSequence, MissingLibraryOrCatalogueEndsTheProgram)
     for (bool libraryMissing : {true, false}) {
         RecordingSteps s;
         (libraryMissing ? s.languageOk : s.catalogueOk) = false;
-        const StartupOutcome out = RunStartup(s, "-f /p/a.pwf3");
+        const mainwindow::StartupOutcome out = mainwindow::runStartup(s, "-f /p/a.pwf3");
         EXPECT_FALSE(out.showWindow);
         EXPECT_NE(out.exitCode, 0);
         const QString failed = libraryMissing ? "Language" : "Catalogue";
@@ -137,7 +137,7 @@ TEST(StartupSequence, AFailingStepIsReportedAndTheWindowShowsWhatWasBuilt)
 {
     RecordingSteps s;
     s.failStep = "DragFormat";
-    const StartupOutcome out = RunStartup(s, "-debug");
+    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, "-debug");
     EXPECT_TRUE(out.showWindow);
     EXPECT_EQ(s.log.last(), "Error Form_Load 4");
     EXPECT_FALSE(s.log.contains("Catalogue"));
@@ -152,7 +152,7 @@ TEST(StartupSequence, TransmitAndPrintRunAndEnd)
     for (const Case &c : {Case{"-t /p/x.pwf3", "Transmit"}, Case{"-p /p/x.pwf3", "Print"}}) {
         RecordingSteps s;
         s.programMode = 1;
-        const StartupOutcome out = RunStartup(s, c.commandLine);
+        const mainwindow::StartupOutcome out = mainwindow::runStartup(s, c.commandLine);
         EXPECT_FALSE(out.showWindow);
         EXPECT_EQ(out.exitCode, 0);
         const qsizetype init = s.log.indexOf("InitApplication");
@@ -166,7 +166,7 @@ TEST(StartupSequence, RunWithAFileThatDoesNotLoad)
 {
     RecordingSteps s;
     s.loadOk = false;
-    EXPECT_FALSE(RunStartup(s, "-t /p/x.pwf3").showWindow);
+    EXPECT_FALSE(mainwindow::runStartup(s, "-t /p/x.pwf3").showWindow);
     EXPECT_TRUE(s.log.contains("Message104 /p/x.pwf3"));
     EXPECT_FALSE(s.log.contains("Transmit"));
 }
@@ -175,7 +175,7 @@ TEST(StartupSequence, RunNotInThisBuildEndsWithoutLoading)
 {
     RecordingSteps s;
     s.runAvailable = false;
-    EXPECT_FALSE(RunStartup(s, "-p /p/x.pwf3").showWindow);
+    EXPECT_FALSE(mainwindow::runStartup(s, "-p /p/x.pwf3").showWindow);
     EXPECT_FALSE(s.log.contains("Load /p/x.pwf3"));
     EXPECT_TRUE(s.log.contains("Unload"));
 }
@@ -184,7 +184,7 @@ TEST(StartupSequence, CancelledSaveQuestionAfterARunKeepsTheProgramOpen)
 {
     RecordingSteps s;
     s.cancelSave = true;
-    const StartupOutcome out = RunStartup(s, "-t /p/x.pwf3");
+    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, "-t /p/x.pwf3");
     EXPECT_TRUE(out.showWindow) << "ending now would lose the unsaved changes";
     EXPECT_EQ(s.log.last(), "SaveQuestion");
 }
@@ -193,13 +193,13 @@ TEST(Shutdown, ShiftSkipsTheSaveQuestionAndCancelStopsEverything)
 {
     RecordingSteps shift;
     shift.shift = true;
-    EXPECT_TRUE(RunShutdown(shift));
+    EXPECT_TRUE(mainwindow::runShutdown(shift));
     EXPECT_FALSE(shift.log.contains("SaveQuestion"));
     EXPECT_TRUE(shift.log.contains("SavePosition"));
 
     RecordingSteps cancel;
     cancel.cancelSave = true;
-    EXPECT_FALSE(RunShutdown(cancel));
+    EXPECT_FALSE(mainwindow::runShutdown(cancel));
     EXPECT_EQ(cancel.log, (QStringList{"Events", "SaveQuestion"}));
 }
 
@@ -207,7 +207,7 @@ TEST(Shutdown, AFailingStepIsReportedAndTheRestStillRuns)
 {
     RecordingSteps s;
     s.failStep = "UnloadPicker";
-    EXPECT_TRUE(RunShutdown(s));
+    EXPECT_TRUE(mainwindow::runShutdown(s));
     EXPECT_TRUE(s.log.contains("Error Form_Unload 4"));
     EXPECT_EQ(s.log.last(), "FreeLibrary");
 }

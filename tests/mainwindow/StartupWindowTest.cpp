@@ -13,9 +13,10 @@
 
 namespace {
 
-void StoreSetting(const char *name, const QString &value)
+void storeSetting(const char *name, const QString &value)
 {
-    QSettings(program::kSettingsOrganisation, program::kSettingsApplication).setValue(name, value);
+    QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication)
+        .setValue(name, value);
 }
 
 } // namespace
@@ -24,13 +25,13 @@ using StartupWindow = MainWindowFixture;
 
 TEST_F(StartupWindow, LanguageListComesFromTheMessageLibrary)
 {
-    const QString library = testenv::binDir() + QLatin1Char('/') + messages::MessageLibraryFileName();
+    const QString library = testenv::binDir() + QLatin1Char('/') + common::messages::messageLibraryFileName();
     if (!QFile::exists(library))
         GTEST_SKIP() << "message library not built: " << library.toStdString();
-    ASSERT_TRUE(messages::LoadMessageLibrary(library));
-    frmMain window(QuietServices(), MainWindowHooks{});
-    ASSERT_TRUE(window.Start(QString()).showWindow);
-    const QStringList names = window.DisplayLanguages();
+    ASSERT_TRUE(common::messages::loadMessageLibrary(library));
+    mainwindow::MainWindow window(quietServices(), mainwindow::MainWindowHooks{});
+    ASSERT_TRUE(window.start(QString()).showWindow);
+    const QStringList names = window.displayLanguages();
     EXPECT_EQ(names.size(), 10) << names.join(", ").toStdString();
     EXPECT_FALSE(names.value(0).isEmpty());
     for (const QString &name : names)
@@ -40,15 +41,15 @@ TEST_F(StartupWindow, LanguageListComesFromTheMessageLibrary)
 TEST_F(StartupWindow, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
 {
     libraryLoads = false;
-    const StartupOutcome out = Start();
+    const mainwindow::StartupOutcome out = start();
     EXPECT_FALSE(out.showWindow);
     EXPECT_NE(out.exitCode, 0);
     ASSERT_EQ(builtInBoxes.size(), 1);
     EXPECT_TRUE(builtInBoxes[0].text.contains("SKVLAN3"));
-    EXPECT_TRUE(builtInBoxes[0].text.contains(program::folder()));
-    EXPECT_EQ(builtInBoxes[0].style & 0x70u, std::uint32_t(messages::Critical));
-    EXPECT_TRUE(Window().DisplayLanguages().isEmpty());
-    EXPECT_FALSE(Window().HasSetup());
+    EXPECT_TRUE(builtInBoxes[0].text.contains(common::program::folder()));
+    EXPECT_EQ(builtInBoxes[0].style & 0x70u, std::uint32_t(common::messages::Critical));
+    EXPECT_TRUE(mainWindow().displayLanguages().isEmpty());
+    EXPECT_FALSE(mainWindow().hasSetup());
     EXPECT_EQ(saveQuestions, 0);
     EXPECT_EQ(storedPositions.size(), 1) << "the shut-down stores the window's position";
 }
@@ -56,41 +57,41 @@ TEST_F(StartupWindow, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
 TEST_F(StartupWindow, MissingCatalogueShowsMessage97AndEnds)
 {
     catalogueLoads = false;
-    const StartupOutcome out = Start(QStringLiteral("-f /p/a.pwf3"));
+    const mainwindow::StartupOutcome out = start(QStringLiteral("-f /p/a.pwf3"));
     EXPECT_FALSE(out.showWindow);
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].text, messages::GetMessageText(97));
-    EXPECT_EQ(messageBoxes[0].style & 0x70u, std::uint32_t(messages::Critical));
-    EXPECT_FALSE(Window().HasSetup()) << "no new setup after the catalogue failed";
+    EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(97));
+    EXPECT_EQ(messageBoxes[0].style & 0x70u, std::uint32_t(common::messages::Critical));
+    EXPECT_FALSE(mainWindow().hasSetup()) << "no new setup after the catalogue failed";
     EXPECT_EQ(saveQuestions, 0);
 }
 
 TEST_F(StartupWindow, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
 {
-    fakePages = {{pages::Main, nullptr}};
-    frmMain &window = Window();
-    ASSERT_TRUE(Start().showWindow);
-    ASSERT_NE(window.DataDefinitions(), nullptr);
-    EXPECT_NE(window.AnalogJ1939List(), nullptr);
-    EXPECT_NE(window.SwitchJ1939List(), nullptr);
-    EXPECT_NE(window.AnalogJ1939List(), window.SwitchJ1939List());
-    EXPECT_EQ(fakePages[pages::Main]->catalogueFills, 1);
+    fakePages = {{mainwindow::pages::Main, nullptr}};
+    mainwindow::MainWindow &window = mainWindow();
+    ASSERT_TRUE(start().showWindow);
+    ASSERT_NE(window.catalogue(), nullptr);
+    EXPECT_NE(window.analogJ1939List(), nullptr);
+    EXPECT_NE(window.switchJ1939List(), nullptr);
+    EXPECT_NE(window.analogJ1939List(), window.switchJ1939List());
+    EXPECT_EQ(fakePages[mainwindow::pages::Main]->catalogueFills, 1);
 
     keysHeld = {common::vk::Shift};
     ASSERT_TRUE(window.close());
-    EXPECT_EQ(window.DataDefinitions(), nullptr) << "released on shut-down";
+    EXPECT_EQ(window.catalogue(), nullptr) << "released on shut-down";
 }
 
 TEST_F(StartupWindow, AFailingDefaultRoutineIsReportedWithItsStep)
 {
-    hooks.createPage = [](int container, frmMain &) -> std::unique_ptr<Page> {
-        if (container != pages::Analog)
+    hooks.createPage = [](int container, mainwindow::MainWindow &) -> std::unique_ptr<mainwindow::Page> {
+        if (container != mainwindow::pages::Analog)
             return nullptr;
         auto page = std::make_unique<FakePage>();
         page->failDefaults = true;
         return page;
     };
-    ASSERT_TRUE(Start().showWindow);
+    ASSERT_TRUE(start().showWindow);
     EXPECT_EQ(errorReports, QStringList{"InitApplication|frmMain at position 3|no defaults"});
 }
 
@@ -112,16 +113,16 @@ TEST_F(StartupWindow, SavedPositionIsClampedIntoTheWorkArea)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
-        StoreSetting("Pos", QString::fromLatin1(c.stored));
+        storeSetting("Pos", QString::fromLatin1(c.stored));
         workArea = c.area;
-        frmMain window(
+        mainwindow::MainWindow window(
             [&] {
-                MainWindowServices s = QuietServices();
+                mainwindow::MainWindowServices s = quietServices();
                 s.workArea = [&] { return workArea; };
                 return s;
             }(),
-            MainWindowHooks{});
-        ASSERT_TRUE(window.Start(QString()).showWindow);
+            mainwindow::MainWindowHooks{});
+        ASSERT_TRUE(window.start(QString()).showWindow);
         EXPECT_EQ(window.pos(), c.expected);
         EXPECT_EQ(window.size(), QSize(620, 620));
     }
@@ -140,12 +141,12 @@ TEST_F(StartupWindow, ExpertModeFromCommandLineOrSetting)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.commandLine) + " / " + (c.mode ? c.mode : "missing"));
-        QSettings(program::kSettingsOrganisation, program::kSettingsApplication).clear();
+        QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
         if (c.mode)
-            StoreSetting("Mode", QString::fromLatin1(c.mode));
-        frmMain window(QuietServices(), MainWindowHooks{});
-        ASSERT_TRUE(window.Start(QString::fromLatin1(c.commandLine)).showWindow);
-        EXPECT_EQ(window.ExpertMode(), c.expert);
+            storeSetting("Mode", QString::fromLatin1(c.mode));
+        mainwindow::MainWindow window(quietServices(), mainwindow::MainWindowHooks{});
+        ASSERT_TRUE(window.start(QString::fromLatin1(c.commandLine)).showWindow);
+        EXPECT_EQ(window.expertMode(), c.expert);
     }
 }
 
@@ -159,28 +160,29 @@ TEST_F(StartupWindow, DebugOptionsAddTheDebugPanel)
     for (const Case &c :
          {Case{"", false, false}, Case{"-debug", true, false}, Case{"-q -debugcomm", true, true}}) {
         SCOPED_TRACE(c.commandLine);
-        frmMain window(QuietServices(), MainWindowHooks{});
-        ASSERT_TRUE(window.Start(QString::fromLatin1(c.commandLine)).showWindow);
-        EXPECT_EQ(window.DebugInfo(), c.debugInfo);
-        EXPECT_EQ(window.DebugComm(), c.debugComm);
+        mainwindow::MainWindow window(quietServices(), mainwindow::MainWindowHooks{});
+        ASSERT_TRUE(window.start(QString::fromLatin1(c.commandLine)).showWindow);
+        EXPECT_EQ(window.debugInfo(), c.debugInfo);
+        EXPECT_EQ(window.debugComm(), c.debugComm);
         QStringList expected{"TEXT", "USER", "CLASSIFIABLE", "MODE"};
         if (c.debugInfo)
             expected << "DEBUG";
-        EXPECT_EQ(window.StatusBar()->Keys(), expected);
+        EXPECT_EQ(window.statusPanels()->Keys(), expected);
     }
 }
 
 TEST_F(StartupWindow, StartShowsTheMainPageWithANewSetup)
 {
-    ASSERT_TRUE(Start().showWindow);
-    const QStringList keys = PanelKeys();
-    EXPECT_TRUE(Start(QStringLiteral("-debug")).showWindow) << "a second start changes nothing";
-    EXPECT_EQ(PanelKeys(), keys);
-    EXPECT_TRUE(Window().HasSetup());
-    EXPECT_FALSE(Window().SetupObject().Changed());
-    EXPECT_EQ(Window().CurrentPage(), 0);
-    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Parvel R3"));
-    EXPECT_EQ(Window().StatusBar()->PanelText("TEXT"), QStringLiteral("Parvel R3 ") + program::version());
+    ASSERT_TRUE(start().showWindow);
+    const QStringList keys = panelKeys();
+    EXPECT_TRUE(start(QStringLiteral("-debug")).showWindow) << "a second start changes nothing";
+    EXPECT_EQ(panelKeys(), keys);
+    EXPECT_TRUE(mainWindow().hasSetup());
+    EXPECT_FALSE(mainWindow().setupObject().changed());
+    EXPECT_EQ(mainWindow().currentPage(), 0);
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Parvel R3"));
+    EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"),
+              QStringLiteral("Parvel R3 ") + common::program::version());
 }
 
 TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
@@ -188,17 +190,17 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
     for (const char *commandLine : {"-t /p/x.pwf3", "-p /p/x.pwf3"}) {
         SCOPED_TRACE(commandLine);
         builtInBoxes.clear();
-        frmMain window(
+        mainwindow::MainWindow window(
             [this] {
-                MainWindowServices s = QuietServices();
+                mainwindow::MainWindowServices s = quietServices();
                 s.showBuiltInMessage = [this](const QString &text, std::uint32_t style) {
                     builtInBoxes.append({text, style});
                     return 1;
                 };
                 return s;
             }(),
-            MainWindowHooks{});
-        const StartupOutcome out = window.Start(QString::fromLatin1(commandLine));
+            mainwindow::MainWindowHooks{});
+        const mainwindow::StartupOutcome out = window.start(QString::fromLatin1(commandLine));
         EXPECT_FALSE(out.showWindow);
         ASSERT_EQ(builtInBoxes.size(), 1);
         EXPECT_TRUE(builtInBoxes[0].text.contains("not available")) << builtInBoxes[0].text.toStdString();
@@ -209,42 +211,42 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
 TEST_F(StartupWindow, TransmitRunWhoseSaveQuestionIsCancelledKeepsTheProgram)
 {
     int transmits = 0;
-    hooks.doFileTransmit = [&](frmMain &, bool noDiagnose) {
+    hooks.doFileTransmit = [&](mainwindow::MainWindow &, bool noDiagnose) {
         EXPECT_FALSE(noDiagnose);
         ++transmits;
     };
     cancelSaveQuestion = true;
-    const StartupOutcome out = Start(QStringLiteral("-t /p/x.pwf3"));
+    const mainwindow::StartupOutcome out = start(QStringLiteral("-t /p/x.pwf3"));
     EXPECT_EQ(saveQuestions, 1);
     EXPECT_TRUE(out.showWindow) << "the user cancelled: the program must not end";
 }
 
 TEST_F(StartupWindow, ClosingAsksToSaveUnlessShiftIsHeldAndCancelKeepsTheWindow)
 {
-    ASSERT_TRUE(Start().showWindow);
-    Window().show();
+    ASSERT_TRUE(start().showWindow);
+    mainWindow().show();
 
     cancelSaveQuestion = true;
-    EXPECT_FALSE(Window().close());
-    EXPECT_TRUE(Window().isVisible());
+    EXPECT_FALSE(mainWindow().close());
+    EXPECT_TRUE(mainWindow().isVisible());
     EXPECT_EQ(saveQuestions, 1);
     EXPECT_TRUE(storedPositions.isEmpty()) << "nothing of the shut-down ran";
 
     keysHeld = {common::vk::Shift};
-    EXPECT_TRUE(Window().close());
+    EXPECT_TRUE(mainWindow().close());
     EXPECT_EQ(saveQuestions, 1);
     EXPECT_EQ(storedPositions.size(), 1);
 }
 
 TEST_F(StartupWindow, HelpKeyOpensTheHelpAtThePageOnView)
 {
-    ASSERT_TRUE(Start().showWindow);
-    Window().ShowHelpTopic();
-    Window().SelectTab("ANALOG");
-    Window().ShowHelpTopic();
-    Window().RunCommand("HelpContents");
+    ASSERT_TRUE(start().showWindow);
+    mainWindow().showHelpTopic();
+    mainWindow().selectTab("ANALOG");
+    mainWindow().showHelpTopic();
+    mainWindow().runCommand("HelpContents");
     EXPECT_EQ(helpAnchors, (QStringList{"topic-26", "topic-41", ""}));
-    Window().RunCommand("HELPWEB");
+    mainWindow().runCommand("HELPWEB");
     EXPECT_EQ(webSiteOpened, 1);
 }
 
@@ -262,11 +264,11 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
     const QString project = QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3");
     ASSERT_TRUE(QFile::exists(project));
     QStringList runs;
-    hooks.doFileTransmit = [&](frmMain &window, bool noDiagnose) {
-        runs << QStringLiteral("transmit %1 %2").arg(noDiagnose).arg(window.SetupObject().FilePath());
+    hooks.doFileTransmit = [&](mainwindow::MainWindow &window, bool noDiagnose) {
+        runs << QStringLiteral("transmit %1 %2").arg(noDiagnose).arg(window.setupObject().filePath());
     };
-    hooks.runReport = [&](frmMain &window, bool quick) {
-        runs << QStringLiteral("print %1 %2").arg(quick).arg(window.SetupObject().FilePath());
+    hooks.runReport = [&](mainwindow::MainWindow &window, bool quick) {
+        runs << QStringLiteral("print %1 %2").arg(quick).arg(window.setupObject().filePath());
     };
     struct Case {
         QString commandLine;
@@ -279,8 +281,8 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
     for (const Case &c : cases) {
         SCOPED_TRACE(c.commandLine.toStdString());
         runs.clear();
-        frmMain window(QuietServices(), hooks);
-        const StartupOutcome out = window.Start(c.commandLine);
+        mainwindow::MainWindow window(quietServices(), hooks);
+        const mainwindow::StartupOutcome out = window.start(c.commandLine);
         EXPECT_FALSE(out.showWindow);
         EXPECT_EQ(runs, QStringList{c.run});
         EXPECT_FALSE(window.isVisible());
@@ -290,11 +292,12 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
 TEST_F(StartupWindow, TransmitOfAFileThatDoesNotLoadShowsMessage104)
 {
     int transmits = 0;
-    hooks.doFileTransmit = [&](frmMain &, bool) { ++transmits; };
+    hooks.doFileTransmit = [&](mainwindow::MainWindow &, bool) { ++transmits; };
     const QString missing = testenv::makeTempDir() + "/missing.pwf3";
-    EXPECT_FALSE(Start("-t " + missing).showWindow);
+    EXPECT_FALSE(start("-t " + missing).showWindow);
     EXPECT_EQ(transmits, 0);
     ASSERT_EQ(messageBoxes.size(), 1);
-    EXPECT_EQ(messageBoxes[0].text, messages::GetMessageText(104, missing));
-    EXPECT_EQ(messageBoxes[0].style & messages::kIconMask, std::uint32_t(messages::Exclamation));
+    EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(104, missing));
+    EXPECT_EQ(messageBoxes[0].style & common::messages::kIconMask,
+              std::uint32_t(common::messages::Exclamation));
 }

@@ -26,7 +26,7 @@ bool isGrey(const QImage &image)
 
 TEST(StateIcons, ListsHoldTheirImagesInTheFixedOrder)
 {
-    const StateIcons &icons = stateIcons();
+    const common::ui::StateIcons &icons = common::ui::stateIcons();
 
     EXPECT_EQ(icons.digital.keys(),
               words("NC_ALARM NC_SHUTDOWN NC_WARNING NC_ALARM_RUN NC_SHUTDOWN_RUN NC_WARNING_RUN "
@@ -67,7 +67,7 @@ TEST(StateIcons, ListsHoldTheirImagesInTheFixedOrder)
                     "NO_ALARM NO_SHUTDOWN NO_WARNING NOX_ALARM NOX_SHUTDOWN NOX_WARNING"));
     EXPECT_EQ(icons.analogSource.count(), 18 + 36);
 
-    for (const StateImageList *list :
+    for (const common::ui::StateImageList *list :
          {&icons.digital, &icons.analog, &icons.relay, &icons.additionalRunDetect})
         for (int position = 1; position <= list->count(); ++position)
             ASSERT_EQ(list->picture(position).size(), QSize(22, 16)) << list->key(position).toStdString();
@@ -76,45 +76,48 @@ TEST(StateIcons, ListsHoldTheirImagesInTheFixedOrder)
 // The pages compute a key; the key's position must be the one the row formulas give.
 TEST(StateIcons, RowKeysSitAtTheirFormulaPositions)
 {
-    const StateIcons &icons = stateIcons();
-    const SwitchIconAction switchActions[] = {SwitchIconAction::Alarm, SwitchIconAction::Shutdown,
-                                              SwitchIconAction::Warning};
+    const common::ui::StateIcons &icons = common::ui::stateIcons();
+    const common::ui::SwitchIconAction switchActions[] = {common::ui::SwitchIconAction::Alarm,
+                                                          common::ui::SwitchIconAction::Shutdown,
+                                                          common::ui::SwitchIconAction::Warning};
     for (bool open : {false, true})
         for (int a = 0; a < 3; ++a)
             for (bool run : {false, true})
                 for (bool active : {true, false}) {
-                    const QString key = switchIconKey(open, switchActions[a], run, active);
+                    const QString key = common::ui::switchIconKey(open, switchActions[a], run, active);
                     EXPECT_EQ(icons.digital.position(key), 1 + 6 * open + a + 3 * run + 12 * !active)
                         << key.toStdString();
                 }
-    EXPECT_EQ(switchIconKey(true, SwitchIconAction::Shutdown, true, false), "NOX_SHUTDOWN_RUN");
+    EXPECT_EQ(common::ui::switchIconKey(true, common::ui::SwitchIconAction::Shutdown, true, false),
+              "NOX_SHUTDOWN_RUN");
     EXPECT_EQ(icons.digital.position("NOX_SHUTDOWN_RUN"), 23);
 
     const struct {
-        AnalogIconAction action;
+        common::ui::AnalogIconAction action;
         int base;
-    } analogActions[] = {{AnalogIconAction::None, 1},         {AnalogIconAction::Alarm, 2},
-                         {AnalogIconAction::Shutdown, 4},     {AnalogIconAction::Warning, 6},
-                         {AnalogIconAction::WarningAlarm, 8}, {AnalogIconAction::WarningShutdown, 10},
-                         {AnalogIconAction::RpmDependent, 12}};
+    } analogActions[] = {
+        {common::ui::AnalogIconAction::None, 1},         {common::ui::AnalogIconAction::Alarm, 2},
+        {common::ui::AnalogIconAction::Shutdown, 4},     {common::ui::AnalogIconAction::Warning, 6},
+        {common::ui::AnalogIconAction::WarningAlarm, 8}, {common::ui::AnalogIconAction::WarningShutdown, 10},
+        {common::ui::AnalogIconAction::RpmDependent, 12}};
     for (const auto &row : analogActions)
         for (bool below : {false, true})
             for (bool run : {false, true})
                 for (bool active : {true, false}) {
-                    const QString key = analogIconKey(row.action, below, run, active);
-                    const bool belowCounts = row.action != AnalogIconAction::None && below;
+                    const QString key = common::ui::analogIconKey(row.action, below, run, active);
+                    const bool belowCounts = row.action != common::ui::AnalogIconAction::None && below;
                     const int expected = row.base + belowCounts + 13 * run + 26 * !active;
                     EXPECT_EQ(icons.analog.position(key), expected) << key.toStdString();
                     EXPECT_EQ(icons.additionalRunDetect.position(key), 24 + expected) << key.toStdString();
                 }
-    EXPECT_EQ(analogIconKey(AnalogIconAction::None, true, false, true), "ANALOG");
+    EXPECT_EQ(common::ui::analogIconKey(common::ui::AnalogIconAction::None, true, false, true), "ANALOG");
 }
 
 TEST(StateIcons, InactiveIconsAreComposedFromGreyPicturesOnly)
 {
-    const StateIcons &icons = stateIcons();
+    const common::ui::StateIcons &icons = common::ui::stateIcons();
     EXPECT_TRUE(isGrey(icons.digitalSource.picture("NCX_ALARM")));
-    for (const StateImageList *list : {&icons.digital, &icons.analog, &icons.relay}) {
+    for (const common::ui::StateImageList *list : {&icons.digital, &icons.analog, &icons.relay}) {
         for (int position = 1; position <= list->count(); ++position) {
             const QString key = list->key(position);
             const bool greyFamily = key.section('_', 0, 0).endsWith('X');
@@ -125,7 +128,7 @@ TEST(StateIcons, InactiveIconsAreComposedFromGreyPicturesOnly)
 
 TEST(StateIcons, OverlayKeepsTheBaseWhereTheOverlayIsTransparent)
 {
-    StateImageList list;
+    common::ui::StateImageList list;
     QImage base(22, 16, QImage::Format_ARGB32_Premultiplied);
     base.fill(QColor(0, 0, 255));
     QImage overlay(22, 16, QImage::Format_ARGB32_Premultiplied);
@@ -145,7 +148,7 @@ TEST(StateIcons, OverlayKeepsTheBaseWhereTheOverlayIsTransparent)
     EXPECT_TRUE(list.picture(3).isNull());
 
     // The drawn pictures really differ: an alarm icon is not its bare contact.
-    const StateIcons &icons = stateIcons();
+    const common::ui::StateIcons &icons = common::ui::stateIcons();
     EXPECT_NE(icons.digital.picture("NC_ALARM"), icons.digitalSource.picture("NC"));
     EXPECT_NE(icons.digital.picture("NC_ALARM"), icons.digital.picture("NC_ALARM_RUN"));
     EXPECT_NE(icons.analog.picture("ANALOG_ALARM_ABOVE"), icons.analog.picture("ANALOG_ALARM_BELOW"));
@@ -155,14 +158,14 @@ TEST(StateIcons, OverlayKeepsTheBaseWhereTheOverlayIsTransparent)
 // still ends and the other images keep their relative order.
 TEST(StateIcons, MissingBasePictureSkipsOnlyItsSteps)
 {
-    StateIconBases bases = StateIconBases::drawn();
-    StateImageList digital;
+    common::ui::StateIconBases bases = common::ui::StateIconBases::drawn();
+    common::ui::StateImageList digital;
     for (const QString &key : bases.digital.keys())
         if (key != "WARNINGX")
             digital.append(key, bases.digital.picture(key));
     bases.digital = digital;
 
-    const StateIcons icons = StateIcons::build(bases);
+    const common::ui::StateIcons icons = common::ui::StateIcons::build(bases);
     EXPECT_EQ(icons.digital.count(), 20);
     EXPECT_FALSE(icons.digital.contains("NCX_WARNING"));
     EXPECT_EQ(icons.digital.position("NCX_ALARM_RUN"), 15);

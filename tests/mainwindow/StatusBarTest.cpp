@@ -16,9 +16,9 @@
 
 namespace {
 
-void ClickPanel(frmMain &window, const char *key)
+void clickPanel(mainwindow::MainWindow &window, const char *key)
 {
-    auto *panel = window.StatusBar()->findChild<QLabel *>(QStringLiteral("panel") + QLatin1String(key));
+    auto *panel = window.statusPanels()->findChild<QLabel *>(QStringLiteral("panel") + QLatin1String(key));
     ASSERT_NE(panel, nullptr) << key;
     QTest::mouseClick(panel, Qt::LeftButton);
 }
@@ -29,146 +29,146 @@ using MainWindowStatusBar = MainWindowFixture;
 
 TEST_F(MainWindowStatusBar, RecreatedPanelsKeepTheirPlace)
 {
-    ASSERT_TRUE(Start().showWindow);
-    StatusPanels *bar = Window().StatusBar();
+    ASSERT_TRUE(start().showWindow);
+    mainwindow::StatusPanels *bar = mainWindow().statusPanels();
 
-    bar->SetStatusPanel("MODE", "Propulsion");
-    EXPECT_EQ(PanelKeys(), (QStringList{"TEXT", "USER", "CLASSIFIABLE", "MODE"}));
-    EXPECT_TRUE(bar->PanelToolTip("MODE").isEmpty());
+    bar->setStatusPanel("MODE", "Propulsion");
+    EXPECT_EQ(panelKeys(), (QStringList{"TEXT", "USER", "CLASSIFIABLE", "MODE"}));
+    EXPECT_TRUE(bar->panelToolTip("MODE").isEmpty());
 
-    Window().SetDebugInfo(true);
-    bar->SetStatusPanel("MODE", "Emergency");
-    bar->SetStatusPanel("USER", "Engineer");
-    bar->SetStatusPanel("CLASSIFIABLE", "Classifiable");
-    EXPECT_EQ(PanelKeys(), (QStringList{"TEXT", "USER", "CLASSIFIABLE", "MODE", "DEBUG"}));
-    EXPECT_EQ(bar->PanelText("MODE"), QStringLiteral("Emergency"));
-    EXPECT_EQ(bar->PanelText("USER"), QStringLiteral("Engineer"));
+    mainWindow().setDebugInfo(true);
+    bar->setStatusPanel("MODE", "Emergency");
+    bar->setStatusPanel("USER", "Engineer");
+    bar->setStatusPanel("CLASSIFIABLE", "Classifiable");
+    EXPECT_EQ(panelKeys(), (QStringList{"TEXT", "USER", "CLASSIFIABLE", "MODE", "DEBUG"}));
+    EXPECT_EQ(bar->panelText("MODE"), QStringLiteral("Emergency"));
+    EXPECT_EQ(bar->panelText("USER"), QStringLiteral("Engineer"));
 
-    bar->SetStatusPanel("TEXT", "ignored");
-    bar->SetStatusPanel("DEBUG", "ignored");
-    EXPECT_EQ(bar->PanelText("DEBUG"), QStringLiteral("Debug"));
-    bar->AddStatusPanel("USER", "twice", 70, QString(), QString(), true, false);
-    EXPECT_EQ(PanelKeys().count("USER"), 1);
+    bar->setStatusPanel("TEXT", "ignored");
+    bar->setStatusPanel("DEBUG", "ignored");
+    EXPECT_EQ(bar->panelText("DEBUG"), QStringLiteral("Debug"));
+    bar->addStatusPanel("USER", "twice", 70, QString(), QString(), true, false);
+    EXPECT_EQ(panelKeys().count("USER"), 1);
 }
 
 TEST_F(MainWindowStatusBar, StatusTextsArriveThroughMessageAccess)
 {
-    ASSERT_TRUE(Start().showWindow);
-    Window().StatusBar()->SetPanelText("TEXT", "something");
-    messages::ShowStatusMessage(0);
-    EXPECT_TRUE(Window().StatusBar()->PanelText("TEXT").isEmpty());
+    ASSERT_TRUE(start().showWindow);
+    mainWindow().statusPanels()->setPanelText("TEXT", "something");
+    common::messages::showStatusMessage(0);
+    EXPECT_TRUE(mainWindow().statusPanels()->panelText("TEXT").isEmpty());
 }
 
 TEST_F(MainWindowStatusBar, ClickOnTheStatusTextCopiesItAndTheTextComesBack)
 {
-    ASSERT_TRUE(Start().showWindow);
-    Window().show();
-    StatusPanels *bar = Window().StatusBar();
-    bar->SetRestoreInterval(40);
+    ASSERT_TRUE(start().showWindow);
+    mainWindow().show();
+    mainwindow::StatusPanels *bar = mainWindow().statusPanels();
+    bar->setRestoreInterval(40);
 
-    bar->ShowStatusText("Opened a.pwf3");
-    ClickPanel(Window(), "TEXT");
+    bar->showStatusText("Opened a.pwf3");
+    clickPanel(mainWindow(), "TEXT");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Opened a.pwf3"));
-    EXPECT_EQ(bar->PanelText("TEXT"), QStringLiteral("Status line copied to clipboard"));
-    QTRY_COMPARE_WITH_TIMEOUT(bar->PanelText("TEXT"), QStringLiteral("Opened a.pwf3"), 2000);
-    EXPECT_FALSE(bar->RestoreTimer()->isActive());
+    EXPECT_EQ(bar->panelText("TEXT"), QStringLiteral("Status line copied to clipboard"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->panelText("TEXT"), QStringLiteral("Opened a.pwf3"), 2000);
+    EXPECT_FALSE(bar->restoreTimer()->isActive());
 
     // A newer status text within the notice's time stays.
-    ClickPanel(Window(), "TEXT");
-    bar->ShowStatusText("Transmitting setup to Control Unit...");
+    clickPanel(mainWindow(), "TEXT");
+    bar->showStatusText("Transmitting setup to Control Unit...");
     QTest::qWait(120);
-    EXPECT_EQ(bar->PanelText("TEXT"), QStringLiteral("Transmitting setup to Control Unit..."));
+    EXPECT_EQ(bar->panelText("TEXT"), QStringLiteral("Transmitting setup to Control Unit..."));
 
     // A text written straight into the panel does not stop the restore.
-    ClickPanel(Window(), "TEXT");
-    bar->SetStatusText("God Mode activated");
-    QTRY_COMPARE_WITH_TIMEOUT(bar->PanelText("TEXT"), QStringLiteral("Transmitting setup to Control Unit..."),
+    clickPanel(mainWindow(), "TEXT");
+    bar->setStatusText("God Mode activated");
+    QTRY_COMPARE_WITH_TIMEOUT(bar->panelText("TEXT"), QStringLiteral("Transmitting setup to Control Unit..."),
                               2000);
 }
 
 TEST_F(MainWindowStatusBar, NoticeStaysFiveSecondsByDefault)
 {
-    ASSERT_TRUE(Start().showWindow);
-    EXPECT_EQ(Window().StatusBar()->RestoreTimer()->interval(), 5000);
-    Window().StatusBar()->SetRestoreInterval(40);
-    Window().StatusBar()->ShowStatusText("x");
-    EXPECT_EQ(Window().StatusBar()->RestoreTimer()->interval(), 40);
+    ASSERT_TRUE(start().showWindow);
+    EXPECT_EQ(mainWindow().statusPanels()->restoreTimer()->interval(), 5000);
+    mainWindow().statusPanels()->setRestoreInterval(40);
+    mainWindow().statusPanels()->showStatusText("x");
+    EXPECT_EQ(mainWindow().statusPanels()->restoreTimer()->interval(), 40);
 }
 
 TEST_F(MainWindowStatusBar, EmptyStatusTextClickDoesNothingAndUserClickCopiesTheTrimmedName)
 {
-    ASSERT_TRUE(Start().showWindow);
-    Window().show();
-    StatusPanels *bar = Window().StatusBar();
-    bar->SetRestoreInterval(40);
+    ASSERT_TRUE(start().showWindow);
+    mainWindow().show();
+    mainwindow::StatusPanels *bar = mainWindow().statusPanels();
+    bar->setRestoreInterval(40);
     QGuiApplication::clipboard()->setText("before");
-    bar->ShowStatusText(QString());
-    ClickPanel(Window(), "TEXT");
+    bar->showStatusText(QString());
+    clickPanel(mainWindow(), "TEXT");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    EXPECT_TRUE(bar->PanelText("TEXT").isEmpty());
-    EXPECT_FALSE(bar->RestoreTimer()->isActive());
+    EXPECT_TRUE(bar->panelText("TEXT").isEmpty());
+    EXPECT_FALSE(bar->restoreTimer()->isActive());
 
-    bar->SetStatusPanel("USER", "  Kari Nordmann ");
-    bar->ShowStatusText("Opened a.pwf3");
-    ClickPanel(Window(), "USER");
+    bar->setStatusPanel("USER", "  Kari Nordmann ");
+    bar->showStatusText("Opened a.pwf3");
+    clickPanel(mainWindow(), "USER");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Kari Nordmann"));
-    EXPECT_EQ(bar->PanelText("TEXT"), QStringLiteral("Username copied to clipboard"));
-    QTRY_COMPARE_WITH_TIMEOUT(bar->PanelText("TEXT"), QStringLiteral("Opened a.pwf3"), 2000);
+    EXPECT_EQ(bar->panelText("TEXT"), QStringLiteral("Username copied to clipboard"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->panelText("TEXT"), QStringLiteral("Opened a.pwf3"), 2000);
 }
 
 TEST_F(MainWindowStatusBar, HiddenChordsOnTheModePanel)
 {
-    ASSERT_TRUE(Start().showWindow);
-    Window().show();
+    ASSERT_TRUE(start().showWindow);
+    mainWindow().show();
     // Without the chord nothing changes.
-    ClickPanel(Window(), "MODE");
-    ClickPanel(Window(), "CLASSIFIABLE");
-    EXPECT_FALSE(Window().DebugInfo());
-    EXPECT_FALSE(Window().ExpertMode());
+    clickPanel(mainWindow(), "MODE");
+    clickPanel(mainWindow(), "CLASSIFIABLE");
+    EXPECT_FALSE(mainWindow().debugInfo());
+    EXPECT_FALSE(mainWindow().expertMode());
 
     keysHeld = {common::vk::Shift, common::vk::Control, 'D'};
-    ClickPanel(Window(), "MODE");
-    EXPECT_TRUE(Window().DebugInfo());
-    EXPECT_EQ(PanelKeys().last(), QStringLiteral("DEBUG"));
-    ClickPanel(Window(), "MODE");
-    EXPECT_FALSE(Window().DebugInfo());
-    EXPECT_FALSE(PanelKeys().contains("DEBUG"));
+    clickPanel(mainWindow(), "MODE");
+    EXPECT_TRUE(mainWindow().debugInfo());
+    EXPECT_EQ(panelKeys().last(), QStringLiteral("DEBUG"));
+    clickPanel(mainWindow(), "MODE");
+    EXPECT_FALSE(mainWindow().debugInfo());
+    EXPECT_FALSE(panelKeys().contains("DEBUG"));
 
     keysHeld = {common::vk::Shift, common::vk::Control, 'G'};
-    ClickPanel(Window(), "MODE");
-    EXPECT_TRUE(Window().ExpertMode());
-    EXPECT_EQ(Window().StatusBar()->PanelText("TEXT"), QStringLiteral("God Mode activated"));
-    EXPECT_FALSE(Window().StatusBar()->RestoreTimer()->isActive());
-    ClickPanel(Window(), "MODE");
-    EXPECT_FALSE(Window().ExpertMode());
-    EXPECT_EQ(Window().StatusBar()->PanelText("TEXT"), QStringLiteral("God Mode de-activated"));
+    clickPanel(mainWindow(), "MODE");
+    EXPECT_TRUE(mainWindow().expertMode());
+    EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"), QStringLiteral("God Mode activated"));
+    EXPECT_FALSE(mainWindow().statusPanels()->restoreTimer()->isActive());
+    clickPanel(mainWindow(), "MODE");
+    EXPECT_FALSE(mainWindow().expertMode());
+    EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"), QStringLiteral("God Mode de-activated"));
 
     // Shift and Ctrl without the letter are no chord.
     keysHeld = {common::vk::Shift, common::vk::Control};
-    ClickPanel(Window(), "MODE");
-    EXPECT_FALSE(Window().ExpertMode());
-    EXPECT_FALSE(Window().DebugInfo());
+    clickPanel(mainWindow(), "MODE");
+    EXPECT_FALSE(mainWindow().expertMode());
+    EXPECT_FALSE(mainWindow().debugInfo());
 }
 
 TEST_F(MainWindowStatusBar, ClickOnTheDebugPanelEndsDebugModeAndADoubleClickBeeps)
 {
-    ASSERT_TRUE(Start(QStringLiteral("-debug")).showWindow);
-    Window().show();
-    auto *panel = Window().StatusBar()->findChild<QLabel *>("panelCLASSIFIABLE");
+    ASSERT_TRUE(start(QStringLiteral("-debug")).showWindow);
+    mainWindow().show();
+    auto *panel = mainWindow().statusPanels()->findChild<QLabel *>("panelCLASSIFIABLE");
     QTest::mouseDClick(panel, Qt::LeftButton);
     EXPECT_EQ(beeps, 1);
-    ClickPanel(Window(), "DEBUG");
-    EXPECT_FALSE(Window().DebugInfo());
-    EXPECT_FALSE(PanelKeys().contains("DEBUG"));
+    clickPanel(mainWindow(), "DEBUG");
+    EXPECT_FALSE(mainWindow().debugInfo());
+    EXPECT_FALSE(panelKeys().contains("DEBUG"));
 }
 
 TEST_F(MainWindowStatusBar, StatusTipsNeverHideThePanels)
 {
-    ASSERT_TRUE(Start().showWindow);
-    Window().show();
-    Window().StatusBar()->ShowStatusText("Opened a.pwf3");
+    ASSERT_TRUE(start().showWindow);
+    mainWindow().show();
+    mainWindow().statusPanels()->showStatusText("Opened a.pwf3");
     QStatusTipEvent tip(QStringLiteral("Open /p/a.pwf3"));
-    QCoreApplication::sendEvent(&Window(), &tip);
-    EXPECT_TRUE(Window().StatusBar()->currentMessage().isEmpty());
-    EXPECT_TRUE(Window().StatusBar()->findChild<QLabel *>("panelTEXT")->isVisible());
+    QCoreApplication::sendEvent(&mainWindow(), &tip);
+    EXPECT_TRUE(mainWindow().statusPanels()->currentMessage().isEmpty());
+    EXPECT_TRUE(mainWindow().statusPanels()->findChild<QLabel *>("panelTEXT")->isVisible());
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace messages;
+using namespace common::messages;
 
 // Whether the process has the file mapped, i.e. holds a handle on it.
 bool isMapped(const QString &path)
@@ -40,7 +40,7 @@ class MessageAccess : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FreeMessageLibrary();
+        freeMessageLibrary();
         setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
             m_shown.push_back({text, style});
             return m_answer;
@@ -49,12 +49,12 @@ protected:
     }
     void TearDown() override
     {
-        FreeMessageLibrary();
+        freeMessageLibrary();
         setMessageBoxPresenter(nullptr);
         setStatusTextSink(nullptr);
         QLocale::setDefault(QLocale::c());
     }
-    void load(const QString &path) { ASSERT_TRUE(LoadMessageLibrary(path)) << qPrintable(path); }
+    void load(const QString &path) { ASSERT_TRUE(loadMessageLibrary(path)) << qPrintable(path); }
 
     std::vector<Shown> m_shown;
     int m_answer = Yes;
@@ -64,24 +64,24 @@ protected:
 TEST_F(MessageAccess, FormatsLibraryTextsWithTheCallersArguments)
 {
     load(messagestest::messageLibrary());
-    EXPECT_EQ(GetMessageText(831, 1, 20),
+    EXPECT_EQ(getMessageText(831, 1, 20),
               QStringLiteral("Number of Start Attempts must be between 1 and 20!"));
     // Text 99 names %3 before %2: each argument lands in its own place.
-    const QString text99 = GetMessageText(99, "3.0.1", "6.60", "6.58");
+    const QString text99 = getMessageText(99, "3.0.1", "6.60", "6.58");
     EXPECT_TRUE(
         text99.contains(QStringLiteral("up to - and including - 6.58. The version of the connected Control "
                                        "Unit is 6.60.")))
         << qPrintable(text99);
     EXPECT_EQ(
-        GetMessageText(105, "Error 13", "Type mismatch", 7),
+        getMessageText(105, "Error 13", "Type mismatch", 7),
         QStringLiteral("Error while displaying data.\nThe file might be corrupted!\nReport error:\nError 13\n"
                        "Type mismatch\nPosition 7"));
     EXPECT_EQ(
-        LoadMessage(843, 1500, 7500),
+        loadMessage(843, 1500, 7500),
         QStringLiteral("Overspeed must be greater than Nominal/Max (1500) but not greater than 7500 RPM!"));
     // A range message with a floating-point limit shows the user's separator.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(GetMessageText(844, 0.1, 1),
+    EXPECT_EQ(getMessageText(844, 0.1, 1),
               QStringLiteral("Speeding Shutdown must be between 0,1 and 1 seconds!"));
 }
 
@@ -94,30 +94,30 @@ TEST_F(MessageAccess, SubstitutesPlaceholdersInOrderWithoutRescanningValues)
     };
     const Case cases[] = {
         {"%1 and %1", {"a"}, "a and a"},
-        {"%1 then %2", {"a"}, "a then %2"},  // a token without an argument stays
-        {"%1", {"a", "b"}, "a"},             // surplus arguments change nothing
-        {"<%1>", {"x%2", "y"}, "<xy>"},      // a value holding %2 gets the second argument
-        {"%1%1", {"x%1"}, "x%1x%1"},         // a value is not scanned again for its own token
-        {"%10 and %1", {"a"}, "a0 and a"},   // %1 also matches the start of %10
+        {"%1 then %2", {"a"}, "a then %2"}, // a token without an argument stays
+        {"%1", {"a", "b"}, "a"},            // surplus arguments change nothing
+        {"<%1>", {"x%2", "y"}, "<xy>"},     // a value holding %2 gets the second argument
+        {"%1%1", {"x%1"}, "x%1x%1"},        // a value is not scanned again for its own token
+        {"%10 and %1", {"a"}, "a0 and a"},  // %1 also matches the start of %10
         {"100% %1", {"sure"}, "100% sure"},
         {"%2 before %1", {"one", "two"}, "two before one"},
         {"no tokens", {}, "no tokens"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(SubstituteArgs(QString::fromUtf8(c.text), c.args), QString::fromUtf8(c.expected)) << c.text;
+        EXPECT_EQ(substituteArgs(QString::fromUtf8(c.text), c.args), QString::fromUtf8(c.expected)) << c.text;
 }
 
 TEST_F(MessageAccess, CutsTrailingBlanksAndKeepsLeadingOnes)
 {
     load(messagestest::fixtureLibrary());
-    EXPECT_EQ(LoadMessage(1, 7), QStringLiteral("Value 7 and again 7, then %2."));
-    EXPECT_EQ(LoadMessage(2), QStringLiteral("Trailing blanks"));
-    EXPECT_EQ(LoadMessage(3), QStringLiteral("   Leading blanks"));
-    EXPECT_EQ(GetMessageText(4, "x"), QStringLiteral("Ten: x0, one: x"));
-    EXPECT_EQ(LoadMessage(5), QStringLiteral("Tab\there\nand a new line"));
+    EXPECT_EQ(loadMessage(1, 7), QStringLiteral("Value 7 and again 7, then %2."));
+    EXPECT_EQ(loadMessage(2), QStringLiteral("Trailing blanks"));
+    EXPECT_EQ(loadMessage(3), QStringLiteral("   Leading blanks"));
+    EXPECT_EQ(getMessageText(4, "x"), QStringLiteral("Ten: x0, one: x"));
+    EXPECT_EQ(loadMessage(5), QStringLiteral("Tab\there\nand a new line"));
     // A text of blanks exists, but reads as the empty text.
-    EXPECT_TRUE(MessageExists(6));
-    EXPECT_EQ(LoadMessage(6), QString());
+    EXPECT_TRUE(messageExists(6));
+    EXPECT_EQ(loadMessage(6), QString());
 }
 
 TEST_F(MessageAccess, AbsentTextsAndIdZeroReadAsEmpty)
@@ -125,18 +125,18 @@ TEST_F(MessageAccess, AbsentTextsAndIdZeroReadAsEmpty)
     load(messagestest::messageLibrary());
     for (const std::int32_t id :
          {0, 9999, 17012, -1, 65536 + 230, std::numeric_limits<std::int32_t>::min()}) {
-        EXPECT_FALSE(MessageExists(id)) << id;
-        EXPECT_EQ(LoadMessage(id, "arg"), QString()) << id;
-        EXPECT_EQ(GetMessageText(id, "arg"), QString()) << id;
+        EXPECT_FALSE(messageExists(id)) << id;
+        EXPECT_EQ(loadMessage(id, "arg"), QString()) << id;
+        EXPECT_EQ(getMessageText(id, "arg"), QString()) << id;
     }
-    EXPECT_TRUE(MessageExists(230));
+    EXPECT_TRUE(messageExists(230));
 }
 
 TEST_F(MessageAccess, ShowMessageShowsTheFormattedTextAndReturnsTheAnswer)
 {
     load(messagestest::messageLibrary());
     m_answer = No;
-    EXPECT_EQ(ShowMessage(101, YesNoCancel | Question, "a.pwf3"), No);
+    EXPECT_EQ(showMessage(101, YesNoCancel | Question, "a.pwf3"), No);
     ASSERT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(m_shown[0].text,
               QStringLiteral("The file a.pwf3 has changed.\nDo you want to save the changes?"));
@@ -144,25 +144,25 @@ TEST_F(MessageAccess, ShowMessageShowsTheFormattedTextAndReturnsTheAnswer)
 
     // An id the library lacks still shows a box, with an empty text.
     m_answer = Ok;
-    EXPECT_EQ(ShowMessage(9999, Exclamation, "arg"), Ok);
+    EXPECT_EQ(showMessage(9999, Exclamation, "arg"), Ok);
     ASSERT_EQ(m_shown.size(), 2u);
     EXPECT_EQ(m_shown[1].text, QString());
 
     // Id 0 shows nothing, whatever the style.
     for (const std::uint32_t style : {0u, 16u, 292u, 65828u})
-        EXPECT_EQ(ShowMessage(0, style, "arg"), NoButton);
+        EXPECT_EQ(showMessage(0, style, "arg"), NoButton);
     EXPECT_EQ(m_shown.size(), 2u);
 }
 
 TEST_F(MessageAccess, StatusMessagesGoToTheStatusPanel)
 {
     load(messagestest::messageLibrary());
-    ShowStatusMessage(230, "b.pwf3");
+    showStatusMessage(230, "b.pwf3");
     EXPECT_EQ(m_status, QStringLiteral("Opening b.pwf3"));
-    ShowStatusMessage(0, "ignored");
+    showStatusMessage(0, "ignored");
     EXPECT_EQ(m_status, QString());
     m_status = QStringLiteral("unchanged");
-    ShowStatusMessage(9999);
+    showStatusMessage(9999);
     EXPECT_EQ(m_status, QString());
 }
 
@@ -174,7 +174,7 @@ TEST_F(MessageAccess, ThresholdDigitIsTheFirstThresholdNotBelowTheValue)
         {2731, "F"}, {-5, "0"},  {1885, "9"}, {2010, "A"}, {std::numeric_limits<std::int32_t>::max(), "F"},
     };
     for (const auto &[value, digit] : cases)
-        EXPECT_EQ(ThresholdIndexHex(value), QLatin1String(digit)) << value;
+        EXPECT_EQ(thresholdIndexHex(value), QLatin1String(digit)) << value;
 }
 
 TEST_F(MessageAccess, ThresholdsRoundHalvesToEvenAndSkipAbsentIds)
@@ -186,40 +186,40 @@ TEST_F(MessageAccess, ThresholdsRoundHalvesToEvenAndSkipAbsentIds)
         {10, "0"}, {11, "1"}, {20, "1"}, {21, "2"}, {22, "2"}, {23, ""},
     };
     for (const auto &[value, digit] : cases)
-        EXPECT_EQ(ThresholdIndexHex(value), QLatin1String(digit)) << value;
+        EXPECT_EQ(thresholdIndexHex(value), QLatin1String(digit)) << value;
 }
 
 TEST_F(MessageAccess, WithoutALibraryEverythingReadsEmpty)
 {
-    EXPECT_FALSE(IsMessageLibraryLoaded());
-    EXPECT_FALSE(MessageExists(230));
-    EXPECT_EQ(LoadMessage(230, "x"), QString());
-    EXPECT_EQ(GetMessageText(230, "x"), QString());
-    EXPECT_EQ(ThresholdIndexHex(1725), QStringLiteral("F"));
-    EXPECT_TRUE(DisplayLanguageNames().isEmpty());
-    EXPECT_EQ(ShowMessage(140, Critical), Yes);
+    EXPECT_FALSE(isMessageLibraryLoaded());
+    EXPECT_FALSE(messageExists(230));
+    EXPECT_EQ(loadMessage(230, "x"), QString());
+    EXPECT_EQ(getMessageText(230, "x"), QString());
+    EXPECT_EQ(thresholdIndexHex(1725), QStringLiteral("F"));
+    EXPECT_TRUE(displayLanguageNames().isEmpty());
+    EXPECT_EQ(showMessage(140, Critical), Yes);
     ASSERT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(m_shown[0].text, QString());
     m_status = QStringLiteral("old");
-    ShowStatusMessage(223);
+    showStatusMessage(223);
     EXPECT_EQ(m_status, QString());
 }
 
 TEST_F(MessageAccess, DisplayLanguagesRunUpToTheFirstMissingName)
 {
     load(messagestest::messageLibrary());
-    const QStringList names = DisplayLanguageNames();
+    const QStringList names = displayLanguageNames();
     EXPECT_EQ(names, (QStringList{"English", "Norsk", "Svenska", "Dutch", "Francais",
                                   QString::fromUtf16(u"Espa\u00f1ol"), "German", "Italiano", "Dansk",
                                   QString::fromUtf16(u"Portugu\u00e9sa")}));
     EXPECT_EQ(names.value(6), QStringLiteral("German"));
 
     load(messagestest::gapLibrary());
-    EXPECT_EQ(DisplayLanguageNames(), (QStringList{"English", "Norsk"}));
+    EXPECT_EQ(displayLanguageNames(), (QStringList{"English", "Norsk"}));
 
     // Trailing blanks of a name are cut; 13000 after the gap is never read.
     load(messagestest::fixtureLibrary());
-    EXPECT_EQ(DisplayLanguageNames(), (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(displayLanguageNames(), (QStringList{"Alpha", "Beta"}));
 }
 
 TEST_F(MessageAccess, LoadingKeepsOneHandleAndFreeReleasesIt)
@@ -228,16 +228,16 @@ TEST_F(MessageAccess, LoadingKeepsOneHandleAndFreeReleasesIt)
     load(path);
     load(path);
     EXPECT_TRUE(isMapped(path));
-    FreeMessageLibrary();
-    EXPECT_FALSE(IsMessageLibraryLoaded());
+    freeMessageLibrary();
+    EXPECT_FALSE(isMessageLibraryLoaded());
     EXPECT_FALSE(isMapped(path)) << "a second load left a handle behind";
-    FreeMessageLibrary();  // nothing held: nothing happens
+    freeMessageLibrary(); // nothing held: nothing happens
 
     // Loading another library replaces the first.
     load(messagestest::gapLibrary());
     load(messagestest::fixtureLibrary());
     EXPECT_FALSE(isMapped(messagestest::gapLibrary()));
-    EXPECT_EQ(LoadMessage(2), QStringLiteral("Trailing blanks"));
+    EXPECT_EQ(loadMessage(2), QStringLiteral("Trailing blanks"));
 }
 
 TEST_F(MessageAccess, RefusesLibrariesItCannotTrust)
@@ -246,42 +246,42 @@ TEST_F(MessageAccess, RefusesLibrariesItCannotTrust)
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(binDir));
     // A relative path would be resolved against wherever the program runs.
-    EXPECT_FALSE(LoadMessageLibrary(QStringLiteral("./") + MessageLibraryFileName()));
-    EXPECT_FALSE(LoadMessageLibrary(MessageLibraryFileName()));
+    EXPECT_FALSE(loadMessageLibrary(QStringLiteral("./") + messageLibraryFileName()));
+    EXPECT_FALSE(loadMessageLibrary(messageLibraryFileName()));
     QDir::setCurrent(previous);
 
-    EXPECT_FALSE(LoadMessageLibrary(binDir + QStringLiteral("/no-such-library.so")));
+    EXPECT_FALSE(loadMessageLibrary(binDir + QStringLiteral("/no-such-library.so")));
     // A library without the entry point is let go again.
     const QString qtCore =
         QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
     ASSERT_TRUE(QFile::exists(qtCore));
-    EXPECT_FALSE(LoadMessageLibrary(qtCore));
-    EXPECT_FALSE(IsMessageLibraryLoaded());
+    EXPECT_FALSE(loadMessageLibrary(qtCore));
+    EXPECT_FALSE(isMessageLibraryLoaded());
     // A failed load leaves no library behind, even after a good one.
     load(messagestest::messageLibrary());
-    EXPECT_FALSE(LoadMessageLibrary(binDir + QStringLiteral("/no-such-library.so")));
-    EXPECT_FALSE(MessageExists(230));
+    EXPECT_FALSE(loadMessageLibrary(binDir + QStringLiteral("/no-such-library.so")));
+    EXPECT_FALSE(messageExists(230));
 }
 
 TEST_F(MessageAccess, LibraryPathIsTheProgramFolder)
 {
-    const QString path = MessageLibraryPath();
+    const QString path = messageLibraryPath();
     EXPECT_TRUE(QDir::isAbsolutePath(path));
     EXPECT_EQ(path, QCoreApplication::applicationDirPath() + QStringLiteral("/libSKVLAN3.so"));
-    EXPECT_EQ(QFileInfo(messagestest::messageLibrary()).fileName(), MessageLibraryFileName());
+    EXPECT_EQ(QFileInfo(messagestest::messageLibrary()).fileName(), messageLibraryFileName());
 }
 
 TEST(MessageArguments, ConvertEachKindToItsText)
 {
-    EXPECT_EQ(ToMessageArg(true), QStringLiteral("True"));
-    EXPECT_EQ(ToMessageArg(false), QStringLiteral("False"));
-    EXPECT_EQ(ToMessageArg(-42), QStringLiteral("-42"));
-    EXPECT_EQ(ToMessageArg(std::uint8_t{200}), QStringLiteral("200"));
-    EXPECT_EQ(ToMessageArg(std::numeric_limits<std::uint64_t>::max()),
+    EXPECT_EQ(toMessageArg(true), QStringLiteral("True"));
+    EXPECT_EQ(toMessageArg(false), QStringLiteral("False"));
+    EXPECT_EQ(toMessageArg(-42), QStringLiteral("-42"));
+    EXPECT_EQ(toMessageArg(std::uint8_t{200}), QStringLiteral("200"));
+    EXPECT_EQ(toMessageArg(std::numeric_limits<std::uint64_t>::max()),
               QStringLiteral("18446744073709551615"));
-    EXPECT_EQ(ToMessageArg(std::numeric_limits<std::int64_t>::min()), QStringLiteral("-9223372036854775808"));
-    EXPECT_EQ(ToMessageArg("C:\\a b.pwf3"), QStringLiteral("C:\\a b.pwf3"));
-    EXPECT_EQ(ToMessageArg(QStringLiteral(" kept ")), QStringLiteral(" kept "));
+    EXPECT_EQ(toMessageArg(std::numeric_limits<std::int64_t>::min()), QStringLiteral("-9223372036854775808"));
+    EXPECT_EQ(toMessageArg("C:\\a b.pwf3"), QStringLiteral("C:\\a b.pwf3"));
+    EXPECT_EQ(toMessageArg(QStringLiteral(" kept ")), QStringLiteral(" kept "));
 
     struct Case {
         double value;
@@ -300,9 +300,9 @@ TEST(MessageArguments, ConvertEachKindToItsText)
     };
     for (const Case &c : cases) {
         QLocale::setDefault(QLocale::c());
-        EXPECT_EQ(ToMessageArg(c.value), QLatin1String(c.c)) << c.value;
+        EXPECT_EQ(toMessageArg(c.value), QLatin1String(c.c)) << c.value;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        EXPECT_EQ(ToMessageArg(c.value), QLatin1String(c.german)) << c.value;
+        EXPECT_EQ(toMessageArg(c.value), QLatin1String(c.german)) << c.value;
     }
     QLocale::setDefault(QLocale::c());
 }
@@ -325,7 +325,7 @@ TEST(CodeTexts, SplitAtTheFirstDash)
         {"7-", 7, ""},
     };
     for (const Case &c : cases) {
-        const CodeText split = SplitCodeText(QString::fromUtf8(c.text));
+        const CodeText split = splitCodeText(QString::fromUtf8(c.text));
         EXPECT_EQ(split.code, c.code) << c.text;
         EXPECT_EQ(split.caption, QString::fromUtf8(c.caption)) << c.text;
     }
@@ -339,8 +339,8 @@ TEST(LeadingNumbers, ReadUpToTheFirstCharacterThatIsNoPartOfANumber)
         {".5", 0.5},    {"1.2.3", 1.2}, {"3-J1587", 3}, {"\t9\n", 9}, {"1e-400", 0},
     };
     for (const auto &[text, value] : cases)
-        EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(text)), value) << text;
-    EXPECT_TRUE(std::isinf(LeadingNumber(QStringLiteral("1e400"))));
+        EXPECT_DOUBLE_EQ(leadingNumberWithExponent(QString::fromUtf8(text)), value) << text;
+    EXPECT_TRUE(std::isinf(leadingNumberWithExponent(QStringLiteral("1e400"))));
 }
 
-}  // namespace
+} // namespace

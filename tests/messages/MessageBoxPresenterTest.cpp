@@ -84,7 +84,7 @@ TEST(MessageBoxPresenter, BuildsTheBoxOfEveryStyleTheProgramUses)
         {0 | 256, {QMessageBox::Ok}, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok},
     };
     for (const Case &c : cases) {
-        const auto box = ui::buildMessageBox(QStringLiteral("<b>a.pwf3</b>\nline two"), c.style);
+        const auto box = common::ui::buildMessageBox(QStringLiteral("<b>a.pwf3</b>\nline two"), c.style);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Parvel R3")) << c.style;
         EXPECT_EQ(box->text(), QStringLiteral("<b>a.pwf3</b>\nline two")) << c.style;
         EXPECT_EQ(box->textFormat(), Qt::PlainText) << c.style;
@@ -107,52 +107,53 @@ TEST(MessageBoxPresenter, MapsButtonsToTheirCodes)
         {QMessageBox::Ignore, 5}, {QMessageBox::Yes, 6},    {QMessageBox::No, 7},    {QMessageBox::Close, 0},
     };
     for (const auto &[button, code] : cases)
-        EXPECT_EQ(ui::buttonCode(button), code) << button;
+        EXPECT_EQ(common::ui::buttonCode(button), code) << button;
 }
 
 TEST(MessageBoxPresenter, AnswersUnattendedBoxesWithTheAnswerThatChangesNothing)
 {
     const QList<QPair<std::uint32_t, int>> cases = {
-        {16, messages::Ok},     {64, messages::Ok},   {33, messages::Cancel},
-        {35, messages::Cancel}, {36, messages::No},   {292, messages::No},
-        {65828, messages::No},  {2, messages::Abort}, {5, messages::Cancel},
+        {16, common::messages::Ok},     {64, common::messages::Ok},   {33, common::messages::Cancel},
+        {35, common::messages::Cancel}, {36, common::messages::No},   {292, common::messages::No},
+        {65828, common::messages::No},  {2, common::messages::Abort}, {5, common::messages::Cancel},
     };
     for (const auto &[style, answer] : cases)
-        EXPECT_EQ(ui::unattendedAnswer(style), answer) << style;
+        EXPECT_EQ(common::ui::unattendedAnswer(style), answer) << style;
 
     // The tests run on the offscreen platform: the real presenter answers
     // at once instead of waiting.
-    ASSERT_TRUE(ui::isUnattendedPlatform());
-    EXPECT_EQ(ui::showMessageBox(QStringLiteral("Transmit?"), 65828), messages::No);
+    ASSERT_TRUE(common::ui::isUnattendedPlatform());
+    EXPECT_EQ(common::ui::showMessageBox(QStringLiteral("Transmit?"), 65828), common::messages::No);
 }
 
 TEST(MessageBoxPresenter, InstalledPresenterServesShowMessage)
 {
-    ui::installMessageBoxPresenter();
-    EXPECT_EQ(messages::ShowFixedMessage(QStringLiteral("Save?"), messages::YesNoCancel | messages::Question),
-              messages::Cancel);
-    messages::setMessageBoxPresenter(nullptr);
+    common::ui::installMessageBoxPresenter();
+    EXPECT_EQ(common::messages::showFixedMessage(QStringLiteral("Save?"),
+                                                 common::messages::YesNoCancel | common::messages::Question),
+              common::messages::Cancel);
+    common::messages::setMessageBoxPresenter(nullptr);
 }
 
 TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
 {
     // The test program's folder holds no message library.
     std::vector<std::pair<QString, std::uint32_t>> shown;
-    messages::setMessageBoxPresenter([&shown](const QString &text, std::uint32_t style) {
+    common::messages::setMessageBoxPresenter([&shown](const QString &text, std::uint32_t style) {
         shown.emplace_back(text, style);
-        return messages::Ok;
+        return common::messages::Ok;
     });
-    EXPECT_FALSE(ui::LoadMessageLibraryOrExplain());
-    EXPECT_FALSE(messages::IsMessageLibraryLoaded());
+    EXPECT_FALSE(common::ui::loadMessageLibraryOrExplain());
+    EXPECT_FALSE(common::messages::isMessageLibraryLoaded());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].second, static_cast<std::uint32_t>(messages::Critical));
-    EXPECT_EQ(shown[0].first, ui::missingMessageLibraryText());
+    EXPECT_EQ(shown[0].second, static_cast<std::uint32_t>(common::messages::Critical));
+    EXPECT_EQ(shown[0].first, common::ui::missingMessageLibraryText());
     EXPECT_EQ(shown[0].first,
               QStringLiteral(
                   "Language component libSKVLAN3.so could not be loaded. Parvel R3 need this library to run. "
                   "Please make sure this library is located in the program folder ") +
                   QCoreApplication::applicationDirPath() + QStringLiteral("!\n\nParvel R3 will now exit."));
-    messages::setMessageBoxPresenter(nullptr);
+    common::messages::setMessageBoxPresenter(nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -282,4 +282,4 @@ TEST(MessageLibraryFile, ExportsOnlyTheLoadFunctionAndNeedsNoQt)
     }
 }
 
-}  // namespace
+} // namespace

@@ -37,4 +37,4 @@ inline QString readelf()
     return QStringLiteral(PARVEL_READELF);
 }
 
-}  // namespace messagestest
+} // namespace messagestest

@@ -67,4 +67,4 @@ TEST(ProgramStart, WithoutTheLibraryExplainsAndEnds)
     }
 }
 
-}  // namespace
+} // namespace

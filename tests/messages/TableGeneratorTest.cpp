@@ -103,4 +103,4 @@ TEST(MessageTableGenerator, DropsOnlyIdsTheTableHolds)
     EXPECT_TRUE(mistyped.errors.contains(QStringLiteral("--drop 1200: the table has no such id")));
 }
 
-}  // namespace
+} // namespace

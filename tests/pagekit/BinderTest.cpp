@@ -28,23 +28,23 @@ protected:
         QLocale::setDefault(QLocale::c());
         binder
             .number(
-                &delay, [](const Project &s) { return double(s.MainSettings().LCDLightDelay()); },
+                &delay, [](const Project &s) { return double(s.mainSettings().LCDLightDelay()); },
                 [this](Project &s, double v) {
                     ++stores;
-                    return s.MainSettings().SetLCDLightDelay(qint64(v));
+                    return s.mainSettings().SetLCDLightDelay(qint64(v));
                 })
             .afterEdit([this] { ++afterEdits; });
         delay.setRange(1, 99);
         binder
             .check(
-                &invert, [](const Project &s) { return s.MainSettings().InvertLCDOnAlarm(); },
-                [](Project &s, bool v) { return s.MainSettings().SetInvertLCDOnAlarm(v); })
-            .enabledWhen([](const Project &s) { return s.MainSettings().LCDLightDelay() > 5; });
+                &invert, [](const Project &s) { return s.mainSettings().InvertLCDOnAlarm(); },
+                [](Project &s, bool v) { return s.mainSettings().SetInvertLCDOnAlarm(v); })
+            .enabledWhen([](const Project &s) { return s.mainSettings().LCDLightDelay() > 5; });
         mode.addItem("Emergency", 3);
         mode.addItem("Auxiliary", 0);
         binder.comboData(
-            &mode, [](const Project &s) { return int(s.MainSettings().OperationMode()); },
-            [](Project &s, int v) { return s.MainSettings().SetOperationMode(v); });
+            &mode, [](const Project &s) { return int(s.mainSettings().OperationMode()); },
+            [](Project &s, int v) { return s.mainSettings().SetOperationMode(v); });
     }
     Project &project() { return host.state().setup(); }
     void type(const QString &text)
@@ -65,9 +65,9 @@ protected:
 
 TEST_F(BinderFixture, ProgramFillShowsValuesAndRunsNoHandler)
 {
-    project().MainSettings().SetLCDLightDelay(7);
-    project().MainSettings().SetInvertLCDOnAlarm(true);
-    project().MainSettings().SetOperationMode(3);
+    project().mainSettings().SetLCDLightDelay(7);
+    project().mainSettings().SetInvertLCDOnAlarm(true);
+    project().mainSettings().SetOperationMode(3);
     binder.showAll();
     EXPECT_EQ(delay.text(), "7");
     EXPECT_TRUE(invert.isChecked());
@@ -80,14 +80,14 @@ TEST_F(BinderFixture, ProgramFillShowsValuesAndRunsNoHandler)
 
 TEST_F(BinderFixture, StoredValueOutsideTheLimitsIsShownUnchanged)
 {
-    project().MainSettings().SetLCDLightDelay(250);
-    project().MainSettings().SetOperationMode(99);
+    project().mainSettings().SetLCDLightDelay(250);
+    project().mainSettings().SetOperationMode(99);
     binder.showAll();
     EXPECT_EQ(delay.text(), "250");
     EXPECT_FALSE(delay.inRange());
     EXPECT_EQ(mode.currentIndex(), -1) << "a mode the list cannot show selects no entry";
-    EXPECT_EQ(project().MainSettings().LCDLightDelay(), 250);
-    EXPECT_EQ(project().MainSettings().OperationMode(), 99);
+    EXPECT_EQ(project().mainSettings().LCDLightDelay(), 250);
+    EXPECT_EQ(project().mainSettings().OperationMode(), 99);
 }
 
 struct TypedCase {
@@ -102,12 +102,12 @@ class BinderTyping : public BinderFixture, public ::testing::WithParamInterface<
 
 TEST_P(BinderTyping, TypedValues)
 {
-    project().MainSettings().SetLCDLightDelay(10);
+    project().mainSettings().SetLCDLightDelay(10);
     binder.showAll();
     QSignalSpy outside(&binder, &Binder::outOfRange);
     QSignalSpy blank(&delay, &NumberBox::cleared);
     type(GetParam().typed);
-    EXPECT_EQ(project().MainSettings().LCDLightDelay(), GetParam().stored);
+    EXPECT_EQ(project().mainSettings().LCDLightDelay(), GetParam().stored);
     EXPECT_EQ(outside.count(), GetParam().outOfRange);
     EXPECT_EQ(blank.count(), GetParam().cleared);
 }
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BinderTyping,
 
 TEST_F(BinderFixture, EmptiedBoxStoresNothing)
 {
-    project().MainSettings().SetLCDLightDelay(10);
+    project().mainSettings().SetLCDLightDelay(10);
     binder.showAll();
     QSignalSpy blank(&delay, &NumberBox::cleared);
     delay.setFocus();
@@ -129,36 +129,36 @@ TEST_F(BinderFixture, EmptiedBoxStoresNothing)
     QTest::keyClick(&delay, Qt::Key_Backspace);
     EXPECT_TRUE(delay.isBlank());
     EXPECT_EQ(blank.count(), 1);
-    EXPECT_EQ(project().MainSettings().LCDLightDelay(), 10);
+    EXPECT_EQ(project().mainSettings().LCDLightDelay(), 10);
     EXPECT_EQ(stores, 0);
 }
 
 TEST_F(BinderFixture, UpAndDownStepWithinTheLimits)
 {
-    project().MainSettings().SetLCDLightDelay(98);
+    project().mainSettings().SetLCDLightDelay(98);
     binder.showAll();
     delay.setFocus();
     QTest::keyClick(&delay, Qt::Key_Up);
     QTest::keyClick(&delay, Qt::Key_Up);
-    EXPECT_EQ(project().MainSettings().LCDLightDelay(), 99);
+    EXPECT_EQ(project().mainSettings().LCDLightDelay(), 99);
     EXPECT_EQ(delay.text(), "99");
 }
 
 TEST_F(BinderFixture, UserEditStoresRunsTheHandlerAndTheEnableRules)
 {
-    project().MainSettings().SetLCDLightDelay(3);
+    project().mainSettings().SetLCDLightDelay(3);
     binder.showAll();
     EXPECT_FALSE(invert.isEnabled());
     type("8");
     EXPECT_EQ(afterEdits, 1);
     EXPECT_TRUE(invert.isEnabled());
-    project().MainSettings().SetOperationMode(3);
+    project().mainSettings().SetOperationMode(3);
     binder.showAll();
     mode.setCurrentIndex(1); // the program choosing an entry stores nothing
-    EXPECT_EQ(project().MainSettings().OperationMode(), 3);
+    EXPECT_EQ(project().mainSettings().OperationMode(), 3);
     QSignalSpy refused(&binder, &Binder::storeRefused);
     emit mode.activated(1); // as a user's choice
-    EXPECT_EQ(project().MainSettings().OperationMode(), 0);
+    EXPECT_EQ(project().mainSettings().OperationMode(), 0);
     EXPECT_EQ(refused.count(), 0);
 }
 
@@ -178,14 +178,14 @@ TEST_F(BinderFixture, RefusedStoreShowsTheStoredValueAgain)
     NumberBox id;
     id.setRange(-100000, 100000);
     other.number(
-        &id, [](const Project &s) { return double(s.MainSettings().IDNumber()); },
-        [](Project &s, double v) { return s.MainSettings().SetIDNumber(qint64(v)); });
-    project().MainSettings().SetIDNumber(5);
+        &id, [](const Project &s) { return double(s.mainSettings().IDNumber()); },
+        [](Project &s, double v) { return s.mainSettings().SetIDNumber(qint64(v)); });
+    project().mainSettings().SetIDNumber(5);
     other.showAll();
     QSignalSpy refused(&other, &Binder::storeRefused);
     id.setText("1000"); // a byte member cannot hold it
     emit id.textEdited(id.text());
-    EXPECT_EQ(project().MainSettings().IDNumber(), 5);
+    EXPECT_EQ(project().mainSettings().IDNumber(), 5);
     EXPECT_EQ(refused.count(), 1);
     EXPECT_EQ(id.text(), "5");
 }

@@ -119,22 +119,22 @@ bool addItem(Setup &s, const SetupData &d, Group gid, int position)
     const int n = g.numberAt(d, position);
     switch (gid) {
     case Group::SwitchInput:
-        return bool(s.SwitchInputs().Add(n, textOf(d, gid, position, int(SwitchInputMember::Terminal))));
+        return bool(s.switchInputs().add(n, textOf(d, gid, position, int(SwitchInputMember::Terminal))));
     case Group::AnalogInput:
-        return bool(s.AnalogInputs().Add(n, textOf(d, gid, position, int(AnalogInputMember::Terminal))));
+        return bool(s.analogInputs().add(n, textOf(d, gid, position, int(AnalogInputMember::Terminal))));
     case Group::AdditionalSwitchInput:
-        return bool(s.AdditionalSwitchInputs().Add(
+        return bool(s.additionalSwitchInputs().add(
             n,
             int(std::get<qint64>(memberOf(d, gid, position, int(AdditionalSwitchInputMember::Terminal))))));
     case Group::SpeedRelay:
-        return bool(s.SpeedRelays().Add(n, textOf(d, gid, position, int(SpeedRelayMember::Name))));
+        return bool(s.speedRelays().add(n, textOf(d, gid, position, int(SpeedRelayMember::Name))));
     case Group::RelayCardRelay:
-        return bool(s.RelayCardRelays().Add(n, QString(), textOf(d, gid, position, int(RelayMember::Name))));
+        return bool(s.relayCardRelays().add(n, QString(), textOf(d, gid, position, int(RelayMember::Name))));
     case Group::TerminalCardRelay:
         return bool(
-            s.TerminalCardRelays().Add(n, QString(), textOf(d, gid, position, int(RelayMember::Name))));
+            s.terminalCardRelays().add(n, QString(), textOf(d, gid, position, int(RelayMember::Name))));
     case Group::SPNAlarm:
-        return bool(s.SPNAlarms().Add(n));
+        return bool(s.spnAlarms().add(n));
     default:
         return true;
     }
@@ -154,7 +154,7 @@ Setup setupFromData(const SetupData &d)
                 if (m.access == Access::ReadOnly)
                     continue;
                 for (int i = 0; i < m.count; ++i) {
-                    const Status st = s.setMember(g.id, number, int(mi), i, m.get(g.record(d, p), i));
+                    const common::Status st = s.setMember(g.id, number, int(mi), i, m.get(g.record(d, p), i));
                     EXPECT_TRUE(st.isOk()) << st.error().toStdString();
                 }
             }

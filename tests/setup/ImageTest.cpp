@@ -17,11 +17,11 @@ namespace {
 SetupImage receivedImage(const SetupImage &whole, const QString &fw)
 {
     SetupImage words = whole;
-    if (common::CompareVersion(fw, "6.40") < 0)
+    if (common::compareVersion(fw, "6.40") < 0)
         words.resize(kBaseWords);
-    else if (common::CompareVersion(fw, "6.50") < 0)
+    else if (common::compareVersion(fw, "6.50") < 0)
         words.resize(kFw640Words);
-    else if (common::CompareVersion(fw, "6.53") < 0)
+    else if (common::compareVersion(fw, "6.53") < 0)
         words.resize(kFw650Words);
     else
         std::fill(words.begin() + kFw650Words, words.begin() + kFw653ExtraWord, 0);
@@ -115,16 +115,16 @@ TEST(SetupImage, EveryMemberSurvivesEncodeAndDecodeAtEveryFirmwareSize)
 {
     const SetupData want = samples::populatedData();
     const setup::Setup source = samples::setupFromData(want);
-    const SetupImage whole = source.EncodeImage();
+    const SetupImage whole = source.encodeImage();
     ASSERT_EQ(whole.size(), std::size_t(kWholeImageWords));
     for (const char *fw : kFirmwares) {
         setup::Setup decoded;
-        const Status st = decoded.DecodeImage(receivedImage(whole, fw), fw);
+        const common::Status st = decoded.decodeImage(receivedImage(whole, fw), fw);
         ASSERT_TRUE(st.isOk()) << fw << ": " << st.error().toStdString();
-        EXPECT_EQ(decoded.MainSettings().LastFirmwareVersion(), fw);
-        EXPECT_FALSE(decoded.MainSettings().LastTransferReceived()); // False: received from the unit
-        EXPECT_TRUE(decoded.MainSettings().LastTransferTime().isValid());
-        EXPECT_TRUE(decoded.Changed());
+        EXPECT_EQ(decoded.mainSettings().LastFirmwareVersion(), fw);
+        EXPECT_FALSE(decoded.mainSettings().LastTransferReceived()); // False: received from the unit
+        EXPECT_TRUE(decoded.mainSettings().LastTransferTime().isValid());
+        EXPECT_TRUE(decoded.changed());
         int held = 0;
         const SetupData fresh = blankSetupData();
         samples::forEachMember(
@@ -145,8 +145,8 @@ TEST(SetupImage, EveryMemberSurvivesEncodeAndDecodeAtEveryFirmwareSize)
             });
         EXPECT_GT(held, 600) << fw;
         // The collections without fixed entries come back in their order.
-        EXPECT_EQ(decoded.SpeedRelays().NumberAt(0), want.speedRelays[0].number) << fw;
-        EXPECT_EQ(decoded.TerminalCardRelays().Count(), 4) << fw;
+        EXPECT_EQ(decoded.speedRelays().numberAt(0), want.speedRelays[0].number) << fw;
+        EXPECT_EQ(decoded.terminalCardRelays().count(), 4) << fw;
     }
 }
 
@@ -173,9 +173,9 @@ TEST(SetupImage, TargetFirmwareFillsOnlyTheAreasItHolds)
         return false;
     };
     for (const Case &c : cases) {
-        ASSERT_TRUE(s.SetTargetFirmware(c.fw)) << c.fw;
-        EXPECT_EQ(s.TargetFirmware(), c.fw);
-        const SetupImage w = s.EncodeImage();
+        ASSERT_TRUE(s.setTargetFirmware(c.fw)) << c.fw;
+        EXPECT_EQ(s.targetFirmware(), c.fw);
+        const SetupImage w = s.encodeImage();
         EXPECT_TRUE(anySet(w, Area::Base)) << c.fw;
         EXPECT_EQ(anySet(w, Area::Fw640), c.fw640) << c.fw;
         EXPECT_EQ(anySet(w, Area::Fw652), c.fw652) << c.fw;
@@ -186,9 +186,9 @@ TEST(SetupImage, TargetFirmwareFillsOnlyTheAreasItHolds)
     }
     // The stop-time override is written for 6.52 and never read back.
     ASSERT_TRUE(s.SetStopTimeOverride(120));
-    ASSERT_TRUE(s.SetTargetFirmware("6.52"));
+    ASSERT_TRUE(s.setTargetFirmware("6.52"));
     setup::Setup received;
-    ASSERT_TRUE(received.DecodeImage(s.EncodeImage(), "6.53"));
+    ASSERT_TRUE(received.decodeImage(s.encodeImage(), "6.53"));
     EXPECT_EQ(received.StopTimeOverride(), 0);
 }
 
@@ -196,31 +196,31 @@ TEST(SetupImage, SetTargetFirmwareRefusesWhatCannotBeWritten)
 {
     setup::Setup s;
     for (const char *ok : {"N/A", "6.39", "6.5", " 6.53 ", "7"})
-        EXPECT_TRUE(s.SetTargetFirmware(ok)) << ok;
+        EXPECT_TRUE(s.setTargetFirmware(ok)) << ok;
     for (const char *bad : {"", "abc", "6.x", "-1"})
-        EXPECT_FALSE(s.SetTargetFirmware(bad)) << bad;
-    EXPECT_EQ(s.TargetFirmware(), "7");
+        EXPECT_FALSE(s.setTargetFirmware(bad)) << bad;
+    EXPECT_EQ(s.targetFirmware(), "7");
 
-    ASSERT_TRUE(s.SPNAlarms().Item(5)->SetInUse(true));
-    ASSERT_TRUE(s.SPNAlarms().Item(9)->SetInUse(true));
-    const Status st = s.SetTargetFirmware("6.52");
+    ASSERT_TRUE(s.spnAlarms().item(5)->SetInUse(true));
+    ASSERT_TRUE(s.spnAlarms().item(9)->SetInUse(true));
+    const common::Status st = s.setTargetFirmware("6.52");
     EXPECT_FALSE(st.isOk());
     EXPECT_TRUE(st.error().contains("5, 9")) << st.error().toStdString();
-    EXPECT_EQ(s.TargetFirmware(), "7");
-    EXPECT_TRUE(s.SetTargetFirmware("6.53"));
+    EXPECT_EQ(s.targetFirmware(), "7");
+    EXPECT_TRUE(s.setTargetFirmware("6.53"));
 }
 
 TEST(SetupImage, UnitBlocksHoldPasswordAndServiceRecords)
 {
     setup::Setup s;
-    ASSERT_TRUE(s.MainSettings().SetPassword(QStringLiteral("AB") + QChar(0xE9)));
-    auto service = s.ServiceSettings();
+    ASSERT_TRUE(s.mainSettings().SetPassword(QStringLiteral("AB") + QChar(0xE9)));
+    auto service = s.serviceSettings();
     ASSERT_TRUE(service.SetEnabled(1, true));
     ASSERT_TRUE(service.SetNextServiceAt(1, 123456));
     ASSERT_TRUE(service.SetInterval(1, 1000));
     ASSERT_TRUE(service.SetText(1, QStringLiteral("Change oil ÄÖ")));
     ASSERT_TRUE(service.SetNextServiceAt(2, 20000)); // interval 2 stays disabled
-    const SetupImage w = s.EncodeImage();
+    const SetupImage w = s.encodeImage();
 
     const int password[] = {'A', 'B', 0xE9, 0, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i)
@@ -240,16 +240,16 @@ TEST(SetupImage, UnitBlocksHoldPasswordAndServiceRecords)
     SetupImage unit = w;
     unit[std::size_t((record1 + 40) / 2)] = 3999; // the unit counted on: 123999 hours
     setup::Setup received;
-    ASSERT_TRUE(received.DecodeImage(unit, "6.39"));
-    EXPECT_EQ(received.ServiceSettings().NextServiceAt(1), 123999);
-    EXPECT_EQ(received.ServiceSettings().NextServiceAt(2), 20000);
-    EXPECT_EQ(received.MainSettings().Password(), s.MainSettings().Password());
+    ASSERT_TRUE(received.decodeImage(unit, "6.39"));
+    EXPECT_EQ(received.serviceSettings().NextServiceAt(1), 123999);
+    EXPECT_EQ(received.serviceSettings().NextServiceAt(2), 20000);
+    EXPECT_EQ(received.mainSettings().Password(), s.mainSettings().Password());
 }
 
 TEST(SetupImage, DamagedImagesAreRefusedAndChangeNothing)
 {
     const SetupData want = samples::populatedData();
-    const SetupImage good = samples::setupFromData(want).EncodeImage();
+    const SetupImage good = samples::setupFromData(want).encodeImage();
     const auto withByte = [&](int byte, int value) {
         SetupImage w = good;
         quint16 &word = w[std::size_t(byte / 2)];
@@ -298,12 +298,12 @@ TEST(SetupImage, DamagedImagesAreRefusedAndChangeNothing)
     };
     for (const Case &c : cases) {
         setup::Setup s = samples::setupFromData(want);
-        s.ClearChanged();
-        const Status st = s.DecodeImage(c.words, c.fw);
+        s.clearChanged();
+        const common::Status st = s.decodeImage(c.words, c.fw);
         EXPECT_FALSE(st.isOk()) << c.what;
         EXPECT_TRUE(st.error().contains(QLatin1String(c.reason)))
             << c.what << ": " << st.error().toStdString();
-        EXPECT_FALSE(s.Changed()) << c.what;
+        EXPECT_FALSE(s.changed()) << c.what;
         samples::forEachMember(want, s.data(),
                                [&](const GroupDesc &g, int n, const MemberDesc &m, int i,
                                    const Value &expected, const Value &got) {
@@ -325,11 +325,11 @@ TEST(SetupImage, TextsUseTheUnitsCharacterSet)
     };
     for (const Case &c : cases) {
         setup::Setup s;
-        const Status st = s.SwitchInputs().Item(1)->SetDescription(QString(c.ch));
+        const common::Status st = s.switchInputs().item(1)->SetDescription(QString(c.ch));
         ASSERT_EQ(st.isOk(), c.byte >= 0) << int(c.ch.unicode());
         if (c.byte < 0)
             continue;
-        const SetupImage w = s.EncodeImage();
+        const SetupImage w = s.encodeImage();
         int at = -1;
         for (const Placement &p : layout().placements) {
             if (p.group->id == Group::SwitchInput && QByteArray(p.member->name) == "Description")
@@ -337,21 +337,21 @@ TEST(SetupImage, TextsUseTheUnitsCharacterSet)
         }
         EXPECT_EQ(byteAt(w, at), c.byte) << int(c.ch.unicode());
         setup::Setup back;
-        ASSERT_TRUE(back.DecodeImage(w, "6.39"));
-        EXPECT_EQ(back.SwitchInputs().Item(1)->Description(), QString(c.ch));
+        ASSERT_TRUE(back.decodeImage(w, "6.39"));
+        EXPECT_EQ(back.switchInputs().item(1)->Description(), QString(c.ch));
     }
 }
 
 TEST(SetupImage, KeepUnitCounterBlockTakesTheUnitsWordsButNotThePassword)
 {
     setup::Setup s;
-    ASSERT_TRUE(s.MainSettings().SetPassword("PW"));
-    SetupImage w = s.EncodeImage();
+    ASSERT_TRUE(s.mainSettings().SetPassword("PW"));
+    SetupImage w = s.encodeImage();
     const SetupImage before = w;
     SetupImage unit(12);
     for (int i = 0; i < 12; ++i)
         unit[std::size_t(i)] = quint16(0x1000 + i);
-    ASSERT_TRUE(KeepUnitCounterBlock(w, unit));
+    ASSERT_TRUE(keepUnitCounterBlock(w, unit));
     for (int i = 0; i < 12; ++i) {
         const bool password = i >= 4 && i < 8;
         EXPECT_EQ(w[std::size_t(1536 + i)], password ? before[std::size_t(1536 + i)] : unit[std::size_t(i)])
@@ -361,6 +361,6 @@ TEST(SetupImage, KeepUnitCounterBlockTakesTheUnitsWordsButNotThePassword)
     EXPECT_EQ(w[1540], ('P' << 8) | 'W');
 
     SetupImage shortImage(100);
-    EXPECT_FALSE(KeepUnitCounterBlock(shortImage, unit));
-    EXPECT_FALSE(KeepUnitCounterBlock(w, SetupImage(11)));
+    EXPECT_FALSE(keepUnitCounterBlock(shortImage, unit));
+    EXPECT_FALSE(keepUnitCounterBlock(w, SetupImage(11)));
 }

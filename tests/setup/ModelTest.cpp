@@ -8,19 +8,19 @@ using namespace setup;
 TEST(SetupModel, NewSetupIsBlankWithFixedEntries)
 {
     setup::Setup s;
-    EXPECT_FALSE(s.Changed());
-    EXPECT_FALSE(s.HasFile());
-    EXPECT_EQ(s.SwitchInputs().Count(), 12);
-    EXPECT_EQ(s.AnalogInputs().Count(), 17);
-    EXPECT_EQ(s.AdditionalSwitchInputs().Count(), 2);
-    EXPECT_EQ(s.RelayCardRelays().Count(), 14);
-    EXPECT_EQ(s.SPNAlarms().Count(), 64);
-    EXPECT_EQ(s.SpeedRelays().Count(), 0);
-    EXPECT_EQ(s.TerminalCardRelays().Count(), 0);
-    EXPECT_EQ(s.AdditionalSwitchInputs().Item(2)->Terminal(), 62);
-    EXPECT_EQ(s.MainSettings().OperationMode(), 0);
-    EXPECT_EQ(s.InfoText().Text(), QString());
-    EXPECT_EQ(s.ServiceSettings().Count(), 4);
+    EXPECT_FALSE(s.changed());
+    EXPECT_FALSE(s.hasFile());
+    EXPECT_EQ(s.switchInputs().count(), 12);
+    EXPECT_EQ(s.analogInputs().count(), 17);
+    EXPECT_EQ(s.additionalSwitchInputs().count(), 2);
+    EXPECT_EQ(s.relayCardRelays().count(), 14);
+    EXPECT_EQ(s.spnAlarms().count(), 64);
+    EXPECT_EQ(s.speedRelays().count(), 0);
+    EXPECT_EQ(s.terminalCardRelays().count(), 0);
+    EXPECT_EQ(s.additionalSwitchInputs().item(2)->Terminal(), 62);
+    EXPECT_EQ(s.mainSettings().OperationMode(), 0);
+    EXPECT_EQ(s.infoText().Text(), QString());
+    EXPECT_EQ(s.serviceSettings().count(), 4);
 
     // Every member of every item is blank.
     const SetupData blank = blankSetupData();
@@ -36,23 +36,23 @@ TEST(SetupModel, NewSetupIsBlankWithFixedEntries)
 TEST(SetupModel, ItemsAreFoundByStarKeyNumberTextOrNumberAndEnumeratedInOrder)
 {
     setup::Setup s;
-    ASSERT_TRUE(s.AnalogInputs().Item("*7")->SetDescription("Lube oil"));
-    EXPECT_EQ(s.AnalogInputs().Item("7")->Description(), "Lube oil");
-    EXPECT_EQ(s.AnalogInputs().Item(7)->Description(), "Lube oil");
-    EXPECT_EQ(s.AnalogInputs().Item(7)->Channel(), 7);
+    ASSERT_TRUE(s.analogInputs().item("*7")->SetDescription("Lube oil"));
+    EXPECT_EQ(s.analogInputs().item("7")->Description(), "Lube oil");
+    EXPECT_EQ(s.analogInputs().item(7)->Description(), "Lube oil");
+    EXPECT_EQ(s.analogInputs().item(7)->traceChannel(), 7);
     for (const QString key : {"*0", "*18", "", "*", "x7", "*7x", "*+7", "0"})
-        EXPECT_FALSE(s.AnalogInputs().Item(key).has_value()) << key.toStdString();
+        EXPECT_FALSE(s.analogInputs().item(key).has_value()) << key.toStdString();
 
     int expected = 1;
-    for (const SwitchInput in : s.SwitchInputs())
-        EXPECT_EQ(in.Channel(), expected++);
+    for (const SwitchInput in : s.switchInputs())
+        EXPECT_EQ(in.traceChannel(), expected++);
     EXPECT_EQ(expected, 13);
 
     // A collection without fixed entries keeps the order of its Adds.
-    ASSERT_TRUE(s.TerminalCardRelays().Add(2, "", "K9"));
-    ASSERT_TRUE(s.TerminalCardRelays().Add(1, "", "K7"));
+    ASSERT_TRUE(s.terminalCardRelays().add(2, "", "K9"));
+    ASSERT_TRUE(s.terminalCardRelays().add(1, "", "K7"));
     QStringList names;
-    for (const Relay r : s.TerminalCardRelays())
+    for (const Relay r : s.terminalCardRelays())
         names << r.Name();
     EXPECT_EQ(names, QStringList({"K9", "K7"}));
 }
@@ -60,43 +60,43 @@ TEST(SetupModel, ItemsAreFoundByStarKeyNumberTextOrNumberAndEnumeratedInOrder)
 TEST(SetupModel, AddReturnsTheNewItemAndMakesAnExistingOneAnew)
 {
     setup::Setup s;
-    ASSERT_TRUE(s.SwitchInputs().Item(3)->SetDelay(9));
-    auto added = s.SwitchInputs().Add(3, "9");
+    ASSERT_TRUE(s.switchInputs().item(3)->SetDelay(9));
+    auto added = s.switchInputs().add(3, "9");
     ASSERT_TRUE(added);
     EXPECT_EQ(added.value().Terminal(), "9");
     EXPECT_EQ(added.value().Delay(), 0);
-    EXPECT_EQ(s.SwitchInputs().Count(), 12);
+    EXPECT_EQ(s.switchInputs().count(), 12);
 
-    auto relay = s.SpeedRelays().Add(1, "Speed Relay 1");
+    auto relay = s.speedRelays().add(1, "Speed Relay 1");
     ASSERT_TRUE(relay);
     ASSERT_TRUE(relay.value().SetFunctionCode(74));
-    EXPECT_EQ(s.SpeedRelays().Item("*1")->FunctionCode(), 74);
-    EXPECT_TRUE(s.Changed());
+    EXPECT_EQ(s.speedRelays().item("*1")->FunctionCode(), 74);
+    EXPECT_TRUE(s.changed());
 
     struct Refused {
         const char *what;
         bool ok;
     };
     const Refused refused[] = {
-        {"number 0", bool(s.SwitchInputs().Add(0, "x"))},
-        {"number past the capacity", bool(s.SwitchInputs().Add(13, "x"))},
-        {"speed relay 5", bool(s.SpeedRelays().Add(5, "x"))},
-        {"name too long for the unit", bool(s.TerminalCardRelays().Add(1, "", "K123456789"))},
+        {"number 0", bool(s.switchInputs().add(0, "x"))},
+        {"number past the capacity", bool(s.switchInputs().add(13, "x"))},
+        {"speed relay 5", bool(s.speedRelays().add(5, "x"))},
+        {"name too long for the unit", bool(s.terminalCardRelays().add(1, "", "K123456789"))},
     };
     for (const Refused &r : refused)
         EXPECT_FALSE(r.ok) << r.what;
-    EXPECT_FALSE(s.TerminalCardRelays().Item(1).has_value());
+    EXPECT_FALSE(s.terminalCardRelays().item(1).has_value());
 }
 
 TEST(SetupModel, RefusedValuesNameTheMemberAndChangeNothing)
 {
     setup::Setup s;
-    auto main = s.MainSettings();
-    auto analog = *s.AnalogInputs().Item(4);
-    auto service = s.ServiceSettings();
+    auto main = s.mainSettings();
+    auto analog = *s.analogInputs().item(4);
+    auto service = s.serviceSettings();
     struct Case {
         const char *member;
-        Status status;
+        common::Status status;
     };
     SignalRecord badSignal;
     badSignal.Resolution = std::numeric_limits<float>::infinity();
@@ -117,19 +117,19 @@ TEST(SetupModel, RefusedValuesNameTheMemberAndChangeNothing)
         {"ServiceSettings.NextServiceAt(1)", service.SetNextServiceAt(1, 2560000)},
         {"ServiceSettings.Text(0)", service.SetText(0, QString(39, 'x'))},
         {"SpeedSensorSettings.OverspeedShutdownDelay",
-         s.SpeedSensorSettings().SetOverspeedShutdownDelay(1e39)},
+         s.speedSensorSettings().SetOverspeedShutdownDelay(1e39)},
         {"SpeedSensorSettings.OverspeedShutdownDelay",
-         s.SpeedSensorSettings().SetOverspeedShutdownDelay(std::nan(""))},
-        {"InfoText.Text", s.InfoText().SetText(QString(39, 'h'))},
+         s.speedSensorSettings().SetOverspeedShutdownDelay(std::nan(""))},
+        {"InfoText.Text", s.infoText().SetText(QString(39, 'h'))},
         {"InfoText.Text",
-         s.InfoText().SetText(QStringLiteral("h\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9"))},
+         s.infoText().SetText(QStringLiteral("h\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9"))},
         {"Setup.StopTimeOverride", s.SetStopTimeOverride(300)},
     };
     for (const Case &c : cases) {
         EXPECT_FALSE(c.status.isOk()) << c.member;
         EXPECT_TRUE(c.status.error().startsWith(QLatin1String(c.member))) << c.status.error().toStdString();
     }
-    EXPECT_FALSE(s.Changed());
+    EXPECT_FALSE(s.changed());
     samples::forEachMember(
         s.data(), blankSetupData(),
         [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &got, const Value &blank) {
@@ -143,39 +143,39 @@ TEST(SetupModel, RefusedValuesNameTheMemberAndChangeNothing)
     EXPECT_TRUE(service.SetNextServiceAt(3, 2559999));
     EXPECT_TRUE(analog.SetDescription(QString(30, u'é')));
     EXPECT_TRUE(
-        s.InfoText().SetText(QString(38, 'h') + QStringLiteral("\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8")));
+        s.infoText().SetText(QString(38, 'h') + QStringLiteral("\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8")));
 }
 
 TEST(SetupModel, ChangedFollowsRealChangesOnly)
 {
     setup::Setup s;
-    ASSERT_TRUE(s.MainSettings().SetOperationMode(0)); // the value it holds
-    EXPECT_FALSE(s.Changed());
-    ASSERT_TRUE(s.BatterySettings().SetLowBatteryVoltage(25.5));
-    EXPECT_TRUE(s.Changed());
-    s.ClearChanged();
-    ASSERT_TRUE(s.BatterySettings().SetLowBatteryVoltage(25.5)); // a Single compares as stored
-    ASSERT_TRUE(s.SpeedSensorSettings().SetOverspeedShutdownDelay(0.1));
-    s.ClearChanged();
-    ASSERT_TRUE(s.SpeedSensorSettings().SetOverspeedShutdownDelay(0.1));
-    EXPECT_FALSE(s.Changed());
-    EXPECT_FLOAT_EQ(s.SpeedSensorSettings().OverspeedShutdownDelay(), 0.1f);
+    ASSERT_TRUE(s.mainSettings().SetOperationMode(0)); // the value it holds
+    EXPECT_FALSE(s.changed());
+    ASSERT_TRUE(s.batterySettings().SetLowBatteryVoltage(25.5));
+    EXPECT_TRUE(s.changed());
+    s.clearChanged();
+    ASSERT_TRUE(s.batterySettings().SetLowBatteryVoltage(25.5)); // a Single compares as stored
+    ASSERT_TRUE(s.speedSensorSettings().SetOverspeedShutdownDelay(0.1));
+    s.clearChanged();
+    ASSERT_TRUE(s.speedSensorSettings().SetOverspeedShutdownDelay(0.1));
+    EXPECT_FALSE(s.changed());
+    EXPECT_FLOAT_EQ(s.speedSensorSettings().OverspeedShutdownDelay(), 0.1f);
 }
 
 TEST(SetupModel, SwapSPNAlarmsExchangesContentsButNotNumbers)
 {
     setup::Setup s;
-    ASSERT_TRUE(s.SPNAlarms().Item(3)->SetSPN(190));
-    ASSERT_TRUE(s.SPNAlarms().Item(3)->SetText("Overspeed"));
-    ASSERT_TRUE(s.SPNAlarms().Item(60)->SetSPN(100));
-    ASSERT_TRUE(s.SwapSPNAlarms(3, 60));
-    EXPECT_EQ(s.SPNAlarms().Item(3)->SPN(), 100);
-    EXPECT_EQ(s.SPNAlarms().Item(60)->SPN(), 190);
-    EXPECT_EQ(s.SPNAlarms().Item(60)->Text(), "Overspeed");
-    EXPECT_EQ(s.SPNAlarms().Item(60)->Number(), 60);
-    EXPECT_EQ(s.SPNAlarms().NumberAt(2), 3);
-    EXPECT_FALSE(s.SwapSPNAlarms(0, 3));
-    EXPECT_FALSE(s.SwapSPNAlarms(3, 65));
+    ASSERT_TRUE(s.spnAlarms().item(3)->SetSPN(190));
+    ASSERT_TRUE(s.spnAlarms().item(3)->SetText("Overspeed"));
+    ASSERT_TRUE(s.spnAlarms().item(60)->SetSPN(100));
+    ASSERT_TRUE(s.swapSPNAlarms(3, 60));
+    EXPECT_EQ(s.spnAlarms().item(3)->SPN(), 100);
+    EXPECT_EQ(s.spnAlarms().item(60)->SPN(), 190);
+    EXPECT_EQ(s.spnAlarms().item(60)->Text(), "Overspeed");
+    EXPECT_EQ(s.spnAlarms().item(60)->Number(), 60);
+    EXPECT_EQ(s.spnAlarms().numberAt(2), 3);
+    EXPECT_FALSE(s.swapSPNAlarms(0, 3));
+    EXPECT_FALSE(s.swapSPNAlarms(3, 65));
 }
 
 TEST(SetupModel, EveryMemberCanBeSetThroughTheInterface)
@@ -195,9 +195,9 @@ TEST(SetupModel, LastTransferIsRecorded)
 {
     setup::Setup s;
     const QDateTime when(QDate(2025, 1, 2), QTime(3, 4, 5));
-    s.RecordTransfer("6.52", true, when);
-    EXPECT_EQ(s.MainSettings().LastFirmwareVersion(), "6.52");
-    EXPECT_TRUE(s.MainSettings().LastTransferReceived()); // True: transmitted to the unit
-    EXPECT_EQ(s.MainSettings().LastTransferTime(), when);
-    EXPECT_TRUE(s.Changed());
+    s.recordTransfer("6.52", true, when);
+    EXPECT_EQ(s.mainSettings().LastFirmwareVersion(), "6.52");
+    EXPECT_TRUE(s.mainSettings().LastTransferReceived()); // True: transmitted to the unit
+    EXPECT_EQ(s.mainSettings().LastTransferTime(), when);
+    EXPECT_TRUE(s.changed());
 }

@@ -55,18 +55,18 @@ TEST(ProjectFile, EveryMemberSurvivesSaveAndLoad)
     setup::Setup s = samples::setupFromData(want);
     qputenv("USER", "engineer");
     const QString path = testenv::makeTempDir() + "/every member.pwf3";
-    ASSERT_TRUE(s.SaveFile(path));
-    EXPECT_FALSE(s.Changed());
-    EXPECT_EQ(s.FilePath(), QFileInfo(path).absoluteFilePath());
-    EXPECT_EQ(s.FileName(), "every member.pwf3");
-    EXPECT_EQ(s.MainSettings().SavedBy(), "engineer");
+    ASSERT_TRUE(s.saveFile(path));
+    EXPECT_FALSE(s.changed());
+    EXPECT_EQ(s.filePath(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(s.fileName(), "every member.pwf3");
+    EXPECT_EQ(s.mainSettings().SavedBy(), "engineer");
 
     setup::Setup loaded;
-    ASSERT_TRUE(loaded.LoadFile(path)) << loaded.LoadFile(path).error().toStdString();
-    EXPECT_TRUE(loaded.HasFile());
-    EXPECT_FALSE(loaded.Changed());
-    EXPECT_EQ(loaded.FormatTag(), "PWF");
-    EXPECT_EQ(loaded.SavedByVersion(), setup::Setup::FileVersion());
+    ASSERT_TRUE(loaded.loadFile(path)) << loaded.loadFile(path).error().toStdString();
+    EXPECT_TRUE(loaded.hasFile());
+    EXPECT_FALSE(loaded.changed());
+    EXPECT_EQ(loaded.formatTag(), "PWF");
+    EXPECT_EQ(loaded.savedByVersion(), setup::Setup::fileVersion());
     SetupData savedWant = want;
     savedWant.main.SavedBy = "engineer";
     expectSameData(savedWant, loaded.data());
@@ -74,7 +74,7 @@ TEST(ProjectFile, EveryMemberSurvivesSaveAndLoad)
     // The document is UTF-8 XML with the format tag and version at its root.
     const QByteArray bytes = readAll(path);
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    EXPECT_TRUE(bytes.contains("<PWF version=\"" + setup::Setup::FileVersion().toUtf8() + "\">"));
+    EXPECT_TRUE(bytes.contains("<PWF version=\"" + setup::Setup::fileVersion().toUtf8() + "\">"));
 }
 
 TEST(ProjectFile, VersionFixturesLoadByTheOpenAndSaveRules)
@@ -91,26 +91,26 @@ TEST(ProjectFile, VersionFixturesLoadByTheOpenAndSaveRules)
         {"version-4.0.pwf3", "4.0", false}, // a newer major version
     };
     // The newer fixtures must stay newer than the version this program writes.
-    ASSERT_LT(common::CompareVersion(setup::Setup::FileVersion(), "3.1"), 0)
+    ASSERT_LT(common::compareVersion(setup::Setup::fileVersion(), "3.1"), 0)
         << "raise the versions of version-3.1.pwf3 and version-4.0.pwf3";
     for (const Case &c : cases) {
         setup::Setup s;
-        const Status st = s.LoadFile(dataFile(c.file));
+        const common::Status st = s.loadFile(dataFile(c.file));
         EXPECT_EQ(st.isOk(), c.loads) << c.file << " " << st.error().toStdString();
-        EXPECT_EQ(s.FormatTag(), "PWF") << c.file;
-        EXPECT_EQ(s.SavedByVersion(), c.savedBy) << c.file;
+        EXPECT_EQ(s.formatTag(), "PWF") << c.file;
+        EXPECT_EQ(s.savedByVersion(), c.savedBy) << c.file;
         if (!c.loads) {
             EXPECT_TRUE(st.error().contains("4.0")) << st.error().toStdString();
-            EXPECT_FALSE(s.HasFile());
+            EXPECT_FALSE(s.hasFile());
             continue;
         }
         // The fixtures hold a few members; the rest stay blank.
-        EXPECT_EQ(s.MainSettings().OperationMode(), 2) << c.file;
-        EXPECT_EQ(s.MainSettings().ProjectName(), "Harbour tug") << c.file;
-        EXPECT_EQ(s.AnalogInputs().Item(3)->Description(), "Lube oil") << c.file;
-        EXPECT_EQ(s.AnalogInputs().Item(3)->SensorMax(), 1000) << c.file;
-        EXPECT_EQ(s.SwitchInputs().Item(1)->Terminal(), "7") << c.file;
-        EXPECT_EQ(s.AnalogInputs().Item(4)->Description(), "") << c.file;
+        EXPECT_EQ(s.mainSettings().OperationMode(), 2) << c.file;
+        EXPECT_EQ(s.mainSettings().ProjectName(), "Harbour tug") << c.file;
+        EXPECT_EQ(s.analogInputs().item(3)->Description(), "Lube oil") << c.file;
+        EXPECT_EQ(s.analogInputs().item(3)->SensorMax(), 1000) << c.file;
+        EXPECT_EQ(s.switchInputs().item(1)->Terminal(), "7") << c.file;
+        EXPECT_EQ(s.analogInputs().item(4)->Description(), "") << c.file;
     }
 }
 
@@ -120,17 +120,17 @@ TEST(ProjectFile, CurrentFixtureHoldsEveryMember)
     // keep loading as long as this passes.
     const QString path = dataFile("version-current.pwf3");
     if (qEnvironmentVariableIsSet("PARVEL_WRITE_FIXTURES")) {
-        ASSERT_TRUE(writeAll(path, samples::setupFromData(samples::populatedData()).SaveBytes()));
+        ASSERT_TRUE(writeAll(path, samples::setupFromData(samples::populatedData()).saveBytes()));
     }
     setup::Setup s;
-    ASSERT_TRUE(s.LoadFile(path)) << s.LoadFile(path).error().toStdString();
-    EXPECT_EQ(s.SavedByVersion(), "3.0");
+    ASSERT_TRUE(s.loadFile(path)) << s.loadFile(path).error().toStdString();
+    EXPECT_EQ(s.savedByVersion(), "3.0");
     expectSameData(samples::populatedData(), s.data());
 }
 
 TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
 {
-    const QByteArray good = samples::setupFromData(samples::populatedData()).SaveBytes();
+    const QByteArray good = samples::setupFromData(samples::populatedData()).saveBytes();
     QByteArray outOfRange = good;
     outOfRange.replace(QByteArray("<Language>"), QByteArray("<Language>3000"));
     QByteArray duplicate = good;
@@ -172,29 +172,29 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
     for (const Case &c : cases) {
         setup::Setup s = samples::setupFromData(before);
         const QString kept = testenv::makeTempDir() + "/kept.pwf3";
-        ASSERT_TRUE(s.SaveFile(kept));
-        ASSERT_TRUE(s.MainSettings().SetProjectName("edited, unsaved"));
+        ASSERT_TRUE(s.saveFile(kept));
+        ASSERT_TRUE(s.mainSettings().SetProjectName("edited, unsaved"));
         SetupData current = s.data();
 
         const QString path = testenv::makeTempDir() + "/bad.pwf3";
         ASSERT_TRUE(writeAll(path, c.bytes));
-        const Status st = s.LoadFile(path);
+        const common::Status st = s.loadFile(path);
         EXPECT_FALSE(st.isOk()) << c.what;
         EXPECT_TRUE(st.error().contains(QLatin1String(c.reason)))
             << c.what << ": " << st.error().toStdString();
-        EXPECT_EQ(s.FormatTag(), c.formatTag) << c.what;
-        EXPECT_EQ(s.SavedByVersion(), c.savedBy) << c.what;
-        EXPECT_EQ(s.FilePath(), QFileInfo(kept).absoluteFilePath()) << c.what;
-        EXPECT_TRUE(s.Changed()) << c.what;
+        EXPECT_EQ(s.formatTag(), c.formatTag) << c.what;
+        EXPECT_EQ(s.savedByVersion(), c.savedBy) << c.what;
+        EXPECT_EQ(s.filePath(), QFileInfo(kept).absoluteFilePath()) << c.what;
+        EXPECT_TRUE(s.changed()) << c.what;
         expectSameData(current, s.data());
 
         // The same from bytes.
-        EXPECT_FALSE(s.LoadBytes(c.bytes).isOk()) << c.what;
+        EXPECT_FALSE(s.loadBytes(c.bytes).isOk()) << c.what;
         expectSameData(current, s.data());
     }
 
     setup::Setup s;
-    const Status missing = s.LoadFile(testenv::makeTempDir() + "/no such file.pwf3");
+    const common::Status missing = s.loadFile(testenv::makeTempDir() + "/no such file.pwf3");
     EXPECT_FALSE(missing.isOk());
     EXPECT_TRUE(missing.error().contains("no such file.pwf3")) << missing.error().toStdString();
 }
@@ -204,36 +204,36 @@ TEST(ProjectFile, AFailedOrInterruptedSaveLeavesThePreviousFile)
     const QString dir = testenv::makeTempDir();
     const QString path = dir + "/project.pwf3";
     setup::Setup s = samples::setupFromData(samples::populatedData());
-    ASSERT_TRUE(s.SaveFile(path));
+    ASSERT_TRUE(s.saveFile(path));
     const QByteArray previous = readAll(path);
-    ASSERT_TRUE(s.MainSettings().SetProjectName("second version"));
+    ASSERT_TRUE(s.mainSettings().SetProjectName("second version"));
 
     for (const qint64 written : {qint64(0), qint64(100), qint64(-1)}) {
-        setup::testing::setSaveInterruption(
+        setup::testhooks::setSaveInterruption(
             [written](qint64 total) { return written < 0 ? total - 1 : written; });
-        const Status st = s.SaveFile();
-        setup::testing::setSaveInterruption({});
+        const common::Status st = s.saveFile();
+        setup::testhooks::setSaveInterruption({});
         EXPECT_FALSE(st.isOk()) << written;
         EXPECT_TRUE(st.error().contains("interrupted")) << st.error().toStdString();
-        EXPECT_TRUE(s.Changed());
+        EXPECT_TRUE(s.changed());
         EXPECT_EQ(readAll(path), previous);
         setup::Setup reloaded;
-        EXPECT_TRUE(reloaded.LoadFile(path));
+        EXPECT_TRUE(reloaded.loadFile(path));
         EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"project.pwf3"});
     }
 
     // A folder that does not exist: the reason names the file, the setup keeps its own.
-    const Status noFolder = s.SaveFile(dir + "/missing/project.pwf3");
+    const common::Status noFolder = s.saveFile(dir + "/missing/project.pwf3");
     EXPECT_FALSE(noFolder.isOk());
     EXPECT_TRUE(noFolder.error().contains("missing/project.pwf3")) << noFolder.error().toStdString();
-    EXPECT_EQ(s.FilePath(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(s.filePath(), QFileInfo(path).absoluteFilePath());
 
     // A setup without a file needs a path.
     setup::Setup fresh;
-    EXPECT_FALSE(fresh.SaveFile().isOk());
+    EXPECT_FALSE(fresh.saveFile().isOk());
 
-    ASSERT_TRUE(s.SaveFile());
+    ASSERT_TRUE(s.saveFile());
     setup::Setup reloaded;
-    ASSERT_TRUE(reloaded.LoadFile(path));
-    EXPECT_EQ(reloaded.MainSettings().ProjectName(), "second version");
+    ASSERT_TRUE(reloaded.loadFile(path));
+    EXPECT_EQ(reloaded.mainSettings().ProjectName(), "second version");
 }

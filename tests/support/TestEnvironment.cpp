@@ -12,7 +12,7 @@ QTemporaryDir *&scratch()
     static QTemporaryDir *dir = nullptr;
     return dir;
 }
-}  // namespace detail
+} // namespace detail
 
 QString scratchDir()
 {
@@ -26,4 +26,4 @@ QString makeTempDir()
     return path;
 }
 
-}  // namespace testenv
+} // namespace testenv

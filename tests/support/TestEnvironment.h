@@ -32,4 +32,4 @@ inline QString dataDir()
 #endif
 }
 
-}  // namespace testenv
+} // namespace testenv

@@ -14,7 +14,7 @@ using Draw = std::function<void(QPainter &)>;
 
 const QColor kOutline(60, 60, 70);
 
-void Page(QPainter &p, QColor fill = Qt::white)
+void page(QPainter &p, QColor fill = Qt::white)
 {
     QPainterPath path;
     path.moveTo(3, 1.5);
@@ -29,7 +29,7 @@ void Page(QPainter &p, QColor fill = Qt::white)
     p.drawLine(QPointF(10, 4.5), QPointF(13, 4.5));
 }
 
-void Lines(QPainter &p, int from, int to)
+void lines(QPainter &p, int from, int to)
 {
     p.save();
     p.setPen(QPen(QColor(120, 130, 150), 0.8));
@@ -38,7 +38,7 @@ void Lines(QPainter &p, int from, int to)
     p.restore();
 }
 
-void Arrow(QPainter &p, QPointF from, QPointF to, QColor color)
+void arrow(QPainter &p, QPointF from, QPointF to, QColor color)
 {
     p.save();
     p.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -53,7 +53,7 @@ void Arrow(QPainter &p, QPointF from, QPointF to, QColor color)
     p.restore();
 }
 
-void Unit(QPainter &p)
+void unit(QPainter &p)
 {
     p.setBrush(QColor(70, 80, 95));
     p.drawRoundedRect(QRectF(1.5, 6.5, 8, 8), 1, 1);
@@ -65,12 +65,12 @@ void Unit(QPainter &p)
     p.setPen(QPen(kOutline, 0.8));
 }
 
-const std::vector<std::pair<const char *, Draw>> &Pictures()
+const std::vector<std::pair<const char *, Draw>> &pictures()
 {
     static const std::vector<std::pair<const char *, Draw>> pictures{
         {"new",
          [](QPainter &p) {
-             Page(p);
+             mainwindow::Page(p);
              p.setPen(QPen(QColor(240, 180, 0), 1.4));
              p.drawLine(QPointF(11, 9), QPointF(15, 9));
              p.drawLine(QPointF(13, 7), QPointF(13, 11));
@@ -144,9 +144,9 @@ const std::vector<std::pair<const char *, Draw>> &Pictures()
          }},
         {"log",
          [](QPainter &p) {
-             Page(p, QColor(255, 252, 235));
+             mainwindow::Page(p, QColor(255, 252, 235));
              Lines(p, 6, 12);
-             Arrow(p, {12, 8}, {12, 13}, QColor(40, 150, 60));
+             arrow(p, {12, 8}, {12, 13}, QColor(40, 150, 60));
          }},
         {"counters",
          [](QPainter &p) {
@@ -158,18 +158,18 @@ const std::vector<std::pair<const char *, Draw>> &Pictures()
          }},
         {"receive",
          [](QPainter &p) {
-             Unit(p);
-             Arrow(p, {9.5, 3}, {14, 8.5}, QColor(40, 150, 60));
+             unit(p);
+             arrow(p, {9.5, 3}, {14, 8.5}, QColor(40, 150, 60));
          }},
         {"transmit",
          [](QPainter &p) {
-             Unit(p);
-             Arrow(p, {14, 8.5}, {9.5, 3}, QColor(220, 110, 20));
+             unit(p);
+             arrow(p, {14, 8.5}, {9.5, 3}, QColor(220, 110, 20));
          }},
         {"transmitfast",
          [](QPainter &p) {
-             Unit(p);
-             Arrow(p, {14, 8.5}, {9.5, 3}, QColor(220, 110, 20));
+             unit(p);
+             arrow(p, {14, 8.5}, {9.5, 3}, QColor(220, 110, 20));
              p.setBrush(QColor(250, 210, 0));
              p.setPen(QPen(QColor(150, 110, 0), 0.6));
              QPolygonF bolt;
@@ -195,7 +195,7 @@ const std::vector<std::pair<const char *, Draw>> &Pictures()
     return pictures;
 }
 
-bool Render(const QString &folder, const char *name, const Draw &draw, int size)
+bool render(const QString &folder, const char *name, const Draw &draw, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -219,8 +219,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    for (const auto &[name, draw] : Pictures())
-        if (!Render(folder, name, draw, 16) || !Render(folder, name, draw, 32))
+    for (const auto &[name, draw] : pictures())
+        if (!render(folder, name, draw, 16) || !render(folder, name, draw, 32))
             return 1;
     return 0;
 }

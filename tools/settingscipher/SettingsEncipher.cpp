@@ -2,8 +2,8 @@
 
 #include "common/Windows1252.h"
 
-#include <QtEndian>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 namespace settingscipher {
 
@@ -27,9 +27,9 @@ void writeBigEndian(char *bytes, std::uint32_t value)
 
 } // namespace
 
-QByteArray BuildFrame(const QString &plainText, std::uint32_t filler1, std::uint32_t filler2)
+QByteArray buildFrame(const QString &plainText, std::uint32_t filler1, std::uint32_t filler2)
 {
-    const QByteArray data = common::ToWindows1252(plainText);
+    const QByteArray data = common::toWindows1252(plainText);
     QByteArray frame;
     appendLittleEndian(frame, filler1);
     appendLittleEndian(frame, filler2);
@@ -40,7 +40,7 @@ QByteArray BuildFrame(const QString &plainText, std::uint32_t filler1, std::uint
     return frame;
 }
 
-QString EncipherFrame(const clsBlowfish &cipher, QByteArray frame)
+QString encipherFrame(const common::SettingsCipher &cipher, QByteArray frame)
 {
     Q_ASSERT(frame.size() % 8 == 0);
     std::uint32_t previousLeft = 0, previousRight = 0;
@@ -48,7 +48,7 @@ QString EncipherFrame(const clsBlowfish &cipher, QByteArray frame)
         char *block = frame.data() + offset;
         std::uint32_t left = readBigEndian(block) ^ previousLeft;
         std::uint32_t right = readBigEndian(block + 4) ^ previousRight;
-        cipher.EncipherBlock(left, right);
+        cipher.encipherBlock(left, right);
         writeBigEndian(block, left);
         writeBigEndian(block + 4, right);
         previousLeft = left;
@@ -57,19 +57,19 @@ QString EncipherFrame(const clsBlowfish &cipher, QByteArray frame)
     return QString::fromLatin1(frame.toHex().toUpper());
 }
 
-Result<QString> EncryptString(clsBlowfish &cipher, const QString &plainText, const QString &key,
-                              std::uint32_t filler1, std::uint32_t filler2)
+common::Result<QString> encryptString(common::SettingsCipher &cipher, const QString &plainText,
+                                      const QString &key, std::uint32_t filler1, std::uint32_t filler2)
 {
-    if (Status keyed = cipher.SetKey(key); !keyed)
-        return Result<QString>::fail(keyed.error());
-    return Result<QString>::ok(EncipherFrame(cipher, BuildFrame(plainText, filler1, filler2)));
+    if (common::Status keyed = cipher.setKey(key); !keyed)
+        return common::Result<QString>::fail(keyed.error());
+    return common::Result<QString>::ok(encipherFrame(cipher, buildFrame(plainText, filler1, filler2)));
 }
 
-Result<QString> EncryptString(const QString &plainText, const QString &key)
+common::Result<QString> encryptString(const QString &plainText, const QString &key)
 {
-    clsBlowfish cipher;
+    common::SettingsCipher cipher;
     QRandomGenerator *random = QRandomGenerator::global();
-    return EncryptString(cipher, plainText, key, random->bounded(0x7FFFFFFFu), random->bounded(0x7FFFFFFFu));
+    return encryptString(cipher, plainText, key, random->bounded(0x7FFFFFFFu), random->bounded(0x7FFFFFFFu));
 }
 
 } // namespace settingscipher

@@ -54,12 +54,12 @@ int main(int argc, char **argv)
     const QString text = QString::fromLatin1(input.readAll()).trimmed();
     const QString key = parser.value(keyOption);
 
-    Result<QString> output = Result<QString>::fail(QString());
+    common::Result<QString> output = common::Result<QString>::fail(QString());
     if (parser.isSet(decipherOption)) {
-        clsBlowfish cipher;
-        output = cipher.DecryptString(text, key);
+        common::SettingsCipher cipher;
+        output = cipher.decryptString(text, key);
     } else {
-        output = settingscipher::EncryptString(text, key);
+        output = settingscipher::encryptString(text, key);
     }
     if (!output) {
         std::fprintf(stderr, "%s\n", qPrintable(output.error()));

@@ -15,18 +15,18 @@ PseudoTerminal::~PseudoTerminal()
     close();
 }
 
-Status PseudoTerminal::open()
+common::Status PseudoTerminal::open()
 {
     close();
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0)
-        return Status::fail(
+        return common::Status::fail(
             QStringLiteral("No pseudo-terminal: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
     char name[128] = {};
     if (::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname_r(master, name, sizeof name) != 0) {
         const int error = errno;
         ::close(master);
-        return Status::fail(
+        return common::Status::fail(
             QStringLiteral("No pseudo-terminal: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
     }
     // Raw both ways until the program sets its own line settings.
@@ -38,7 +38,7 @@ Status PseudoTerminal::open()
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
     m_master = master;
     m_device = QString::fromLocal8Bit(name);
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void PseudoTerminal::close()

@@ -19,7 +19,7 @@ public:
     PseudoTerminal &operator=(const PseudoTerminal &) = delete;
 
     // Opens a new pseudo-terminal (non-blocking master side).
-    Status open();
+    common::Status open();
     // Closes the master side: the device vanishes for whoever has it open.
     void close();
 

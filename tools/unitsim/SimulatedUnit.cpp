@@ -38,14 +38,14 @@ SimulatedUnit::~SimulatedUnit()
     stop();
 }
 
-Status SimulatedUnit::start()
+common::Status SimulatedUnit::start()
 {
     stop();
-    if (const Status opened = m_pty.open(); !opened)
+    if (const common::Status opened = m_pty.open(); !opened)
         return opened;
     if (::pipe2(m_wake, O_CLOEXEC) != 0) {
         m_pty.close();
-        return Status::fail(QStringLiteral("No wake-up pipe for the simulated unit."));
+        return common::Status::fail(QStringLiteral("No wake-up pipe for the simulated unit."));
     }
     m_random.seed(m_unit.faults().seed);
     m_served = 0;
@@ -53,7 +53,7 @@ Status SimulatedUnit::start()
     m_stopping = false;
     m_running = true;
     m_thread = std::thread(&SimulatedUnit::serve, this);
-    return Status::ok();
+    return common::Status::ok();
 }
 
 void SimulatedUnit::stop()

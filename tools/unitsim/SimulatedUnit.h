@@ -37,7 +37,7 @@ public:
     SimulatedUnit &operator=(const SimulatedUnit &) = delete;
 
     // Opens a new pseudo-terminal and starts serving it.
-    Status start();
+    common::Status start();
     // Stops serving and closes the pseudo-terminal.
     void stop();
 

@@ -94,23 +94,24 @@ void UnitModel::setWords(int address, const Words &values)
     }
 }
 
-Status UnitModel::loadMemory(const QString &path)
+common::Status UnitModel::loadMemory(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Status::fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        return common::Status::fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.read(2 * kWords + 1);
     if (bytes.size() != 2 * kWords)
-        return Status::fail(QStringLiteral("%1 is not a unit memory file: it must hold exactly %2 bytes.")
-                                .arg(path)
-                                .arg(2 * kWords));
+        return common::Status::fail(
+            QStringLiteral("%1 is not a unit memory file: it must hold exactly %2 bytes.")
+                .arg(path)
+                .arg(2 * kWords));
     std::lock_guard lock(m_mutex);
     for (int i = 0; i < kWords; ++i)
         m_map->tab_registers[i] = static_cast<std::uint16_t>(wordAt(bytes, 2 * i));
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status UnitModel::saveMemory(const QString &path) const
+common::Status UnitModel::saveMemory(const QString &path) const
 {
     QByteArray bytes;
     {
@@ -123,8 +124,8 @@ Status UnitModel::saveMemory(const QString &path) const
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Status::fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return Status::ok();
+        return common::Status::fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return common::Status::ok();
 }
 
 std::uint32_t UnitModel::parameter(int number) const

@@ -79,8 +79,8 @@ public:
     void setWords(int address, const Words &values);
     // The memory file: kWords words, each high byte first. A failed save
     // leaves the former file as it was.
-    Status loadMemory(const QString &path);
-    Status saveMemory(const QString &path) const;
+    common::Status loadMemory(const QString &path);
+    common::Status saveMemory(const QString &path) const;
 
     // Parameters; setFirmware(6, 53) and the like set parameter 2825.
     std::uint32_t parameter(int number) const;

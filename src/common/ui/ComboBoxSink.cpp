@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 
+namespace common::ui {
+
 void ComboBoxSink::clear()
 {
     m_combo.clear();
@@ -22,3 +24,5 @@ void ComboBoxSink::endBusy()
 {
     QApplication::restoreOverrideCursor();
 }
+
+} // namespace common::ui

@@ -7,6 +7,8 @@
 
 class QComboBox;
 
+namespace common::ui {
+
 class ComboBoxSink : public ComboSink {
 public:
     explicit ComboBoxSink(QComboBox &combo) : m_combo(combo) {}
@@ -19,3 +21,5 @@ public:
 private:
     QComboBox &m_combo;
 };
+
+} // namespace common::ui

@@ -8,7 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-namespace commonui {
+namespace common::ui {
 
 namespace {
 
@@ -40,9 +40,9 @@ void setDesktopShell(DesktopShell *shell)
     installedShell() = shell;
 }
 
-Status ShowHelp(const QString &fileName, const QString &anchor)
+Status showHelp(const QString &fileName, const QString &anchor)
 {
-    const Result<QString> path = common::HelpFilePath(program::folder(), fileName);
+    const Result<QString> path = common::helpFilePath(common::program::folder(), fileName);
     if (!path)
         return Status::fail(path.error());
     QUrl url = QUrl::fromLocalFile(path.value());
@@ -53,12 +53,12 @@ Status ShowHelp(const QString &fileName, const QString &anchor)
     return Status::ok();
 }
 
-bool OpenWebSite()
+bool openWebSite()
 {
-    return desktopShell().openUrl(common::WebSiteAddress(registry::GetWebSite()));
+    return desktopShell().openUrl(common::webSiteAddress(common::registry::getWebSite()));
 }
 
-Status OpenDocument(const QString &path)
+Status openDocument(const QString &path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
@@ -68,7 +68,7 @@ Status OpenDocument(const QString &path)
     return Status::ok();
 }
 
-QString BrowseForFolder(QWidget *owner, const QString &title, const QString &initialFolder)
+QString browseForFolder(QWidget *owner, const QString &title, const QString &initialFolder)
 {
     QString start = QDir::fromNativeSeparators(initialFolder);
     if (start.size() > 1 && start.endsWith(QLatin1Char('/')))
@@ -77,4 +77,4 @@ QString BrowseForFolder(QWidget *owner, const QString &title, const QString &ini
     return QDir::fromNativeSeparators(picked);
 }
 
-} // namespace commonui
+} // namespace common::ui

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace commonui {
+namespace common::ui {
 
 class DesktopShell {
 public:
@@ -33,19 +33,19 @@ void setDesktopShell(DesktopShell *shell);
 
 // Opens the help file from the program's folder, at the given anchor when
 // one is given. Fails (opening nothing) when the file is not there.
-Status ShowHelp(const QString &fileName = QString::fromUtf8(common::kHelpContentsFile),
+Status showHelp(const QString &fileName = QString::fromUtf8(common::kHelpContentsFile),
                 const QString &anchor = QString());
 
 // Opens the maker's web site: the "WebSite" setting when it holds an http
 // or https address, else the built-in address. True when started.
-bool OpenWebSite();
+bool openWebSite();
 
 // Opens an existing file with the desktop's program for it.
-Status OpenDocument(const QString &path);
+Status openDocument(const QString &path);
 
 // Folder picker with a title, starting at initialFolder (a trailing "/" is
 // dropped); the folder picked with "/" separators, or an empty text when the
 // user cancels.
-QString BrowseForFolder(QWidget *owner, const QString &title, const QString &initialFolder);
+QString browseForFolder(QWidget *owner, const QString &title, const QString &initialFolder);
 
-} // namespace commonui
+} // namespace common::ui

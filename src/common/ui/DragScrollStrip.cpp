@@ -6,6 +6,8 @@
 #include <QDragEnterEvent>
 #include <QScrollBar>
 
+namespace common::ui {
+
 DragScrollStrip::DragScrollStrip(QAbstractItemView *list, Direction direction, QWidget *parent)
     : QWidget(parent), m_list(list), m_direction(direction), m_sources{list}
 {
@@ -57,3 +59,5 @@ void DragScrollStrip::scrollOneLine()
                                                    ? QAbstractSlider::SliderSingleStepSub
                                                    : QAbstractSlider::SliderSingleStepAdd);
 }
+
+} // namespace common::ui

@@ -7,6 +7,8 @@
 
 class QAbstractItemView;
 
+namespace common::ui {
+
 // A narrow strip just above or below a list that accepts row drops. While a
 // row of this program is dragged over it, the strip scrolls its list one
 // line about every 100 ms and refuses the drop itself.
@@ -38,3 +40,5 @@ private:
     QList<const QObject *> m_sources;
     QTimer m_timer;
 };
+
+} // namespace common::ui

@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+namespace common::ui {
+
 // Shows the hourglass (wait) pointer for its lifetime.
 class HourglassPointer {
 public:
@@ -11,3 +13,5 @@ public:
     HourglassPointer(const HourglassPointer &) = delete;
     HourglassPointer &operator=(const HourglassPointer &) = delete;
 };
+
+} // namespace common::ui

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-namespace commonui {
+namespace common::ui {
 
 namespace {
 
@@ -74,4 +74,4 @@ bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace commonui
+} // namespace common::ui

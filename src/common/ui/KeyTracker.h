@@ -7,13 +7,13 @@
 #include <QObject>
 #include <QSet>
 
-namespace commonui {
+namespace common::ui {
 
 class KeyTracker : public QObject {
     Q_OBJECT
 public:
     // Installs the one tracker on the application and makes it the key
-    // state source of common::KeysDown. Calling it again returns the same
+    // state source of common::keysDown. Calling it again returns the same
     // tracker.
     static KeyTracker *install();
 
@@ -27,4 +27,4 @@ private:
     QSet<int> m_down;
 };
 
-} // namespace commonui
+} // namespace common::ui

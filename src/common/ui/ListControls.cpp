@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-namespace commonui {
+namespace common::ui {
 
 namespace {
 
@@ -20,7 +20,7 @@ bool itemDataEquals(const QVariant &data, std::int32_t value)
 
 } // namespace
 
-int FindItemData(QComboBox *combo, std::int32_t value, bool select)
+int findItemData(QComboBox *combo, std::int32_t value, bool select)
 {
     if (!combo)
         return -1;
@@ -34,7 +34,7 @@ int FindItemData(QComboBox *combo, std::int32_t value, bool select)
     return -1;
 }
 
-int FindItemData(QListWidget *list, std::int32_t value, bool select)
+int findItemData(QListWidget *list, std::int32_t value, bool select)
 {
     if (!list)
         return -1;
@@ -51,8 +51,7 @@ int FindItemData(QListWidget *list, std::int32_t value, bool select)
 namespace {
 // The item under a screen position, only while the position lies inside the
 // list's visible area.
-template <typename List>
-auto itemAtGlobal(List *list, QPoint globalPos) -> decltype(list->itemAt(QPoint()))
+template <typename List> auto itemAtGlobal(List *list, QPoint globalPos) -> decltype(list->itemAt(QPoint()))
 {
     if (!list)
         return nullptr;
@@ -63,30 +62,30 @@ auto itemAtGlobal(List *list, QPoint globalPos) -> decltype(list->itemAt(QPoint(
 }
 } // namespace
 
-QTreeWidgetItem *ListItemAt(QTreeWidget *list, QPoint globalPos)
+QTreeWidgetItem *listItemAt(QTreeWidget *list, QPoint globalPos)
 {
     return itemAtGlobal(list, globalPos);
 }
 
-QListWidgetItem *ListItemAt(QListWidget *list, QPoint globalPos)
+QListWidgetItem *listItemAt(QListWidget *list, QPoint globalPos)
 {
     return itemAtGlobal(list, globalPos);
 }
 
-QTreeWidgetItem *ListItemUnderCursor(QTreeWidget *list)
+QTreeWidgetItem *listItemUnderCursor(QTreeWidget *list)
 {
-    return ListItemAt(list, QCursor::pos());
+    return listItemAt(list, QCursor::pos());
 }
 
-QListWidgetItem *ListItemUnderCursor(QListWidget *list)
+QListWidgetItem *listItemUnderCursor(QListWidget *list)
 {
-    return ListItemAt(list, QCursor::pos());
+    return listItemAt(list, QCursor::pos());
 }
 
-void SizeComboDropDown(QComboBox *combo)
+void sizeComboDropDown(QComboBox *combo)
 {
     if (combo)
         combo->setMaxVisibleItems(qMax(1, combo->count()));
 }
 
-} // namespace commonui
+} // namespace common::ui

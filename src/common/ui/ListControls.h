@@ -14,25 +14,25 @@ class QListWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace commonui {
+namespace common::ui {
 
 // Index of the first entry whose item data equals the value; -1 when none
 // (entries without item data never match). With select, that entry becomes
 // the current one (raising the control's own change signal); without a
 // match the selection is left alone.
-int FindItemData(QComboBox *combo, std::int32_t value, bool select);
-int FindItemData(QListWidget *list, std::int32_t value, bool select);
+int findItemData(QComboBox *combo, std::int32_t value, bool select);
+int findItemData(QListWidget *list, std::int32_t value, bool select);
 
 // The row under the mouse pointer at the moment of the call; nullptr over
 // an empty area of the list or outside it.
-QTreeWidgetItem *ListItemUnderCursor(QTreeWidget *list);
-QListWidgetItem *ListItemUnderCursor(QListWidget *list);
+QTreeWidgetItem *listItemUnderCursor(QTreeWidget *list);
+QListWidgetItem *listItemUnderCursor(QListWidget *list);
 
 // The row at a point given in screen coordinates; nullptr as above.
-QTreeWidgetItem *ListItemAt(QTreeWidget *list, QPoint globalPos);
-QListWidgetItem *ListItemAt(QListWidget *list, QPoint globalPos);
+QTreeWidgetItem *listItemAt(QTreeWidget *list, QPoint globalPos);
+QListWidgetItem *listItemAt(QListWidget *list, QPoint globalPos);
 
 // Lets the combo box's drop-down list show every entry at once.
-void SizeComboDropDown(QComboBox *combo);
+void sizeComboDropDown(QComboBox *combo);
 
-} // namespace commonui
+} // namespace common::ui

@@ -9,49 +9,51 @@
 #include <QDrag>
 #include <QWidget>
 
-QString ListDragFormat()
+namespace common::ui {
+
+QString listDragFormat()
 {
-    return common::RegisterClipFormat(QStringLiteral("ZIRADOZEVO"));
+    return common::registerClipFormat(QStringLiteral("ZIRADOZEVO"));
 }
 
-QByteArray MakeListDragBytes(const QString &rowKey)
+QByteArray makeListDragBytes(const QString &rowKey)
 {
-    return common::StringToBytes(rowKey + QChar(0) + QChar(0));
+    return common::stringToBytes(rowKey + QChar(0) + QChar(0));
 }
 
-QString ReadListDragKey(const QByteArray &bytes)
+QString readListDragKey(const QByteArray &bytes)
 {
-    return common::StripAtNul(common::BytesToString(bytes), true);
+    return common::stripAtNul(common::bytesToString(bytes), true);
 }
 
 ListDragMimeData::ListDragMimeData(const QString &rowKey, QObject *sourceList) : m_sourceList(sourceList)
 {
-    setData(ListDragFormat(), MakeListDragBytes(rowKey));
+    setData(listDragFormat(), makeListDragBytes(rowKey));
 }
 
 QString ListDragMimeData::rowKey() const
 {
-    return ReadListDragKey(data(ListDragFormat()));
+    return readListDragKey(data(listDragFormat()));
 }
 
 const ListDragMimeData *ListDragMimeData::fromDrop(const QMimeData *data,
                                                    const QList<const QObject *> &acceptedSources)
 {
     const auto *ours = qobject_cast<const ListDragMimeData *>(data);
-    if (!ours || !ours->hasFormat(ListDragFormat()) || !ours->m_sourceList)
+    if (!ours || !ours->hasFormat(listDragFormat()) || !ours->m_sourceList)
         return nullptr;
     return acceptedSources.contains(ours->m_sourceList.data()) ? ours : nullptr;
 }
 
-Qt::DropAction ListDragOverAction(const QMimeData *data, const QList<const QObject *> &acceptedSources,
+Qt::DropAction listDragOverAction(const QMimeData *data, const QList<const QObject *> &acceptedSources,
                                   bool rowUnderPointer, Qt::KeyboardModifiers modifiers)
 {
     if (!rowUnderPointer || !ListDragMimeData::fromDrop(data, acceptedSources))
         return Qt::IgnoreAction;
-    return ToDropAction(DragActionFor(modifiers));
+    return toDropAction(dragActionFor(modifiers));
 }
 
-Qt::DropAction StartListDrag(QWidget *list, const QString &selectedRowKey)
+Qt::DropAction startListDrag(QWidget *list, const QString &selectedRowKey)
 {
     if (!list || selectedRowKey.isEmpty())
         return Qt::IgnoreAction;
@@ -59,3 +61,5 @@ Qt::DropAction StartListDrag(QWidget *list, const QString &selectedRowKey)
     drag->setMimeData(new ListDragMimeData(selectedRowKey, list));
     return drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
 }
+
+} // namespace common::ui

@@ -8,18 +8,20 @@
 
 class QWidget;
 
+namespace common::ui {
+
 // The data a list row carries while it is dragged between rows of the switch
 // input, analog input and relay lists: the row's key followed by two NUL
 // bytes, one byte per character in the 8-bit code page ("*12" travels as
 // 2A 31 32 00 00).
 
 // The private format "ZIRADOZEVO" under which the bytes travel.
-QString ListDragFormat();
+QString listDragFormat();
 
-QByteArray MakeListDragBytes(const QString &rowKey);
+QByteArray makeListDragBytes(const QString &rowKey);
 // The row key inside drag bytes: one character per byte, cut at the first
 // NUL, trailing blanks removed.
-QString ReadListDragKey(const QByteArray &bytes);
+QString readListDragKey(const QByteArray &bytes);
 
 // Drag data that only this program makes. A drop target accepts nothing but
 // this type, so a drag from another program (which reaches us as a plain
@@ -48,10 +50,12 @@ private:
 // drag that this program did not start in one of `acceptedSources` and over
 // an empty area of the list; otherwise move or copy by the keys held. A page
 // may still refuse a particular pair of rows.
-Qt::DropAction ListDragOverAction(const QMimeData *data, const QList<const QObject *> &acceptedSources,
+Qt::DropAction listDragOverAction(const QMimeData *data, const QList<const QObject *> &acceptedSources,
                                   bool rowUnderPointer, Qt::KeyboardModifiers modifiers);
 
 // Starts a drag of the selected row of `list`, offering copy and move.
 // Without a selected row (empty key) nothing is dragged. Returns the action
 // the drop target took (Qt::IgnoreAction when none).
-Qt::DropAction StartListDrag(QWidget *list, const QString &selectedRowKey);
+Qt::DropAction startListDrag(QWidget *list, const QString &selectedRowKey);
+
+} // namespace common::ui

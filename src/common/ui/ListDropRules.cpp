@@ -2,7 +2,9 @@
 
 #include "common/Messages.h"
 
-ListDragAction DragActionFor(Qt::KeyboardModifiers modifiers)
+namespace common::ui {
+
+ListDragAction dragActionFor(Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & Qt::ShiftModifier)
         return ListDragAction::Move;
@@ -13,7 +15,7 @@ ListDragAction DragActionFor(Qt::KeyboardModifiers modifiers)
     return ListDragAction::Move;
 }
 
-Qt::DropAction ToDropAction(ListDragAction action)
+Qt::DropAction toDropAction(ListDragAction action)
 {
     switch (action) {
     case ListDragAction::Move:
@@ -26,7 +28,7 @@ Qt::DropAction ToDropAction(ListDragAction action)
     return Qt::IgnoreAction;
 }
 
-int RowNumberOfKey(const QString &rowKey)
+int rowNumberOfKey(const QString &rowKey)
 {
     if (!rowKey.startsWith('*'))
         return 0;
@@ -35,18 +37,18 @@ int RowNumberOfKey(const QString &rowKey)
     return ok && number > 0 ? number : 0;
 }
 
-std::uint32_t ReplaceQuestionStyle()
+std::uint32_t replaceQuestionStyle()
 {
-    return messages::YesNo | messages::Question | messages::DefaultButton2;
+    return common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2;
 }
 
-std::optional<ReplaceQuestion> ReplaceQuestionFor(const ListDrop &drop)
+std::optional<ReplaceQuestion> replaceQuestionFor(const ListDrop &drop)
 {
     if (!drop.targetInUse || drop.shiftHeld || drop.expertMode)
         return std::nullopt;
     const bool copy = drop.action == ListDragAction::Copy;
-    const QString target = QString::number(RowNumberOfKey(drop.targetKey));
-    const QString source = QString::number(RowNumberOfKey(drop.sourceKey));
+    const QString target = QString::number(rowNumberOfKey(drop.targetKey));
+    const QString source = QString::number(rowNumberOfKey(drop.sourceKey));
     switch (drop.kind) {
     case DragListKind::SwitchInputs:
         return ReplaceQuestion{copy ? 301 : 302, {QStringLiteral("Digital Input Channel"), target, source}};
@@ -58,17 +60,19 @@ std::optional<ReplaceQuestion> ReplaceQuestionFor(const ListDrop &drop)
     return std::nullopt;
 }
 
-ListDragAction DecideListDrop(const ListDrop &drop, const ListDropAsker &ask)
+ListDragAction decideListDrop(const ListDrop &drop, const ListDropAsker &ask)
 {
     if (drop.sourceKey.isEmpty() || drop.targetKey.isEmpty() || drop.sourceKey == drop.targetKey)
         return ListDragAction::None;
     if (drop.action == ListDragAction::None)
         return ListDragAction::None;
-    if (const auto question = ReplaceQuestionFor(drop)) {
+    if (const auto question = replaceQuestionFor(drop)) {
         const int answer =
-            ask ? ask(question->id, ReplaceQuestionStyle(), question->args) : messages::NoButton;
-        if (answer != messages::Yes)
+            ask ? ask(question->id, replaceQuestionStyle(), question->args) : common::messages::NoButton;
+        if (answer != common::messages::Yes)
             return ListDragAction::None;
     }
     return drop.action;
 }
+
+} // namespace common::ui

@@ -9,23 +9,23 @@
 
 #include <cstdio>
 
-namespace ui {
+namespace common::ui {
 
 namespace {
 
 // The buttons of a style, in the order they stand in the box.
 QList<QMessageBox::StandardButton> buttonsOf(std::uint32_t style)
 {
-    switch (style & messages::kButtonsMask) {
-    case messages::OkCancel:
+    switch (style & common::messages::kButtonsMask) {
+    case common::messages::OkCancel:
         return {QMessageBox::Ok, QMessageBox::Cancel};
-    case messages::AbortRetryIgnore:
+    case common::messages::AbortRetryIgnore:
         return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
-    case messages::YesNoCancel:
+    case common::messages::YesNoCancel:
         return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
-    case messages::YesNo:
+    case common::messages::YesNo:
         return {QMessageBox::Yes, QMessageBox::No};
-    case messages::RetryCancel:
+    case common::messages::RetryCancel:
         return {QMessageBox::Retry, QMessageBox::Cancel};
     default:
         return {QMessageBox::Ok};
@@ -34,26 +34,26 @@ QList<QMessageBox::StandardButton> buttonsOf(std::uint32_t style)
 
 QMessageBox::Icon iconOf(std::uint32_t style)
 {
-    switch (style & messages::kIconMask) {
-    case messages::Critical:
+    switch (style & common::messages::kIconMask) {
+    case common::messages::Critical:
         return QMessageBox::Critical;
-    case messages::Question:
+    case common::messages::Question:
         return QMessageBox::Question;
-    case messages::Exclamation:
+    case common::messages::Exclamation:
         return QMessageBox::Warning;
-    case messages::Information:
+    case common::messages::Information:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;
     }
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
 {
     auto box = std::make_unique<QMessageBox>(parent);
-    box->setWindowTitle(QString::fromLatin1(program::kTitle));
+    box->setWindowTitle(QString::fromLatin1(common::program::kTitle));
     // Texts carry file names and other user data: never read them as markup.
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
@@ -64,7 +64,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t 
         box->addButton(button);
     // 256 makes the second button the default, 512 the third; a button the
     // box does not have leaves the first one the default.
-    const qsizetype defaultIndex = (style & messages::kDefaultButtonMask) >> 8;
+    const qsizetype defaultIndex = (style & common::messages::kDefaultButtonMask) >> 8;
     box->setDefaultButton(buttons.value(defaultIndex < buttons.size() ? defaultIndex : 0));
     if (buttons.contains(QMessageBox::Cancel))
         box->setEscapeButton(QMessageBox::Cancel);
@@ -78,21 +78,21 @@ int buttonCode(QMessageBox::StandardButton button)
 {
     switch (button) {
     case QMessageBox::Ok:
-        return messages::Ok;
+        return common::messages::Ok;
     case QMessageBox::Cancel:
-        return messages::Cancel;
+        return common::messages::Cancel;
     case QMessageBox::Abort:
-        return messages::Abort;
+        return common::messages::Abort;
     case QMessageBox::Retry:
-        return messages::Retry;
+        return common::messages::Retry;
     case QMessageBox::Ignore:
-        return messages::Ignore;
+        return common::messages::Ignore;
     case QMessageBox::Yes:
-        return messages::Yes;
+        return common::messages::Yes;
     case QMessageBox::No:
-        return messages::No;
+        return common::messages::No;
     default:
-        return messages::NoButton;
+        return common::messages::NoButton;
     }
 }
 
@@ -100,9 +100,9 @@ int unattendedAnswer(std::uint32_t style)
 {
     const QList<QMessageBox::StandardButton> buttons = buttonsOf(style);
     if (buttons.contains(QMessageBox::Cancel))
-        return messages::Cancel;
+        return common::messages::Cancel;
     if (buttons.contains(QMessageBox::No))
-        return messages::No;
+        return common::messages::No;
     return buttonCode(buttons.first());
 }
 
@@ -116,12 +116,12 @@ int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
 {
     if (isUnattendedPlatform()) {
         const int answer = unattendedAnswer(style);
-        std::fprintf(stderr, "%s: %s [answered %d]\n", program::kTitle, qUtf8Printable(text), answer);
+        std::fprintf(stderr, "%s: %s [answered %d]\n", common::program::kTitle, qUtf8Printable(text), answer);
         std::fflush(stderr);
         return answer;
     }
     std::unique_ptr<QMessageBox> box = buildMessageBox(text, style, parent);
-    if (style & messages::Foreground) {
+    if (style & common::messages::Foreground) {
         // Brought in front of other windows, as a question the user must see.
         box->show();
         box->raise();
@@ -133,14 +133,14 @@ int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
     QAbstractButton *clicked = box->clickedButton();
     if (clicked == nullptr)
         clicked = box->escapeButton();
-    return clicked ? buttonCode(box->standardButton(clicked)) : messages::NoButton;
+    return clicked ? buttonCode(box->standardButton(clicked)) : common::messages::NoButton;
 }
 
 void installMessageBoxPresenter()
 {
-    messages::setMessageBoxPresenter([](const QString &text, std::uint32_t style) {
+    common::messages::setMessageBoxPresenter([](const QString &text, std::uint32_t style) {
         return showMessageBox(text, style, QApplication::activeWindow());
     });
 }
 
-}  // namespace ui
+} // namespace common::ui

@@ -1,7 +1,7 @@
 #pragma once
 
 // Message boxes on QMessageBox: the presenter that message access
-// (messages::ShowMessage and friends) shows its boxes through.
+// (messages::showMessage and friends) shows its boxes through.
 
 #include <QMessageBox>
 
@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace common::ui {
 
 // The box for a text and a message style (buttons, icon, default button,
 // foreground bit; see messages::Style), titled with the program's title.
@@ -38,4 +38,4 @@ int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent = n
 // access. The program's main calls it once, before anything is shown.
 void installMessageBoxPresenter();
 
-}  // namespace ui
+} // namespace common::ui

@@ -7,28 +7,29 @@
 
 #include <cstdio>
 
-namespace ui {
+namespace common::ui {
 
 QString missingMessageLibraryText()
 {
     // The library is only ever loaded from the program's own folder, so the
     // text sends the user there rather than to the system's search path.
-    const QString title = QString::fromLatin1(program::kTitle);
+    const QString title = QString::fromLatin1(common::program::kTitle);
     return QStringLiteral("Language component %1 could not be loaded. %2 need this library to run. "
                           "Please make sure this library is located in the program folder %3!\n\n"
                           "%2 will now exit.")
-        .arg(messages::MessageLibraryFileName(), title, QDir::toNativeSeparators(program::folder()));
+        .arg(common::messages::messageLibraryFileName(), title,
+             QDir::toNativeSeparators(common::program::folder()));
 }
 
-bool LoadMessageLibraryOrExplain()
+bool loadMessageLibraryOrExplain()
 {
-    if (messages::LoadMessageLibrary())
+    if (common::messages::loadMessageLibrary())
         return true;
     const QString text = missingMessageLibraryText();
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
     std::fflush(stderr);
-    messages::ShowFixedMessage(text, messages::OkOnly | messages::Critical);
+    common::messages::showFixedMessage(text, common::messages::OkOnly | common::messages::Critical);
     return false;
 }
 
-}  // namespace ui
+} // namespace common::ui

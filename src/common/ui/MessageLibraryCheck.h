@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace common::ui {
 
 // The built-in critical text shown when the library cannot be loaded; it
 // names the library file and the folder it must lie in.
@@ -14,6 +14,6 @@ QString missingMessageLibraryText();
 // fails it shows missingMessageLibraryText() (critical icon, OK) through the
 // installed presenter, also writes it to standard error, and returns false:
 // the program must then end.
-bool LoadMessageLibraryOrExplain();
+bool loadMessageLibraryOrExplain();
 
-}  // namespace ui
+} // namespace common::ui

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <functional>
 
-namespace stateicons {
+namespace common::ui::stateicons {
 
 namespace {
 
@@ -205,4 +205,4 @@ QImage greyTwin(const QImage &picture)
     return grey.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-} // namespace stateicons
+} // namespace common::ui::stateicons

@@ -5,7 +5,7 @@
 
 // The base pictures of the list state icons, drawn in code (22 by 16 pixels,
 // transparent where nothing is drawn, so that they can be laid over each other).
-namespace stateicons {
+namespace common::ui::stateicons {
 
 // The coloured picture of a base key: "NC", "NO", "ANALOG", "ALARM",
 // "SHUTDOWN", "WARNING", "WARNING2", "2SETPOINTS", "ABOVE", "BELOW", "RUN",
@@ -17,4 +17,4 @@ QImage drawBasePicture(const QString &key);
 // Every pixel keeps its transparency; red, green and blue become equal.
 QImage greyTwin(const QImage &picture);
 
-} // namespace stateicons
+} // namespace common::ui::stateicons

@@ -4,12 +4,14 @@
 
 #include <array>
 
+namespace common::ui {
+
 namespace {
 
 void addWithTwin(StateImageList &list, const QString &key, const QImage &picture)
 {
     list.append(key, picture);
-    list.append(key + "X", stateicons::greyTwin(picture));
+    list.append(key + "X", common::ui::stateicons::greyTwin(picture));
 }
 
 QString greySuffix(const QString &family)
@@ -119,7 +121,7 @@ void buildRunDetectionIcons(StateIcons &icons)
 
 StateIconBases StateIconBases::drawn()
 {
-    using stateicons::drawBasePicture;
+    using common::ui::stateicons::drawBasePicture;
     StateIconBases bases;
     for (const char *key : {"NC", "NO", "ALARM", "SHUTDOWN", "WARNING", "RUN"})
         addWithTwin(bases.digital, key, drawBasePicture(key));
@@ -130,7 +132,7 @@ StateIconBases StateIconBases::drawn()
     bases.relay.append("EVENT", drawBasePicture("EVENT"));
     bases.relay.append("ALARM", drawBasePicture("BELL"));
     bases.relay.append("RELAY", relay);
-    bases.relay.append("RELAYX", stateicons::greyTwin(relay));
+    bases.relay.append("RELAYX", common::ui::stateicons::greyTwin(relay));
     return bases;
 }
 
@@ -210,3 +212,5 @@ QString analogIconKey(AnalogIconAction action, bool below, bool runDetection, bo
         key += "_RUN";
     return key;
 }
+
+} // namespace common::ui

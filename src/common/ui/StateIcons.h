@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace common::ui {
+
 // The row icons of the switch input, analog input, additional RUN detection
 // and relay lists. A few base pictures are composed once at start-up into the
 // target lists, in one fixed order: the list pages may address an icon by its
@@ -54,3 +56,5 @@ QString switchIconKey(bool normallyOpen, SwitchIconAction action, bool runDetect
 enum class AnalogIconAction { None, Alarm, Shutdown, Warning, WarningAlarm, WarningShutdown, RpmDependent };
 // Action None shows the plain analog picture whatever the direction.
 QString analogIconKey(AnalogIconAction action, bool below, bool runDetection, bool active);
+
+} // namespace common::ui

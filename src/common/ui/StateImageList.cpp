@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace common::ui {
+
 bool StateImageList::append(const QString &key, const QImage &picture)
 {
     if (key.isEmpty() || picture.isNull() || m_index.contains(key))
@@ -66,3 +68,5 @@ QImage StateImageList::compose(const QString &base, const QString &overlay) cons
     painter.end();
     return result;
 }
+
+} // namespace common::ui

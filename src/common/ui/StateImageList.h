@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace common::ui {
+
 // An ordered list of small pictures, each under a unique key. Positions are
 // 1-based because the list pages address their row icons by position.
 class StateImageList {
@@ -43,3 +45,5 @@ private:
     QList<Entry> m_entries;
     QHash<QString, int> m_index; // key -> 0-based index
 };
+
+} // namespace common::ui

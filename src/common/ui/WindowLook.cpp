@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QTreeView>
 
-namespace commonui {
+namespace common::ui {
 
 namespace {
 const char *const kFlatHeaderSheet = "QHeaderView::section {"
@@ -17,7 +17,7 @@ const char *const kFlatHeaderSheet = "QHeaderView::section {"
                                      "}";
 } // namespace
 
-void FlattenListViewHeader(QTreeView *list)
+void flattenListViewHeader(QTreeView *list)
 {
     if (!list || !list->header())
         return;
@@ -26,7 +26,7 @@ void FlattenListViewHeader(QTreeView *list)
     header->setStyleSheet(QString::fromLatin1(kFlatHeaderSheet));
 }
 
-void SetStaticEdge(QFrame *frame)
+void setStaticEdge(QFrame *frame)
 {
     if (!frame)
         return;
@@ -35,16 +35,16 @@ void SetStaticEdge(QFrame *frame)
     frame->setLineWidth(1);
 }
 
-void ShowVerticalScrollBar(QAbstractScrollArea *area)
+void showVerticalScrollBar(QAbstractScrollArea *area)
 {
     if (area)
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-void HideVerticalScrollBar(QAbstractScrollArea *area)
+void hideVerticalScrollBar(QAbstractScrollArea *area)
 {
     if (area)
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-} // namespace commonui
+} // namespace common::ui

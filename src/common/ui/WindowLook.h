@@ -6,17 +6,17 @@ class QAbstractScrollArea;
 class QFrame;
 class QTreeView;
 
-namespace commonui {
+namespace common::ui {
 
 // Column headers without the push-button look. Calling it again leaves the
 // header flat.
-void FlattenListViewHeader(QTreeView *list);
+void flattenListViewHeader(QTreeView *list);
 
 // A thin flat border instead of the sunken one.
-void SetStaticEdge(QFrame *frame);
+void setStaticEdge(QFrame *frame);
 
 // Shows (always) or hides the vertical scroll bar of a text box or list.
-void ShowVerticalScrollBar(QAbstractScrollArea *area);
-void HideVerticalScrollBar(QAbstractScrollArea *area);
+void showVerticalScrollBar(QAbstractScrollArea *area);
+void hideVerticalScrollBar(QAbstractScrollArea *area);
 
-} // namespace commonui
+} // namespace common::ui

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace commonui {
+namespace common::ui {
 
 namespace {
 
@@ -19,30 +19,30 @@ QScreen *screenOf(const QWidget *near)
 
 } // namespace
 
-QRect GetWorkArea(const QWidget *near)
+QRect getWorkArea(const QWidget *near)
 {
     const QScreen *screen = screenOf(near);
     return screen ? screen->availableGeometry() : QRect();
 }
 
-QRect GetWorkAreaTwips(const QWidget *near)
+QRect getWorkAreaTwips(const QWidget *near)
 {
     const QScreen *screen = screenOf(near);
     if (!screen)
         return QRect();
-    return common::WorkAreaTwips(screen->availableGeometry(),
-                                 common::TwipsPerPixel(screen->logicalDotsPerInchX()),
-                                 common::TwipsPerPixel(screen->logicalDotsPerInchY()));
+    return common::workAreaTwips(screen->availableGeometry(),
+                                 common::twipsPerPixel(screen->logicalDotsPerInchX()),
+                                 common::twipsPerPixel(screen->logicalDotsPerInchY()));
 }
 
-void RestoreWindowPlacement(QWidget *window, QPoint saved)
+void restoreWindowPlacement(QWidget *window, QPoint saved)
 {
     if (!window)
         return;
-    const QRect area = GetWorkArea(window);
+    const QRect area = getWorkArea(window);
     if (area.isEmpty())
         return;
-    window->move(common::PlaceWindow(saved, window->frameGeometry().size(), area));
+    window->move(common::placeWindow(saved, window->frameGeometry().size(), area));
 }
 
-} // namespace commonui
+} // namespace common::ui

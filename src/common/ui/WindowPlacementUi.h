@@ -8,18 +8,18 @@
 
 class QWidget;
 
-namespace commonui {
+namespace common::ui {
 
 // The available area (the screen without panels and task bars) of the
 // screen that shows the widget, or of the primary screen; in pixels.
 // An empty rectangle when there is no screen.
-QRect GetWorkArea(const QWidget *near = nullptr);
+QRect getWorkArea(const QWidget *near = nullptr);
 
 // The same area in twips (1/1440 inch), at the screen's resolution.
-QRect GetWorkAreaTwips(const QWidget *near = nullptr);
+QRect getWorkAreaTwips(const QWidget *near = nullptr);
 
 // Moves the window's top-left corner to the saved position, kept wholly
 // inside the available area.
-void RestoreWindowPlacement(QWidget *window, QPoint saved);
+void restoreWindowPlacement(QWidget *window, QPoint saved);
 
-} // namespace commonui
+} // namespace common::ui

@@ -6,12 +6,12 @@
 
 #include <QApplication>
 
-namespace commonui {
+namespace common::ui {
 
-void InstallWindowServices()
+void installWindowServices()
 {
     KeyTracker::install();
     common::setBeepHandler([] { QApplication::beep(); });
 }
 
-} // namespace commonui
+} // namespace common::ui

@@ -1,10 +1,10 @@
 #pragma once
 
 // Start-up of the window layer's shared services: the key tracker behind
-// common::KeysDown and the warning sound behind common::Beep.
+// common::keysDown and the warning sound behind common::Beep.
 
-namespace commonui {
+namespace common::ui {
 
-void InstallWindowServices();
+void installWindowServices();
 
-} // namespace commonui
+} // namespace common::ui

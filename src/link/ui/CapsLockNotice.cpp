@@ -29,7 +29,7 @@ CapsLockNotice::CapsLockNotice(QWidget *parent) : QWidget(parent)
 
 void CapsLockNotice::check()
 {
-    setVisible(common::IsKeyDown(common::vk::CapsLock));
+    setVisible(common::isKeyDown(common::vk::CapsLock));
 }
 
 } // namespace unitlink::ui

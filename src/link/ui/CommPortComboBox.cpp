@@ -8,7 +8,7 @@ namespace unitlink::ui {
 
 void fillCommPortCombo(QComboBox &combo, bool shiftHeld, const SerialPortProbe &probe)
 {
-    HourglassPointer busy;
+    common::ui::HourglassPointer busy;
     combo.clear();
     for (const CommPortEntry &entry : commPortEntries(shiftHeld, probe)) {
         combo.addItem(entry.text, entry.port);

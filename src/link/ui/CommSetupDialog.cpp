@@ -18,7 +18,7 @@ namespace unitlink::ui {
 CommSetupDialog::CommSetupDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_hooks(std::move(hooks))
 {
     if (!m_hooks.shiftHeld)
-        m_hooks.shiftHeld = [] { return common::KeysDown(common::vk::Shift); };
+        m_hooks.shiftHeld = [] { return common::keysDown(common::vk::Shift); };
     if (!m_hooks.serialPorts)
         m_hooks.serialPorts = &systemSerialPorts();
 
@@ -56,7 +56,7 @@ CommSetupDialog::CommSetupDialog(QWidget *owner, Hooks hooks) : QDialog(owner), 
     connect(m_port, &QComboBox::currentIndexChanged, this, &CommSetupDialog::portChosen);
     fillCommPortCombo(*m_port, m_hooks.shiftHeld(), *m_hooks.serialPorts);
     m_port->setCurrentIndex(-1);
-    commonui::FindItemData(m_port, registry::GetCommPort(), true);
+    common::ui::findItemData(m_port, common::registry::getCommPort(), true);
     portChosen();
 }
 
@@ -79,7 +79,7 @@ void CommSetupDialog::accept()
     if (index < 0)
         return;
     m_cancelled = false;
-    registry::SetCommPort(m_port->itemData(index).toInt());
+    common::registry::setCommPort(m_port->itemData(index).toInt());
     QDialog::accept();
 }
 

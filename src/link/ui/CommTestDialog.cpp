@@ -71,18 +71,20 @@ void CommTestDialog::tryAgain()
 {
     QString version;
     {
-        HourglassPointer busy;
+        common::ui::HourglassPointer busy;
         version = m_hooks.readFirmware();
     }
     if (version.isEmpty())
-        messages::ShowMessage(kUnitStillSilent, messages::OkOnly | messages::Exclamation);
+        common::messages::showMessage(kUnitStillSilent,
+                                      common::messages::OkOnly | common::messages::Exclamation);
     else
-        messages::ShowMessage(kUnitAnswersNow, messages::OkOnly | messages::Information);
+        common::messages::showMessage(kUnitAnswersNow,
+                                      common::messages::OkOnly | common::messages::Information);
 }
 
 void CommTestDialog::openCommSetup()
 {
-    HourglassPointer busy;
+    common::ui::HourglassPointer busy;
     m_hooks.openCommSetup(this);
 }
 

@@ -11,12 +11,12 @@ void runCommunicationTest(QWidget *owner, CommunicationTestHooks hooks)
 {
     QString version;
     {
-        HourglassPointer busy;
+        common::ui::HourglassPointer busy;
         version = hooks.readFirmware ? hooks.readFirmware() : readUnitFirmwareVersion();
     }
     if (!version.isEmpty()) {
-        messages::ShowFixedMessage(QStringLiteral("Communication ok!"),
-                                   messages::OkOnly | messages::Information);
+        common::messages::showFixedMessage(QStringLiteral("Communication ok!"),
+                                           common::messages::OkOnly | common::messages::Information);
         return;
     }
     if (hooks.showNotFound) {

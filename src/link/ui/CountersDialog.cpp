@@ -26,7 +26,7 @@ const QString kImmediateFirmware = QStringLiteral("6.39");
 
 bool immediateFirmware(const QString &firmware)
 {
-    return common::CompareVersion(firmware, kImmediateFirmware) >= 0;
+    return common::compareVersion(firmware, kImmediateFirmware) >= 0;
 }
 
 } // namespace
@@ -63,8 +63,8 @@ CountersDialog::CountersDialog(QWidget *parent, Hooks hooks) : QDialog(parent), 
 
     m_hours->setValue(double(m_hooks.readEngineHours()));
     m_firmware = m_hooks.readFirmware();
-    m_message->setText(
-        messages::GetMessageText(immediateFirmware(m_firmware) ? kNewerFirmwareNote : kOlderFirmwareNote));
+    m_message->setText(common::messages::getMessageText(immediateFirmware(m_firmware) ? kNewerFirmwareNote
+                                                                                      : kOlderFirmwareNote));
 }
 
 bool CountersDialog::storeEngineHours()
@@ -72,19 +72,21 @@ bool CountersDialog::storeEngineHours()
     const std::optional<double> shown = m_hours->value();
     const auto hours = shown && m_hours->inRange() ? splitEngineHours(std::int64_t(*shown)) : std::nullopt;
     if (!hours) {
-        messages::ShowFixedMessage(
+        common::messages::showFixedMessage(
             QStringLiteral("The engine hour reading must lie between 0 and %1.").arg(kMaxEngineHours),
-            messages::OkOnly | messages::Exclamation);
+            common::messages::OkOnly | common::messages::Exclamation);
         m_hours->setFocus();
         m_hours->selectAll();
         return false;
     }
-    if (const Status written = m_hooks.writeEngineHours(*hours, m_firmware); !written) {
-        messages::ShowMessage(kHoursNotSet, messages::OkOnly | messages::Exclamation | messages::Foreground);
+    if (const common::Status written = m_hooks.writeEngineHours(*hours, m_firmware); !written) {
+        common::messages::showMessage(kHoursNotSet, common::messages::OkOnly | common::messages::Exclamation |
+                                                        common::messages::Foreground);
         return false;
     }
-    messages::ShowMessage(immediateFirmware(m_firmware) ? kHoursSetAtOnce : kHoursSetAfterPowerOn,
-                          messages::OkOnly | messages::Information | messages::Foreground);
+    common::messages::showMessage(immediateFirmware(m_firmware) ? kHoursSetAtOnce : kHoursSetAfterPowerOn,
+                                  common::messages::OkOnly | common::messages::Information |
+                                      common::messages::Foreground);
     return true;
 }
 

@@ -20,7 +20,8 @@ namespace unitlink::ui {
 struct CountersDialogHooks {
     std::function<std::int64_t()> readEngineHours;
     std::function<QString()> readFirmware;
-    std::function<Status(const std::array<std::int64_t, 2> &hours, const QString &firmware)> writeEngineHours;
+    std::function<common::Status(const std::array<std::int64_t, 2> &hours, const QString &firmware)>
+        writeEngineHours;
 };
 
 // "Counters": sets the unit's engine-hours reading. It reads the unit's

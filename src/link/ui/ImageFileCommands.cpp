@@ -47,27 +47,27 @@ void setImageFileDialogs(ImageFileDialogs *dialogs)
     installedDialogs() = dialogs;
 }
 
-Status saveWordImageFile(QWidget *parent, const setup::SetupImage &words)
+common::Status saveWordImageFile(QWidget *parent, const setup::SetupImage &words)
 {
     const auto path = imageFileDialogs().chooseFileToSave(parent, kSaveTitle, kFilter);
     if (!path)
-        return Status::ok();
+        return common::Status::ok();
     return writeImageFile(*path, words);
 }
 
-Status saveSetupImageFile(QWidget *parent, const setup::Setup &setup)
+common::Status saveSetupImageFile(QWidget *parent, const setup::Setup &setup)
 {
     const auto path = imageFileDialogs().chooseFileToSave(parent, kSaveTitle, kFilter);
     if (!path)
-        return Status::ok();
-    return writeImageFile(*path, setup.EncodeImage());
+        return common::Status::ok();
+    return writeImageFile(*path, setup.encodeImage());
 }
 
-Status readSetupImageFile(QWidget *parent, bool swap, setup::Setup &setup, const QString &firmware)
+common::Status readSetupImageFile(QWidget *parent, bool swap, setup::Setup &setup, const QString &firmware)
 {
     const auto path = imageFileDialogs().chooseFileToOpen(parent, kFilter);
     if (!path)
-        return Status::fail(QStringLiteral("No log file was chosen."));
+        return common::Status::fail(QStringLiteral("No log file was chosen."));
     return decodeImageFile(*path, swap, setup, firmware);
 }
 

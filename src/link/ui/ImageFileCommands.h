@@ -38,14 +38,14 @@ void setImageFileDialogs(ImageFileDialogs *dialogs);
 
 // Asks for a file and writes the words into it. A write that fails is
 // reported; a cancelled dialog writes nothing and counts as done.
-Status saveWordImageFile(QWidget *parent, const setup::SetupImage &words);
+common::Status saveWordImageFile(QWidget *parent, const setup::SetupImage &words);
 
 // The same with the setup's encoded image.
-Status saveSetupImageFile(QWidget *parent, const setup::Setup &setup);
+common::Status saveSetupImageFile(QWidget *parent, const setup::Setup &setup);
 
 // Asks for a file and has the setup decode it (its bytes swapped first when
 // asked) for the firmware. Fails when the dialog was cancelled or the file
 // could not be read or decoded; the setup is then as it was.
-Status readSetupImageFile(QWidget *parent, bool swap, setup::Setup &setup, const QString &firmware);
+common::Status readSetupImageFile(QWidget *parent, bool swap, setup::Setup &setup, const QString &firmware);
 
 } // namespace unitlink::ui

@@ -37,8 +37,9 @@ QString deliverUnitLog(const QString &text, const QString &folder, const QDateTi
         clipboard->setText(text);
     }
     const QString path = writeLogFile(text, folder, when);
-    if (path.isEmpty() || !commonui::OpenDocument(path))
-        messages::ShowMessage(kOnClipboardOnly, messages::OkOnly | messages::Information);
+    if (path.isEmpty() || !common::ui::openDocument(path))
+        common::messages::showMessage(kOnClipboardOnly,
+                                      common::messages::OkOnly | common::messages::Information);
     return path;
 }
 

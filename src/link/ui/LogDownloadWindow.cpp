@@ -36,7 +36,7 @@ bool supportsLog(const QString &firmware)
 {
     if (firmware == QLatin1String(kNoVersion))
         return true; // no unit yet: the window waits for one
-    return common::LeadingNumber(firmware.section(QLatin1Char('.'), 0, 0)) >= kFirstLogMajor;
+    return common::leadingFixedPointNumber(firmware.section(QLatin1Char('.'), 0, 0)) >= kFirstLogMajor;
 }
 
 } // namespace
@@ -157,7 +157,7 @@ void LogDownloadWindow::startDownload()
 {
     if (m_run->isRunning())
         return;
-    if (registry::GetCommPort() == 0 && !m_hooks.choosePort())
+    if (common::registry::getCommPort() == 0 && !m_hooks.choosePort())
         return;
     m_polling = false;
     m_poll->stop();
@@ -168,13 +168,13 @@ void LogDownloadWindow::startDownload()
     m_progress->setRange(0, LogProgress::kInitialMaximum);
     m_progress->setValue(0);
     m_progress->show();
-    if (const Status started = m_run->start(); !started) {
+    if (const common::Status started = m_run->start(); !started) {
         // The window stays usable: the user may free the port and try again.
         m_retrieving->hide();
         m_progress->hide();
-        messages::ShowFixedMessage(
+        common::messages::showFixedMessage(
             QStringLiteral("The log could not be downloaded.\n%1").arg(started.error()),
-            messages::OkOnly | messages::Exclamation);
+            common::messages::OkOnly | common::messages::Exclamation);
         m_polling = true;
         poll();
         m_poll->start(m_hooks.pollMs);

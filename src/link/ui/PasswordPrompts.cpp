@@ -34,7 +34,7 @@ PasswordPrompt promptOver(QWidget *owner)
 
 void wrongTry()
 {
-    messages::ShowMessage(kWrongPassword, messages::Exclamation | messages::OkOnly);
+    common::messages::showMessage(kWrongPassword, common::messages::Exclamation | common::messages::OkOnly);
 }
 
 } // namespace
@@ -54,17 +54,17 @@ void showUnitPassword(pagekit::CommandHost &host, const UnitPasswordHooks &hooks
     QWidget *owner = host.dialogParent();
     if (!unitReachable(host, hooks.choosePort, hooks.findControlUnit))
         return;
-    Result<QString> stored = Result<QString>::fail(QString());
+    common::Result<QString> stored = common::Result<QString>::fail(QString());
     {
-        HourglassPointer busy;
+        common::ui::HourglassPointer busy;
         stored = readUnitPassword();
     }
     if (!stored) {
-        host.showMessage(kPasswordUnreadable, messages::Exclamation | messages::OkOnly);
+        host.showMessage(kPasswordUnreadable, common::messages::Exclamation | common::messages::OkOnly);
         return;
     }
     if (stored.value().isEmpty()) {
-        host.showMessage(kNoPasswordStored, messages::Information | messages::OkOnly);
+        host.showMessage(kNoPasswordStored, common::messages::Information | common::messages::OkOnly);
         return;
     }
     const QString code = obfuscateForDisplay(stored.value());

@@ -58,14 +58,14 @@ void PasswordSetDialog::accept()
 {
     const QString first = m_first->text().toUpper();
     const auto refuse = [this](int id) {
-        messages::ShowMessage(id, messages::Exclamation | messages::OkOnly);
+        common::messages::showMessage(id, common::messages::Exclamation | common::messages::OkOnly);
         m_first->setFocus();
     };
     if (first != m_second->text().toUpper())
         return refuse(kPasswordsDiffer);
     if (first != first.trimmed())
         return refuse(kBlankAtEdge);
-    const QString password = common::StripAtNul(first, true);
+    const QString password = common::stripAtNul(first, true);
     if (!password.isEmpty() && isPasswordMarker(scramblePassword(password)))
         return refuse(kPasswordNotUsable);
     m_password = password;

@@ -69,26 +69,26 @@ bool unitFound(pagekit::CommandHost &host, const ServiceCommandHooks &hooks)
 {
     if (hooks.findControlUnit())
         return true;
-    host.showMessage(kNoUnit, messages::OkOnly | messages::Critical);
+    host.showMessage(kNoUnit, common::messages::OkOnly | common::messages::Critical);
     return false;
 }
 
 // The unit command after the unit was found and the password given.
 void runUnitCommand(pagekit::CommandHost &host, const UnitCommandTexts &texts)
 {
-    Status done = Status::ok();
+    common::Status done = common::Status::ok();
     bool ready = true;
     {
-        HourglassPointer busy;
+        common::ui::HourglassPointer busy;
         done = setUnitRegisterByte(texts.code);
         if (!done)
             ready = isUnitReady();
     }
     if (done)
-        host.showMessage(texts.done, messages::OkOnly | messages::Information);
+        host.showMessage(texts.done, common::messages::OkOnly | common::messages::Information);
     else
         host.showMessage(ready ? texts.notDetected : texts.engineRunning,
-                         messages::OkOnly | messages::Exclamation);
+                         common::messages::OkOnly | common::messages::Exclamation);
 }
 
 void unitCommand(pagekit::CommandHost &host, const UnitCommandTexts &texts, const ServiceCommandHooks &given)
@@ -103,7 +103,8 @@ void unitCommand(pagekit::CommandHost &host, const UnitCommandTexts &texts, cons
 
 bool askYes(const QString &question)
 {
-    return messages::ShowFixedMessage(question, messages::YesNo | messages::Question) == messages::Yes;
+    return common::messages::showFixedMessage(
+               question, common::messages::YesNo | common::messages::Question) == common::messages::Yes;
 }
 
 } // namespace
@@ -126,7 +127,7 @@ void configureCounters(pagekit::CommandHost &host, const ServiceCommandHooks &gi
     const bool shift = host.keysDown({common::vk::Shift});
     const bool found = hooks.findControlUnit();
     if (!shift && !found) {
-        host.showMessage(kNoUnit, messages::OkOnly | messages::Critical);
+        host.showMessage(kNoUnit, common::messages::OkOnly | common::messages::Critical);
         return;
     }
     if (!hooks.askServicePassword(host.dialogParent(), QStringLiteral("Counters")))
@@ -151,7 +152,7 @@ void unitServiceShortcut(pagekit::CommandHost &host, bool bothWithoutQuestions,
 void downloadLog(pagekit::CommandHost &host, const ServiceCommandHooks &given)
 {
     const ServiceCommandHooks hooks = withDefaults(given);
-    if (registry::GetCommPort() == 0) {
+    if (common::registry::getCommPort() == 0) {
         const auto &link = linkRoutineHooks();
         if (!link.choosePort || !link.choosePort())
             return;

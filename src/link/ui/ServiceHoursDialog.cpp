@@ -77,9 +77,9 @@ ServiceHoursDialog::ServiceHoursDialog(QWidget *parent, Hooks hooks)
 
 void ServiceHoursDialog::init(setup::Setup &setup)
 {
-    m_message->setText(messages::GetMessageText(kExplanation));
+    m_message->setText(common::messages::getMessageText(kExplanation));
     m_block.clear();
-    m_count = qBound(0, setup.ServiceSettings().Count(), kServiceRecords);
+    m_count = qBound(0, setup.serviceSettings().count(), kServiceRecords);
     const auto read = m_hooks.readBlock();
     if (!read || read.value().size() != size_t(kServiceBlockWords))
         return; // the rows keep their first look and OK stays off
@@ -97,16 +97,16 @@ void ServiceHoursDialog::init(setup::Setup &setup)
     m_ok->setEnabled(true);
 }
 
-Result<SerialLink::Words> ServiceHoursDialog::editedBlock() const
+common::Result<SerialLink::Words> ServiceHoursDialog::editedBlock() const
 {
-    Result<SerialLink::Words> block = Result<SerialLink::Words>::ok(m_block);
+    common::Result<SerialLink::Words> block = common::Result<SerialLink::Words>::ok(m_block);
     for (int i = 0; i < m_count; ++i) {
         const Row &row = m_rows[i];
         if (!row.check->isEnabled() || !row.check->isChecked())
             continue;
         const std::optional<double> value = row.number->value();
         if (!value || !row.number->inRange())
-            return Result<SerialLink::Words>::fail(
+            return common::Result<SerialLink::Words>::fail(
                 QStringLiteral("The new reading must lie between 1 and %1 hours.").arg(kMaxNextService));
         block = withNextService(block.value(), i, std::int64_t(*value));
         if (!block)
@@ -120,28 +120,30 @@ void ServiceHoursDialog::accept()
     if (m_block.size() != size_t(kServiceBlockWords))
         return;
     if (!m_hooks.findControlUnit()) {
-        messages::ShowMessage(kNoUnit, messages::OkOnly | messages::Critical);
+        common::messages::showMessage(kNoUnit, common::messages::OkOnly | common::messages::Critical);
         return;
     }
     const auto block = editedBlock();
     if (!block) {
-        messages::ShowFixedMessage(block.error(), messages::OkOnly | messages::Exclamation);
+        common::messages::showFixedMessage(block.error(),
+                                           common::messages::OkOnly | common::messages::Exclamation);
         return;
     }
     if (!m_hooks.writeBlock(block.value())) {
-        messages::ShowFixedMessage(QStringLiteral("Settings not changed!"),
-                                   messages::OkOnly | messages::Exclamation);
+        common::messages::showFixedMessage(QStringLiteral("Settings not changed!"),
+                                           common::messages::OkOnly | common::messages::Exclamation);
         return;
     }
     m_block = block.value();
-    messages::ShowFixedMessage(QStringLiteral("Settings changed"), messages::OkOnly | messages::Information);
+    common::messages::showFixedMessage(QStringLiteral("Settings changed"),
+                                       common::messages::OkOnly | common::messages::Information);
     QDialog::accept();
 }
 
 void showServiceHours(QWidget *parent, setup::Setup &setup)
 {
     if (!findControlUnit()) {
-        messages::ShowMessage(kNoUnit, messages::OkOnly | messages::Critical);
+        common::messages::showMessage(kNoUnit, common::messages::OkOnly | common::messages::Critical);
         return;
     }
     ServiceHoursDialog dialog(parent);

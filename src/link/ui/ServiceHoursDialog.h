@@ -23,8 +23,8 @@ namespace unitlink::ui {
 
 // What the dialog reaches on the unit; empty entries use the link.
 struct ServiceHoursDialogHooks {
-    std::function<Result<SerialLink::Words>()> readBlock;
-    std::function<Status(const SerialLink::Words &)> writeBlock;
+    std::function<common::Result<SerialLink::Words>()> readBlock;
+    std::function<common::Status(const SerialLink::Words &)> writeBlock;
     std::function<bool()> findControlUnit;
 };
 
@@ -60,7 +60,7 @@ private:
     };
     // The block with the ticked rows' values; fails for a value the unit
     // cannot hold.
-    Result<SerialLink::Words> editedBlock() const;
+    common::Result<SerialLink::Words> editedBlock() const;
 
     Hooks m_hooks;
     QList<Row> m_rows;

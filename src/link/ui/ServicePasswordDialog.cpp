@@ -64,7 +64,7 @@ void ServicePasswordDialog::accept()
         QDialog::accept();
         return;
     }
-    messages::ShowMessage(kWrongPassword, messages::OkOnly | messages::Exclamation);
+    common::messages::showMessage(kWrongPassword, common::messages::OkOnly | common::messages::Exclamation);
     m_password->selectAll();
     m_password->setFocus();
 }

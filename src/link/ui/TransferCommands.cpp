@@ -2,9 +2,9 @@
 
 #include "TransferDialog.h"
 #include "UnitReachable.h"
+#include "common/Catalogue.h"
 #include "common/DebugTrace.h"
 #include "common/Messages.h"
-#include "common/clsXML.h"
 #include "link/StopTimeOverride.h"
 #include "link/UnitMemoryMap.h"
 #include "link/UnitRoutines.h"
@@ -23,7 +23,7 @@ constexpr int kStatusNotReceived = 224;
 
 void showStatus(pagekit::CommandHost &host, int id)
 {
-    host.setStatusText(messages::GetMessageText(id));
+    host.setStatusText(common::messages::getMessageText(id));
 }
 
 bool runDialog(pagekit::CommandHost &host, const TransferCommandHooks &hooks, int commType, bool noDiagnose)
@@ -70,19 +70,19 @@ bool receiveViaComm(pagekit::CommandHost &host, const TransferCommandHooks &hook
 bool transmitViaComm(pagekit::CommandHost &host, bool noDiagnose, const TransferCommandHooks &hooks)
 {
     pagekit::ProgramState &state = host.state();
-    const clsXML *catalogue = state.catalogue();
+    const common::Catalogue *catalogue = state.catalogue();
     QString target;
     if (state.debugInfo())
-        target = catalogue ? catalogue->GetSupportedFW() : QString::fromLatin1(kNoVersion);
+        target = catalogue ? catalogue->getSupportedFW() : QString::fromLatin1(kNoVersion);
     else
         target = hooks.readUnitVersion ? hooks.readUnitVersion() : readUnitVersion(true);
     state.setUnitFirmwareVersion(target);
 
     setup::Setup &project = state.setup();
-    if (const auto stopTime = stopTimeOverrideValue(catalogue ? catalogue->GetStopTimeOverride() : QString()))
+    if (const auto stopTime = stopTimeOverrideValue(catalogue ? catalogue->getStopTimeOverride() : QString()))
         (void)project.SetStopTimeOverride(*stopTime);
-    if (const Status accepted = project.SetTargetFirmware(target); !accepted) {
-        mTrace::Trace(QStringLiteral("Setup refused firmware ") + target, accepted.error());
+    if (const common::Status accepted = project.setTargetFirmware(target); !accepted) {
+        common::trace::trace(QStringLiteral("Setup refused firmware ") + target, accepted.error());
         return false;
     }
     if (!unitReachable(host, hooks.choosePort, hooks.findControlUnit))

@@ -69,12 +69,13 @@ public:
     }
     void trace(const QString &line) override
     {
-        post([=](TransferDialog *) { mTrace::Trace(line); });
+        post([=](TransferDialog *) { common::trace::trace(line); });
     }
     bool cancelRequested() const override { return cancel || abandoned; }
     int showMessage(int id, std::uint32_t style) override
     {
-        return ask<int>([=](TransferDialog *) { return messages::ShowMessage(id, style); }, messages::Ok);
+        return ask<int>([=](TransferDialog *) { return common::messages::showMessage(id, style); },
+                        common::messages::Ok);
     }
     int askPassword(const QString &stored, const QString &prompt) override
     {
@@ -189,7 +190,7 @@ TransferDialog::~TransferDialog()
 void TransferDialog::setSkvObject(setup::Setup *project)
 {
     m_setup = project;
-    m_transcript.reset(versionLine(program::version(), setup::Setup::Version()));
+    m_transcript.reset(versionLine(common::program::version(), setup::Setup::version()));
     showTranscript();
 }
 
@@ -293,13 +294,13 @@ void TransferDialog::startTransfer()
             QThread::create([this, options, &bridge] { m_outcome = runReceive(bridge, options); }));
     } else {
         TransmitInput input;
-        input.image = m_setup->EncodeImage();
-        const auto main = m_setup->MainSettings();
+        input.image = m_setup->encodeImage();
+        const auto main = m_setup->mainSettings();
         input.setupPassword = main.Password();
         input.noDiagnose = m_noDiagnose;
-        const auto service = m_setup->ServiceSettings();
+        const auto service = m_setup->serviceSettings();
         input.overwriteCounters = service.OverwriteCounters();
-        for (int i = 0; i < service.Count() && i < int(input.keepNextService.size()); ++i)
+        for (int i = 0; i < service.count() && i < int(input.keepNextService.size()); ++i)
             input.keepNextService[std::size_t(i)] = service.Enabled(i) && !service.ResetCounter(i);
         m_worker.reset(QThread::create(
             [this, options, &bridge, input] { m_outcome = runTransmit(bridge, options, input); }));
@@ -316,13 +317,14 @@ void TransferDialog::transferEnded()
         return endWith(false);
     if (m_kind == Receive) {
         // A failed decode changes nothing in the setup.
-        if (const Status decoded = m_setup->DecodeImage(m_outcome.image, m_outcome.unitVersion); !decoded) {
-            messages::ShowMessage(kDecodeFailedMessage, messages::Critical | messages::OkOnly,
-                                  decoded.error());
+        if (const common::Status decoded = m_setup->decodeImage(m_outcome.image, m_outcome.unitVersion);
+            !decoded) {
+            common::messages::showMessage(
+                kDecodeFailedMessage, common::messages::Critical | common::messages::OkOnly, decoded.error());
             return endWith(false);
         }
     } else {
-        m_setup->RecordTransfer(m_outcome.unitVersion, true);
+        m_setup->recordTransfer(m_outcome.unitVersion, true);
     }
     m_transcript.append(setupSummaryLines(*m_setup, m_outcome.unitVersion, m_hooks.catalogue));
     showTranscript();
@@ -366,7 +368,7 @@ void TransferDialog::showTranscript()
 void TransferDialog::showTouchPrompt(bool shown)
 {
     if (shown) {
-        m_touchPrompt->setText(messages::GetMessageText(kTouchPromptMessage));
+        m_touchPrompt->setText(common::messages::getMessageText(kTouchPromptMessage));
         m_summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_blink->start();
     } else {

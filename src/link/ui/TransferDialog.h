@@ -29,7 +29,9 @@ class QProgressBar;
 class QPushButton;
 class QThread;
 class QTimer;
-class clsXML;
+namespace common {
+class Catalogue;
+}
 namespace setup {
 class Setup;
 }
@@ -45,7 +47,7 @@ struct TransferDialogHooks {
     // 0 three wrong tries (askUnitPassword over the dialog when empty).
     std::function<int(QWidget *owner, const QString &stored, const QString &prompt)> askPassword;
     // For the engine maker's name in the summary.
-    const clsXML *catalogue = nullptr;
+    const common::Catalogue *catalogue = nullptr;
 };
 
 class TransferDialog : public QDialog {

@@ -1,11 +1,11 @@
 #include "TransmitCommand.h"
 
+#include "common/Catalogue.h"
 #include "common/CodeWords.h"
 #include "common/DebugTrace.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/VersionCompare.h"
-#include "common/clsXML.h"
 #include "link/J1939ScalingPrep.h"
 #include "link/TransmitChecks.h"
 #include "link/UnitMemoryMap.h"
@@ -19,7 +19,7 @@ namespace unitlink::ui {
 
 namespace {
 
-using namespace messages;
+using namespace common::messages;
 
 constexpr std::uint32_t kAsk = Question | YesNo | DefaultButton2 | Foreground;
 constexpr std::uint32_t kConfirm = Question | OkCancel | Foreground;
@@ -27,7 +27,7 @@ constexpr int kRelayFunctionMissingBefore656 = 95;
 
 bool after(const QString &fw, const char *version)
 {
-    return common::CompareVersion(fw, QString::fromLatin1(version)) >= 0;
+    return common::compareVersion(fw, QString::fromLatin1(version)) >= 0;
 }
 
 // Steps 1 to 12: every check before anything is written. False ends the
@@ -39,7 +39,7 @@ bool checksPass(pagekit::CommandHost &host, const TransmitCommandHooks &hooks, c
     if (!host.validateCurrentPage())
         return false;
     const bool run = hasAdditionalRunSignal(project);
-    const auto speed = project.SpeedSensorSettings();
+    const auto speed = project.speedSensorSettings();
     if (speed.PickupSource(0) == 0 && speed.PickupSource(1) == 0 && !run) {
         ask(142, Exclamation | OkOnly | Foreground, {});
         return false;
@@ -57,11 +57,11 @@ bool checksPass(pagekit::CommandHost &host, const TransmitCommandHooks &hooks, c
     state.setUnitFirmwareVersion(fw);
     const bool unitKnown = fw != QLatin1String(kNoVersion);
     const QString supported =
-        state.catalogue() ? state.catalogue()->GetSupportedFW() : QString::fromLatin1(kNoVersion);
-    if (unitKnown && common::CompareVersion(fw, supported) > 0 &&
-        ask(99, kConfirm, {setup::Setup::Version(), fw, supported}) != Ok)
+        state.catalogue() ? state.catalogue()->getSupportedFW() : QString::fromLatin1(kNoVersion);
+    if (unitKnown && common::compareVersion(fw, supported) > 0 &&
+        ask(99, kConfirm, {setup::Setup::version(), fw, supported}) != Ok)
         return false;
-    if (unitKnown && !after(fw, "6.40") && project.MainSettings().ShutdownOverride() &&
+    if (unitKnown && !after(fw, "6.40") && project.mainSettings().ShutdownOverride() &&
         ask(166, kConfirm, {fw, supported}) != Ok)
         return false;
 
@@ -94,19 +94,19 @@ void doFileTransmit(pagekit::CommandHost &host, bool noDiagnose, const TransmitC
         return;
     setup::Setup &project = host.state().setup();
     if (host.validateCurrentPage() && checkDescriptions(project, ask)) {
-        host.setStatusText(GetMessageText(221));
-        if (const clsXML *catalogue = host.state().catalogue()) {
-            const auto trace = [](const QString &line) { mTrace::Trace(line); };
+        host.setStatusText(getMessageText(221));
+        if (const common::Catalogue *catalogue = host.state().catalogue()) {
+            const auto trace = [](const QString &line) { common::trace::trace(line); };
             for (const QString &refusal : prepareJ1939Scaling(project, *catalogue, trace)) {
                 if (hooks.showScalingRefusal)
                     hooks.showScalingRefusal(refusal);
                 else
-                    ShowFixedMessage(refusal, Exclamation | OkOnly);
+                    showFixedMessage(refusal, Exclamation | OkOnly);
             }
         }
         const bool ok = hooks.transmit ? hooks.transmit(host, noDiagnose)
                                        : transmitViaComm(host, noDiagnose, hooks.transfer);
-        host.setStatusText(GetMessageText(ok ? 223 : 225));
+        host.setStatusText(getMessageText(ok ? 223 : 225));
         if (ok && !host.state().expertMode() && !host.keysDown({common::vk::Shift}))
             host.notifications().setupTransmitted();
     }

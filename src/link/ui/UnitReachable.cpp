@@ -18,11 +18,11 @@ bool unitReachable(pagekit::PageHost &host, const std::function<bool(QWidget *ow
                    const std::function<bool()> &findUnit)
 {
     QWidget *owner = host.dialogParent();
-    if (registry::GetCommPort() == 0 &&
+    if (common::registry::getCommPort() == 0 &&
         !(choosePort ? choosePort(owner) : CommSetupDialog::choosePort(owner)))
         return false;
     if (!(findUnit ? findUnit() : findControlUnit())) {
-        host.showMessage(kNoUnitMessage, messages::Critical | messages::OkOnly);
+        host.showMessage(kNoUnitMessage, common::messages::Critical | common::messages::OkOnly);
         return false;
     }
     return true;

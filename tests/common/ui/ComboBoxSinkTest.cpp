@@ -1,6 +1,6 @@
 #include "common/ui/ComboBoxSink.h"
 #include "TestEnvironment.h"
-#include "common/clsXML.h"
+#include "common/Catalogue.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,12 +9,12 @@
 
 TEST(ComboBoxSink, FillsAComboBoxWithTextsAndItemData)
 {
-    clsXML xml;
-    ASSERT_TRUE(xml.Init(testenv::dataDir() + "/catalogue_plain.xml"));
+    common::Catalogue xml;
+    ASSERT_TRUE(xml.init(testenv::dataDir() + "/catalogue_plain.xml"));
     QComboBox combo;
     combo.addItem("design-time entry");
-    ComboBoxSink sink(combo);
-    xml.FillFuelConsumptionCombo(sink);
+    common::ui::ComboBoxSink sink(combo);
+    xml.fillFuelConsumptionCombo(sink);
     ASSERT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.itemText(1), "Flow Meter");
     EXPECT_EQ(combo.itemData(1).toInt(), 3);

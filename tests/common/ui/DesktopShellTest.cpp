@@ -14,10 +14,10 @@
 namespace {
 
 // Records what would have been opened; opens nothing.
-class FakeShell : public commonui::DesktopShell {
+class FakeShell : public common::ui::DesktopShell {
 public:
-    FakeShell() { commonui::setDesktopShell(this); }
-    ~FakeShell() override { commonui::setDesktopShell(nullptr); }
+    FakeShell() { common::ui::setDesktopShell(this); }
+    ~FakeShell() override { common::ui::setDesktopShell(nullptr); }
 
     bool openUrl(const QUrl &url) override
     {
@@ -40,7 +40,7 @@ public:
 
 void clearStore()
 {
-    QSettings store(program::kSettingsOrganisation, program::kSettingsApplication);
+    QSettings store(common::program::kSettingsOrganisation, common::program::kSettingsApplication);
     store.clear();
 }
 
@@ -50,32 +50,32 @@ TEST(DesktopShell, WebSiteOpensTheSettingOrTheBuiltInAddress)
 {
     clearStore();
     FakeShell shell;
-    EXPECT_TRUE(commonui::OpenWebSite());
-    registry::SetRegValue("WebSite", "https://example.org/service");
-    EXPECT_TRUE(commonui::OpenWebSite());
-    registry::SetRegValue("WebSite", "file:///bin/sh");
-    EXPECT_TRUE(commonui::OpenWebSite());
+    EXPECT_TRUE(common::ui::openWebSite());
+    common::registry::setRegValue("WebSite", "https://example.org/service");
+    EXPECT_TRUE(common::ui::openWebSite());
+    common::registry::setRegValue("WebSite", "file:///bin/sh");
+    EXPECT_TRUE(common::ui::openWebSite());
     clearStore();
-    EXPECT_EQ(shell.opened, (QList<QUrl>{common::BuiltInWebSite(), QUrl("https://example.org/service"),
-                                         common::BuiltInWebSite()}));
+    EXPECT_EQ(shell.opened, (QList<QUrl>{common::builtInWebSite(), QUrl("https://example.org/service"),
+                                         common::builtInWebSite()}));
 }
 
 TEST(DesktopShell, HelpOpensOnlyAnExistingFileOfTheProgramsFolder)
 {
     FakeShell shell;
-    const Status missing = commonui::ShowHelp("no-such-help.html");
+    const common::Status missing = common::ui::showHelp("no-such-help.html");
     EXPECT_FALSE(missing);
     EXPECT_FALSE(missing.error().isEmpty());
     EXPECT_TRUE(shell.opened.isEmpty());
 
     const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + ".html";
-    const QString path = program::folder() + "/" + name;
+    const QString path = common::program::folder() + "/" + name;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_TRUE(commonui::ShowHelp(name, "page3"));
+    EXPECT_TRUE(common::ui::showHelp(name, "page3"));
     shell.openSucceeds = false;
-    EXPECT_FALSE(commonui::ShowHelp(name));
+    EXPECT_FALSE(common::ui::showHelp(name));
     QFile::remove(path);
 
     ASSERT_EQ(shell.opened.size(), 2);
@@ -87,15 +87,15 @@ TEST(DesktopShell, OpenDocumentNeedsAnExistingFile)
 {
     FakeShell shell;
     const QString folder = testenv::makeTempDir();
-    EXPECT_FALSE(commonui::OpenDocument(folder + "/missing.txt"));
-    EXPECT_FALSE(commonui::OpenDocument(folder));
-    EXPECT_FALSE(commonui::OpenDocument(""));
+    EXPECT_FALSE(common::ui::openDocument(folder + "/missing.txt"));
+    EXPECT_FALSE(common::ui::openDocument(folder));
+    EXPECT_FALSE(common::ui::openDocument(""));
     EXPECT_TRUE(shell.opened.isEmpty());
 
     QFile file(folder + "/log.txt");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_TRUE(commonui::OpenDocument(folder + "/log.txt"));
+    EXPECT_TRUE(common::ui::openDocument(folder + "/log.txt"));
     ASSERT_EQ(shell.opened.size(), 1);
     EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(folder + "/log.txt"));
 }
@@ -104,13 +104,13 @@ TEST(DesktopShell, BrowseForFolder)
 {
     FakeShell shell;
     shell.answer = "/data/projects";
-    EXPECT_EQ(commonui::BrowseForFolder(nullptr, "Default File Open Folder", "/data/"), "/data/projects");
+    EXPECT_EQ(common::ui::browseForFolder(nullptr, "Default File Open Folder", "/data/"), "/data/projects");
     EXPECT_EQ(shell.askedTitle, "Default File Open Folder");
     EXPECT_EQ(shell.askedStart, "/data"); // one trailing separator dropped
 
-    commonui::BrowseForFolder(nullptr, "t", "/");
+    common::ui::browseForFolder(nullptr, "t", "/");
     EXPECT_EQ(shell.askedStart, "/"); // the root stays the root
 
     shell.answer.clear(); // cancelled
-    EXPECT_EQ(commonui::BrowseForFolder(nullptr, "t", ""), "");
+    EXPECT_EQ(common::ui::browseForFolder(nullptr, "t", ""), "");
 }

@@ -21,32 +21,32 @@ void sendKey(QWidget *target, QEvent::Type type, int key, bool autoRepeat = fals
 
 TEST(KeyTracker, FollowsLetterKeysOfTheApplication)
 {
-    commonui::KeyTracker *tracker = commonui::KeyTracker::install();
-    EXPECT_EQ(commonui::KeyTracker::install(), tracker);
+    common::ui::KeyTracker *tracker = common::ui::KeyTracker::install();
+    EXPECT_EQ(common::ui::KeyTracker::install(), tracker);
     QWidget target;
 
     sendKey(&target, QEvent::KeyPress, Qt::Key_T);
-    EXPECT_TRUE(KeysDown('T'));
-    EXPECT_FALSE(KeysDown('T', 'P'));
+    EXPECT_TRUE(keysDown('T'));
+    EXPECT_FALSE(keysDown('T', 'P'));
     sendKey(&target, QEvent::KeyPress, Qt::Key_P);
-    EXPECT_TRUE(KeysDown('T', 'P'));
+    EXPECT_TRUE(keysDown('T', 'P'));
 
     // A repeated key's release while it is still held changes nothing.
     sendKey(&target, QEvent::KeyRelease, Qt::Key_T, true);
-    EXPECT_TRUE(KeysDown('T'));
+    EXPECT_TRUE(keysDown('T'));
     sendKey(&target, QEvent::KeyRelease, Qt::Key_T);
-    EXPECT_FALSE(KeysDown('T'));
+    EXPECT_FALSE(keysDown('T'));
 
     // Leaving the application forgets keys whose release it will not see.
     QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &inactive);
-    EXPECT_FALSE(KeysDown('P'));
+    EXPECT_FALSE(keysDown('P'));
 
     // A test's override wins over the tracker.
     sendKey(&target, QEvent::KeyPress, Qt::Key_Q);
     setKeyStateOverride([](int) { return false; });
-    EXPECT_FALSE(KeysDown('Q'));
+    EXPECT_FALSE(keysDown('Q'));
     setKeyStateOverride(nullptr);
-    EXPECT_TRUE(KeysDown('Q'));
+    EXPECT_TRUE(keysDown('Q'));
     sendKey(&target, QEvent::KeyRelease, Qt::Key_Q);
 }

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace commonui;
+using namespace common::ui;
 
 TEST(FindItemData, FindsAndOptionallySelects)
 {
@@ -24,19 +24,19 @@ TEST(FindItemData, FindsAndOptionallySelects)
     combo.setCurrentIndex(0);
     QSignalSpy changed(&combo, &QComboBox::currentIndexChanged);
 
-    EXPECT_EQ(FindItemData(&combo, 1, false), 2);
+    EXPECT_EQ(findItemData(&combo, 1, false), 2);
     EXPECT_EQ(combo.currentIndex(), 0);
-    EXPECT_EQ(FindItemData(&combo, 1, true), 2);
+    EXPECT_EQ(findItemData(&combo, 1, true), 2);
     EXPECT_EQ(combo.currentIndex(), 2);
     EXPECT_EQ(changed.count(), 1); // the control's own change signal runs
 
     // No match: -1 and the selection stays; an entry without data is not 0.
-    EXPECT_EQ(FindItemData(&combo, 9, true), -1);
+    EXPECT_EQ(findItemData(&combo, 9, true), -1);
     EXPECT_EQ(combo.currentIndex(), 2);
     QComboBox noData;
     noData.addItem("a");
-    EXPECT_EQ(FindItemData(&noData, 0, true), -1);
-    EXPECT_EQ(FindItemData(static_cast<QComboBox *>(nullptr), 0, true), -1);
+    EXPECT_EQ(findItemData(&noData, 0, true), -1);
+    EXPECT_EQ(findItemData(static_cast<QComboBox *>(nullptr), 0, true), -1);
 }
 
 TEST(FindItemData, ListBoxes)
@@ -46,9 +46,9 @@ TEST(FindItemData, ListBoxes)
         auto *item = new QListWidgetItem(QString::number(d), &list);
         item->setData(Qt::UserRole, d);
     }
-    EXPECT_EQ(FindItemData(&list, 8, true), 1); // the first match
+    EXPECT_EQ(findItemData(&list, 8, true), 1); // the first match
     EXPECT_EQ(list.currentRow(), 1);
-    EXPECT_EQ(FindItemData(&list, 6, true), -1);
+    EXPECT_EQ(findItemData(&list, 6, true), -1);
     EXPECT_EQ(list.currentRow(), 1);
 }
 
@@ -64,19 +64,19 @@ TEST(ListItemUnderCursor, RowOnlyWhereThereIsOne)
 
     QWidget *viewport = list.viewport();
     const QPoint onSecond = viewport->mapToGlobal(list.visualItemRect(second).center());
-    EXPECT_EQ(ListItemAt(&list, onSecond), second);
-    EXPECT_EQ(ListItemAt(&list, viewport->mapToGlobal(list.visualItemRect(first).center())), first);
+    EXPECT_EQ(listItemAt(&list, onSecond), second);
+    EXPECT_EQ(listItemAt(&list, viewport->mapToGlobal(list.visualItemRect(first).center())), first);
     // The empty area below the rows, and outside the list.
-    EXPECT_EQ(ListItemAt(&list, viewport->mapToGlobal(QPoint(10, viewport->height() - 2))), nullptr);
-    EXPECT_EQ(ListItemAt(&list, viewport->mapToGlobal(QPoint(-20, list.visualItemRect(first).center().y()))),
+    EXPECT_EQ(listItemAt(&list, viewport->mapToGlobal(QPoint(10, viewport->height() - 2))), nullptr);
+    EXPECT_EQ(listItemAt(&list, viewport->mapToGlobal(QPoint(-20, list.visualItemRect(first).center().y()))),
               nullptr);
 
     // The pointer is read at the moment of the call.
     QCursor::setPos(onSecond);
     ASSERT_EQ(QCursor::pos(), onSecond);
-    EXPECT_EQ(ListItemUnderCursor(&list), second);
+    EXPECT_EQ(listItemUnderCursor(&list), second);
     QCursor::setPos(list.mapToGlobal(QPoint(list.width() + 50, 10)));
-    EXPECT_EQ(ListItemUnderCursor(&list), nullptr);
+    EXPECT_EQ(listItemUnderCursor(&list), nullptr);
 }
 
 TEST(ListItemUnderCursor, ListBoxes)
@@ -86,17 +86,17 @@ TEST(ListItemUnderCursor, ListBoxes)
     auto *item = new QListWidgetItem("only", &list);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    EXPECT_EQ(ListItemAt(&list, list.viewport()->mapToGlobal(list.visualItemRect(item).center())), item);
-    EXPECT_EQ(ListItemAt(&list, list.viewport()->mapToGlobal(QPoint(5, 190))), nullptr);
+    EXPECT_EQ(listItemAt(&list, list.viewport()->mapToGlobal(list.visualItemRect(item).center())), item);
+    EXPECT_EQ(listItemAt(&list, list.viewport()->mapToGlobal(QPoint(5, 190))), nullptr);
 }
 
 TEST(WindowLook, HeaderStaysFlatWhenFlattenedTwice)
 {
     QTreeWidget list;
-    FlattenListViewHeader(&list);
+    flattenListViewHeader(&list);
     const QString once = list.header()->styleSheet();
     EXPECT_FALSE(once.isEmpty());
-    FlattenListViewHeader(&list);
+    flattenListViewHeader(&list);
     EXPECT_EQ(list.header()->styleSheet(), once);
 }
 
@@ -105,17 +105,17 @@ TEST(ComboDropDown, ShowsEveryEntry)
     QComboBox combo;
     for (int i = 0; i < 25; ++i)
         combo.addItem(QString::number(i));
-    SizeComboDropDown(&combo);
+    sizeComboDropDown(&combo);
     EXPECT_GE(combo.maxVisibleItems(), 25);
 }
 
 TEST(WorkArea, RestoredWindowLiesOnTheScreen)
 {
-    const QRect area = GetWorkArea();
+    const QRect area = getWorkArea();
     ASSERT_FALSE(area.isEmpty());
     QWidget window;
     window.resize(200, 150);
-    RestoreWindowPlacement(&window, QPoint(area.right() + 5000, area.top() - 300));
+    restoreWindowPlacement(&window, QPoint(area.right() + 5000, area.top() - 300));
     EXPECT_TRUE(area.contains(QRect(window.pos(), window.frameGeometry().size())));
-    EXPECT_FALSE(GetWorkAreaTwips().isEmpty());
+    EXPECT_FALSE(getWorkAreaTwips().isEmpty());
 }

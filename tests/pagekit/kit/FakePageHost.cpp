@@ -4,8 +4,8 @@
 
 bool loadMessageTexts()
 {
-    return messages::IsMessageLibraryLoaded() ||
-           messages::LoadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY));
+    return common::messages::isMessageLibraryLoaded() ||
+           common::messages::loadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY));
 }
 
 int FakePageHost::showMessage(int id, std::uint32_t style, const QStringList &args)
@@ -14,11 +14,11 @@ int FakePageHost::showMessage(int id, std::uint32_t style, const QStringList &ar
     if (answers.contains(id))
         return answers.value(id);
     switch (style & 0xF) {
-    case messages::YesNo:
-    case messages::YesNoCancel:
-        return messages::Yes;
+    case common::messages::YesNo:
+    case common::messages::YesNoCancel:
+        return common::messages::Yes;
     default:
-        return messages::Ok;
+        return common::messages::Ok;
     }
 }
 

@@ -129,7 +129,7 @@ int main(int argc, char **argv)
     unit.setFaults(faults);
     const QString memory = parser.value(QStringLiteral("memory"));
     if (!memory.isEmpty() && QFile::exists(memory))
-        if (const Status loaded = unit.loadMemory(memory); !loaded)
+        if (const common::Status loaded = unit.loadMemory(memory); !loaded)
             return fail(loaded.error());
 
     // The serving thread inherits the blocked stop signals, so they all
@@ -139,7 +139,7 @@ int main(int argc, char **argv)
     for (const int s : {SIGINT, SIGTERM, SIGHUP})
         sigaddset(&stopSignals, s);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    if (const Status started = sim.start(); !started)
+    if (const common::Status started = sim.start(); !started)
         return fail(started.error());
     const QString link = parser.value(QStringLiteral("link"));
     if (!link.isEmpty()) {
@@ -148,8 +148,8 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("cannot make the link %1.").arg(link));
     }
     if (selectPort > 0) {
-        registry::setCommDevice(selectPort, link.isEmpty() ? sim.devicePath() : link);
-        registry::SetCommPort(selectPort);
+        common::registry::setCommDevice(selectPort, link.isEmpty() ? sim.devicePath() : link);
+        common::registry::setCommPort(selectPort);
     }
     std::printf("%s\n", qPrintable(sim.devicePath()));
     std::fflush(stdout);
@@ -161,7 +161,7 @@ int main(int argc, char **argv)
     if (!link.isEmpty())
         QFile::remove(link);
     if (!memory.isEmpty())
-        if (const Status saved = unit.saveMemory(memory); !saved)
+        if (const common::Status saved = unit.saveMemory(memory); !saved)
             return fail(saved.error());
     return 0;
 }

@@ -1,15 +1,15 @@
 // The main window's state, start-up and shut-down.
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include "Page.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
+#include "common/Catalogue.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "common/SignalMap.h"
 #include "common/WindowPlacement.h"
-#include "common/clsJData.h"
-#include "common/clsXML.h"
 #include "setup/Setup.h"
 
 #include <QCloseEvent>
@@ -18,10 +18,12 @@
 
 // The pictures live in this static library; the linker keeps them only when
 // something calls their initialiser.
-static void InitMainWindowResources()
+static void initMainWindowResources()
 {
     Q_INIT_RESOURCE(mainwindow);
 }
+
+namespace mainwindow {
 
 namespace {
 
@@ -30,92 +32,92 @@ constexpr int kInitialSide = 620;
 
 } // namespace
 
-frmMain::frmMain(MainWindowServices services, MainWindowHooks hooks, QWidget *parent)
+MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services)), m_hooks(std::move(hooks)),
       m_commands(
           [this] {
               if (m_services.beep)
                   m_services.beep();
           },
-          [] { messages::ShowStatusMessage(0); })
+          [] { common::messages::showStatusMessage(0); })
 {
-    InitMainWindowResources();
+    initMainWindowResources();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromLatin1(program::kTitle));
+    setWindowTitle(QString::fromLatin1(common::program::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
 }
 
-frmMain::~frmMain()
+MainWindow::~MainWindow()
 {
     if (m_built)
-        messages::setStatusTextSink({});
+        common::messages::setStatusTextSink({});
     // Pages go before the widgets that hold their containers.
     for (auto &page : m_pages)
         page.reset();
 }
 
-setup::Setup &frmMain::SetupObject()
+setup::Setup &MainWindow::setupObject()
 {
     if (!m_setup)
         m_setup = std::make_unique<setup::Setup>();
     return *m_setup;
 }
 
-StartupOutcome frmMain::Start(const QString &commandLine)
+StartupOutcome MainWindow::start(const QString &commandLine)
 {
     // The window starts once; a second call changes nothing.
     if (m_started)
         return {!m_unloaded, 0};
     m_started = true;
-    return RunStartup(*this, commandLine);
+    return runStartup(*this, commandLine);
 }
 
-void frmMain::RelaySelected(bool terminalCard)
+void MainWindow::relaySelected(bool terminalCard)
 {
     if (m_hooks.relaySelected)
         m_hooks.relaySelected(*this, terminalCard);
 }
 
-void frmMain::NewFileListEntry(const QString &path)
+void MainWindow::newFileListEntry(const QString &path)
 {
     if (m_hooks.newFileListEntry)
         m_hooks.newFileListEntry(*this, path);
 }
 
-void frmMain::SetDebugInfo(bool on)
+void MainWindow::setDebugInfo(bool on)
 {
     m_debugInfo = on;
     if (!m_status)
         return;
     if (on)
-        m_status->AddStatusPanel(QStringLiteral("DEBUG"), QStringLiteral("Debug"), 30,
+        m_status->addStatusPanel(QStringLiteral("DEBUG"), QStringLiteral("Debug"), 30,
                                  QStringLiteral("Parvel R3 debug mode"), QString(), true, false);
     else
-        m_status->RemoveStatusPanel(QStringLiteral("DEBUG"));
+        m_status->removeStatusPanel(QStringLiteral("DEBUG"));
 }
 
 // ---------------------------------------------------------------- start-up
 
-Status frmMain::BuildWindow()
+common::Status MainWindow::buildWindow()
 {
     resize(kInitialSide, kInitialSide);
-    m_currentPage = pages::kNoPage;
-    BuildToolbar(); // builds the menu first
-    BuildTabBar();
-    BuildStatusPanels();
-    BuildPages();
-    BindCommands();
+    m_currentPage = mainwindow::pages::kNoPage;
+    buildToolbar(); // builds the menu first
+    buildTabBar();
+    buildStatusPanels();
+    buildPages();
+    bindCommands();
     m_built = true;
-    return Status::ok();
+    return common::Status::ok();
 }
 
-bool frmMain::LoadLanguageComponent()
+bool MainWindow::loadLanguageComponent()
 {
     bool ok = true;
     if (!m_services.loadMessageLibrary || !m_services.loadMessageLibrary()) {
         if (m_services.showBuiltInMessage && m_services.missingLibraryText)
             m_services.showBuiltInMessage(m_services.missingLibraryText(),
-                                          messages::Critical | messages::OkOnly);
+                                          common::messages::Critical | common::messages::OkOnly);
         ok = false;
     }
     // Without the library the list stays empty.
@@ -124,32 +126,32 @@ bool frmMain::LoadLanguageComponent()
     return ok;
 }
 
-Status frmMain::BuildStateIcons()
+common::Status MainWindow::buildStateIcons()
 {
     if (m_hooks.buildStateIcons)
         m_hooks.buildStateIcons(*this);
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status frmMain::RegisterDragFormat()
+common::Status MainWindow::registerDragFormat()
 {
     if (m_hooks.registerDragFormat)
         m_dragFormat = m_hooks.registerDragFormat();
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status frmMain::RestoreWindowSettings()
+common::Status MainWindow::restoreWindowSettings()
 {
     if (m_services.storeStartedFrom)
         m_services.storeStartedFrom(QCoreApplication::applicationFilePath());
     if (m_services.savedWindowPosition)
-        PlaceWindow(m_services.savedWindowPosition());
+        placeWindow(m_services.savedWindowPosition());
     if (m_hooks.loadFileList)
         m_hooks.loadFileList(*this);
-    return Status::ok();
+    return common::Status::ok();
 }
 
-void frmMain::PlaceWindow(QPoint topLeft)
+void MainWindow::placeWindow(QPoint topLeft)
 {
     if (!m_services.workArea)
         return;
@@ -157,43 +159,44 @@ void frmMain::PlaceWindow(QPoint topLeft)
     if (area.isEmpty())
         return;
     const QSize outer = frameGeometry().size().expandedTo(size());
-    move(common::PlaceWindow(topLeft, outer, area));
+    move(common::placeWindow(topLeft, outer, area));
 }
 
-bool frmMain::LoadDataDefinitions()
+bool MainWindow::loadCatalogue()
 {
-    m_dataDefinitions = std::make_unique<clsXML>();
-    const Status loaded = m_services.loadCatalogue ? m_services.loadCatalogue(*m_dataDefinitions)
-                                                   : Status::fail(QStringLiteral("no catalogue reader"));
+    m_catalogue = std::make_unique<common::Catalogue>();
+    const common::Status loaded = m_services.loadCatalogue
+                                      ? m_services.loadCatalogue(*m_catalogue)
+                                      : common::Status::fail(QStringLiteral("no catalogue reader"));
     if (!loaded) {
-        messages::ShowMessage(97, messages::Critical | messages::OkOnly);
+        common::messages::showMessage(97, common::messages::Critical | common::messages::OkOnly);
         return false;
     }
     // The engine-type and fuel-formula lists come from the catalogue.
     for (auto &page : m_pages)
-        page->FillCatalogueLists(*m_dataDefinitions);
+        page->FillCatalogueLists(*m_catalogue);
     return true;
 }
 
-Status frmMain::CreateJ1939Lists()
+common::Status MainWindow::createJ1939Lists()
 {
-    m_analogJ1939List = std::make_unique<clsJData>();
-    m_switchJ1939List = std::make_unique<clsJData>();
-    return Status::ok();
+    m_analogJ1939List = std::make_unique<common::SignalMap>();
+    m_switchJ1939List = std::make_unique<common::SignalMap>();
+    return common::Status::ok();
 }
 
-int frmMain::ProgramModeSetting()
+int MainWindow::programModeSetting()
 {
     return m_services.programMode ? m_services.programMode() : 0;
 }
 
-void frmMain::SetDebug(bool debugInfo, bool debugComm)
+void MainWindow::setDebug(bool debugInfo, bool debugComm)
 {
     m_debugComm = debugComm;
-    SetDebugInfo(debugInfo);
+    setDebugInfo(debugInfo);
 }
 
-bool frmMain::RunAvailable(StartupOptions::Run run)
+bool MainWindow::isRunAvailable(StartupOptions::Run run)
 {
     const bool transmit = run == StartupOptions::Run::Transmit;
     if (transmit ? bool(m_hooks.doFileTransmit) : bool(m_hooks.runReport))
@@ -203,57 +206,58 @@ bool frmMain::RunAvailable(StartupOptions::Run run)
                                   : QStringLiteral("Printing a setup");
     if (m_services.showBuiltInMessage)
         m_services.showBuiltInMessage(what + QStringLiteral(" is not available in this version of ") +
-                                          QString::fromLatin1(program::kTitle) + QStringLiteral("."),
-                                      messages::Exclamation | messages::OkOnly);
+                                          QString::fromLatin1(common::program::kTitle) + QStringLiteral("."),
+                                      common::messages::Exclamation | common::messages::OkOnly);
     return false;
 }
 
-bool frmMain::LoadFileForRun(const QString &path)
+bool MainWindow::loadFileForRun(const QString &path)
 {
-    return SetupObject().LoadFile(path).isOk();
+    return setupObject().loadFile(path).isOk();
 }
 
-void frmMain::ShowLoadFailed(const QString &path)
+void MainWindow::showLoadFailed(const QString &path)
 {
-    messages::ShowMessage(104, messages::Exclamation | messages::OkOnly, path);
+    common::messages::showMessage(104, common::messages::Exclamation | common::messages::OkOnly, path);
 }
 
-void frmMain::TransmitLoadedFile()
+void MainWindow::transmitLoadedFile()
 {
     if (m_hooks.doFileTransmit)
         m_hooks.doFileTransmit(*this, false);
 }
 
-void frmMain::PrintLoadedFile()
+void MainWindow::printLoadedFile()
 {
-    PrintProject(true);
+    printProject(true);
 }
 
-void frmMain::OpenProjectFile(const QString &path)
+void MainWindow::openProjectFile(const QString &path)
 {
     if (m_hooks.openProjectFile)
         m_hooks.openProjectFile(*this, path);
 }
 
-void frmMain::ShowMainPage()
+void MainWindow::showMainPage()
 {
-    SelectTab(QStringLiteral("MAIN"));
+    selectTab(QStringLiteral("MAIN"));
     // The first look at the program names it and its version.
-    if (m_status && m_status->PanelText(QStringLiteral("TEXT")).isEmpty())
-        SetStatusText(QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + program::version());
+    if (m_status && m_status->panelText(QStringLiteral("TEXT")).isEmpty())
+        setStatusText(QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') +
+                      common::program::version());
 }
 
-bool frmMain::Unload()
+bool MainWindow::unload()
 {
     if (m_unloaded)
         return true;
-    if (!RunShutdown(*this))
+    if (!runShutdown(*this))
         return false;
     m_unloaded = true;
     return true;
 }
 
-void frmMain::ReportError(const QString &procedure, int step, const QString &reason)
+void MainWindow::reportError(const QString &procedure, int step, const QString &reason)
 {
     if (m_services.showErrorReport)
         m_services.showErrorReport(procedure, QStringLiteral("frmMain at position %1").arg(step), reason);
@@ -261,25 +265,25 @@ void frmMain::ReportError(const QString &procedure, int step, const QString &rea
 
 // ---------------------------------------------------------------- shut-down
 
-void frmMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A command that waits for the unit or the user still uses the setup and
     // the catalogue; closing under it would pull them away. Exit itself is a
     // command and may close.
-    if (m_commands.Busy() && !m_exitRequested) {
+    if (m_commands.busy() && !m_exitRequested) {
         if (m_services.beep)
             m_services.beep();
         event->ignore();
         return;
     }
     m_exitRequested = false;
-    if (Unload())
+    if (unload())
         event->accept();
     else
         event->ignore();
 }
 
-bool frmMain::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     // Status tips would show as the status bar's temporary message, which
     // hides the panels; the menu help texts go into the "TEXT" panel instead.
@@ -288,54 +292,56 @@ bool frmMain::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void frmMain::ProcessPendingEvents()
+void MainWindow::processPendingEvents()
 {
     if (m_services.processPendingEvents)
         m_services.processPendingEvents();
 }
 
-bool frmMain::ShiftHeld()
+bool MainWindow::shiftHeld()
 {
     return m_services.keysDown && m_services.keysDown({common::vk::Shift});
 }
 
-void frmMain::QuerySaveOnUnload(bool &cancel)
+void MainWindow::querySaveOnUnload(bool &cancel)
 {
     // Without a setup (start-up ended early) there is nothing to save.
     if (m_setup && m_hooks.querySaveOnUnload)
         m_hooks.querySaveOnUnload(*this, cancel);
 }
 
-Status frmMain::ReleaseDataDefinitions()
+common::Status MainWindow::releaseCatalogue()
 {
-    m_dataDefinitions.reset();
-    return Status::ok();
+    m_catalogue.reset();
+    return common::Status::ok();
 }
 
-Status frmMain::UnloadRelayPicker()
+common::Status MainWindow::unloadRelayPicker()
 {
     if (m_hooks.unloadRelayPicker)
         m_hooks.unloadRelayPicker(*this);
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status frmMain::UnloadLogWindow()
+common::Status MainWindow::unloadLogWindow()
 {
     if (m_hooks.unloadLogWindow)
         m_hooks.unloadLogWindow(*this);
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status frmMain::SaveWindowPosition()
+common::Status MainWindow::saveWindowPosition()
 {
     if (!isMinimized() && m_services.storeWindowPosition)
         m_services.storeWindowPosition(pos());
-    return Status::ok();
+    return common::Status::ok();
 }
 
-Status frmMain::FreeMessageLibrary()
+common::Status MainWindow::freeMessageLibrary()
 {
     if (m_services.freeMessageLibrary)
         m_services.freeMessageLibrary();
-    return Status::ok();
+    return common::Status::ok();
 }
+
+} // namespace mainwindow

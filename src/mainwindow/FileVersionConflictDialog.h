@@ -7,18 +7,20 @@
 class QLabel;
 class QPushButton;
 
+namespace mainwindow {
+
 // Tells the user that a project file was written by a newer version than the
 // one installed, and offers the maker's web site.
-class frmFileVersionConflict : public QDialog {
+class FileVersionConflictDialog : public QDialog {
     Q_OBJECT
 public:
     using WebSiteOpener = std::function<void()>;
 
     // openWebSite: what the web button does; the maker's site by default.
-    explicit frmFileVersionConflict(QWidget *parent = nullptr, WebSiteOpener openWebSite = {});
+    explicit FileVersionConflictDialog(QWidget *parent = nullptr, WebSiteOpener openWebSite = {});
 
     // The notice text.
-    void Init(const QString &message);
+    void init(const QString &message);
 
     QLabel *lblMessage = nullptr;
     QLabel *lblWeb = nullptr;
@@ -28,3 +30,5 @@ public:
 private:
     WebSiteOpener m_openWebSite;
 };
+
+} // namespace mainwindow

@@ -1,11 +1,13 @@
 // The main window's status bar: its panels, the status texts and the
 // functions behind a click on a panel.
+#include "MainWindow.h"
 #include "StatusPanels.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "frmMain.h"
 #include "setup/Setup.h"
+
+namespace mainwindow {
 
 namespace {
 
@@ -19,52 +21,52 @@ constexpr int kExpertKey = 'G';
 
 } // namespace
 
-void frmMain::BuildStatusPanels()
+void MainWindow::buildStatusPanels()
 {
     m_status = new StatusPanels(this);
     setStatusBar(m_status);
-    const QString version = program::version();
-    m_status->AddStatusPanel(QStringLiteral("TEXT"),
-                             QString::fromLatin1(program::kTitle) + QLatin1Char(' ') + version, 60, QString(),
-                             QString(), false, true);
-    m_status->AddStatusPanel(QStringLiteral("USER"), QString(), 70, QString(), QString(), true, false);
-    m_status->AddStatusPanel(QStringLiteral("CLASSIFIABLE"), QString(), 70, QString(), QString(), true,
+    const QString version = common::program::version();
+    m_status->addStatusPanel(QStringLiteral("TEXT"),
+                             QString::fromLatin1(common::program::kTitle) + QLatin1Char(' ') + version, 60,
+                             QString(), QString(), false, true);
+    m_status->addStatusPanel(QStringLiteral("USER"), QString(), 70, QString(), QString(), true, false);
+    m_status->addStatusPanel(QStringLiteral("CLASSIFIABLE"), QString(), 70, QString(), QString(), true,
                              false);
-    m_status->AddStatusPanel(QStringLiteral("MODE"), QString(), 66, QStringLiteral("Operation mode"),
+    m_status->addStatusPanel(QStringLiteral("MODE"), QString(), 66, QStringLiteral("Operation mode"),
                              QString(), true, false);
-    connect(m_status, &StatusPanels::PanelClicked, this, &frmMain::OnStatusPanelClicked);
-    connect(m_status, &StatusPanels::PanelDoubleClicked, this, [this] {
+    connect(m_status, &StatusPanels::panelClicked, this, &MainWindow::onStatusPanelClicked);
+    connect(m_status, &StatusPanels::panelDoubleClicked, this, [this] {
         if (m_services.beep)
             m_services.beep();
     });
-    messages::setStatusTextSink([this](const QString &text) { m_status->ShowStatusText(text); });
+    common::messages::setStatusTextSink([this](const QString &text) { m_status->showStatusText(text); });
 }
 
-void frmMain::SetStatusPanel(const QString &key, const QString &text)
+void MainWindow::setStatusPanel(const QString &key, const QString &text)
 {
     if (m_status)
-        m_status->SetStatusPanel(key, text);
+        m_status->setStatusPanel(key, text);
 }
 
-void frmMain::SetStatusText(const QString &text)
+void MainWindow::setStatusText(const QString &text)
 {
     if (m_status)
-        m_status->SetStatusText(text);
+        m_status->setStatusText(text);
 }
 
-void frmMain::OnStatusPanelClicked(const QString &key)
+void MainWindow::onStatusPanelClicked(const QString &key)
 {
     if (key == QLatin1String("TEXT"))
-        m_status->CopyStatusText();
+        m_status->copyStatusText();
     else if (key == QLatin1String("USER"))
-        m_status->CopyUserName();
+        m_status->copyUserName();
     else if (key == QLatin1String("MODE"))
-        OnModePanelClicked();
+        onModePanelClicked();
     else if (key == QLatin1String("DEBUG"))
-        SetDebugInfo(false);
+        setDebugInfo(false);
 }
 
-void frmMain::OnModePanelClicked()
+void MainWindow::onModePanelClicked()
 {
     if (!m_services.keysDown)
         return;
@@ -74,13 +76,15 @@ void frmMain::OnModePanelClicked()
     if (chord(kSecretSettingsKey) && m_hooks.showSecretSettings)
         m_hooks.showSecretSettings(*this);
     if (chord(kDebugKey))
-        SetDebugInfo(!m_debugInfo);
+        setDebugInfo(!m_debugInfo);
     if (chord(kUnitServiceKey) && m_hooks.unitServiceShortcut)
         m_hooks.unitServiceShortcut(*this, m_services.keysDown({kUnitServiceAllKey}));
     if (chord(kExpertKey)) {
         m_expertMode = !m_expertMode;
         // Not a timed notice: it stays until the next status text.
-        SetStatusText(m_expertMode ? QStringLiteral("God Mode activated")
+        setStatusText(m_expertMode ? QStringLiteral("God Mode activated")
                                    : QStringLiteral("God Mode de-activated"));
     }
 }
+
+} // namespace mainwindow

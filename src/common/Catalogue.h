@@ -6,7 +6,7 @@
 // plain "settings" element or, when that is absent, enciphered in "internal".
 // docs/catalogue.md describes the file.
 //
-// Every query but DecryptSettingsSection answers a fallback instead of
+// Every query but decryptSettingsSection answers a fallback instead of
 // failing: "Unknown" for a maker name, "N/A" for the supported firmware, an
 // empty text otherwise. Until Init has succeeded every query gives its
 // fallback and the list fills leave their list empty.
@@ -28,69 +28,73 @@ namespace pugi {
 class xml_document;
 }
 
-class clsJData;
+namespace common {
 
-class clsXML {
+class SignalMap;
+
+class Catalogue {
 public:
     // File name of the catalogue in the program's folder.
     static constexpr const char *kFileName = "Parvelr3.xml";
     // Larger files are refused unread: a catalogue is a few dozen kilobytes.
     static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
-    clsXML();
-    ~clsXML();
-    clsXML(const clsXML &) = delete;
-    clsXML &operator=(const clsXML &) = delete;
+    Catalogue();
+    ~Catalogue();
+    Catalogue(const Catalogue &) = delete;
+    Catalogue &operator=(const Catalogue &) = delete;
 
     // Loads the catalogue file; an empty name means kFileName in the program's
     // folder. The previous document is dropped first, also when loading fails
     // (missing, unreadable, too large or not well-formed file).
-    Status Init(const QString &fileName = QString());
+    Status init(const QString &fileName = QString());
     // Loads the catalogue from bytes in memory, with the same rules.
-    Status InitFromData(const QByteArray &data);
-    bool IsLoaded() const;
+    Status initFromData(const QByteArray &data);
+    bool isLoaded() const;
     // Full name of the catalogue beside the program.
-    static QString DefaultPath();
+    static QString defaultPath();
 
     // One entry per engine maker: its description, item data its id (int).
-    void FillEngineManufacturerCombo(ComboSink &combo) const;
+    void fillEngineManufacturerCombo(ComboSink &combo) const;
     // Description of the maker with that id; "Unknown" when there is none.
-    QString GetManufacturerFromID(std::int16_t id) const;
+    QString getManufacturerFromID(std::int16_t id) const;
 
     // Lists the signals of the type ("analog" or "digital"): one entry per
     // signal (its description, no item data), and replaces `list` by a new map
     // from each entry's position to the signal's key.
-    void FillJCombo(ComboSink &combo, clsJData &list, const QString &type) const;
+    void fillJCombo(ComboSink &combo, SignalMap &list, const QString &type) const;
     // Fragment of the signal with that key (eight-digit id and position);
     // empty when there is none.
-    QString GetJFieldsFromID(double key) const;
+    QString getJFieldsFromID(double key) const;
 
     // One entry per fuel consumption formula: its description, item data its type (int).
-    void FillFuelConsumptionCombo(ComboSink &combo) const;
+    void fillFuelConsumptionCombo(ComboSink &combo) const;
     // Explanatory text of the formula of that type; empty when there is none.
-    QString GetFuelConsumptionDescriptionFromType(std::int32_t type) const;
+    QString getFuelConsumptionDescriptionFromType(std::int32_t type) const;
     // Explanatory text shown while fuel consumption estimation is on.
-    QString GetFuelConsumptionDescriptionNew() const;
+    QString getFuelConsumptionDescriptionNew() const;
 
     // Text of the first node the path selects in the fragment.
-    static QString GetNodeValue(const QString &fragment, const QString &path);
+    static QString getNodeValue(const QString &fragment, const QString &path);
     // Attribute of the first node the path selects (the fragment's root for an empty path).
-    static QString GetAttributeValue(const QString &fragment, const QString &attribute, const QString &path);
+    static QString getAttributeValue(const QString &fragment, const QString &attribute, const QString &path);
     // Lists the signal's unit and then each alternative's unit (no item data).
-    static void UnitsToCombo(const QString &fragment, ComboSink &combo);
+    static void unitsToCombo(const QString &fragment, ComboSink &combo);
     // Fragment of the signal's alternative with exactly that unit text.
-    static QString GetAlternativeNode(const QString &fragment, const QString &units);
+    static QString getAlternativeNode(const QString &fragment, const QString &units);
 
     // Newest unit firmware the program supports; "N/A" when the catalogue gives none.
-    QString GetSupportedFW() const;
+    QString getSupportedFW() const;
     // Stop-time override; empty when the catalogue gives none.
-    QString GetStopTimeOverride() const;
+    QString getStopTimeOverride() const;
     // Deciphers the "internal" element with the default key on a fresh cipher.
     // Fails when there is no such element or it does not decipher.
-    Result<QString> DecryptSettingsSection() const;
+    Result<QString> decryptSettingsSection() const;
 
 private:
     QString settingsValue(const char *child, const QString &fallback) const;
 
     std::unique_ptr<pugi::xml_document> m_document;
 };
+
+} // namespace common

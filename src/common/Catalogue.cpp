@@ -1,9 +1,9 @@
-#include "clsXML.h"
+#include "Catalogue.h"
 
-#include "ProgramInfo.h"
 #include "HexNumbers.h"
-#include "clsBlowfish.h"
-#include "clsJData.h"
+#include "ProgramInfo.h"
+#include "SettingsCipher.h"
+#include "SignalMap.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+
+namespace common {
 
 namespace {
 
@@ -183,21 +185,21 @@ void fillCoded(const pugi::xml_document *document, ComboSink &combo, const char 
 
 } // namespace
 
-clsXML::clsXML() = default;
-clsXML::~clsXML() = default;
+Catalogue::Catalogue() = default;
+Catalogue::~Catalogue() = default;
 
-QString clsXML::DefaultPath()
+QString Catalogue::defaultPath()
 {
-    QString folder = program::folder();
+    QString folder = common::program::folder();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder + QString::fromLatin1(kFileName);
 }
 
-Status clsXML::Init(const QString &fileName)
+Status Catalogue::init(const QString &fileName)
 {
     m_document.reset();
-    const QString path = fileName.isEmpty() ? DefaultPath() : fileName;
+    const QString path = fileName.isEmpty() ? defaultPath() : fileName;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Status::fail(
@@ -209,13 +211,13 @@ Status clsXML::Init(const QString &fileName)
     if (file.error() != QFileDevice::NoError)
         return Status::fail(
             QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const Status loaded = InitFromData(data);
+    const Status loaded = initFromData(data);
     if (!loaded)
         return Status::fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), loaded.error()));
     return loaded;
 }
 
-Status clsXML::InitFromData(const QByteArray &data)
+Status Catalogue::initFromData(const QByteArray &data)
 {
     m_document.reset();
     if (data.size() > kMaxFileSize)
@@ -232,17 +234,17 @@ Status clsXML::InitFromData(const QByteArray &data)
     }
 }
 
-bool clsXML::IsLoaded() const
+bool Catalogue::isLoaded() const
 {
     return m_document != nullptr;
 }
 
-void clsXML::FillEngineManufacturerCombo(ComboSink &combo) const
+void Catalogue::fillEngineManufacturerCombo(ComboSink &combo) const
 {
     fillCoded(m_document.get(), combo, "parvel/manufacturers/manufacturer", "id");
 }
 
-QString clsXML::GetManufacturerFromID(std::int16_t id) const
+QString Catalogue::getManufacturerFromID(std::int16_t id) const
 {
     const QString unknown = QStringLiteral("Unknown");
     return guarded(unknown, [&] {
@@ -256,11 +258,11 @@ QString clsXML::GetManufacturerFromID(std::int16_t id) const
     });
 }
 
-void clsXML::FillJCombo(ComboSink &combo, clsJData &list, const QString &type) const
+void Catalogue::fillJCombo(ComboSink &combo, SignalMap &list, const QString &type) const
 {
     ComboBusyScope busy(combo);
     combo.clear();
-    list = clsJData();
+    list = SignalMap();
     if (!m_document)
         return;
     try {
@@ -277,8 +279,8 @@ void clsXML::FillJCombo(ComboSink &combo, clsJData &list, const QString &type) c
             const std::optional<std::int32_t> byte = wholeNumber(QString::fromUtf8(position.value()));
             if (!byte || *byte < 0 || *byte > 255)
                 return;
-            const QString key = QString::fromUtf8(id.value()) + common::NumberToHex(*byte, 2);
-            if (!list.AddJDataHex(key, index))
+            const QString key = QString::fromUtf8(id.value()) + common::numberToHex(*byte, 2);
+            if (!list.addJDataHex(key, index))
                 return;
             combo.addItem(nodeText(description));
             ++index;
@@ -288,14 +290,14 @@ void clsXML::FillJCombo(ComboSink &combo, clsJData &list, const QString &type) c
     }
 }
 
-QString clsXML::GetJFieldsFromID(double key) const
+QString Catalogue::getJFieldsFromID(double key) const
 {
     return guarded(QString(), [&] {
         if (!m_document)
             return QString();
-        const QString keyText = common::NumberToHex(key, 10);
+        const QString keyText = common::numberToHex(key, 10);
         const QString id = keyText.left(8);
-        const double position = common::HexToNumber(keyText.right(2));
+        const double position = common::hexToNumber(keyText.right(2));
         const QString positionText = QString::number(static_cast<std::int64_t>(position) & 255);
         pugi::xpath_variable_set variables;
         variables.set("id", utf8(id).c_str());
@@ -306,12 +308,12 @@ QString clsXML::GetJFieldsFromID(double key) const
     });
 }
 
-void clsXML::FillFuelConsumptionCombo(ComboSink &combo) const
+void Catalogue::fillFuelConsumptionCombo(ComboSink &combo) const
 {
     fillCoded(m_document.get(), combo, "parvel/fuelconsumptions/fuelconsumption", "type");
 }
 
-QString clsXML::GetFuelConsumptionDescriptionFromType(std::int32_t type) const
+QString Catalogue::getFuelConsumptionDescriptionFromType(std::int32_t type) const
 {
     return guarded(QString(), [&] {
         if (!m_document)
@@ -324,7 +326,7 @@ QString clsXML::GetFuelConsumptionDescriptionFromType(std::int32_t type) const
     });
 }
 
-QString clsXML::GetFuelConsumptionDescriptionNew() const
+QString Catalogue::getFuelConsumptionDescriptionNew() const
 {
     return guarded(QString(), [&] {
         if (!m_document)
@@ -335,7 +337,7 @@ QString clsXML::GetFuelConsumptionDescriptionNew() const
     });
 }
 
-QString clsXML::GetNodeValue(const QString &fragment, const QString &path)
+QString Catalogue::getNodeValue(const QString &fragment, const QString &path)
 {
     return guarded(QString(), [&] {
         const Document document = parseText(fragment);
@@ -346,7 +348,7 @@ QString clsXML::GetNodeValue(const QString &fragment, const QString &path)
     });
 }
 
-QString clsXML::GetAttributeValue(const QString &fragment, const QString &attribute, const QString &path)
+QString Catalogue::getAttributeValue(const QString &fragment, const QString &attribute, const QString &path)
 {
     return guarded(QString(), [&] {
         const Document document = parseText(fragment);
@@ -361,7 +363,7 @@ QString clsXML::GetAttributeValue(const QString &fragment, const QString &attrib
     });
 }
 
-void clsXML::UnitsToCombo(const QString &fragment, ComboSink &combo)
+void Catalogue::unitsToCombo(const QString &fragment, ComboSink &combo)
 {
     combo.clear();
     try {
@@ -384,7 +386,7 @@ void clsXML::UnitsToCombo(const QString &fragment, ComboSink &combo)
     }
 }
 
-QString clsXML::GetAlternativeNode(const QString &fragment, const QString &units)
+QString Catalogue::getAlternativeNode(const QString &fragment, const QString &units)
 {
     return guarded(QString(), [&] {
         const Document document = parseText(fragment);
@@ -396,7 +398,7 @@ QString clsXML::GetAlternativeNode(const QString &fragment, const QString &units
     });
 }
 
-Result<QString> clsXML::DecryptSettingsSection() const
+Result<QString> Catalogue::decryptSettingsSection() const
 {
     try {
         if (!m_document)
@@ -404,14 +406,14 @@ Result<QString> clsXML::DecryptSettingsSection() const
         const pugi::xpath_node internal = selectOne(*m_document, Query(QStringLiteral("parvel/internal")));
         if (!internal)
             return Result<QString>::fail(QStringLiteral("The catalogue has no enciphered settings section"));
-        clsBlowfish cipher;
-        return cipher.DecryptString(nodeText(internal), QString());
+        SettingsCipher cipher;
+        return cipher.decryptString(nodeText(internal), QString());
     } catch (...) {
         return Result<QString>::fail(QStringLiteral("The enciphered settings section could not be read"));
     }
 }
 
-QString clsXML::settingsValue(const char *child, const QString &fallback) const
+QString Catalogue::settingsValue(const char *child, const QString &fallback) const
 {
     return guarded(fallback, [&] {
         if (!m_document)
@@ -422,7 +424,7 @@ QString clsXML::settingsValue(const char *child, const QString &fallback) const
             const pugi::xpath_node value = selectOne(plain.node(), Query(QString::fromLatin1(child)));
             return value ? nodeText(value) : fallback;
         }
-        const Result<QString> deciphered = DecryptSettingsSection();
+        const Result<QString> deciphered = decryptSettingsSection();
         if (!deciphered)
             return fallback;
         const Document settings = parseText(deciphered.value());
@@ -434,12 +436,14 @@ QString clsXML::settingsValue(const char *child, const QString &fallback) const
     });
 }
 
-QString clsXML::GetSupportedFW() const
+QString Catalogue::getSupportedFW() const
 {
     return settingsValue("fw", QStringLiteral("N/A"));
 }
 
-QString clsXML::GetStopTimeOverride() const
+QString Catalogue::getStopTimeOverride() const
 {
     return settingsValue("stoptimeoverride", QString());
 }
+
+} // namespace common

@@ -1,10 +1,12 @@
-#include "clsBlowfish.h"
+#include "SettingsCipher.h"
 
 #include "ProgramInfo.h"
 #include "Windows1252.h"
 
-#include <QtEndian>
 #include <QSettings>
+#include <QtEndian>
+
+namespace common {
 
 #ifndef PARVEL_SETTINGS_KEY
 #define PARVEL_SETTINGS_KEY ""
@@ -44,15 +46,15 @@ int hexDigit(QChar c)
 
 } // namespace
 
-clsBlowfish::clsBlowfish() = default;
+SettingsCipher::SettingsCipher() = default;
 
-clsBlowfish::~clsBlowfish()
+SettingsCipher::~SettingsCipher()
 {
     if (!m_released)
-        DeInitialize();
+        deInitialize();
 }
 
-void clsBlowfish::DeInitialize()
+void SettingsCipher::deInitialize()
 {
     wipe(m_p);
     wipe(m_s);
@@ -61,20 +63,20 @@ void clsBlowfish::DeInitialize()
     m_released = true;
 }
 
-QString clsBlowfish::BuiltInDefaultKey()
+QString SettingsCipher::builtInDefaultKey()
 {
     return QStringLiteral(PARVEL_SETTINGS_KEY);
 }
 
-QString clsBlowfish::DefaultKey()
+QString SettingsCipher::defaultKey()
 {
-    QSettings settings(QString::fromLatin1(program::kSettingsOrganisation),
-                       QString::fromLatin1(program::kSettingsApplication));
+    QSettings settings(QString::fromLatin1(common::program::kSettingsOrganisation),
+                       QString::fromLatin1(common::program::kSettingsApplication));
     const QString configured = settings.value(QString::fromLatin1(kKeySettingName)).toString();
-    return configured.isEmpty() ? BuiltInDefaultKey() : configured;
+    return configured.isEmpty() ? builtInDefaultKey() : configured;
 }
 
-std::uint32_t clsBlowfish::KeyWord(const QByteArray &key, qsizetype start)
+std::uint32_t SettingsCipher::keyWord(const QByteArray &key, qsizetype start)
 {
     std::uint32_t word = 0;
     for (int i = 0; i < 4; ++i) {
@@ -85,9 +87,9 @@ std::uint32_t clsBlowfish::KeyWord(const QByteArray &key, qsizetype start)
     return word;
 }
 
-Status clsBlowfish::SetKey(const QString &key)
+Status SettingsCipher::setKey(const QString &key)
 {
-    const QString effective = key.isEmpty() ? DefaultKey() : key;
+    const QString effective = key.isEmpty() ? defaultKey() : key;
     if (effective.isEmpty())
         return Status::fail(QStringLiteral("No key for the settings cipher"));
     if (effective == m_lastKey)
@@ -95,23 +97,23 @@ Status clsBlowfish::SetKey(const QString &key)
     m_lastKey = effective;
     m_released = false;
 
-    QByteArray bytes = common::ToWindows1252(effective);
+    QByteArray bytes = common::toWindows1252(effective);
     qsizetype j = 0;
     for (std::uint32_t &p : m_p) {
-        p ^= KeyWord(bytes, j);
+        p ^= keyWord(bytes, j);
         j = (j + 4) % bytes.size();
     }
     bytes.fill('\0');
 
     std::uint32_t left = 0, right = 0;
     for (std::size_t i = 0; i < m_p.size(); i += 2) {
-        EncipherBlock(left, right);
+        encipherBlock(left, right);
         m_p[i] = left;
         m_p[i + 1] = right;
     }
     for (auto &box : m_s) {
         for (std::size_t e = 0; e < box.size(); e += 2) {
-            EncipherBlock(left, right);
+            encipherBlock(left, right);
             box[e] = left;
             box[e + 1] = right;
         }
@@ -119,12 +121,12 @@ Status clsBlowfish::SetKey(const QString &key)
     return Status::ok();
 }
 
-std::uint32_t clsBlowfish::F(std::uint32_t x) const
+std::uint32_t SettingsCipher::F(std::uint32_t x) const
 {
     return ((m_s[0][x >> 24] + m_s[1][(x >> 16) & 0xFF]) ^ m_s[2][(x >> 8) & 0xFF]) + m_s[3][x & 0xFF];
 }
 
-void clsBlowfish::EncipherBlock(std::uint32_t &left, std::uint32_t &right) const
+void SettingsCipher::encipherBlock(std::uint32_t &left, std::uint32_t &right) const
 {
     std::uint32_t l = left, r = right;
     for (int round = 0; round < 8; ++round) {
@@ -137,7 +139,7 @@ void clsBlowfish::EncipherBlock(std::uint32_t &left, std::uint32_t &right) const
     right = l ^ m_p[16];
 }
 
-void clsBlowfish::DecipherBlock(std::uint32_t &left, std::uint32_t &right) const
+void SettingsCipher::decipherBlock(std::uint32_t &left, std::uint32_t &right) const
 {
     std::uint32_t l = right ^ m_p[16];
     std::uint32_t r = left ^ m_p[17];
@@ -151,7 +153,7 @@ void clsBlowfish::DecipherBlock(std::uint32_t &left, std::uint32_t &right) const
     right = r;
 }
 
-QByteArray clsBlowfish::HexToBytes(const QString &text)
+QByteArray SettingsCipher::hexToBytes(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve((text.size() + 1) / 2);
@@ -168,10 +170,10 @@ QByteArray clsBlowfish::HexToBytes(const QString &text)
     return bytes;
 }
 
-Result<QString> clsBlowfish::DecryptString(const QString &cipherText, const QString &key)
+Result<QString> SettingsCipher::decryptString(const QString &cipherText, const QString &key)
 {
-    QByteArray bytes = HexToBytes(cipherText);
-    if (Status keyed = SetKey(key); !keyed)
+    QByteArray bytes = hexToBytes(cipherText);
+    if (Status keyed = setKey(key); !keyed)
         return Result<QString>::fail(keyed.error());
 
     const qsizetype n = bytes.size();
@@ -185,7 +187,7 @@ Result<QString> clsBlowfish::DecryptString(const QString &cipherText, const QStr
         std::uint32_t left = readBigEndian(block);
         std::uint32_t right = readBigEndian(block + 4);
         const std::uint32_t cipherLeft = left, cipherRight = right;
-        DecipherBlock(left, right);
+        decipherBlock(left, right);
         writeBigEndian(block, left ^ previousLeft);
         writeBigEndian(block + 4, right ^ previousRight);
         previousLeft = cipherLeft;
@@ -201,7 +203,9 @@ Result<QString> clsBlowfish::DecryptString(const QString &cipherText, const QStr
         bytes.fill('\0');
         return Result<QString>::fail(QString::fromLatin1(kSizeError));
     }
-    const QString plain = common::FromWindows1252(QByteArray(bytes.constData() + 12, length));
+    const QString plain = common::fromWindows1252(QByteArray(bytes.constData() + 12, length));
     bytes.fill('\0');
     return Result<QString>::ok(plain);
 }
+
+} // namespace common

@@ -1,4 +1,4 @@
-#include "frmFileVersionConflict.h"
+#include "FileVersionConflictDialog.h"
 
 #include "common/ui/DesktopShell.h"
 
@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmFileVersionConflict::frmFileVersionConflict(QWidget *parent, WebSiteOpener openWebSite)
+namespace mainwindow {
+
+FileVersionConflictDialog::FileVersionConflictDialog(QWidget *parent, WebSiteOpener openWebSite)
     : QDialog(parent),
-      m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] { commonui::OpenWebSite(); }))
+      m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] { common::ui::openWebSite(); }))
 {
     setObjectName(QStringLiteral("frmFileVersionConflict"));
     setWindowTitle(QStringLiteral("Parvel R2 - File Version Conflict"));
@@ -50,7 +52,9 @@ frmFileVersionConflict::frmFileVersionConflict(QWidget *parent, WebSiteOpener op
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmFileVersionConflict::Init(const QString &message)
+void FileVersionConflictDialog::init(const QString &message)
 {
     lblMessage->setText(message);
 }
+
+} // namespace mainwindow

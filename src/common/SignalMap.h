@@ -15,7 +15,9 @@
 
 #include <cstdint>
 
-class clsJData {
+namespace common {
+
+class SignalMap {
 public:
     // Records that the list item at `position` shows the signal with the given
     // key text. The value recorded for the position is the key text read as
@@ -23,20 +25,22 @@ public:
     // position is found again only from a value whose ten-digit text equals
     // the key text, letter case aside. Fails, recording nothing, when the
     // position or the key text (letter case aside) is already recorded.
-    Status AddJDataHex(const QString &keyText, std::int32_t position);
+    Status addJDataHex(const QString &keyText, std::int32_t position);
 
     // The key recorded for the item at `position`; 0 when none is.
-    double GetJData(std::int32_t position) const;
+    double getJData(std::int32_t position) const;
 
     // The item position recorded for the key `value`; -1 when the list holds
     // no such key, so that a signal missing from the list selects no item.
-    std::int32_t GetJDataPosition(double value) const;
+    std::int32_t getJDataPosition(double value) const;
 
     // Number of recorded pairs.
-    qsizetype Count() const { return m_ValueByPosition.size(); }
+    qsizetype count() const { return m_ValueByPosition.size(); }
 
 private:
     // Keys of m_PositionByKey are held upper-cased: the lookup ignores case.
     QHash<std::int32_t, double> m_ValueByPosition;
     QHash<QString, std::int32_t> m_PositionByKey;
 };
+
+} // namespace common

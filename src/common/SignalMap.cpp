@@ -1,25 +1,29 @@
-#include "clsJData.h"
+#include "SignalMap.h"
 
 #include "HexNumbers.h"
 
-Status clsJData::AddJDataHex(const QString &keyText, std::int32_t position)
+namespace common {
+
+Status SignalMap::addJDataHex(const QString &keyText, std::int32_t position)
 {
     if (m_ValueByPosition.contains(position))
         return Status::fail(QStringLiteral("List position %1 is already recorded").arg(position));
     const QString key = keyText.toUpper();
     if (m_PositionByKey.contains(key))
         return Status::fail(QStringLiteral("Signal key %1 is already recorded").arg(keyText));
-    m_ValueByPosition.insert(position, common::HexToNumber(keyText));
+    m_ValueByPosition.insert(position, common::hexToNumber(keyText));
     m_PositionByKey.insert(key, position);
     return Status::ok();
 }
 
-double clsJData::GetJData(std::int32_t position) const
+double SignalMap::getJData(std::int32_t position) const
 {
     return m_ValueByPosition.value(position, 0.0);
 }
 
-std::int32_t clsJData::GetJDataPosition(double value) const
+std::int32_t SignalMap::getJDataPosition(double value) const
 {
-    return m_PositionByKey.value(common::NumberToHex(value, 10), -1);
+    return m_PositionByKey.value(common::numberToHex(value, 10), -1);
 }
+
+} // namespace common

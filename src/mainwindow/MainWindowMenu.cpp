@@ -1,11 +1,11 @@
 // The main window's menu, toolbar, command dispatch and help.
 #include "CommandTable.h"
-#include "common/ui/HourglassPointer.h"
+#include "MainWindow.h"
 #include "StatusPanels.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "frmMain.h"
+#include "common/ui/HourglassPointer.h"
 #include "setup/Setup.h"
 
 #include <QAction>
@@ -15,22 +15,24 @@
 #include <QShortcut>
 #include <QToolBar>
 
+namespace mainwindow {
+
 namespace {
 
-QIcon IconOf(int index)
+QIcon iconOf(int index)
 {
-    const QString path = commands::IconPath(index);
+    const QString path = mainwindow::commands::iconPath(index);
     return path.isEmpty() ? QIcon() : QIcon(path);
 }
 
 } // namespace
 
-QMenuBar *frmMain::MainMenu() const
+QMenuBar *MainWindow::mainMenu() const
 {
     return menuBar();
 }
 
-QAction *frmMain::MenuItem(const QString &key) const
+QAction *MainWindow::MenuItem(const QString &key) const
 {
     if (key.isEmpty())
         return nullptr;
@@ -44,122 +46,122 @@ QAction *frmMain::MenuItem(const QString &key) const
     return nullptr;
 }
 
-void frmMain::BuildMenu()
+void MainWindow::buildMenu()
 {
-    const auto &tree = commands::MenuTree();
+    const auto &tree = mainwindow::commands::menuTree();
     QMenu *parents[5] = {};
     for (std::size_t i = 0; i < tree.size(); ++i) {
-        const commands::MenuItem &item = tree[i];
+        const mainwindow::commands::MenuItem &item = tree[i];
         const bool hasChildren = i + 1 < tree.size() && tree[i + 1].level > item.level;
         QAction *action = nullptr;
         if (item.level == 1) {
             parents[1] = menuBar()->addMenu(item.caption);
             action = parents[1]->menuAction();
-            connect(parents[1], &QMenu::hovered, this, &frmMain::OnMenuHighlighted);
+            connect(parents[1], &QMenu::hovered, this, &MainWindow::onMenuHighlighted);
             // Closing a menu empties the help text, also when the panel held
             // a status text before.
-            connect(parents[1], &QMenu::aboutToHide, this, [this] { SetStatusText(QString()); });
+            connect(parents[1], &QMenu::aboutToHide, this, [this] { setStatusText(QString()); });
         } else if (hasChildren) {
             parents[item.level] = parents[item.level - 1]->addMenu(item.caption);
             action = parents[item.level]->menuAction();
-            connect(parents[item.level], &QMenu::hovered, this, &frmMain::OnMenuHighlighted);
-            connect(parents[item.level], &QMenu::aboutToHide, this, [this] { SetStatusText(QString()); });
-        } else if (item.IsSeparator()) {
+            connect(parents[item.level], &QMenu::hovered, this, &MainWindow::onMenuHighlighted);
+            connect(parents[item.level], &QMenu::aboutToHide, this, [this] { setStatusText(QString()); });
+        } else if (item.isSeparator()) {
             action = parents[item.level - 1]->addSeparator();
         } else {
-            action = parents[item.level - 1]->addAction(IconOf(item.icon), item.caption);
+            action = parents[item.level - 1]->addAction(iconOf(item.icon), item.caption);
             if (!item.shortcut.isEmpty())
                 action->setShortcut(QKeySequence(item.shortcut));
             const QString key = item.key;
-            connect(action, &QAction::triggered, this, [this, key] { RunCommand(key); });
+            connect(action, &QAction::triggered, this, [this, key] { runCommand(key); });
         }
         action->setObjectName(item.key);
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);
     }
-    if (QAction *settings = MenuItem(QStringLiteral("Settings")))
-        connect(settings->menu(), &QMenu::aboutToShow, this, &frmMain::OnSettingsMenuOpening);
+    if (QAction *settings = menuItem(QStringLiteral("Settings")))
+        connect(settings->menu(), &QMenu::aboutToShow, this, &MainWindow::onSettingsMenuOpening);
 }
 
-void frmMain::BuildToolbar()
+void MainWindow::buildToolbar()
 {
-    BuildMenu();
+    buildMenu();
     m_toolbar = addToolBar(QStringLiteral("Toolbar"));
     m_toolbar->setObjectName(QStringLiteral("tlbMain"));
     m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setMovable(false);
-    for (const auto &button : commands::Toolbar()) {
+    for (const auto &button : mainwindow::commands::toolbar()) {
         if (button.key.isEmpty()) {
             m_toolbar->addSeparator();
             continue;
         }
         // The button is the menu item's own action, so both share picture,
         // key and enabled state.
-        QAction *action = MenuItem(button.key);
+        QAction *action = menuItem(button.key);
         action->setToolTip(button.tooltip);
         m_toolbar->addAction(action);
     }
 }
 
-void frmMain::BindCommands()
+void MainWindow::bindCommands()
 {
-    m_commands.SetHandler(QStringLiteral("FileExit"), [this](const QString &) {
+    m_commands.setHandler(QStringLiteral("FileExit"), [this](const QString &) {
         m_exitRequested = true;
         close();
         m_exitRequested = false;
     });
-    m_commands.SetHandler(QStringLiteral("HelpContents"), [this](const QString &) { ShowHelpContents(); });
-    m_commands.SetHandler(QStringLiteral("HelpWeb"), [this](const QString &) {
+    m_commands.setHandler(QStringLiteral("HelpContents"), [this](const QString &) { showHelpContents(); });
+    m_commands.setHandler(QStringLiteral("HelpWeb"), [this](const QString &) {
         if (m_services.openWebSite)
             m_services.openWebSite();
     });
     if (m_hooks.runReport)
-        m_commands.SetHandler(QStringLiteral("FilePrint"), [this](const QString &) {
-            PrintProject(m_services.keysDown && m_services.keysDown({common::vk::Shift}));
+        m_commands.setHandler(QStringLiteral("FilePrint"), [this](const QString &) {
+            printProject(m_services.keysDown && m_services.keysDown({common::vk::Shift}));
         });
     if (m_hooks.showOptionsDialog)
-        m_commands.SetHandler(QStringLiteral("SettingsOptions"), [this](const QString &) { ShowOptions(); });
+        m_commands.setHandler(QStringLiteral("SettingsOptions"), [this](const QString &) { showOptions(); });
     if (m_hooks.showBackupSystemSettings)
-        m_commands.SetHandler(QStringLiteral("SettingsBackup"),
-                              [this](const QString &) { ShowBackupSystemSettings(); });
+        m_commands.setHandler(QStringLiteral("SettingsBackup"),
+                              [this](const QString &) { showBackupSystemSettings(); });
     if (m_hooks.doFileTransmit) {
-        m_commands.SetHandler(QStringLiteral("CommunicationTransmit"),
+        m_commands.setHandler(QStringLiteral("CommunicationTransmit"),
                               [this](const QString &) { m_hooks.doFileTransmit(*this, false); });
-        m_commands.SetHandler(QStringLiteral("CommunicationTransmitNoDiagnose"),
+        m_commands.setHandler(QStringLiteral("CommunicationTransmitNoDiagnose"),
                               [this](const QString &) { m_hooks.doFileTransmit(*this, true); });
     }
     if (m_hooks.openProjectFile)
         for (int i = 1; i <= 8; ++i)
-            m_commands.SetHandler(QStringLiteral("file%1").arg(i),
-                                  [this](const QString &key) { OpenRecentFile(key); });
+            m_commands.setHandler(QStringLiteral("file%1").arg(i),
+                                  [this](const QString &key) { openRecentFile(key); });
     if (m_hooks.bindCommands)
         m_hooks.bindCommands(*this, m_commands);
-    UpdateCommandStates();
+    updateCommandStates();
 
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, &frmMain::ShowHelpTopic);
+    connect(help, &QShortcut::activated, this, &MainWindow::showHelpTopic);
 }
 
-void frmMain::UpdateCommandStates()
+void MainWindow::updateCommandStates()
 {
     // A command whose subsystem is not in this build is offered disabled.
-    for (const commands::MenuItem &item : commands::MenuTree()) {
-        if (item.key.isEmpty() || item.IsSeparator() || item.level == 1)
+    for (const mainwindow::commands::MenuItem &item : mainwindow::commands::menuTree()) {
+        if (item.key.isEmpty() || item.isSeparator() || item.level == 1)
             continue;
-        QAction *action = MenuItem(item.key);
+        QAction *action = menuItem(item.key);
         if (action && !action->menu())
-            action->setEnabled(m_commands.HasHandler(item.key));
+            action->setEnabled(m_commands.hasHandler(item.key));
     }
 }
 
-void frmMain::RunCommand(const QString &key)
+void MainWindow::runCommand(const QString &key)
 {
-    m_commands.Run(key);
+    m_commands.run(key);
 }
 
-void frmMain::OpenRecentFile(const QString &key)
+void MainWindow::openRecentFile(const QString &key)
 {
-    QAction *item = MenuItem(key);
+    QAction *item = menuItem(key);
     const QString path = item ? item->data().toString() : QString();
     if (path.isEmpty())
         return;
@@ -167,26 +169,26 @@ void frmMain::OpenRecentFile(const QString &key)
         m_hooks.removeRecentFile(*this, key);
 }
 
-void frmMain::OnMenuHighlighted(QAction *action)
+void MainWindow::onMenuHighlighted(QAction *action)
 {
-    SetStatusText(QString());
+    setStatusText(QString());
     if (action)
-        SetStatusText(commands::HelpText(action->objectName(), action->data().toString()));
+        setStatusText(mainwindow::commands::helpText(action->objectName(), action->data().toString()));
 }
 
-void frmMain::OnSettingsMenuOpening()
+void MainWindow::onSettingsMenuOpening()
 {
     const bool chord = m_services.keysDown && m_services.keysDown({common::vk::Control, common::vk::Shift});
-    if (QAction *service = MenuItem(QStringLiteral("SettingsService")))
+    if (QAction *service = menuItem(QStringLiteral("SettingsService")))
         service->setEnabled(chord || m_expertMode || m_debugInfo);
 }
 
-void frmMain::PrintProject(bool quick)
+void MainWindow::printProject(bool quick)
 {
-    if (!m_hooks.runReport || !ValidateCurrentPage())
+    if (!m_hooks.runReport || !validateCurrentPage())
         return;
-    HourglassPointer busy;
-    messages::ShowStatusMessage(238);
+    common::ui::HourglassPointer busy;
+    common::messages::showStatusMessage(238);
     // The report prints the relay lists' display texts, so they must match
     // the setup first.
     if (m_hooks.refreshRelayLists)
@@ -194,43 +196,46 @@ void frmMain::PrintProject(bool quick)
     m_hooks.runReport(*this, quick);
 }
 
-void frmMain::ShowOptions()
+void MainWindow::showOptions()
 {
     if (!m_hooks.showOptionsDialog)
         return;
     m_hooks.showOptionsDialog(*this);
     // Expert mode set by the hidden toggle ends with the dialog.
     m_expertMode = m_services.programMode && m_services.programMode() != 0;
-    messages::ShowStatusMessage(0);
+    common::messages::showStatusMessage(0);
 }
 
-void frmMain::ShowBackupSystemSettings()
+void MainWindow::showBackupSystemSettings()
 {
     if (!m_hooks.showBackupSystemSettings)
         return;
     {
-        HourglassPointer busy;
+        common::ui::HourglassPointer busy;
         m_unitFirmwareVersion =
             m_hooks.readUnitFirmwareVersion ? m_hooks.readUnitFirmwareVersion() : QStringLiteral("N/A");
     }
     m_hooks.showBackupSystemSettings(*this);
 }
 
-void frmMain::ShowHelpTopic()
+void MainWindow::showHelpTopic()
 {
-    OpenHelp(m_helpTopic > 0 ? QStringLiteral("topic-%1").arg(m_helpTopic) : QString());
+    openHelp(m_helpTopic > 0 ? QStringLiteral("topic-%1").arg(m_helpTopic) : QString());
 }
 
-void frmMain::ShowHelpContents()
+void MainWindow::showHelpContents()
 {
-    OpenHelp(QString());
+    openHelp(QString());
 }
 
-void frmMain::OpenHelp(const QString &anchor)
+void MainWindow::openHelp(const QString &anchor)
 {
     if (!m_services.showHelp)
         return;
-    const Status shown = m_services.showHelp(anchor);
+    const common::Status shown = m_services.showHelp(anchor);
     if (!shown && m_services.showBuiltInMessage)
-        m_services.showBuiltInMessage(shown.error(), messages::Exclamation | messages::OkOnly);
+        m_services.showBuiltInMessage(shown.error(),
+                                      common::messages::Exclamation | common::messages::OkOnly);
 }
+
+} // namespace mainwindow
