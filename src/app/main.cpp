@@ -5,11 +5,23 @@
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
 #include "mainwindow/MainWindow.h"
+#include "pagekit/Subsystem.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdlib>
+
+namespace {
+
+// The subsystems this program is built with; the main window takes their
+// pages, commands and shut-down steps from these registrations.
+QList<pagekit::Subsystem> programSubsystems()
+{
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -23,7 +35,7 @@ int main(int argc, char **argv)
     if (!common::ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
-    mainwindow::MainWindow window;
+    mainwindow::MainWindow window(mainwindow::defaultServices(), programSubsystems());
     const mainwindow::StartupOutcome outcome = window.start(common::programCommandLine());
     if (!outcome.showWindow)
         return outcome.exitCode;

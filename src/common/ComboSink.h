@@ -10,10 +10,12 @@
 
 namespace common {
 
-// One list entry: the text shown and its item data (invalid when it has none).
+// One list entry: the text shown, its item data (invalid when it has none)
+// and its tool tip (empty when it has none).
 struct ComboEntry {
     QString text;
     QVariant data;
+    QString toolTip;
 
     friend bool operator==(const ComboEntry &, const ComboEntry &) = default;
 };
@@ -26,6 +28,12 @@ public:
     virtual void clear() = 0;
     // Appends an entry at the end; data is invalid for an entry without item data.
     virtual void addItem(const QString &text, const QVariant &data = QVariant()) = 0;
+    // Appends an entry that shows a tool tip; a sink without tool tips keeps
+    // the entry and drops the tip.
+    virtual void addItemWithToolTip(const QString &text, const QVariant &data, const QString & /*toolTip*/)
+    {
+        addItem(text, data);
+    }
 
     // Bracket a fill that may take a moment; a window shows the busy pointer.
     // Always called in pairs, also when the fill stops early.
@@ -39,7 +47,11 @@ public:
     void clear() override { m_entries.clear(); }
     void addItem(const QString &text, const QVariant &data = QVariant()) override
     {
-        m_entries.append(ComboEntry{text, data});
+        m_entries.append(ComboEntry{text, data, QString()});
+    }
+    void addItemWithToolTip(const QString &text, const QVariant &data, const QString &toolTip) override
+    {
+        m_entries.append(ComboEntry{text, data, toolTip});
     }
 
     const QList<ComboEntry> &entries() const { return m_entries; }

@@ -27,7 +27,7 @@ template <typename Items> bool anyActiveRunSignal(const Items &items)
     return false;
 }
 
-bool relayWithFunction(const setup::Relays &relays, int code, bool mustBeInUse)
+bool relayWithFunction(const setup::RelaysView &relays, int code, bool mustBeInUse)
 {
     for (const auto &relay : relays)
         if (relay.FunctionCode() == code && (!mustBeInUse || relay.InUse()))

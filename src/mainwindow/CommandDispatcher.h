@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pagekit/Subsystem.h"
+
 #include <QHash>
 #include <QString>
 
@@ -11,15 +13,14 @@ namespace mainwindow {
 // runs (it may wait in a modal dialog or yield to the event loop, so another
 // click can arrive) a second one is refused with a beep only. Every command
 // that runs first clears the status text.
-class CommandDispatcher {
+class CommandDispatcher : public pagekit::CommandRegistry {
 public:
     // The handler gets the key as it was given (recent-file items look
     // themselves up by it).
-    using Handler = std::function<void(const QString &key)>;
 
     CommandDispatcher(std::function<void()> beep, std::function<void()> clearStatusText);
 
-    void setHandler(const QString &key, Handler handler);
+    void setHandler(const QString &key, Handler handler) override;
     bool hasHandler(const QString &key) const;
     bool busy() const { return m_busy; }
 

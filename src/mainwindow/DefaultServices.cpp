@@ -1,10 +1,5 @@
 #include "MainWindowServices.h"
 
-#include "MainWindow.h"
-#include "OptionsDialog.h"
-#include "Page.h"
-#include "ProgramPages.h"
-#include "ProjectFileBinding.h"
 #include "common/Beep.h"
 #include "common/Catalogue.h"
 #include "common/ErrorReport.h"
@@ -66,19 +61,6 @@ MainWindowServices defaultServices()
             common::registry::setStartedFrom(path);
     };
     return s;
-}
-
-MainWindowHooks defaultHooks()
-{
-    // Subsystems bind themselves here as they become part of the program.
-    MainWindowHooks h;
-    h.createPage = &createProgramPage;
-    h.bindCommands = &bindProgramCommands;
-    h.buildStateIcons = [](MainWindow &) { common::ui::stateIcons(); };
-    h.registerDragFormat = [] { return common::ui::listDragFormat(); };
-    h.showOptionsDialog = [](MainWindow &window) { OptionsDialog::showOptions(&window); };
-    mainwindow::projectfiles::installProjectFileHooks(h);
-    return h;
 }
 
 } // namespace mainwindow

@@ -1,15 +1,21 @@
 // The main window's state, start-up and shut-down.
 #include "MainWindow.h"
 
-#include "Page.h"
+#include "OptionsDialog.h"
+#include "ProjectFileBinding.h"
+#include "ProjectFileCommands.h"
+#include "RecentFileList.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
 #include "common/Catalogue.h"
+#include "common/CodeWords.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "common/SignalMap.h"
 #include "common/WindowPlacement.h"
+#include "common/ui/ListDragData.h"
+#include "common/ui/StateIcons.h"
+#include "pagekit/Page.h"
 #include "setup/Setup.h"
 
 #include <QCloseEvent>
@@ -32,19 +38,21 @@ constexpr int kInitialSide = 620;
 
 } // namespace
 
-MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks, QWidget *parent)
+MainWindow::MainWindow(MainWindowServices services, QList<pagekit::Subsystem> subsystems,
+                       MainWindowHooks hooks, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services)), m_hooks(std::move(hooks)),
-      m_commands(
-          [this] {
-              if (m_services.beep)
-                  m_services.beep();
-          },
-          [] { common::messages::showStatusMessage(0); })
+      m_subsystems(std::move(subsystems)), m_commands(
+                                               [this] {
+                                                   if (m_services.beep)
+                                                       m_services.beep();
+                                               },
+                                               [] { common::messages::showStatusMessage(0); })
 {
     initMainWindowResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(common::program::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
+    m_projectFiles = std::make_unique<mainwindow::projectfiles::WindowProjectFiles>(*this);
 }
 
 MainWindow::~MainWindow()
@@ -56,13 +64,6 @@ MainWindow::~MainWindow()
         page.reset();
 }
 
-setup::Setup &MainWindow::setupObject()
-{
-    if (!m_setup)
-        m_setup = std::make_unique<setup::Setup>();
-    return *m_setup;
-}
-
 StartupOutcome MainWindow::start(const QString &commandLine)
 {
     // The window starts once; a second call changes nothing.
@@ -72,21 +73,17 @@ StartupOutcome MainWindow::start(const QString &commandLine)
     return runStartup(*this, commandLine);
 }
 
-void MainWindow::relaySelected(bool terminalCard)
-{
-    if (m_hooks.relaySelected)
-        m_hooks.relaySelected(*this, terminalCard);
-}
-
 void MainWindow::newFileListEntry(const QString &path)
 {
     if (m_hooks.newFileListEntry)
-        m_hooks.newFileListEntry(*this, path);
+        m_hooks.newFileListEntry(path);
+    else
+        m_projectFiles->recentFiles().add(path);
 }
 
 void MainWindow::setDebugInfo(bool on)
 {
-    m_debugInfo = on;
+    m_state.setDebug(on, m_state.debugComm());
     if (!m_status)
         return;
     if (on)
@@ -121,22 +118,20 @@ bool MainWindow::loadLanguageComponent()
         ok = false;
     }
     // Without the library the list stays empty.
-    m_displayLanguages =
-        ok && m_services.displayLanguageNames ? m_services.displayLanguageNames() : QStringList();
+    m_state.setDisplayLanguages(ok && m_services.displayLanguageNames ? m_services.displayLanguageNames()
+                                                                      : QStringList());
     return ok;
 }
 
 common::Status MainWindow::buildStateIcons()
 {
-    if (m_hooks.buildStateIcons)
-        m_hooks.buildStateIcons(*this);
+    common::ui::stateIcons();
     return common::Status::ok();
 }
 
 common::Status MainWindow::registerDragFormat()
 {
-    if (m_hooks.registerDragFormat)
-        m_dragFormat = m_hooks.registerDragFormat();
+    m_state.setDragFormat(common::ui::listDragFormat());
     return common::Status::ok();
 }
 
@@ -147,7 +142,9 @@ common::Status MainWindow::restoreWindowSettings()
     if (m_services.savedWindowPosition)
         placeWindow(m_services.savedWindowPosition());
     if (m_hooks.loadFileList)
-        m_hooks.loadFileList(*this);
+        m_hooks.loadFileList();
+    else
+        m_projectFiles->recentFiles().load();
     return common::Status::ok();
 }
 
@@ -164,24 +161,24 @@ void MainWindow::placeWindow(QPoint topLeft)
 
 bool MainWindow::loadCatalogue()
 {
-    m_catalogue = std::make_unique<common::Catalogue>();
+    auto catalogue = std::make_unique<common::Catalogue>();
     const common::Status loaded = m_services.loadCatalogue
-                                      ? m_services.loadCatalogue(*m_catalogue)
+                                      ? m_services.loadCatalogue(*catalogue)
                                       : common::Status::fail(QStringLiteral("no catalogue reader"));
     if (!loaded) {
         common::messages::showMessage(97, common::messages::Critical | common::messages::OkOnly);
         return false;
     }
+    m_state.setCatalogue(std::move(catalogue));
     // The engine-type and fuel-formula lists come from the catalogue.
     for (auto &page : m_pages)
-        page->FillCatalogueLists(*m_catalogue);
+        page->fillCatalogueLists(*m_state.catalogue());
     return true;
 }
 
 common::Status MainWindow::createJ1939Lists()
 {
-    m_analogJ1939List = std::make_unique<common::SignalMap>();
-    m_switchJ1939List = std::make_unique<common::SignalMap>();
+    m_state.resetSignalMaps();
     return common::Status::ok();
 }
 
@@ -192,14 +189,15 @@ int MainWindow::programModeSetting()
 
 void MainWindow::setDebug(bool debugInfo, bool debugComm)
 {
-    m_debugComm = debugComm;
+    m_state.setDebug(debugInfo, debugComm);
     setDebugInfo(debugInfo);
 }
 
 bool MainWindow::isRunAvailable(StartupOptions::Run run)
 {
     const bool transmit = run == StartupOptions::Run::Transmit;
-    if (transmit ? bool(m_hooks.doFileTransmit) : bool(m_hooks.runReport))
+    if (m_commands.hasHandler(
+            QString::fromLatin1(transmit ? pagekit::keys::kTransmit : pagekit::keys::kPrintAtOnce)))
         return true;
     // Built-in: the function's subsystem is not part of this build.
     const QString what = transmit ? QStringLiteral("Transmitting a setup to the Control Unit")
@@ -213,7 +211,7 @@ bool MainWindow::isRunAvailable(StartupOptions::Run run)
 
 bool MainWindow::loadFileForRun(const QString &path)
 {
-    return setupObject().loadFile(path).isOk();
+    return m_state.setup().loadFile(path).isOk();
 }
 
 void MainWindow::showLoadFailed(const QString &path)
@@ -223,19 +221,43 @@ void MainWindow::showLoadFailed(const QString &path)
 
 void MainWindow::transmitLoadedFile()
 {
-    if (m_hooks.doFileTransmit)
-        m_hooks.doFileTransmit(*this, false);
+    runCommand(QString::fromLatin1(pagekit::keys::kTransmit));
 }
 
 void MainWindow::printLoadedFile()
 {
-    printProject(true);
+    runCommand(QString::fromLatin1(pagekit::keys::kPrintAtOnce));
+}
+
+// ---------------------------------------------------------------- host
+
+int MainWindow::showMessage(int id, std::uint32_t style, const QStringList &args)
+{
+    return common::messages::showMessageArgs(id, style, args);
+}
+
+bool MainWindow::keysDown(const QList<int> &virtualKeys)
+{
+    return m_services.keysDown && m_services.keysDown(virtualKeys);
+}
+
+void MainWindow::beep()
+{
+    if (m_services.beep)
+        m_services.beep();
+}
+
+bool MainWindow::querySave()
+{
+    return m_projectFiles->commands().querySave();
 }
 
 void MainWindow::openProjectFile(const QString &path)
 {
     if (m_hooks.openProjectFile)
-        m_hooks.openProjectFile(*this, path);
+        m_hooks.openProjectFile(path);
+    else
+        m_projectFiles->commands().openProjectFile(path);
 }
 
 void MainWindow::showMainPage()
@@ -306,27 +328,27 @@ bool MainWindow::shiftHeld()
 void MainWindow::querySaveOnUnload(bool &cancel)
 {
     // Without a setup (start-up ended early) there is nothing to save.
-    if (m_setup && m_hooks.querySaveOnUnload)
-        m_hooks.querySaveOnUnload(*this, cancel);
+    // A start-up that ended before the first new setup has nothing to save.
+    if (!m_setupStarted)
+        return;
+    if (m_hooks.querySaveOnUnload)
+        m_hooks.querySaveOnUnload(cancel);
+    else
+        m_projectFiles->commands().querySaveOnUnload(cancel);
 }
 
 common::Status MainWindow::releaseCatalogue()
 {
-    m_catalogue.reset();
+    m_state.releaseCatalogue();
     return common::Status::ok();
 }
 
-common::Status MainWindow::unloadRelayPicker()
+common::Status MainWindow::unloadSubsystemWindows()
 {
-    if (m_hooks.unloadRelayPicker)
-        m_hooks.unloadRelayPicker(*this);
-    return common::Status::ok();
-}
-
-common::Status MainWindow::unloadLogWindow()
-{
-    if (m_hooks.unloadLogWindow)
-        m_hooks.unloadLogWindow(*this);
+    for (const pagekit::Subsystem &subsystem : std::as_const(m_subsystems)) {
+        if (subsystem.shutdown)
+            subsystem.shutdown();
+    }
     return common::Status::ok();
 }
 

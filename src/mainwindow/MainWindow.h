@@ -5,6 +5,12 @@
 #include "PageTable.h"
 #include "StartupSequence.h"
 
+#include "pagekit/Notifications.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
+#include "pagekit/Subsystem.h"
+
+#include <QList>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -12,32 +18,34 @@
 #include <memory>
 
 class QAction;
-namespace common {
-class SignalMap;
-}
-namespace common {
-class Catalogue;
-}
 class QMenu;
 class QStackedWidget;
 class QToolBar;
-namespace setup {
-class Setup;
+namespace pagekit {
+class Page;
+}
+namespace mainwindow::projectfiles {
+class WindowProjectFiles;
 }
 
 namespace mainwindow {
 
-class Page;
 class StatusPanels;
 class TabBar;
 
 // The main window: menu, toolbar, the tab bar with its pages, the status bar
-// and the command dispatcher. It owns the current setup for the whole run.
-class MainWindow : public QMainWindow, private StartupSteps, private ShutdownSteps {
+// and the command dispatcher. It owns the program state (the setup, the
+// catalogue, modes) for the whole run and is the host its pages, dialogs
+// and commands talk to. Subsystems plug in through their registrations.
+class MainWindow : public QMainWindow,
+                   public pagekit::CommandHost,
+                   private StartupSteps,
+                   private ShutdownSteps {
     Q_OBJECT
 public:
     explicit MainWindow(MainWindowServices services = defaultServices(),
-                        MainWindowHooks hooks = defaultHooks(), QWidget *parent = nullptr);
+                        QList<pagekit::Subsystem> subsystems = {}, MainWindowHooks hooks = {},
+                        QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Builds the window, loads the message texts and the catalogue, starts a
@@ -45,37 +53,36 @@ public:
     // when asked to, or ends the program with the exit code.
     StartupOutcome start(const QString &commandLine);
 
-    // --- Public members ---------------------------------------------------
-    bool debugInfo() const { return m_debugInfo; }
-    bool debugComm() const { return m_debugComm; }
-    bool emergency() const { return m_emergency; }
-    void relaySelected(bool terminalCard);
-    void newFileListEntry(const QString &path);
+    // --- Host of pages and commands ---------------------------------------
+    pagekit::ProgramState &state() override { return m_state; }
+    const pagekit::ProgramState &state() const { return m_state; }
+    pagekit::Notifications &notifications() override { return m_notifications; }
+    void setStatusText(const QString &text) override;
+    void setStatusPanel(const QString &key, const QString &text) override;
+    int showMessage(int id, std::uint32_t style, const QStringList &args = {}) override;
+    QWidget *dialogParent() override { return this; }
+    bool keysDown(const QList<int> &virtualKeys) override;
+    void beep() override;
+    void selectTab(const QString &key) override;
+    // The fuel-consumption tab exists only in Propulsion mode.
+    void addFuelTab() override;
+    void removeFuelTab() override;
+    int currentPage() const override { return m_currentPage; }
+    void refreshPage(int container) override;
+    // Validates the page on view (true when none is).
+    bool validateCurrentPage() override;
+    bool querySave() override;
+    void initApplication() override;
+    bool refreshAllTabs() override;
+    void updateWindowCaption(const QString &fileName) override;
 
-    // --- State other parts of the program read and write ------------------
-    setup::Setup &setupObject();
-    bool hasSetup() const { return m_setup != nullptr; }
-    QString setupPassword() const { return m_setupPassword; }
-    void setSetupPassword(const QString &password) { m_setupPassword = password; }
-    void setEmergency(bool on) { m_emergency = on; }
-    int previousOperationMode() const { return m_previousOperationMode; }
-    void setPreviousOperationMode(int mode) { m_previousOperationMode = mode; }
-    bool expertMode() const override { return m_expertMode; }
-    void setExpertMode(bool on) override { m_expertMode = on; }
+    // Expert mode (also a start-up step: "-q" and the "Mode" setting).
+    bool expertMode() const override { return m_state.expertMode(); }
+    void setExpertMode(bool on) override { m_state.setExpertMode(on); }
     // Debug mode with its "DEBUG" status panel.
     void setDebugInfo(bool on);
-    bool fillingControls() const { return m_fillingControls; }
-    void setFillingControls(bool on) { m_fillingControls = on; }
-    QString unitFirmwareVersion() const { return m_unitFirmwareVersion; }
-    void setUnitFirmwareVersion(const QString &version) { m_unitFirmwareVersion = version; }
-    QString dragFormat() const { return m_dragFormat; }
-    // The configuration catalogue and the two J1939 signal lists (analog and
-    // switch inputs); null before start-up made them.
-    common::Catalogue *catalogue() const { return m_catalogue.get(); }
-    common::SignalMap *analogJ1939List() const { return m_analogJ1939List.get(); }
-    common::SignalMap *switchJ1939List() const { return m_switchJ1939List.get(); }
-    // Display languages of the unit, by block number (0 = the first).
-    QStringList displayLanguages() const { return m_displayLanguages; }
+    void newFileListEntry(const QString &path);
+    mainwindow::projectfiles::WindowProjectFiles &projectFiles() { return *m_projectFiles; }
 
     // --- Menu and commands ------------------------------------------------
     QMenuBar *mainMenu() const;
@@ -88,36 +95,20 @@ public:
     // Enables exactly the menu items and buttons whose command has a handler
     // (call after handlers were added or removed).
     void updateCommandStates();
-    void printProject(bool quick);
     void showOptions();
-    void showBackupSystemSettings();
 
     // --- Pages ------------------------------------------------------------
     TabBar *tabBarWidget() const { return m_tabBar; }
-    Page *pageAt(int container) const;
-    int currentPage() const { return m_currentPage; }
+    pagekit::Page *pageAt(int container) const;
     void showPage(int tabPosition);
-    common::Status refreshPage(int container);
     bool validatePage(int container);
-    // Validates the page on view (true when none is).
-    bool validateCurrentPage();
-    void selectTab(const QString &key);
-    // The fuel-consumption tab exists only in Propulsion mode.
-    void addFuelTab();
-    void removeFuelTab();
     int helpTopic() const { return m_helpTopic; }
-
-    // --- New setup --------------------------------------------------------
-    void initApplication() override;
-    bool refreshAllTabs();
     // The body of File New after its save question: a fresh default setup
     // with the change handlers held off.
     void startNewSetup();
 
     // --- Status bar -------------------------------------------------------
     StatusPanels *statusPanels() const { return m_status; }
-    void setStatusPanel(const QString &key, const QString &text);
-    void setStatusText(const QString &text);
 
     // --- Help -------------------------------------------------------------
     void showHelpTopic(); // the help key: the page on view
@@ -153,8 +144,7 @@ private:
     bool shiftHeld() override;
     void querySaveOnUnload(bool &cancel) override;
     common::Status releaseCatalogue() override;
-    common::Status unloadRelayPicker() override;
-    common::Status unloadLogWindow() override;
+    common::Status unloadSubsystemWindows() override;
     common::Status saveWindowPosition() override;
     common::Status freeMessageLibrary() override;
 
@@ -171,37 +161,27 @@ private:
     void buildStatusPanels();
     void onStatusPanelClicked(const QString &key);
     void onModePanelClicked();
-    void updateWindowCaption(const QString &fileName);
     void openHelp(const QString &anchor);
+    common::Status runPageRefresh(int container);
 
     MainWindowServices m_services;
     MainWindowHooks m_hooks;
+    QList<pagekit::Subsystem> m_subsystems;
     CommandDispatcher m_commands;
-
-    std::unique_ptr<setup::Setup> m_setup;
-    std::unique_ptr<common::Catalogue> m_catalogue;
-    std::unique_ptr<common::SignalMap> m_analogJ1939List;
-    std::unique_ptr<common::SignalMap> m_switchJ1939List;
-    std::array<std::unique_ptr<Page>, mainwindow::pages::kPageCount> m_pages;
+    pagekit::ProgramState m_state;
+    pagekit::Notifications m_notifications;
+    std::unique_ptr<mainwindow::projectfiles::WindowProjectFiles> m_projectFiles;
+    std::array<std::unique_ptr<pagekit::Page>, mainwindow::pages::kPageCount> m_pages;
 
     QToolBar *m_toolbar = nullptr;
     TabBar *m_tabBar = nullptr;
     QStackedWidget *m_pageStack = nullptr;
     StatusPanels *m_status = nullptr;
 
-    QStringList m_displayLanguages;
-    QString m_setupPassword;
-    QString m_unitFirmwareVersion;
-    QString m_dragFormat;
     int m_currentPage = mainwindow::pages::kNoPage;
-    int m_previousOperationMode = 0;
     int m_helpTopic = 0;
-    bool m_debugInfo = false;
-    bool m_debugComm = false;
-    bool m_expertMode = false;
-    bool m_emergency = false;
-    bool m_fillingControls = false;
     bool m_tabBarBusy = false;
+    bool m_setupStarted = false; // the first new setup has been made
     bool m_started = false;
     bool m_built = false;
     bool m_unloaded = false;

@@ -1,7 +1,14 @@
 // The main window's menu, toolbar, command dispatch and help.
+#include "AboutBox.h"
 #include "CommandTable.h"
+#include "MailProject.h"
 #include "MainWindow.h"
+#include "OptionsDialog.h"
+#include "ProjectFileBinding.h"
+#include "ProjectFileCommands.h"
+#include "RecentFileList.h"
 #include "StatusPanels.h"
+#include "common/Catalogue.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
@@ -32,7 +39,7 @@ QMenuBar *MainWindow::mainMenu() const
     return menuBar();
 }
 
-QAction *MainWindow::MenuItem(const QString &key) const
+QAction *MainWindow::menuItem(const QString &key) const
 {
     if (key.isEmpty())
         return nullptr;
@@ -115,27 +122,31 @@ void MainWindow::bindCommands()
         if (m_services.openWebSite)
             m_services.openWebSite();
     });
-    if (m_hooks.runReport)
-        m_commands.setHandler(QStringLiteral("FilePrint"), [this](const QString &) {
-            printProject(m_services.keysDown && m_services.keysDown({common::vk::Shift}));
-        });
-    if (m_hooks.showOptionsDialog)
-        m_commands.setHandler(QStringLiteral("SettingsOptions"), [this](const QString &) { showOptions(); });
-    if (m_hooks.showBackupSystemSettings)
-        m_commands.setHandler(QStringLiteral("SettingsBackup"),
-                              [this](const QString &) { showBackupSystemSettings(); });
-    if (m_hooks.doFileTransmit) {
-        m_commands.setHandler(QStringLiteral("CommunicationTransmit"),
-                              [this](const QString &) { m_hooks.doFileTransmit(*this, false); });
-        m_commands.setHandler(QStringLiteral("CommunicationTransmitNoDiagnose"),
-                              [this](const QString &) { m_hooks.doFileTransmit(*this, true); });
+    m_commands.setHandler(QStringLiteral("SettingsOptions"), [this](const QString &) { showOptions(); });
+    m_commands.setHandler(QStringLiteral("HelpAbout"), [this](const QString &) {
+        QString pwfVersion;
+        {
+            common::ui::HourglassPointer busy;
+            pwfVersion = setup::Setup::version();
+        }
+        const common::Catalogue *catalogue = m_state.catalogue();
+        AboutBox::showAbout(this, pwfVersion,
+                            catalogue ? catalogue->getSupportedFW() : QStringLiteral("N/A"));
+    });
+    m_commands.setHandler(QStringLiteral("FileEMail"), [this](const QString &) {
+        ProjectMailer::Hooks mail;
+        mail.projectFile = [this] { return mailProjectFileOf(m_state.setup()); };
+        mail.saveProjectFile = [this] { return m_projectFiles->commands().saveProjectFile(); };
+        ProjectMailer(std::move(mail)).mailProject();
+    });
+    m_projectFiles->bindCommands(m_commands);
+    for (int i = 1; i <= 8; ++i)
+        m_commands.setHandler(QStringLiteral("file%1").arg(i),
+                              [this](const QString &key) { openRecentFile(key); });
+    for (const pagekit::Subsystem &subsystem : std::as_const(m_subsystems)) {
+        if (subsystem.bindCommands)
+            subsystem.bindCommands(m_commands, *this);
     }
-    if (m_hooks.openProjectFile)
-        for (int i = 1; i <= 8; ++i)
-            m_commands.setHandler(QStringLiteral("file%1").arg(i),
-                                  [this](const QString &key) { openRecentFile(key); });
-    if (m_hooks.bindCommands)
-        m_hooks.bindCommands(*this, m_commands);
     updateCommandStates();
 
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
@@ -165,8 +176,14 @@ void MainWindow::openRecentFile(const QString &key)
     const QString path = item ? item->data().toString() : QString();
     if (path.isEmpty())
         return;
-    if (!m_hooks.openProjectFile(*this, path) && m_hooks.removeRecentFile)
-        m_hooks.removeRecentFile(*this, key);
+    const bool opened = m_hooks.openProjectFile ? m_hooks.openProjectFile(path)
+                                                : m_projectFiles->commands().openProjectFile(path);
+    if (opened)
+        return;
+    if (m_hooks.removeRecentFile)
+        m_hooks.removeRecentFile(key);
+    else
+        m_projectFiles->recentFiles().remove(key);
 }
 
 void MainWindow::onMenuHighlighted(QAction *action)
@@ -180,42 +197,18 @@ void MainWindow::onSettingsMenuOpening()
 {
     const bool chord = m_services.keysDown && m_services.keysDown({common::vk::Control, common::vk::Shift});
     if (QAction *service = menuItem(QStringLiteral("SettingsService")))
-        service->setEnabled(chord || m_expertMode || m_debugInfo);
-}
-
-void MainWindow::printProject(bool quick)
-{
-    if (!m_hooks.runReport || !validateCurrentPage())
-        return;
-    common::ui::HourglassPointer busy;
-    common::messages::showStatusMessage(238);
-    // The report prints the relay lists' display texts, so they must match
-    // the setup first.
-    if (m_hooks.refreshRelayLists)
-        m_hooks.refreshRelayLists(*this);
-    m_hooks.runReport(*this, quick);
+        service->setEnabled(chord || m_state.expertMode() || m_state.debugInfo());
 }
 
 void MainWindow::showOptions()
 {
-    if (!m_hooks.showOptionsDialog)
-        return;
-    m_hooks.showOptionsDialog(*this);
+    if (m_hooks.showOptionsDialog)
+        m_hooks.showOptionsDialog(this);
+    else
+        OptionsDialog::showOptions(this);
     // Expert mode set by the hidden toggle ends with the dialog.
-    m_expertMode = m_services.programMode && m_services.programMode() != 0;
+    m_state.setExpertMode(m_services.programMode && m_services.programMode() != 0);
     common::messages::showStatusMessage(0);
-}
-
-void MainWindow::showBackupSystemSettings()
-{
-    if (!m_hooks.showBackupSystemSettings)
-        return;
-    {
-        common::ui::HourglassPointer busy;
-        m_unitFirmwareVersion =
-            m_hooks.readUnitFirmwareVersion ? m_hooks.readUnitFirmwareVersion() : QStringLiteral("N/A");
-    }
-    m_hooks.showBackupSystemSettings(*this);
 }
 
 void MainWindow::showHelpTopic()

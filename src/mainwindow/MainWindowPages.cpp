@@ -1,11 +1,14 @@
 // The main window's page frame: tab bar, page containers, new setup and the
 // refresh of all pages.
 #include "MainWindow.h"
-#include "Page.h"
+#include "ProjectFileBinding.h"
+#include "ProjectFileCommands.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
+#include "common/CodeWords.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "pagekit/Page.h"
 #include "setup/Setup.h"
 
 #include <QHBoxLayout>
@@ -39,20 +42,24 @@ void MainWindow::buildPages()
 {
     const auto &items = tabItems();
     for (int c = 0; c < kPageCount; ++c) {
-        if (m_hooks.createPage)
-            m_pages[c] = m_hooks.createPage(c, *this);
+        for (const pagekit::Subsystem &subsystem : std::as_const(m_subsystems)) {
+            for (const pagekit::PageFactory &factory : subsystem.pages) {
+                if (factory.container == c && factory.create && !m_pages[c])
+                    m_pages[c] = factory.create(*this);
+            }
+        }
         if (!m_pages[c]) {
             QString title = QString::fromLatin1(items[tabOfContainer(c)].caption);
-            m_pages[c] = std::make_unique<PlaceholderPage>(title.remove(QLatin1Char('&')));
+            m_pages[c] = std::make_unique<pagekit::PlaceholderPage>(title.remove(QLatin1Char('&')));
         }
-        QWidget *container = m_pages[c]->pageWidget();
+        QWidget *container = m_pages[c]->widget();
         container->setObjectName(QStringLiteral("conMain%1").arg(c));
         container->setEnabled(false);
         m_pageStack->addWidget(container);
     }
 }
 
-Page *MainWindow::pageAt(int container) const
+pagekit::Page *MainWindow::pageAt(int container) const
 {
     return container >= 0 && container < kPageCount ? m_pages[container].get() : nullptr;
 }
@@ -81,31 +88,38 @@ void MainWindow::showPage(int tabPosition)
     if (tabPosition < 0 || tabPosition >= kPageCount)
         return;
     const int container = containerOfTab(tabPosition);
-    if (QWidget *old = m_currentPage == kNoPage ? nullptr : m_pages[m_currentPage]->pageWidget())
+    if (QWidget *old = m_currentPage == kNoPage ? nullptr : m_pages[m_currentPage]->widget())
         old->setEnabled(false);
-    QWidget *page = m_pages[container]->pageWidget();
+    QWidget *page = m_pages[container]->widget();
     page->setEnabled(true);
     m_pageStack->setCurrentWidget(page);
-    const common::Status refreshed = refreshPage(container);
+    const common::Status refreshed = runPageRefresh(container);
     m_currentPage = container;
     common::messages::showStatusMessage(0);
     if (!refreshed)
         reportError(QStringLiteral("ShowPage"), container, refreshed.error());
 }
 
-common::Status MainWindow::refreshPage(int container)
+common::Status MainWindow::runPageRefresh(int container)
 {
     if (container < 0 || container >= kPageCount)
         return common::Status::ok();
     if (const int topic = mainwindow::pages::helpTopic(container))
         m_helpTopic = topic;
-    return m_setup ? m_pages[container]->Refresh(*m_setup) : common::Status::ok();
+    return m_pages[container]->refresh(m_state.setup());
+}
+
+void MainWindow::refreshPage(int container)
+{
+    const common::Status refreshed = runPageRefresh(container);
+    if (!refreshed)
+        reportError(QStringLiteral("RefreshPage"), container, refreshed.error());
 }
 
 bool MainWindow::validatePage(int container)
 {
-    Page *page = pageAt(container);
-    return !page || page->Validate();
+    pagekit::Page *page = pageAt(container);
+    return !page || page->validate();
 }
 
 bool MainWindow::validateCurrentPage()
@@ -121,7 +135,8 @@ void MainWindow::selectTab(const QString &key)
 void MainWindow::addFuelTab()
 {
     const auto &fuel = tabItems()[kPageCount - 1];
-    m_tabBar->addItem(QString::fromLatin1(fuel.key), QString::fromLatin1(fuel.caption));
+    if (!m_tabBar->hasItem(QString::fromLatin1(fuel.key)))
+        m_tabBar->addItem(QString::fromLatin1(fuel.key), QString::fromLatin1(fuel.caption));
 }
 
 void MainWindow::removeFuelTab()
@@ -133,7 +148,7 @@ void MainWindow::removeFuelTab()
     m_tabBar->removeItem(key);
     if (wasShown) {
         // The page went with its tab; nothing is left to validate.
-        m_pages[Fuel]->pageWidget()->setEnabled(false);
+        m_pages[Fuel]->widget()->setEnabled(false);
         m_currentPage = kNoPage;
     }
     selectTab(QStringLiteral("MAIN"));
@@ -143,9 +158,10 @@ void MainWindow::removeFuelTab()
 
 void MainWindow::initApplication()
 {
-    m_setup = std::make_unique<setup::Setup>();
+    m_state.replaceSetup(std::make_unique<setup::Setup>(setup::Setup::newWithDefaults()));
+    m_setupStarted = true;
     for (const PageStep &step : defaultOrder()) {
-        const common::Status status = m_pages[step.container]->SetDefaults(*m_setup);
+        const common::Status status = m_pages[step.container]->setDefaults(m_state.setup());
         if (!status) {
             reportError(QStringLiteral("InitApplication"), step.step, status.error());
             return;
@@ -153,37 +169,35 @@ void MainWindow::initApplication()
     }
     if (!refreshAllTabs())
         return; // a new setup has been started in its place, or recovery ended
-    m_setup->clearChanged();
+    m_state.setup().clearChanged();
     updateWindowCaption(QString());
     setStatusPanel(QStringLiteral("MODE"),
-                   m_hooks.operationModeText ? m_hooks.operationModeText(*this).trimmed() : QString());
+                   common::codewords::operationModeWord(int(m_state.setup().mainSettings().OperationMode())));
     setStatusPanel(QStringLiteral("USER"), QString());
 }
 
 bool MainWindow::refreshAllTabs()
 {
-    if (!m_setup)
-        return false;
     int step = 0;
     common::Status status = common::Status::ok();
     for (const PageStep &show : showOrder()) {
         step = show.step;
-        status = m_pages[show.container]->show(*m_setup);
+        status = m_pages[show.container]->showSetup(m_state.setup());
         if (!status)
             break;
     }
     if (status) {
         step = 17;
         for (auto &page : m_pages)
-            page->Clear();
+            page->clear();
         step = 22;
         const int selected = m_tabBar->selectedNumber();
         if (selected > 0)
-            status = refreshPage(containerOfTab(tabPositionOfKey(m_tabBar->selectedKey())));
+            status = runPageRefresh(containerOfTab(tabPositionOfKey(m_tabBar->selectedKey())));
     }
     if (status) {
         for (int c = 0; c < kPageCount; ++c)
-            m_pages[c]->pageWidget()->setEnabled(c == m_currentPage);
+            m_pages[c]->widget()->setEnabled(c == m_currentPage);
         common::messages::showStatusMessage(0);
         return true;
     }
@@ -204,20 +218,16 @@ bool MainWindow::refreshAllTabs()
 
 void MainWindow::startNewSetup()
 {
-    const bool filling = m_fillingControls;
-    m_fillingControls = true;
+    pagekit::FillingScope filling(m_state);
     initApplication();
-    m_fillingControls = filling;
 }
 
 void MainWindow::updateWindowCaption(const QString &fileName)
 {
     if (m_hooks.updateWindowCaption)
-        m_hooks.updateWindowCaption(*this, fileName);
+        m_hooks.updateWindowCaption(fileName);
     else
-        setWindowTitle(fileName.isEmpty()
-                           ? QString::fromLatin1(common::program::kTitle)
-                           : QString::fromLatin1(common::program::kTitle) + QStringLiteral(" - ") + fileName);
+        m_projectFiles->commands().updateWindowCaption(fileName);
 }
 
 } // namespace mainwindow

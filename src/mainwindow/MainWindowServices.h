@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
 namespace common {
 class Catalogue;
 }
@@ -24,10 +25,6 @@ class Catalogue;
 #include "common/Result.h"
 
 namespace mainwindow {
-
-class CommandDispatcher;
-class Page;
-class MainWindow;
 
 struct MainWindowServices {
     // Message texts library.
@@ -66,49 +63,19 @@ struct MainWindowServices {
     std::function<void(const QString &programPath)> storeStartedFrom;
 };
 
-// Subsystems that plug into the main window. An empty entry means the
-// subsystem is not part of this build: its commands stay disabled and the
-// window skips the step.
+// Seams of the window's own project-file handling and options dialog. An
+// empty entry uses the window's own (WindowProjectFiles, OptionsDialog);
+// tests put fakes in. Subsystems plug in through pagekit::Subsystem.
 struct MainWindowHooks {
-    // The page of a container (0..13); empty gives a placeholder page.
-    std::function<std::unique_ptr<Page>(int container, MainWindow &window)> createPage;
-    // Registers command handlers with the dispatcher (keys in any case).
-    std::function<void(MainWindow &window, CommandDispatcher &commands)> bindCommands;
-
-    // Start-up.
-    std::function<void(MainWindow &)> buildStateIcons;
-    std::function<QString()> registerDragFormat;    // the drag format's name
-    std::function<void(MainWindow &)> loadFileList; // recent files into the File menu
-
-    // Project files.
-    std::function<bool(MainWindow &, const QString &path)> openProjectFile;
-    std::function<void(MainWindow &, const QString &key)> removeRecentFile;
-    std::function<void(MainWindow &, const QString &path)> newFileListEntry;
-    std::function<void(MainWindow &, const QString &fileName)> updateWindowCaption;
-
-    // Commands that the main window wraps.
-    std::function<void(MainWindow &, bool noDiagnose)> doFileTransmit;
-    std::function<void(MainWindow &, bool quick)> runReport; // builds and prints or previews
-    std::function<void(MainWindow &)> refreshRelayLists;
-    std::function<void(MainWindow &)> showOptionsDialog;
-    std::function<QString()> readUnitFirmwareVersion; // "N/A" without a unit
-    std::function<void(MainWindow &)> showBackupSystemSettings;
-    std::function<void(MainWindow &, bool terminalCard)> relaySelected;
-
-    // Pages.
-    std::function<QString(MainWindow &)> operationModeText; // for the "MODE" panel
-
-    // Shut-down.
-    std::function<void(MainWindow &, bool &cancel)> querySaveOnUnload;
-    std::function<void(MainWindow &)> unloadRelayPicker;
-    std::function<void(MainWindow &)> unloadLogWindow;
-
-    // Hidden status-bar functions of the operation-mode panel.
-    std::function<void(MainWindow &)> showSecretSettings;
-    std::function<void(MainWindow &, bool bothWithoutQuestions)> unitServiceShortcut;
+    std::function<void()> loadFileList; // recent files into the File menu
+    std::function<bool(const QString &path)> openProjectFile;
+    std::function<void(const QString &key)> removeRecentFile;
+    std::function<void(const QString &path)> newFileListEntry;
+    std::function<void(const QString &fileName)> updateWindowCaption;
+    std::function<void(bool &cancel)> querySaveOnUnload;
+    std::function<void(QWidget *parent)> showOptionsDialog;
 };
 
 MainWindowServices defaultServices();
-MainWindowHooks defaultHooks();
 
 } // namespace mainwindow

@@ -73,17 +73,21 @@ void MainWindow::onModePanelClicked()
     const auto chord = [this](int letter) {
         return m_services.keysDown({common::vk::Shift, common::vk::Control, letter});
     };
-    if (chord(kSecretSettingsKey) && m_hooks.showSecretSettings)
-        m_hooks.showSecretSettings(*this);
+    // The hidden functions of other subsystems are commands without a menu
+    // item; a build without them has no handler and nothing happens.
+    if (chord(kSecretSettingsKey))
+        runCommand(QString::fromLatin1(pagekit::keys::kSecretSettings));
     if (chord(kDebugKey))
-        setDebugInfo(!m_debugInfo);
-    if (chord(kUnitServiceKey) && m_hooks.unitServiceShortcut)
-        m_hooks.unitServiceShortcut(*this, m_services.keysDown({kUnitServiceAllKey}));
+        setDebugInfo(!m_state.debugInfo());
+    if (chord(kUnitServiceKey))
+        runCommand(QString::fromLatin1(m_services.keysDown({kUnitServiceAllKey})
+                                           ? pagekit::keys::kUnitServiceShortcutAll
+                                           : pagekit::keys::kUnitServiceShortcut));
     if (chord(kExpertKey)) {
-        m_expertMode = !m_expertMode;
+        m_state.setExpertMode(!m_state.expertMode());
         // Not a timed notice: it stays until the next status text.
-        setStatusText(m_expertMode ? QStringLiteral("God Mode activated")
-                                   : QStringLiteral("God Mode de-activated"));
+        setStatusText(m_state.expertMode() ? QStringLiteral("God Mode activated")
+                                           : QStringLiteral("God Mode de-activated"));
     }
 }
 

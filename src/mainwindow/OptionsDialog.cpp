@@ -4,10 +4,10 @@
 
 #include "common/FileHelpers.h"
 #include "common/KeyState.h"
+#include "common/ui/ComboBoxSink.h"
 #include "common/ui/DesktopShell.h"
 #include "common/ui/ListControls.h"
 #include "link/CommPortList.h"
-#include "link/ui/CommPortComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -246,7 +246,8 @@ void OptionsDialog::fillPortList()
     m_portWait->show();
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    unitlink::ui::fillCommPortCombo(*m_port, m_hooks.shiftHeld(), *m_hooks.serialPorts);
+    common::ui::ComboBoxSink portList(*m_port);
+    unitlink::fillCommPortCombo(portList, m_hooks.shiftHeld(), *m_hooks.serialPorts);
     const int stored = m_hooks.settings->commPort();
     int index = common::ui::findItemData(m_port, stored, false);
     // A configured port that is not listed now (an adapter unplugged) stays

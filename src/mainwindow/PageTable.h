@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pagekit/Containers.h"
+
 #include <QString>
 
 #include <array>
@@ -9,25 +11,10 @@
 // comes last in the tab bar but has the container before the SPN alarms.
 namespace mainwindow::pages {
 
-inline constexpr int kPageCount = 14;
-inline constexpr int kNoPage = -1;
-
-enum Container : int {
-    Main = 0,
-    Digital = 1,
-    Additional = 2,
-    Analog = 3,
-    Standby = 4,
-    Prelube = 5,
-    SpeedSensor = 6,
-    SpeedRelays = 7,
-    Battery = 8,
-    Info = 9,
-    Relays = 10,
-    Service = 11,
-    Fuel = 12,
-    Spn = 13,
-};
+using pagekit::Container;
+using pagekit::kNoPage;
+using pagekit::kPageCount;
+using enum pagekit::Container;
 
 struct TabItem {
     const char *key;

@@ -1,8 +1,6 @@
 #include "ProjectFileBinding.h"
 
-#include "CommandDispatcher.h"
 #include "MainWindow.h"
-#include "MainWindowServices.h"
 #include "ProjectFileCommands.h"
 #include "ProjectFileDialogsQt.h"
 #include "ProjectFileSystemServices.h"
@@ -10,6 +8,9 @@
 #include "SetupDocument.h"
 
 #include "common/KeyState.h"
+#include "pagekit/Notifications.h"
+#include "pagekit/ProgramState.h"
+#include "pagekit/Subsystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,25 +19,26 @@ namespace mainwindow::projectfiles {
 
 namespace {
 
-constexpr const char *kBindingName = "projectFileCommands";
-
 // The pages as the main window runs them.
 class BoundWindowPages final : public ProjectPages {
 public:
     explicit BoundWindowPages(MainWindow &window) : m_window(window) {}
-    void setFillingControls(bool filling) override { m_window.setFillingControls(filling); }
-    // The input pages clear their detail panels and type lists when they
-    // show a new setup.
-    void prepareForNewSetup() override {}
+    void setFillingControls(bool filling) override { m_window.state().setFillingControls(filling); }
+    void prepareForNewSetup() override { emit m_window.notifications().newSetupComing(); }
     void initApplication() override { m_window.initApplication(); }
     bool refreshAllTabs() override { return m_window.refreshAllTabs(); }
     bool validateCurrentPage() override { return m_window.validateCurrentPage(); }
-    // Standby against relay checks and the Classifiable check box belong to
-    // subsystems that are not part of this build yet.
-    bool checkStandbyRelaySetup() override { return true; }
+    bool checkStandbyRelaySetup() override { return !standbyRelayCheck || standbyRelayCheck(); }
+    // The Main page decides eligibility anew from the setup whenever the
+    // inputs it looks at may have changed; after an open that is all of them.
     void markClassifiableIneligible() override {}
-    void updateClassifiableEligibility() override {}
+    void updateClassifiableEligibility() override
+    {
+        emit m_window.notifications().classifiableInputsChanged();
+    }
     void updateClassifiableCheckbox(bool) override {}
+
+    std::function<bool()> standbyRelayCheck;
 
 private:
     MainWindow &m_window;
@@ -64,24 +66,22 @@ public:
             QApplication::restoreOverrideCursor();
     }
     bool shiftHeld() const override { return common::keysDown(common::vk::Shift); }
-    bool expertMode() const override { return m_window.expertMode(); }
+    bool expertMode() const override { return m_window.state().expertMode(); }
 
 private:
     MainWindow &m_window;
     bool m_busy = false;
 };
 
-// Everything the commands of one main window use, owned by that window.
-class Binding final : public QObject {
-public:
-    explicit Binding(MainWindow &window)
-        : QObject(&window), document([&window]() -> setup::Setup * {
-              return window.hasSetup() ? &window.setupObject() : nullptr;
-          }),
-          pages(window), frame(window), dialogs(&window), recent(store),
+} // namespace
+
+// Everything the commands of one main window use.
+struct WindowProjectFiles::Parts {
+    explicit Parts(MainWindow &window)
+        : document([&window]() -> setup::Setup * { return &window.state().setup(); }), pages(window),
+          frame(window), dialogs(&window), recent(store),
           commands(ProjectFileServices{document, pages, frame, dialogs, messages, files, locations, recent})
     {
-        setObjectName(QString::fromLatin1(kBindingName));
         recent.changed = [this, &window] { showInMenu(window); };
     }
 
@@ -105,57 +105,38 @@ public:
     ProjectFileCommands commands;
 };
 
-Binding &bindingOf(MainWindow &window)
+WindowProjectFiles::WindowProjectFiles(MainWindow &window) : m_parts(std::make_unique<Parts>(window)) {}
+
+WindowProjectFiles::~WindowProjectFiles() = default;
+
+ProjectFileCommands &WindowProjectFiles::commands()
 {
-    auto *binding =
-        window.findChild<Binding *>(QString::fromLatin1(kBindingName), Qt::FindDirectChildrenOnly);
-    return binding ? *binding : *new Binding(window);
+    return m_parts->commands;
 }
 
-} // namespace
+RecentFileList &WindowProjectFiles::recentFiles()
+{
+    return m_parts->recent;
+}
+
+void WindowProjectFiles::setStandbyRelayCheck(std::function<bool()> check)
+{
+    m_parts->pages.standbyRelayCheck = std::move(check);
+}
+
+void WindowProjectFiles::bindCommands(pagekit::CommandRegistry &registry)
+{
+    ProjectFileCommands *c = &m_parts->commands;
+    registry.setHandler(QStringLiteral("FileNew"), [c](const QString &) { c->fileNew(); });
+    registry.setHandler(QStringLiteral("FileOpen"), [c](const QString &) { c->fileOpen(); });
+    registry.setHandler(QStringLiteral("FileSave"), [c](const QString &) { c->saveProject(false); });
+    registry.setHandler(QStringLiteral("FileSaveAs"), [c](const QString &) { c->saveProject(true); });
+    registry.setHandler(QStringLiteral("FileClose"), [c](const QString &) { c->fileClose(); });
+}
 
 ProjectFileCommands &projectFileCommandsOf(MainWindow &window)
 {
-    return bindingOf(window).commands;
-}
-
-RecentFileList &recentFilesOf(MainWindow &window)
-{
-    return bindingOf(window).recent;
-}
-
-void installProjectFileHooks(MainWindowHooks &hooks)
-{
-    auto previousBind = hooks.bindCommands;
-    hooks.bindCommands = [previousBind](MainWindow &window, CommandDispatcher &dispatcher) {
-        if (previousBind)
-            previousBind(window, dispatcher);
-        MainWindow *w = &window;
-        dispatcher.setHandler(QStringLiteral("FileNew"),
-                              [w](const QString &) { projectFileCommandsOf(*w).fileNew(); });
-        dispatcher.setHandler(QStringLiteral("FileOpen"),
-                              [w](const QString &) { projectFileCommandsOf(*w).fileOpen(); });
-        dispatcher.setHandler(QStringLiteral("FileSave"),
-                              [w](const QString &) { projectFileCommandsOf(*w).saveProject(false); });
-        dispatcher.setHandler(QStringLiteral("FileSaveAs"),
-                              [w](const QString &) { projectFileCommandsOf(*w).saveProject(true); });
-        dispatcher.setHandler(QStringLiteral("FileClose"),
-                              [w](const QString &) { projectFileCommandsOf(*w).fileClose(); });
-    };
-    hooks.loadFileList = [](MainWindow &window) { recentFilesOf(window).load(); };
-    hooks.openProjectFile = [](MainWindow &window, const QString &path) {
-        return projectFileCommandsOf(window).openProjectFile(path);
-    };
-    hooks.removeRecentFile = [](MainWindow &window, const QString &key) {
-        recentFilesOf(window).remove(key);
-    };
-    hooks.newFileListEntry = [](MainWindow &window, const QString &path) { recentFilesOf(window).add(path); };
-    hooks.updateWindowCaption = [](MainWindow &window, const QString &fileName) {
-        projectFileCommandsOf(window).updateWindowCaption(fileName);
-    };
-    hooks.querySaveOnUnload = [](MainWindow &window, bool &cancel) {
-        projectFileCommandsOf(window).querySaveOnUnload(cancel);
-    };
+    return window.projectFiles().commands();
 }
 
 } // namespace mainwindow::projectfiles

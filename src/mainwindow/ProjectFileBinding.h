@@ -1,27 +1,48 @@
 #pragma once
 
-namespace mainwindow {
-class RecentFileList;
+#include <functional>
+#include <memory>
+
+class QString;
+
+namespace pagekit {
+class CommandRegistry;
 }
+
 namespace mainwindow {
 class MainWindow;
-}
-namespace mainwindow {
-struct MainWindowHooks;
-}
+class RecentFileList;
+} // namespace mainwindow
 
 namespace mainwindow::projectfiles {
 
 class ProjectFileCommands;
 
-// Plugs the project-file commands into the main window: the File menu's New,
-// Open, Save, Save As and Close, the recent files, the caption and the save
-// question when the window closes. Hooks set before are kept and run first.
-void installProjectFileHooks(MainWindowHooks &hooks);
+// The project-file commands of one main window over the disk, the settings
+// store and the window's own pages: File New, Open, Save, Save As and Close,
+// the recent files, the caption and the save question when the window
+// closes. The window owns one for its whole life.
+class WindowProjectFiles {
+public:
+    explicit WindowProjectFiles(MainWindow &window);
+    ~WindowProjectFiles();
 
-// The project-file commands of a main window and its recent-file list,
-// created on first use and living as long as the window.
+    ProjectFileCommands &commands();
+    RecentFileList &recentFiles();
+
+    // FileNew, FileOpen, FileSave, FileSaveAs and FileClose.
+    void bindCommands(pagekit::CommandRegistry &registry);
+
+    // The check that standby operation fits the relays before a save; the
+    // transfer commands provide it (true when there is none).
+    void setStandbyRelayCheck(std::function<bool()> check);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+// The project-file commands of a main window.
 ProjectFileCommands &projectFileCommandsOf(MainWindow &window);
-RecentFileList &recentFilesOf(MainWindow &window);
 
 } // namespace mainwindow::projectfiles

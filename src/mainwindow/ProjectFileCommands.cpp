@@ -68,19 +68,41 @@ void ProjectFileCommands::startNewSetup()
     lowerFilling();
 }
 
+std::optional<QString> ProjectFileCommands::askForFile(DialogKind kind, const QString &title,
+                                                       const QString &initialFolder, bool folderMustExist)
+{
+    const FileDialogRequest request{title, initialFolder, m_dialogFileName, folderMustExist};
+    const std::optional<QString> chosen = kind == DialogKind::Open ? m_s.dialogs.chooseFileToOpen(request)
+                                                                   : m_s.dialogs.chooseFileToSave(request);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    m_dialogFileName = *chosen;
+    return chosen;
+}
+
 bool ProjectFileCommands::showOpenDialog(QString &path)
 {
-    FileDialogRequest request;
-    request.title = QString::fromUtf8(kOpenDialogTitle);
-    request.initialFolder = m_s.locations.openLocation();
-    request.fileName = m_dialogFileName;
-    request.folderMustExist = true;
-    const std::optional<QString> chosen = m_s.dialogs.chooseFileToOpen(request);
-    if (!chosen || chosen->isEmpty())
+    const std::optional<QString> chosen =
+        askForFile(DialogKind::Open, QString::fromUtf8(kOpenDialogTitle), m_s.locations.openLocation(), true);
+    if (!chosen)
         return false;
     path = *chosen;
-    m_dialogFileName = path;
     m_s.locations.setOpenLocation(folderOf(path));
+    return true;
+}
+
+bool ProjectFileCommands::adoptLoadedProject(const QString &path, const std::function<void()> &beforeRefresh)
+{
+    m_s.document.adoptCandidate();
+    updateWindowCaption(
+        mainwindow::caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
+    beforeRefresh();
+    if (!m_s.pages.refreshAllTabs())
+        return false;
+    if (!m_s.document.filePath().isEmpty())
+        m_s.recentFiles.add(m_s.document.filePath());
+    showOpenedStatus(path);
+    m_s.window.setUserPanel(m_s.document.savedBy());
     return true;
 }
 
@@ -101,16 +123,11 @@ void ProjectFileCommands::fileOpen()
     const bool newer =
         mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
     if (attempt.loaded && !newer) {
-        m_s.document.adoptCandidate();
-        updateWindowCaption(
-            mainwindow::caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
-        const QString shownName = m_s.document.filePath().isEmpty() ? QStringLiteral("?") : fileNameOf(path);
-        m_s.messages.status(229, {shownName, m_s.document.savedByVersion()});
-        if (m_s.pages.refreshAllTabs() && !m_s.document.filePath().isEmpty()) {
-            m_s.recentFiles.add(m_s.document.filePath());
-            showOpenedStatus(path);
-            m_s.window.setUserPanel(m_s.document.savedBy());
-        }
+        adoptLoadedProject(path, [&] {
+            const QString shownName =
+                m_s.document.filePath().isEmpty() ? QStringLiteral("?") : fileNameOf(path);
+            m_s.messages.status(229, {shownName, m_s.document.savedByVersion()});
+        });
     } else {
         // The load went into a setup of its own: the project being edited is
         // still whole, and a refused file never becomes the current project.
@@ -146,20 +163,12 @@ bool ProjectFileCommands::openProjectFile(const QString &path)
     const bool newer =
         mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
     if (attempt.loaded && !newer) {
-        m_s.document.adoptCandidate();
-        if (mainwindow::filerules::predatesClassifiable(m_s.document.savedByVersion())) {
-            m_s.pages.markClassifiableIneligible();
-            m_s.pages.updateClassifiableCheckbox(false);
-        }
-        updateWindowCaption(
-            mainwindow::caption::captionFileName(m_s.document.fileName(), m_s.files.isReadOnly(path)));
-        if (m_s.pages.refreshAllTabs()) {
-            if (!m_s.document.filePath().isEmpty())
-                m_s.recentFiles.add(m_s.document.filePath());
-            opened = true;
-            showOpenedStatus(path);
-            m_s.window.setUserPanel(m_s.document.savedBy());
-        }
+        opened = adoptLoadedProject(path, [&] {
+            if (mainwindow::filerules::predatesClassifiable(m_s.document.savedByVersion())) {
+                m_s.pages.markClassifiableIneligible();
+                m_s.pages.updateClassifiableCheckbox(false);
+            }
+        });
     } else {
         m_s.document.discardCandidate();
         if (newer) {

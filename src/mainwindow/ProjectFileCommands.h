@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace mainwindow::projectfiles {
 
 // The filter of the project-file dialogs, as Qt takes it.
@@ -62,6 +65,15 @@ public:
 
 private:
     void startNewSetup();
+    // Makes the loaded candidate the current project: caption, then
+    // beforeRefresh, then the pages; when they show it, the recent files,
+    // the "opened" status and the user panel. False when the pages failed.
+    bool adoptLoadedProject(const QString &path, const std::function<void()> &beforeRefresh);
+    // Asks with the shared dialog (the file name of its last use offered)
+    // and remembers the answer; empty when cancelled.
+    enum class DialogKind { Open, Save };
+    std::optional<QString> askForFile(DialogKind kind, const QString &title, const QString &initialFolder,
+                                      bool folderMustExist);
     void showNewerFileNotice(const QString &savedByVersion);
     void showOpenedStatus(const QString &path);
     enum class WriteConsent { Granted, Declined, Failed };

@@ -87,16 +87,11 @@ bool ProjectFileCommands::saveProjectFile()
         if (!writeTo(QString(), madeWritable, path))
             return false;
     } else {
-        FileDialogRequest request;
-        request.title = saveDialogTitle(false);
-        request.initialFolder = m_s.locations.saveLocation();
-        request.fileName = m_dialogFileName;
-        request.folderMustExist = false;
-        const std::optional<QString> chosen = m_s.dialogs.chooseFileToSave(request);
-        if (!chosen || chosen->isEmpty())
+        const std::optional<QString> chosen =
+            askForFile(DialogKind::Save, saveDialogTitle(false), m_s.locations.saveLocation(), false);
+        if (!chosen)
             return false;
         const QString path = *chosen;
-        m_dialogFileName = path;
         const QString folder = folderOf(path);
         bool madeWritable = false;
         if (m_s.files.exists(path)) {
@@ -124,16 +119,11 @@ bool ProjectFileCommands::saveProjectFile()
 bool ProjectFileCommands::saveProjectFileAs()
 {
     m_dialogFileName = m_s.document.filePath();
-    FileDialogRequest request;
-    request.title = saveDialogTitle(true);
-    request.initialFolder = m_s.locations.saveLocation();
-    request.fileName = m_dialogFileName;
-    request.folderMustExist = true;
-    const std::optional<QString> chosen = m_s.dialogs.chooseFileToSave(request);
-    if (!chosen || chosen->isEmpty())
+    const std::optional<QString> chosen =
+        askForFile(DialogKind::Save, saveDialogTitle(true), m_s.locations.saveLocation(), true);
+    if (!chosen)
         return false;
     const QString path = *chosen;
-    m_dialogFileName = path;
     bool madeWritable = false;
     if (m_s.files.exists(path) && confirmWritable(path, path, madeWritable) != WriteConsent::Granted)
         return false;

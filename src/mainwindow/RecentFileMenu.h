@@ -4,6 +4,7 @@
 
 class QAction;
 namespace mainwindow {
+
 class RecentFileList;
 }
 

@@ -94,8 +94,7 @@ bool runShutdown(ShutdownSteps &steps)
             steps.reportError(kUnload, step, status.error());
     };
     run(3, steps.releaseCatalogue());
-    run(4, steps.unloadRelayPicker());
-    run(5, steps.unloadLogWindow());
+    run(4, steps.unloadSubsystemWindows());
     run(6, steps.saveWindowPosition());
     run(7, steps.freeMessageLibrary());
     return true;

@@ -79,8 +79,8 @@ public:
     // chose Cancel.
     virtual void querySaveOnUnload(bool &cancel) = 0;
     virtual common::Status releaseCatalogue() = 0;
-    virtual common::Status unloadRelayPicker() = 0;
-    virtual common::Status unloadLogWindow() = 0;
+    // The subsystems release the windows they keep (relay picker, log window).
+    virtual common::Status unloadSubsystemWindows() = 0;
     virtual common::Status saveWindowPosition() = 0;
     virtual common::Status freeMessageLibrary() = 0;
     virtual void reportError(const QString &procedure, int step, const QString &reason) = 0;

@@ -104,7 +104,7 @@ bool StatusPanels::statusPanelExists(const QString &key) const
     return findPanel(key) != nullptr;
 }
 
-QStringList StatusPanels::Keys() const
+QStringList StatusPanels::keys() const
 {
     QStringList keys;
     for (const Panel *p : m_panels)

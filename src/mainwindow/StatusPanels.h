@@ -24,7 +24,7 @@ public:
                         const QString &beforeKey, bool fitToText, bool stretch);
     void removeStatusPanel(const QString &key);
     bool statusPanelExists(const QString &key) const;
-    QStringList Keys() const;
+    QStringList keys() const;
     QString panelText(const QString &key) const;
     QString panelToolTip(const QString &key) const;
     // Writes a panel's text straight (no timer change); missing panel: nothing.

@@ -6,31 +6,31 @@
 
 namespace pagekit {
 
-void mainwindow::Page::fillCatalogueLists(const common::Catalogue &) {}
+void Page::fillCatalogueLists(const common::Catalogue &) {}
 
-common::Status mainwindow::Page::setDefaults(setup::Setup &)
+common::Status Page::setDefaults(setup::Setup &)
 {
     return common::Status::ok();
 }
 
-common::Status mainwindow::Page::showSetup(setup::Setup &)
+common::Status Page::showSetup(setup::Setup &)
 {
     return common::Status::ok();
 }
 
-void mainwindow::Page::clear() {}
+void Page::clear() {}
 
-common::Status mainwindow::Page::refresh(setup::Setup &)
+common::Status Page::refresh(setup::Setup &)
 {
     return common::Status::ok();
 }
 
-bool mainwindow::Page::validate()
+bool Page::validate()
 {
     return true;
 }
 
-mainwindow::PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_unique<QWidget>())
+PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_unique<QWidget>())
 {
     auto *layout = new QVBoxLayout(m_widget.get());
     auto *caption = new QLabel(title, m_widget.get());
@@ -41,9 +41,9 @@ mainwindow::PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(st
     layout->addStretch();
 }
 
-mainwindow::PlaceholderPage::~PlaceholderPage() = default;
+PlaceholderPage::~PlaceholderPage() = default;
 
-QWidget *mainwindow::PlaceholderPage::widget()
+QWidget *PlaceholderPage::widget()
 {
     return m_widget.get();
 }

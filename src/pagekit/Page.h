@@ -55,9 +55,9 @@ public:
 };
 
 // A page with no editor: an empty container with the page's title.
-class PlaceholderPage : public mainwindow::Page {
+class PlaceholderPage : public Page {
 public:
-    explicit mainwindow::PlaceholderPage(const QString &title);
+    explicit PlaceholderPage(const QString &title);
     ~PlaceholderPage() override;
     QWidget *widget() override;
 

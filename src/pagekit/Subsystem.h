@@ -35,12 +35,15 @@ inline constexpr const char *kPrintAtOnce = "FILEPRINTATONCE";
 inline constexpr const char *kTransmit = "COMMUNICATIONTRANSMIT";
 // Operation-mode panel with Shift, Ctrl and the letter of each.
 inline constexpr const char *kSecretSettings = "HIDDENSECRETSETTINGS";
+// Reset the counters and delete the log after the shortcut's own questions;
+// "ALL" (with the extra letter held) does both without them.
 inline constexpr const char *kUnitServiceShortcut = "HIDDENUNITSERVICE";
+inline constexpr const char *kUnitServiceShortcutAll = "HIDDENUNITSERVICEALL";
 } // namespace keys
 
 struct PageFactory {
     int container; // pagekit::Container
-    std::function<std::unique_ptr<mainwindow::Page>(PageHost &host)> create;
+    std::function<std::unique_ptr<Page>(PageHost &host)> create;
 };
 
 struct Subsystem {

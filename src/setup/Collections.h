@@ -79,7 +79,7 @@ protected:
     }
     H make(int number) const
     {
-        if constexpr (std::is_same_v<H, Relay>)
+        if constexpr (std::is_base_of_v<RelayView, H>)
             return H(setup(), group(), number);
         else
             return H(setup(), number);
@@ -136,5 +136,13 @@ public:
     using Collection::Collection;
     common::Result<SPNAlarm> add(int number) { return added(number, {}); }
 };
+
+// What a const Setup hands out: the same collections, read only.
+using SwitchInputsView = Collection<SwitchInputView>;
+using AnalogInputsView = Collection<AnalogInputView>;
+using AdditionalSwitchInputsView = Collection<AdditionalSwitchInputView>;
+using SpeedRelaysView = Collection<SpeedRelayView>;
+using RelaysView = Collection<RelayView>;
+using SPNAlarmsView = Collection<SPNAlarmView>;
 
 } // namespace setup

@@ -63,15 +63,18 @@ private:
     }
 #define PARVEL_SET_ReadWrite_2 PARVEL_SET_ReadWrite_N
 #define PARVEL_SET_ReadWrite_4 PARVEL_SET_ReadWrite_N
-#define PARVEL_ACCESSORS(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc)                                   \
-    PARVEL_GET_##count(Name, KindV) PARVEL_SET_##Acc##_##count(Name, KindV)
+// A settings object or item comes as a read-only view (getters only), which a
+// const Setup hands out, and as a handle that adds the setters.
+#define PARVEL_GETTERS(Name, KindV, count, ...) PARVEL_GET_##count(Name, KindV)
+#define PARVEL_SETTERS(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc, ...)                                \
+    PARVEL_SET_##Acc##_##count(Name, KindV)
 
-#define PARVEL_HANDLE_COMMON(Class, DataT, GroupV, MemberEnum)                                               \
+#define PARVEL_VIEW_COMMON(Class, DataT, GroupV, MemberEnum)                                                 \
 public:                                                                                                      \
     using Members = MemberEnum;                                                                              \
     Class(Setup *setup, int number) : HandleBase(setup, Group::GroupV, number) {}                            \
                                                                                                              \
-private:                                                                                                     \
+protected:                                                                                                   \
     const DataT &rec() const                                                                                 \
     {                                                                                                        \
         return *static_cast<const DataT *>(record());                                                        \
@@ -79,92 +82,157 @@ private:                                                                        
                                                                                                              \
 public:
 
-class MainSettings : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(MainSettings, MainSettingsData, Main, MainMember)
-    PARVEL_MAIN_SETTINGS_FIELDS(PARVEL_ACCESSORS)
+class MainSettingsView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(MainSettingsView, MainSettingsData, Main, MainMember)
+    PARVEL_MAIN_SETTINGS_FIELDS(PARVEL_GETTERS)
+};
+class MainSettings : public MainSettingsView {
+public:
+    using MainSettingsView::MainSettingsView;
+    PARVEL_MAIN_SETTINGS_FIELDS(PARVEL_SETTERS)
     // Called whenever the Classifiable check box is enabled again for an
     // eligible project. The flag is stored as it is set, so there is
     // nothing to bring up to date.
     void updateClassifiable() {}
 };
 
-class StandbySettings : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(StandbySettings, StandbySettingsData, Standby, StandbyMember)
-    PARVEL_STANDBY_SETTINGS_FIELDS(PARVEL_ACCESSORS)
+class StandbySettingsView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(StandbySettingsView, StandbySettingsData, Standby, StandbyMember)
+    PARVEL_STANDBY_SETTINGS_FIELDS(PARVEL_GETTERS)
+};
+class StandbySettings : public StandbySettingsView {
+public:
+    using StandbySettingsView::StandbySettingsView;
+    PARVEL_STANDBY_SETTINGS_FIELDS(PARVEL_SETTERS)
 };
 
-class SpeedSensorSettings : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(SpeedSensorSettings, SpeedSensorSettingsData, SpeedSensor, SpeedSensorMember)
-    PARVEL_SPEED_SENSOR_SETTINGS_FIELDS(PARVEL_ACCESSORS)
+class SpeedSensorSettingsView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(SpeedSensorSettingsView, SpeedSensorSettingsData, SpeedSensor, SpeedSensorMember)
+    PARVEL_SPEED_SENSOR_SETTINGS_FIELDS(PARVEL_GETTERS)
+};
+class SpeedSensorSettings : public SpeedSensorSettingsView {
+public:
+    using SpeedSensorSettingsView::SpeedSensorSettingsView;
+    PARVEL_SPEED_SENSOR_SETTINGS_FIELDS(PARVEL_SETTERS)
 };
 
-class BatterySettings : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(BatterySettings, BatterySettingsData, Battery, BatteryMember)
-    PARVEL_BATTERY_SETTINGS_FIELDS(PARVEL_ACCESSORS)
+class BatterySettingsView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(BatterySettingsView, BatterySettingsData, Battery, BatteryMember)
+    PARVEL_BATTERY_SETTINGS_FIELDS(PARVEL_GETTERS)
+};
+class BatterySettings : public BatterySettingsView {
+public:
+    using BatterySettingsView::BatterySettingsView;
+    PARVEL_BATTERY_SETTINGS_FIELDS(PARVEL_SETTERS)
 };
 
-class InfoText : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(InfoText, InfoTextData, Info, InfoMember)
-    PARVEL_INFO_TEXT_FIELDS(PARVEL_ACCESSORS)
+class InfoTextView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(InfoTextView, InfoTextData, Info, InfoMember)
+    PARVEL_INFO_TEXT_FIELDS(PARVEL_GETTERS)
+};
+class InfoText : public InfoTextView {
+public:
+    using InfoTextView::InfoTextView;
+    PARVEL_INFO_TEXT_FIELDS(PARVEL_SETTERS)
 };
 
-class ServiceSettings : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(ServiceSettings, ServiceSettingsData, Service, ServiceMember)
-    PARVEL_SERVICE_SETTINGS_FIELDS(PARVEL_ACCESSORS)
+class ServiceSettingsView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(ServiceSettingsView, ServiceSettingsData, Service, ServiceMember)
+    PARVEL_SERVICE_SETTINGS_FIELDS(PARVEL_GETTERS)
     // The number of service intervals.
     int count() const { return 4; }
 };
-
-class FuelConsumptionSettings : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(FuelConsumptionSettings, FuelConsumptionSettingsData, Fuel, FuelMember)
-    PARVEL_FUEL_CONSUMPTION_SETTINGS_FIELDS(PARVEL_ACCESSORS)
+class ServiceSettings : public ServiceSettingsView {
+public:
+    using ServiceSettingsView::ServiceSettingsView;
+    PARVEL_SERVICE_SETTINGS_FIELDS(PARVEL_SETTERS)
 };
 
-class SwitchInput : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(SwitchInput, SwitchInputData, SwitchInput, SwitchInputMember)
-    PARVEL_SWITCH_INPUT_FIELDS(PARVEL_ACCESSORS)
+class FuelConsumptionSettingsView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(FuelConsumptionSettingsView, FuelConsumptionSettingsData, Fuel, FuelMember)
+    PARVEL_FUEL_CONSUMPTION_SETTINGS_FIELDS(PARVEL_GETTERS)
+};
+class FuelConsumptionSettings : public FuelConsumptionSettingsView {
+public:
+    using FuelConsumptionSettingsView::FuelConsumptionSettingsView;
+    PARVEL_FUEL_CONSUMPTION_SETTINGS_FIELDS(PARVEL_SETTERS)
+};
+
+class SwitchInputView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(SwitchInputView, SwitchInputData, SwitchInput, SwitchInputMember)
+    PARVEL_SWITCH_INPUT_FIELDS(PARVEL_GETTERS)
     quint8 traceChannel() const { return quint8(number()); }
 };
-
-class AnalogInput : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(AnalogInput, AnalogInputData, AnalogInput, AnalogInputMember)
-    PARVEL_ANALOG_INPUT_FIELDS(PARVEL_ACCESSORS)
-    quint8 traceChannel() const { return quint8(number()); }
+class SwitchInput : public SwitchInputView {
+public:
+    using SwitchInputView::SwitchInputView;
+    PARVEL_SWITCH_INPUT_FIELDS(PARVEL_SETTERS)
 };
 
-class AdditionalSwitchInput : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(AdditionalSwitchInput, AdditionalSwitchInputData, AdditionalSwitchInput,
-                         AdditionalSwitchInputMember)
-    PARVEL_ADDITIONAL_SWITCH_INPUT_FIELDS(PARVEL_ACCESSORS)
+class AnalogInputView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(AnalogInputView, AnalogInputData, AnalogInput, AnalogInputMember)
+    PARVEL_ANALOG_INPUT_FIELDS(PARVEL_GETTERS)
+    quint8 traceChannel() const { return quint8(number()); }
+};
+class AnalogInput : public AnalogInputView {
+public:
+    using AnalogInputView::AnalogInputView;
+    PARVEL_ANALOG_INPUT_FIELDS(PARVEL_SETTERS)
+};
+
+class AdditionalSwitchInputView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(AdditionalSwitchInputView, AdditionalSwitchInputData, AdditionalSwitchInput,
+                       AdditionalSwitchInputMember)
+    PARVEL_ADDITIONAL_SWITCH_INPUT_FIELDS(PARVEL_GETTERS)
     int Number() const { return number(); }
 };
+class AdditionalSwitchInput : public AdditionalSwitchInputView {
+public:
+    using AdditionalSwitchInputView::AdditionalSwitchInputView;
+    PARVEL_ADDITIONAL_SWITCH_INPUT_FIELDS(PARVEL_SETTERS)
+};
 
-class SpeedRelay : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(SpeedRelay, SpeedRelayData, SpeedRelay, SpeedRelayMember)
-    PARVEL_SPEED_RELAY_FIELDS(PARVEL_ACCESSORS)
+class SpeedRelayView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(SpeedRelayView, SpeedRelayData, SpeedRelay, SpeedRelayMember)
+    PARVEL_SPEED_RELAY_FIELDS(PARVEL_GETTERS)
     quint8 Number() const { return quint8(number()); }
+};
+class SpeedRelay : public SpeedRelayView {
+public:
+    using SpeedRelayView::SpeedRelayView;
+    PARVEL_SPEED_RELAY_FIELDS(PARVEL_SETTERS)
 };
 
 // An entry of either relay card; the group tells which collection it is in.
-class Relay : public detail::HandleBase {
+class RelayView : public detail::HandleBase {
 public:
     using Members = RelayMember;
-    Relay(Setup *setup, Group group, int number) : HandleBase(setup, group, number) {}
+    RelayView(Setup *setup, Group group, int number) : HandleBase(setup, group, number) {}
 
-private:
+protected:
     const RelayData &rec() const { return *static_cast<const RelayData *>(record()); }
 
 public:
-    PARVEL_RELAY_FIELDS(PARVEL_ACCESSORS)
+    PARVEL_RELAY_FIELDS(PARVEL_GETTERS)
     quint8 Number() const { return quint8(number()); }
 };
-
-class SPNAlarm : public detail::HandleBase {
-    PARVEL_HANDLE_COMMON(SPNAlarm, SPNAlarmData, SPNAlarm, SPNAlarmMember)
-    PARVEL_SPN_ALARM_FIELDS(PARVEL_ACCESSORS)
-    quint8 Number() const { return quint8(number()); }
+class Relay : public RelayView {
+public:
+    using RelayView::RelayView;
+    PARVEL_RELAY_FIELDS(PARVEL_SETTERS)
 };
 
-#undef PARVEL_HANDLE_COMMON
+class SPNAlarmView : public detail::HandleBase {
+    PARVEL_VIEW_COMMON(SPNAlarmView, SPNAlarmData, SPNAlarm, SPNAlarmMember)
+    PARVEL_SPN_ALARM_FIELDS(PARVEL_GETTERS)
+    quint8 Number() const { return quint8(number()); }
+};
+class SPNAlarm : public SPNAlarmView {
+public:
+    using SPNAlarmView::SPNAlarmView;
+    PARVEL_SPN_ALARM_FIELDS(PARVEL_SETTERS)
+};
+
+#undef PARVEL_VIEW_COMMON
 
 } // namespace setup

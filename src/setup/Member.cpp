@@ -2,6 +2,7 @@
 
 #include "UnitText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -165,6 +166,101 @@ Value blankValue(Kind k)
         return Value(SignalRecord{});
     }
     return Value(false);
+}
+
+Value defaultValue(const MemberDesc &m, int index)
+{
+    if (m.defaults.count == 0)
+        return blankValue(m.kind);
+    const double v = m.defaults.values[std::size_t(std::clamp(index, 0, m.defaults.count - 1))];
+    switch (m.kind) {
+    case Kind::Bool:
+        return Value(v != 0);
+    case Kind::Byte:
+    case Kind::Integer:
+    case Kind::Long:
+        return Value(qint64(v));
+    case Kind::Single:
+        return Value(double(float(v)));
+    case Kind::Double:
+        return Value(v);
+    default:
+        return blankValue(m.kind);
+    }
+}
+
+bool hasLimits(const MemberDesc &m)
+{
+    return !std::isnan(m.minimum) || !std::isnan(m.maximum);
+}
+
+double lowerLimit(const MemberDesc &m)
+{
+    if (!std::isnan(m.minimum))
+        return m.minimum;
+    switch (m.kind) {
+    case Kind::Single:
+        return -double(std::numeric_limits<float>::max());
+    case Kind::Double:
+        return -std::numeric_limits<double>::max();
+    default:
+        return double(minimumOf(m));
+    }
+}
+
+double upperLimit(const MemberDesc &m)
+{
+    if (!std::isnan(m.maximum))
+        return m.maximum;
+    switch (m.kind) {
+    case Kind::Bool:
+        return 1;
+    case Kind::Single:
+        return double(std::numeric_limits<float>::max());
+    case Kind::Double:
+        return std::numeric_limits<double>::max();
+    default:
+        return double(maximumOf(m));
+    }
+}
+
+bool withinLimits(const MemberDesc &m, const Value &v)
+{
+    double n = 0;
+    if (const auto *b = std::get_if<bool>(&v))
+        n = *b ? 1 : 0;
+    else if (const auto *i = std::get_if<qint64>(&v))
+        n = double(*i);
+    else if (const auto *d = std::get_if<double>(&v))
+        n = *d;
+    else
+        return true; // texts, dates and signal records have no limits
+    // A Single holds its limit only as near as single precision reaches.
+    const auto near = [&](double limit) { return m.kind == Kind::Single ? double(float(limit)) : limit; };
+    return n >= near(lowerLimit(m)) && n <= near(upperLimit(m));
+}
+
+double shownValue(const MemberDesc &m, double stored)
+{
+    return m.scale > 1 ? stored / m.scale : stored;
+}
+
+double storedValue(const MemberDesc &m, double shown)
+{
+    const double v = m.scale > 1 ? shown * m.scale : shown;
+    const bool whole = m.kind == Kind::Byte || m.kind == Kind::Integer || m.kind == Kind::Long;
+    return whole ? std::nearbyint(v) : v; // the default rounding mode takes halves to even
+}
+
+int shownDecimals(const MemberDesc &m)
+{
+    double step = shownValue(m, m.step);
+    int places = 0;
+    while (step > 0 && places < 6 && std::abs(step - std::round(step)) > 1e-9) {
+        step *= 10;
+        ++places;
+    }
+    return places;
 }
 
 QString checkValue(const MemberDesc &m, const Value &v)

@@ -2,9 +2,11 @@
 
 // The description of one setup member: its name (also its element in the
 // project file), its type, how many values it holds (indexed members), its
-// range, and where it lives in the unit's setup image. The project file,
-// the image codec, the generated image documentation and the round-trip
-// tests all read these descriptions; nothing else lists the members.
+// range, where it lives in the unit's setup image, and what it means to the
+// pages and the report: display unit, scale, step, limits, the value a new
+// setup gives it and where the texts of its codes live. The project file,
+// the image codec, the pages, the report, the generated documentation and
+// the tests all read these descriptions; nothing else lists the members.
 
 #include "SignalRecord.h"
 
@@ -12,6 +14,8 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
+#include <limits>
 #include <variant>
 
 namespace setup {
@@ -53,6 +57,25 @@ enum class Access { ReadWrite, ReadOnly };
 // A member value in its widest form.
 using Value = std::variant<bool, qint64, double, QString, QDateTime, SignalRecord>;
 
+// Where the texts of a coded member's values live in the message library.
+struct CodeTexts {
+    enum class Form {
+        None,   // no texts in the library (fixed words of a page, or no code)
+        List,   // the messages first..last each hold "code-name" ("2-Alarm")
+        ByCode, // the text of code c is message first + c (c up to last - first)
+    };
+    Form form = Form::None;
+    int first = 0;
+    int last = 0;
+};
+
+// The value a new setup gives a member: none (the blank value), one for
+// every index, or one per index. Booleans are 0 and 1.
+struct Defaults {
+    std::array<double, 4> values{};
+    int count = 0;
+};
+
 struct MemberDesc {
     const char *name;
     Kind kind;
@@ -62,6 +85,14 @@ struct MemberDesc {
     Area area;
     int fixedOffset; // byte offset within the record's fixed block (CounterBlock, ServiceBlock)
     Access access;
+    // --- meaning ---
+    const char *unit; // as the pages show it ("Seconds", "RPM"); "" for none or one that varies
+    int scale;        // stored value = shown value x scale (10: tenths of the unit)
+    double step;      // the page box's step, stored units; 0 for a member without a number box
+    double minimum;   // the pages' limits, stored units; NaN: the member's own range
+    double maximum;
+    Defaults defaults;
+    CodeTexts texts;
     Value (*get)(const void *record, int index);
     void (*set)(void *record, int index, const Value &value);
 
@@ -84,6 +115,56 @@ QString checkValue(const MemberDesc &m, const Value &v);
 
 // The default (blank) value of a member of this kind.
 Value blankValue(Kind k);
+
+// --- meaning, for the pages and the report ---
+
+// The value a new setup gives the member at that index (blank when the
+// table gives none).
+Value defaultValue(const MemberDesc &m, int index);
+
+// The pages' lower and upper limit in stored units: the table's where it
+// gives them, else the member's own range (a Single or Double without
+// limits: the largest finite numbers). Booleans 0..1; 0..0 for a text, date
+// or signal record.
+double lowerLimit(const MemberDesc &m);
+double upperLimit(const MemberDesc &m);
+bool hasLimits(const MemberDesc &m);
+
+// True when a number lies within the pages' limits. Loading and the setters
+// never use this: a stored value outside the limits is kept as it is, and a
+// page shows it as no entry or as it stands.
+bool withinLimits(const MemberDesc &m, const Value &v);
+
+// The shown number of a stored one (divided by the scale), and the stored
+// number of a shown one (times the scale, whole-number members rounded to
+// the nearest, halves to even).
+double shownValue(const MemberDesc &m, double stored);
+double storedValue(const MemberDesc &m, double shown);
+
+// Decimal places a page or the report shows for the member: those of its
+// step in the shown unit (0.01 gives 2; tenths give 1).
+int shownDecimals(const MemberDesc &m);
+
+// The table's vocabulary for the meaning columns.
+namespace table {
+inline constexpr double Own = std::numeric_limits<double>::quiet_NaN();
+inline constexpr CodeTexts NoTexts{};
+constexpr CodeTexts list(int first, int last)
+{
+    return CodeTexts{CodeTexts::Form::List, first, last};
+}
+constexpr CodeTexts byCode(int first, int last)
+{
+    return CodeTexts{CodeTexts::Form::ByCode, first, last};
+}
+constexpr Defaults values(std::initializer_list<double> list)
+{
+    Defaults d;
+    for (double v : list)
+        d.values[std::size_t(d.count++)] = v;
+    return d;
+}
+} // namespace table
 
 namespace detail {
 

@@ -1,12 +1,22 @@
 #include "MemberTable.h"
 
 #include <algorithm>
+#include <array>
 
 namespace setup {
 
 namespace {
 
-#define PARVEL_DESC(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc)                                        \
+using namespace table;
+
+// Turns a parenthesised default column, "(250, 1000)", into a braced list.
+#define PARVEL_BRACED(...)                                                                                   \
+    {                                                                                                        \
+        __VA_ARGS__                                                                                          \
+    }
+
+#define PARVEL_DESC(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc, unit, Scale, step, Min, Max, Def,      \
+                    Texts)                                                                                   \
     MemberDesc{                                                                                              \
         #Name,                                                                                               \
         Kind::KindV,                                                                                         \
@@ -16,52 +26,60 @@ namespace {
         Area::AreaV,                                                                                         \
         Fixed,                                                                                               \
         Access::Acc,                                                                                         \
+        unit,                                                                                                \
+        Scale,                                                                                               \
+        step,                                                                                                \
+        Min,                                                                                                 \
+        Max,                                                                                                 \
+        values(PARVEL_BRACED Def),                                                                           \
+        Texts,                                                                                               \
         [](const void *r, int i) { return detail::getAt(static_cast<const PARVEL_RECORD *>(r)->Name, i); },  \
         [](void *r, int i, const Value &v) { detail::setAt(static_cast<PARVEL_RECORD *>(r)->Name, i, v); }},
 
 #define PARVEL_RECORD GeneralData
-const MemberDesc kGeneral[] = {PARVEL_SETUP_GENERAL_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kGeneral[] = {PARVEL_SETUP_GENERAL_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD MainSettingsData
-const MemberDesc kMain[] = {PARVEL_MAIN_SETTINGS_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kMain[] = {PARVEL_MAIN_SETTINGS_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD StandbySettingsData
-const MemberDesc kStandby[] = {PARVEL_STANDBY_SETTINGS_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kStandby[] = {PARVEL_STANDBY_SETTINGS_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD SpeedSensorSettingsData
-const MemberDesc kSpeedSensor[] = {PARVEL_SPEED_SENSOR_SETTINGS_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kSpeedSensor[] = {PARVEL_SPEED_SENSOR_SETTINGS_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD BatterySettingsData
-const MemberDesc kBattery[] = {PARVEL_BATTERY_SETTINGS_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kBattery[] = {PARVEL_BATTERY_SETTINGS_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD InfoTextData
-const MemberDesc kInfo[] = {PARVEL_INFO_TEXT_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kInfo[] = {PARVEL_INFO_TEXT_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD ServiceSettingsData
-const MemberDesc kService[] = {PARVEL_SERVICE_SETTINGS_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kService[] = {PARVEL_SERVICE_SETTINGS_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD FuelConsumptionSettingsData
-const MemberDesc kFuel[] = {PARVEL_FUEL_CONSUMPTION_SETTINGS_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kFuel[] = {PARVEL_FUEL_CONSUMPTION_SETTINGS_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD SwitchInputData
-const MemberDesc kSwitchInput[] = {PARVEL_SWITCH_INPUT_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kSwitchInput[] = {PARVEL_SWITCH_INPUT_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD AnalogInputData
-const MemberDesc kAnalogInput[] = {PARVEL_ANALOG_INPUT_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kAnalogInput[] = {PARVEL_ANALOG_INPUT_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD AdditionalSwitchInputData
-const MemberDesc kAdditionalSwitchInput[] = {PARVEL_ADDITIONAL_SWITCH_INPUT_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kAdditionalSwitchInput[] = {PARVEL_ADDITIONAL_SWITCH_INPUT_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD SpeedRelayData
-const MemberDesc kSpeedRelay[] = {PARVEL_SPEED_RELAY_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kSpeedRelay[] = {PARVEL_SPEED_RELAY_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD RelayData
-const MemberDesc kRelay[] = {PARVEL_RELAY_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kRelay[] = {PARVEL_RELAY_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #define PARVEL_RECORD SPNAlarmData
-const MemberDesc kSPNAlarm[] = {PARVEL_SPN_ALARM_FIELDS(PARVEL_DESC)};
+constexpr MemberDesc kSPNAlarm[] = {PARVEL_SPN_ALARM_FIELDS(PARVEL_DESC)};
 #undef PARVEL_RECORD
 #undef PARVEL_DESC
+#undef PARVEL_BRACED
 
 // Access to a settings object (one record, no number).
 template <auto Field> struct Single {
@@ -159,7 +177,19 @@ std::span<const GroupDesc> allGroups()
 
 const GroupDesc &groupDesc(Group g)
 {
-    return groups()[std::size_t(g)];
+    // Keyed by the id, so that the file order of the table and the order of
+    // the enum need not agree; every id has exactly one description.
+    static const std::array<const GroupDesc *, kGroupCount> byId = [] {
+        std::array<const GroupDesc *, kGroupCount> table{};
+        for (const GroupDesc &d : groups()) {
+            Q_ASSERT(std::size_t(d.id) < kGroupCount && !table[std::size_t(d.id)]);
+            table[std::size_t(d.id)] = &d;
+        }
+        return table;
+    }();
+    const GroupDesc *d = byId.at(std::size_t(g));
+    Q_ASSERT(d);
+    return *d;
 }
 
 SetupData blankSetupData()

@@ -103,6 +103,13 @@ common::Status CollectionBase::addItem(int number, const std::vector<std::pair<i
 
 Setup::Setup() : m_data(blankSetupData()) {}
 
+Setup Setup::newWithDefaults(const MessageLookup &texts)
+{
+    Setup s;
+    s.m_data = defaultSetupData(texts);
+    return s;
+}
+
 common::Status Setup::setMember(Group group, int number, int member, int index, const Value &value)
 {
     const GroupDesc &g = groupDesc(group);

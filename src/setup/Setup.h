@@ -5,17 +5,23 @@
 // between operations.
 //
 //   setup::Setup s;
-//   s.MainSettings().SetOperationMode(3);            // Status: refused values name the member
-//   s.AnalogInputs().Item("*4")->SetSensorMax(1000);
+//   s.mainSettings().SetOperationMode(3);            // Status: refused values name the member
+//   s.analogInputs().item("*4")->SetSensorMax(1000);
 //   s.saveFile(path);                                 // Status with the reason of a failure
 //
-// A new Setup is blank: every member 0, False or empty; the collections with
-// fixed entries (12 switch inputs, 17 analog inputs, 2 additional switch
-// inputs on terminals 61 and 62, 14 relay-card relays, 64 SPN alarms) hold
-// them, the speed relays and the terminal-card relays start empty.
+// A const Setup gives read-only views (mainSettings() is a MainSettingsView):
+// getters only, and collections without add.
+//
+// A Setup made by its constructor is blank, the ground a file or an image
+// is read into: every member 0, False or empty; the collections with fixed
+// entries (12 switch inputs, 17 analog inputs, 2 additional switch inputs
+// on terminals 61 and 62, 14 relay-card relays, 64 SPN alarms) hold them,
+// the speed relays and the terminal-card relays start empty. The program
+// starts a new project from Setup::newWithDefaults() instead.
 
 #include "Collections.h"
 #include "Handles.h"
+#include "ItemDefaults.h"
 #include "SetupData.h"
 #include "SetupImage.h"
 #include "common/Result.h"
@@ -30,27 +36,66 @@ class Setup {
 public:
     Setup();
 
-    // Settings objects and collections.
-    setup::MainSettings mainSettings() const { return setup::MainSettings(self(), 0); }
-    setup::StandbySettings standbySettings() const { return setup::StandbySettings(self(), 0); }
-    setup::SpeedSensorSettings speedSensorSettings() const { return setup::SpeedSensorSettings(self(), 0); }
-    setup::BatterySettings batterySettings() const { return setup::BatterySettings(self(), 0); }
-    setup::InfoText infoText() const { return setup::InfoText(self(), 0); }
-    setup::ServiceSettings serviceSettings() const { return setup::ServiceSettings(self(), 0); }
-    setup::FuelConsumptionSettings fuelConsumptionSettings() const
+    // A new project's setup (start-up, File > New and Close, before a
+    // receive): every member at its default (docs/setup-members.md), the
+    // terminal card's K7 and K9 in use, the speed relays the library names,
+    // the inputs' terminal texts from the library. Counts as unchanged.
+    static Setup newWithDefaults(const MessageLookup &texts = messageLibrary());
+
+    // Settings objects and collections. A const Setup hands out read-only
+    // views: nothing reached through it can change the setup.
+    setup::MainSettings mainSettings() { return setup::MainSettings(this, 0); }
+    setup::MainSettingsView mainSettings() const { return setup::MainSettingsView(self(), 0); }
+    setup::StandbySettings standbySettings() { return setup::StandbySettings(this, 0); }
+    setup::StandbySettingsView standbySettings() const { return setup::StandbySettingsView(self(), 0); }
+    setup::SpeedSensorSettings speedSensorSettings() { return setup::SpeedSensorSettings(this, 0); }
+    setup::SpeedSensorSettingsView speedSensorSettings() const
     {
-        return setup::FuelConsumptionSettings(self(), 0);
+        return setup::SpeedSensorSettingsView(self(), 0);
     }
-    setup::SwitchInputs switchInputs() const { return setup::SwitchInputs(self(), Group::SwitchInput); }
-    setup::AnalogInputs analogInputs() const { return setup::AnalogInputs(self(), Group::AnalogInput); }
-    setup::AdditionalSwitchInputs additionalSwitchInputs() const
+    setup::BatterySettings batterySettings() { return setup::BatterySettings(this, 0); }
+    setup::BatterySettingsView batterySettings() const { return setup::BatterySettingsView(self(), 0); }
+    setup::InfoText infoText() { return setup::InfoText(this, 0); }
+    setup::InfoTextView infoText() const { return setup::InfoTextView(self(), 0); }
+    setup::ServiceSettings serviceSettings() { return setup::ServiceSettings(this, 0); }
+    setup::ServiceSettingsView serviceSettings() const { return setup::ServiceSettingsView(self(), 0); }
+    setup::FuelConsumptionSettings fuelConsumptionSettings()
     {
-        return setup::AdditionalSwitchInputs(self(), Group::AdditionalSwitchInput);
+        return setup::FuelConsumptionSettings(this, 0);
     }
-    setup::SpeedRelays speedRelays() const { return setup::SpeedRelays(self(), Group::SpeedRelay); }
-    setup::SPNAlarms spnAlarms() const { return setup::SPNAlarms(self(), Group::SPNAlarm); }
-    setup::Relays relayCardRelays() const { return setup::Relays(self(), Group::RelayCardRelay); }
-    setup::Relays terminalCardRelays() const { return setup::Relays(self(), Group::TerminalCardRelay); }
+    setup::FuelConsumptionSettingsView fuelConsumptionSettings() const
+    {
+        return setup::FuelConsumptionSettingsView(self(), 0);
+    }
+    setup::SwitchInputs switchInputs() { return setup::SwitchInputs(this, Group::SwitchInput); }
+    setup::SwitchInputsView switchInputs() const
+    {
+        return setup::SwitchInputsView(self(), Group::SwitchInput);
+    }
+    setup::AnalogInputs analogInputs() { return setup::AnalogInputs(this, Group::AnalogInput); }
+    setup::AnalogInputsView analogInputs() const
+    {
+        return setup::AnalogInputsView(self(), Group::AnalogInput);
+    }
+    setup::AdditionalSwitchInputs additionalSwitchInputs()
+    {
+        return setup::AdditionalSwitchInputs(this, Group::AdditionalSwitchInput);
+    }
+    setup::AdditionalSwitchInputsView additionalSwitchInputs() const
+    {
+        return setup::AdditionalSwitchInputsView(self(), Group::AdditionalSwitchInput);
+    }
+    setup::SpeedRelays speedRelays() { return setup::SpeedRelays(this, Group::SpeedRelay); }
+    setup::SpeedRelaysView speedRelays() const { return setup::SpeedRelaysView(self(), Group::SpeedRelay); }
+    setup::SPNAlarms spnAlarms() { return setup::SPNAlarms(this, Group::SPNAlarm); }
+    setup::SPNAlarmsView spnAlarms() const { return setup::SPNAlarmsView(self(), Group::SPNAlarm); }
+    setup::Relays relayCardRelays() { return setup::Relays(this, Group::RelayCardRelay); }
+    setup::RelaysView relayCardRelays() const { return setup::RelaysView(self(), Group::RelayCardRelay); }
+    setup::Relays terminalCardRelays() { return setup::Relays(this, Group::TerminalCardRelay); }
+    setup::RelaysView terminalCardRelays() const
+    {
+        return setup::RelaysView(self(), Group::TerminalCardRelay);
+    }
 
     // Exchanges the contents of two SPN alarm entries (numbers 1..64).
     common::Status swapSPNAlarms(int first, int second);
@@ -127,6 +172,8 @@ public:
 
 private:
     friend class detail::CollectionBase;
+    // The views read through the same record lookup as the handles; they
+    // offer no setters, so a const Setup stays unchanged.
     Setup *self() const { return const_cast<Setup *>(this); }
     SetupData &mutableData() { return m_data; }
     void markChanged() { m_changed = true; }

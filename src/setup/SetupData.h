@@ -61,8 +61,7 @@ template <Kind K> struct FieldOf<K, 1> {
     using type = typename Storage<K>::type;
 };
 
-#define PARVEL_DATA_FIELD(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc)                                  \
-    typename FieldOf<Kind::KindV, count>::type Name{};
+#define PARVEL_DATA_FIELD(Name, KindV, count, ...) typename FieldOf<Kind::KindV, count>::type Name{};
 
 struct GeneralData {
     PARVEL_SETUP_GENERAL_FIELDS(PARVEL_DATA_FIELD)

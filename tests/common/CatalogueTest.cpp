@@ -30,7 +30,7 @@ QList<common::ComboEntry> entries(std::initializer_list<std::pair<const char *, 
 {
     QList<common::ComboEntry> result;
     for (const auto &[text, data] : list)
-        result.append(common::ComboEntry{QString::fromUtf8(text), QVariant(data)});
+        result.append(common::ComboEntry{QString::fromUtf8(text), QVariant(data), QString()});
     return result;
 }
 

@@ -1,7 +1,5 @@
 #include "link/CommPortList.h"
-#include "link/ui/CommPortComboBox.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 #include <QSet>
 
@@ -24,11 +22,11 @@ public:
     bool canOpen(const QString &device) const override { return openable.contains(device); }
 };
 
-QStringList entries(const QComboBox &combo)
+QStringList entries(const common::ComboEntryList &list)
 {
     QStringList result;
-    for (int i = 0; i < combo.count(); ++i)
-        result << combo.itemText(i) + "=" + combo.itemData(i).toString();
+    for (const common::ComboEntry &entry : list.entries())
+        result << entry.text + "=" + entry.data.toString();
     return result;
 }
 
@@ -67,22 +65,23 @@ TEST(CommPortList, ComboListsTenPortsAlwaysAndHigherOnesWhenTheyOpenOrShiftIsHel
     for (int i = 0; i < 10; ++i)
         fake.add(QString("ttyUSB%1").arg(i), i == 9 || i == 2); // COM3..COM12; COM5 and COM12 open
 
-    QComboBox combo;
-    combo.addItem("stale entry");
-    unitlink::ui::fillCommPortCombo(combo, false, fake);
-    EXPECT_EQ(entries(combo),
+    common::ComboEntryList list;
+    list.addItem("stale entry");
+    unitlink::fillCommPortCombo(list, false, fake);
+    EXPECT_EQ(entries(list),
               QStringList({"COM1=1", "COM2   *=2", "COM3   *=3", "COM4   *=4", "COM5=5", "COM6   *=6",
                            "COM7   *=7", "COM8   *=8", "COM9   *=9", "COM10   *=10", "COM12=12"}));
-    EXPECT_EQ(combo.itemData(0, Qt::ToolTipRole).toString(), "/dev/ttyS0");
-    EXPECT_FALSE(combo.itemData(10, Qt::ToolTipRole).toString().isEmpty());
+    EXPECT_EQ(list.entries().at(0).toolTip, "/dev/ttyS0");
+    EXPECT_EQ(list.entries().at(10).toolTip, "/dev/ttyUSB9");
 
-    unitlink::ui::fillCommPortCombo(combo, true, fake);
-    ASSERT_EQ(combo.count(), 32);
-    for (int i = 0; i < combo.count(); ++i)
-        EXPECT_EQ(combo.itemData(i).toInt(), i + 1) << "ascending, item data is the port number";
-    EXPECT_EQ(combo.itemText(10), "COM11   *");
-    EXPECT_EQ(combo.itemText(11), "COM12");
-    EXPECT_EQ(combo.itemText(31), "COM32   *");
+    unitlink::fillCommPortCombo(list, true, fake);
+    ASSERT_EQ(list.count(), 32);
+    for (int i = 0; i < list.count(); ++i)
+        EXPECT_EQ(list.entries().at(i).data.toInt(), i + 1) << "ascending, item data is the port number";
+    EXPECT_EQ(list.entries().at(10).text, "COM11   *");
+    EXPECT_EQ(list.entries().at(11).text, "COM12");
+    EXPECT_EQ(list.entries().at(31).text, "COM32   *");
+    EXPECT_TRUE(list.entries().at(31).toolTip.isEmpty()) << "no device behind COM32";
 }
 
 TEST(CommPortList, SystemPortsNameExistingDevices)
@@ -92,9 +91,9 @@ TEST(CommPortList, SystemPortsNameExistingDevices)
         EXPECT_TRUE(QFileInfo::exists(port.device)) << port.device.toStdString();
     EXPECT_FALSE(unitlink::portExists(0));
     EXPECT_FALSE(unitlink::portExists(unitlink::kMaxCommPort + 1));
-    QComboBox combo;
-    unitlink::ui::fillCommPortCombo(combo, false);
-    EXPECT_GE(combo.count(), unitlink::kAlwaysListedCommPorts);
+    common::ComboEntryList list;
+    unitlink::fillCommPortCombo(list, false);
+    EXPECT_GE(list.count(), unitlink::kAlwaysListedCommPorts);
 }
 
 } // namespace

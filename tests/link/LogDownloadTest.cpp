@@ -3,6 +3,7 @@
 #include "Screenshot.h"
 
 #include "FakePageHost.h"
+#include "RecordedMessageBoxes.h"
 #include "TestEnvironment.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
@@ -32,15 +33,6 @@ protected:
     {
         SimulatedUnitTest::SetUp();
         ASSERT_TRUE(loadMessageTexts());
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            shown << text;
-            return int(common::messages::Ok);
-        });
-    }
-    void TearDown() override
-    {
-        common::messages::setMessageBoxPresenter(nullptr);
-        SimulatedUnitTest::TearDown();
     }
     // Runs a download to its end; the text, empty when it did not finish.
     QString download(int timeoutMs = 5000)
@@ -65,7 +57,8 @@ protected:
         return h;
     }
 
-    QStringList shown;
+    RecordedMessageBoxes recorded;
+    QStringList &shown = recorded.texts;
     QStringList delivered;
     int arrivals = 0;
 };

@@ -3,6 +3,7 @@
 #include "Screenshot.h"
 
 #include "FakeCommandHost.h"
+#include "RecordingRegistry.h"
 #include "TestEnvironment.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
@@ -23,12 +24,6 @@
 namespace {
 
 using unitlink::ui::ServiceCommandHooks;
-
-class RecordingRegistry : public pagekit::CommandRegistry {
-public:
-    void setHandler(const QString &key, Handler handler) override { handlers[key] = std::move(handler); }
-    QMap<QString, Handler> handlers;
-};
 
 // The service commands against the simulated unit, with the service
 // password dialog and the counters dialog answered by the test.
@@ -199,8 +194,8 @@ TEST_F(ServiceCommands, RegistrationBindsTheMenuKeysAndTheHiddenShortcut)
     unitlink::ui::serviceCommands(registry, host);
     EXPECT_EQ(registry.handlers.keys(),
               QStringList({"COMMUNICATIONDOWNLOADLOG", pagekit::keys::kUnitServiceShortcut,
-                           "SETTINGSSERVICECOUNTERSCONFIGURE", "SETTINGSSERVICECOUNTERSRESET",
-                           "SETTINGSSERVICEDELETELOG"}));
+                           pagekit::keys::kUnitServiceShortcutAll, "SETTINGSSERVICECOUNTERSCONFIGURE",
+                           "SETTINGSSERVICECOUNTERSRESET", "SETTINGSSERVICEDELETELOG"}));
     unitlink::ui::releaseServiceWindows();
 }
 

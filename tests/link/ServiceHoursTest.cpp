@@ -3,6 +3,7 @@
 #include "Screenshot.h"
 
 #include "FakePageHost.h"
+#include "RecordedMessageBoxes.h"
 #include "TestEnvironment.h"
 #include "common/Messages.h"
 #include "link/ServiceBlock.h"
@@ -27,15 +28,6 @@ protected:
     {
         SimulatedUnitTest::SetUp();
         ASSERT_TRUE(loadMessageTexts());
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            shown << text;
-            return int(common::messages::Ok);
-        });
-    }
-    void TearDown() override
-    {
-        common::messages::setMessageBoxPresenter(nullptr);
-        SimulatedUnitTest::TearDown();
     }
 
     // Record i: text, next service at (byte 39, bytes 40-41), interval.
@@ -72,7 +64,8 @@ protected:
     }
 
     setup::Setup project;
-    QStringList shown;
+    RecordedMessageBoxes recorded;
+    QStringList &shown = recorded.texts;
 };
 
 TEST_F(ServiceHours, RecordsShowTheirTextIntervalAndNextService)

@@ -31,7 +31,7 @@ void MainWindowFixture::SetUp()
         messageBoxes.append({text, style});
         return answer;
     });
-    hooks.querySaveOnUnload = [this](mainwindow::MainWindow &, bool &cancel) {
+    hooks.querySaveOnUnload = [this](bool &cancel) {
         ++saveQuestions;
         cancel = cancelSaveQuestion;
     };
@@ -76,16 +76,23 @@ mainwindow::MainWindow &MainWindowFixture::mainWindow()
     s.workArea = [this] { return workArea; };
     s.storeWindowPosition = [this](QPoint p) { storedPositions << p; };
 
-    mainwindow::MainWindowHooks h = hooks;
-    if (!h.createPage)
-        h.createPage = [this](int container, mainwindow::MainWindow &) -> std::unique_ptr<mainwindow::Page> {
-            if (!fakePages.contains(container))
-                return nullptr;
-            auto page = std::make_unique<FakePage>();
-            fakePages[container] = page.get();
-            return page;
-        };
-    m_window = std::make_unique<mainwindow::MainWindow>(std::move(s), std::move(h));
+    pagekit::Subsystem fakes;
+    fakes.name = QStringLiteral("test");
+    for (int container : fakePages.keys()) {
+        fakes.pages.append(
+            {container, [this, container](pagekit::PageHost &) -> std::unique_ptr<pagekit::Page> {
+                 auto page = std::make_unique<FakePage>();
+                 fakePages[container] = page.get();
+                 return page;
+             }});
+    }
+    fakes.bindCommands = [this](pagekit::CommandRegistry &registry, pagekit::CommandHost &host) {
+        if (bindCommands)
+            bindCommands(registry, host);
+    };
+    QList<pagekit::Subsystem> all = subsystems;
+    all.prepend(fakes);
+    m_window = std::make_unique<mainwindow::MainWindow>(std::move(s), std::move(all), hooks);
     return *m_window;
 }
 
@@ -96,5 +103,5 @@ mainwindow::StartupOutcome MainWindowFixture::start(const QString &commandLine)
 
 QStringList MainWindowFixture::panelKeys() const
 {
-    return m_window->statusPanels()->Keys();
+    return m_window->statusPanels()->keys();
 }

@@ -6,7 +6,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowServices.h"
-#include "mainwindow/Page.h"
+#include "pagekit/Page.h"
 
 #include <QMap>
 #include <QSet>
@@ -19,31 +19,31 @@
 #include <memory>
 
 // A page whose answers a test sets.
-class FakePage : public mainwindow::Page {
+class FakePage : public pagekit::Page {
 public:
-    QWidget *pageWidget() override { return &widget; }
-    void FillCatalogueLists(const common::Catalogue &) override { ++catalogueFills; }
-    common::Status SetDefaults(setup::Setup &) override
+    QWidget *widget() override { return &page; }
+    void fillCatalogueLists(const common::Catalogue &) override { ++catalogueFills; }
+    common::Status setDefaults(setup::Setup &) override
     {
         return failDefaults ? common::Status::fail(QStringLiteral("no defaults")) : common::Status::ok();
     }
-    common::Status show(setup::Setup &) override
+    common::Status showSetup(setup::Setup &) override
     {
         ++shows;
         return failShow ? common::Status::fail(QStringLiteral("cannot show")) : common::Status::ok();
     }
-    common::Status Refresh(setup::Setup &) override
+    common::Status refresh(setup::Setup &) override
     {
         ++refreshes;
         return common::Status::ok();
     }
-    bool Validate() override
+    bool validate() override
     {
         ++validations;
         return valid;
     }
 
-    QWidget widget;
+    QWidget page;
     bool valid = true;
     bool failShow = false;
     bool failDefaults = false;
@@ -91,6 +91,10 @@ protected:
     bool cancelSaveQuestion = false;
     QMap<int, FakePage *> fakePages; // containers that get a FakePage
     mainwindow::MainWindowHooks hooks;
+    // Commands a test registers, as a subsystem's would be.
+    std::function<void(pagekit::CommandRegistry &, pagekit::CommandHost &)> bindCommands;
+    // Further subsystems of the window under test.
+    QList<pagekit::Subsystem> subsystems;
 
 private:
     std::unique_ptr<mainwindow::MainWindow> m_window;

@@ -22,8 +22,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        hooks.querySaveOnUnload = nullptr;
-        mainwindow::projectfiles::installProjectFileHooks(hooks);
+        hooks.querySaveOnUnload = nullptr; // the window's own save question
         common::setKeyStateOverride([](int) { return false; });
         dir = testenv::makeTempDir();
     }
@@ -58,7 +57,7 @@ TEST_F(MainWindowProjectFiles, CommandLineOpensTheFileIntoCaptionAndRecentFiles)
     const QString file = fixture("current.pwf3");
     ASSERT_TRUE(start("-f " + file).showWindow);
     EXPECT_EQ(mainWindow().windowTitle(), "Parvel R3 - current.pwf3");
-    EXPECT_EQ(mainWindow().setupObject().mainSettings().ProjectName(), "Harbour tug");
+    EXPECT_EQ(mainWindow().state().setup().mainSettings().ProjectName(), "Harbour tug");
     EXPECT_TRUE(item("file1")->isVisible());
     EXPECT_EQ(item("file1")->text(), "&1 current.pwf3");
     EXPECT_EQ(item("file1")->data().toString(), file);
@@ -70,7 +69,7 @@ TEST_F(MainWindowProjectFiles, CommandLineOpensTheFileIntoCaptionAndRecentFiles)
     mainWindow().runCommand("FILECLOSE");
     EXPECT_EQ(mainWindow().windowTitle(), "Parvel R3");
     EXPECT_FALSE(item("FileClose")->isEnabled());
-    EXPECT_EQ(mainWindow().setupObject().mainSettings().ProjectName(), "");
+    EXPECT_EQ(mainWindow().state().setup().mainSettings().ProjectName(), "");
     EXPECT_TRUE(item("file1")->isVisible()); // the list stays
 }
 
@@ -102,13 +101,13 @@ TEST_F(MainWindowProjectFiles, RecentEntryThatNoLongerOpensLeavesTheMenu)
 TEST_F(MainWindowProjectFiles, ClosingWithAChangedProjectAsksAndCancelKeepsTheWindow)
 {
     ASSERT_TRUE(start().showWindow);
-    ASSERT_TRUE(mainWindow().setupObject().mainSettings().SetProjectName("Unsaved"));
-    ASSERT_TRUE(mainWindow().setupObject().changed());
+    ASSERT_TRUE(mainWindow().state().setup().mainSettings().SetProjectName("Unsaved"));
+    ASSERT_TRUE(mainWindow().state().setup().changed());
     answer = common::messages::Cancel;
     EXPECT_FALSE(mainWindow().close());
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].style, common::messages::YesNoCancel | common::messages::Question);
-    EXPECT_EQ(mainWindow().setupObject().mainSettings().ProjectName(), "Unsaved");
+    EXPECT_EQ(mainWindow().state().setup().mainSettings().ProjectName(), "Unsaved");
 
     answer = common::messages::No;
     EXPECT_TRUE(mainWindow().close());

@@ -88,14 +88,16 @@ TEST_F(MainWindowMenu, ToolbarSharesTheMenusActions)
 TEST_F(MainWindowMenu, CommandsOutsideThisBuildAreDisabled)
 {
     int newCommands = 0;
-    hooks.bindCommands = [&](mainwindow::MainWindow &, mainwindow::CommandDispatcher &commands) {
+    bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &) {
         commands.setHandler("FILENEW", [&](const QString &) { ++newCommands; });
     };
     ASSERT_TRUE(start().showWindow);
-    for (const char *key : {"FileNew", "FileExit", "HelpContents", "HelpWeb"})
+    // The window's own commands are always there; a subsystem's only when
+    // the program is built with it.
+    for (const char *key :
+         {"FileNew", "FileOpen", "FileExit", "SettingsOptions", "HelpAbout", "HelpContents", "HelpWeb"})
         EXPECT_TRUE(mainWindow().menuItem(key)->isEnabled()) << key;
-    for (const char *key : {"FileOpen", "FilePrint", "CommunicationTransmit", "SettingsOptions", "HelpAbout",
-                            "SettingsServiceDeleteLog"})
+    for (const char *key : {"FilePrint", "CommunicationTransmit", "SettingsServiceDeleteLog"})
         EXPECT_FALSE(mainWindow().menuItem(key)->isEnabled()) << key;
 
     mainWindow().menuItem("FileNew")->trigger();
@@ -105,7 +107,8 @@ TEST_F(MainWindowMenu, CommandsOutsideThisBuildAreDisabled)
 TEST_F(MainWindowMenu, BusyCommandRefusesASecondOneWithABeep)
 {
     QStringList ran;
-    hooks.bindCommands = [&](mainwindow::MainWindow &window, mainwindow::CommandDispatcher &commands) {
+    bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &) {
+        mainwindow::MainWindow &window = mainWindow();
         commands.setHandler("CommunicationReceive", [&](const QString &) {
             ran << "receive";
             EXPECT_TRUE(window.commandBusy());
@@ -181,11 +184,11 @@ TEST_F(MainWindowMenu, ServiceSubmenuIsOfferedInExpertOrDebugModeOrWithCtrlShift
 TEST_F(MainWindowMenu, RecentFileThatDoesNotOpenIsRemoved)
 {
     QStringList openedPaths, removed;
-    hooks.openProjectFile = [&](mainwindow::MainWindow &, const QString &path) {
+    hooks.openProjectFile = [&](const QString &path) {
         openedPaths << path;
         return false;
     };
-    hooks.removeRecentFile = [&](mainwindow::MainWindow &, const QString &key) { removed << key; };
+    hooks.removeRecentFile = [&](const QString &key) { removed << key; };
     ASSERT_TRUE(start().showWindow);
     mainWindow().menuItem("file1")->trigger(); // no path: nothing happens
     mainWindow().menuItem("file3")->setData(QStringLiteral("/gone/old.pwf3"));
@@ -197,7 +200,8 @@ TEST_F(MainWindowMenu, RecentFileThatDoesNotOpenIsRemoved)
 TEST_F(MainWindowMenu, WindowDoesNotCloseUnderARunningCommand)
 {
     bool closed = true;
-    hooks.bindCommands = [&](mainwindow::MainWindow &window, mainwindow::CommandDispatcher &commands) {
+    bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &) {
+        mainwindow::MainWindow &window = mainWindow();
         commands.setHandler("CommunicationDownloadLog", [&](const QString &) { closed = window.close(); });
     };
     ASSERT_TRUE(start().showWindow);
@@ -216,7 +220,7 @@ TEST_F(MainWindowMenu, WindowDoesNotCloseUnderARunningCommand)
 TEST_F(MainWindowMenu, HelpKeyAndShortcutsReachTheirCommands)
 {
     int newCommands = 0;
-    hooks.bindCommands = [&](mainwindow::MainWindow &, mainwindow::CommandDispatcher &commands) {
+    bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &) {
         commands.setHandler("FileNew", [&](const QString &) { ++newCommands; });
     };
     ASSERT_TRUE(start().showWindow);
@@ -231,10 +235,9 @@ TEST_F(MainWindowMenu, HelpKeyAndShortcutsReachTheirCommands)
 
 TEST_F(MainWindowMenu, ProgramBindsTheSubsystemsOfThisBuild)
 {
-    mainwindow::MainWindow window(quietServices(), mainwindow::defaultHooks());
+    mainwindow::MainWindow window(quietServices());
     ASSERT_TRUE(window.start(QString()).showWindow);
-    EXPECT_EQ(window.dragFormat(), common::ui::listDragFormat());
-    // The link's commands (HelpCommTest among them) come with its subsystem.
+    EXPECT_EQ(window.state().dragFormat(), common::ui::listDragFormat());
     for (const char *key :
          {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit", "FileEMail", "FileSave"})
         EXPECT_TRUE(window.menuItem(key)->isEnabled()) << key;

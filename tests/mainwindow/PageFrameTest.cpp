@@ -29,13 +29,13 @@ TEST_F(MainWindowPageFrame, LeavingAPageValidatesItFirst)
     EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Analog);
     EXPECT_EQ(mainWindow().tabBarWidget()->selectedKey(), QStringLiteral("ANALOG"));
     EXPECT_EQ(fakePages[mainwindow::pages::Main]->refreshes, mainRefreshes);
-    EXPECT_TRUE(analog->widget.isEnabled());
+    EXPECT_TRUE(analog->page.isEnabled());
 
     analog->valid = true;
     mainWindow().tabBarWidget()->findChild<QAbstractButton *>("tabMAIN")->click();
     EXPECT_EQ(analog->validations, 2);
     EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Main);
-    EXPECT_FALSE(analog->widget.isEnabled()) << "a page that is left is disabled";
+    EXPECT_FALSE(analog->page.isEnabled()) << "a page that is left is disabled";
     EXPECT_EQ(fakePages[mainwindow::pages::Main]->refreshes, mainRefreshes + 1);
 }
 
@@ -91,9 +91,9 @@ TEST_F(MainWindowPageFrame, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestio
     FakePage *analog = fakePages[mainwindow::pages::Analog];
 
     // A damaged project, changed since it was loaded.
-    ASSERT_TRUE(mainWindow().setupObject().mainSettings().SetOperationMode(2));
-    ASSERT_TRUE(mainWindow().setupObject().changed());
-    setup::Setup *damaged = &mainWindow().setupObject();
+    ASSERT_TRUE(mainWindow().state().setup().mainSettings().SetOperationMode(2));
+    ASSERT_TRUE(mainWindow().state().setup().changed());
+    setup::Setup *damaged = &mainWindow().state().setup();
     // Only the damaged setup fails: the fresh default setup shows.
     analog->failShow = true;
     const int showsBefore = analog->shows;
@@ -110,9 +110,9 @@ TEST_F(MainWindowPageFrame, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestio
     EXPECT_EQ(messageBoxes[0].style,
               std::uint32_t(common::messages::Critical | common::messages::Foreground));
     EXPECT_EQ(saveQuestions, 0) << "the damaged setup must not be offered for saving";
-    EXPECT_NE(&mainWindow().setupObject(), damaged);
-    EXPECT_FALSE(mainWindow().setupObject().changed());
-    EXPECT_FALSE(mainWindow().fillingControls());
+    EXPECT_NE(&mainWindow().state().setup(), damaged);
+    EXPECT_FALSE(mainWindow().state().setup().changed());
+    EXPECT_FALSE(mainWindow().state().fillingControls());
 }
 
 TEST_F(MainWindowPageFrame, ASecondFailureWhileRecoveringEndsTheRecovery)
@@ -124,7 +124,7 @@ TEST_F(MainWindowPageFrame, ASecondFailureWhileRecoveringEndsTheRecovery)
     EXPECT_FALSE(mainWindow().refreshAllTabs());
     EXPECT_EQ(messageBoxes.size(), 2) << "one report for the setup, one for the new setup; no loop";
     EXPECT_EQ(saveQuestions, 0);
-    EXPECT_TRUE(mainWindow().hasSetup());
+    EXPECT_FALSE(mainWindow().state().setup().changed());
 
     // Recovery is armed again for the next failure.
     messageBoxes.clear();
@@ -138,10 +138,14 @@ TEST_F(MainWindowPageFrame, NewSetupGetsEveryPagesDefaultsAndClearsCaptionAndUse
     ASSERT_TRUE(start().showWindow);
     mainWindow().setWindowTitle("Parvel R3 - old.pwf3");
     mainWindow().setStatusPanel("USER", "someone");
-    ASSERT_TRUE(mainWindow().setupObject().mainSettings().SetOperationMode(2));
-    ASSERT_TRUE(mainWindow().setupObject().changed());
+    ASSERT_TRUE(mainWindow().state().setup().mainSettings().SetOperationMode(2));
+    ASSERT_TRUE(mainWindow().state().setup().changed());
     mainWindow().startNewSetup();
-    EXPECT_FALSE(mainWindow().setupObject().changed());
+    EXPECT_FALSE(mainWindow().state().setup().changed());
+    // The new setup starts from the member defaults before any page adds to them.
+    EXPECT_EQ(mainWindow().state().setup().mainSettings().OperationMode(), 0);
+    EXPECT_EQ(mainWindow().state().setup().mainSettings().OwnMID(), 171);
+    EXPECT_EQ(mainWindow().state().setup().terminalCardRelays().count(), 2);
     EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Parvel R3"));
     EXPECT_TRUE(mainWindow().statusPanels()->panelText("USER").isEmpty());
     EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Main) << "the page on view stays";

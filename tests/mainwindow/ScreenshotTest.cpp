@@ -15,7 +15,7 @@ using MainWindowScreenshot = MainWindowFixture;
 TEST_F(MainWindowScreenshot, ScreenshotOfTheMainWindow)
 {
     // Every toolbar command bound, so the pictures show in colour.
-    hooks.bindCommands = [](mainwindow::MainWindow &, mainwindow::CommandDispatcher &commands) {
+    bindCommands = [](pagekit::CommandRegistry &commands, pagekit::CommandHost &) {
         for (const char *key : {"FileNew", "FileOpen", "FileSave", "FilePrint", "CommunicationReceive",
                                 "CommunicationTransmit"})
             commands.setHandler(QString::fromLatin1(key), [](const QString &) {});

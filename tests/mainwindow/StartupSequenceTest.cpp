@@ -87,14 +87,13 @@ public:
         cancel = cancelSave;
     }
     common::Status releaseCatalogue() override { return step("ReleaseCatalogue"); }
-    common::Status unloadRelayPicker() override { return step("UnloadPicker"); }
-    common::Status unloadLogWindow() override { return step("UnloadLog"); }
+    common::Status unloadSubsystemWindows() override { return step("UnloadWindows"); }
     common::Status saveWindowPosition() override { return step("SavePosition"); }
     common::Status freeMessageLibrary() override { return step("FreeLibrary"); }
 };
 
-const QStringList kShutdown{"Events",    "SaveQuestion", "ReleaseCatalogue", "UnloadPicker",
-                            "UnloadLog", "SavePosition", "FreeLibrary"};
+const QStringList kShutdown{"Events",        "SaveQuestion", "ReleaseCatalogue",
+                            "UnloadWindows", "SavePosition", "FreeLibrary"};
 
 } // namespace
 
@@ -206,7 +205,7 @@ TEST(Shutdown, ShiftSkipsTheSaveQuestionAndCancelStopsEverything)
 TEST(Shutdown, AFailingStepIsReportedAndTheRestStillRuns)
 {
     RecordingSteps s;
-    s.failStep = "UnloadPicker";
+    s.failStep = "UnloadWindows";
     EXPECT_TRUE(mainwindow::runShutdown(s));
     EXPECT_TRUE(s.log.contains("Error Form_Unload 4"));
     EXPECT_EQ(s.log.last(), "FreeLibrary");

@@ -29,9 +29,9 @@ TEST_F(StartupWindow, LanguageListComesFromTheMessageLibrary)
     if (!QFile::exists(library))
         GTEST_SKIP() << "message library not built: " << library.toStdString();
     ASSERT_TRUE(common::messages::loadMessageLibrary(library));
-    mainwindow::MainWindow window(quietServices(), mainwindow::MainWindowHooks{});
+    mainwindow::MainWindow window(quietServices());
     ASSERT_TRUE(window.start(QString()).showWindow);
-    const QStringList names = window.displayLanguages();
+    const QStringList names = window.state().displayLanguages();
     EXPECT_EQ(names.size(), 10) << names.join(", ").toStdString();
     EXPECT_FALSE(names.value(0).isEmpty());
     for (const QString &name : names)
@@ -48,8 +48,8 @@ TEST_F(StartupWindow, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
     EXPECT_TRUE(builtInBoxes[0].text.contains("SKVLAN3"));
     EXPECT_TRUE(builtInBoxes[0].text.contains(common::program::folder()));
     EXPECT_EQ(builtInBoxes[0].style & 0x70u, std::uint32_t(common::messages::Critical));
-    EXPECT_TRUE(mainWindow().displayLanguages().isEmpty());
-    EXPECT_FALSE(mainWindow().hasSetup());
+    EXPECT_TRUE(mainWindow().state().displayLanguages().isEmpty());
+    EXPECT_EQ(mainWindow().state().setup().mainSettings().OwnMID(), 0) << "no new setup";
     EXPECT_EQ(saveQuestions, 0);
     EXPECT_EQ(storedPositions.size(), 1) << "the shut-down stores the window's position";
 }
@@ -62,7 +62,8 @@ TEST_F(StartupWindow, MissingCatalogueShowsMessage97AndEnds)
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(97));
     EXPECT_EQ(messageBoxes[0].style & 0x70u, std::uint32_t(common::messages::Critical));
-    EXPECT_FALSE(mainWindow().hasSetup()) << "no new setup after the catalogue failed";
+    EXPECT_EQ(mainWindow().state().setup().mainSettings().OwnMID(), 0)
+        << "no new setup after the catalogue failed";
     EXPECT_EQ(saveQuestions, 0);
 }
 
@@ -71,26 +72,25 @@ TEST_F(StartupWindow, CatalogueAndSignalListsLiveAsLongAsTheWindowRuns)
     fakePages = {{mainwindow::pages::Main, nullptr}};
     mainwindow::MainWindow &window = mainWindow();
     ASSERT_TRUE(start().showWindow);
-    ASSERT_NE(window.catalogue(), nullptr);
-    EXPECT_NE(window.analogJ1939List(), nullptr);
-    EXPECT_NE(window.switchJ1939List(), nullptr);
-    EXPECT_NE(window.analogJ1939List(), window.switchJ1939List());
+    ASSERT_NE(window.state().catalogue(), nullptr);
+    EXPECT_NE(&window.state().analogSignals(), &window.state().switchSignals());
     EXPECT_EQ(fakePages[mainwindow::pages::Main]->catalogueFills, 1);
 
     keysHeld = {common::vk::Shift};
     ASSERT_TRUE(window.close());
-    EXPECT_EQ(window.catalogue(), nullptr) << "released on shut-down";
+    EXPECT_EQ(window.state().catalogue(), nullptr) << "released on shut-down";
 }
 
 TEST_F(StartupWindow, AFailingDefaultRoutineIsReportedWithItsStep)
 {
-    hooks.createPage = [](int container, mainwindow::MainWindow &) -> std::unique_ptr<mainwindow::Page> {
-        if (container != mainwindow::pages::Analog)
-            return nullptr;
-        auto page = std::make_unique<FakePage>();
-        page->failDefaults = true;
-        return page;
-    };
+    pagekit::Subsystem failing;
+    failing.pages.append(
+        {mainwindow::pages::Analog, [](pagekit::PageHost &) -> std::unique_ptr<pagekit::Page> {
+             auto page = std::make_unique<FakePage>();
+             page->failDefaults = true;
+             return page;
+         }});
+    subsystems.append(failing);
     ASSERT_TRUE(start().showWindow);
     EXPECT_EQ(errorReports, QStringList{"InitApplication|frmMain at position 3|no defaults"});
 }
@@ -115,13 +115,11 @@ TEST_F(StartupWindow, SavedPositionIsClampedIntoTheWorkArea)
         SCOPED_TRACE(c.stored);
         storeSetting("Pos", QString::fromLatin1(c.stored));
         workArea = c.area;
-        mainwindow::MainWindow window(
-            [&] {
-                mainwindow::MainWindowServices s = quietServices();
-                s.workArea = [&] { return workArea; };
-                return s;
-            }(),
-            mainwindow::MainWindowHooks{});
+        mainwindow::MainWindow window([&] {
+            mainwindow::MainWindowServices s = quietServices();
+            s.workArea = [&] { return workArea; };
+            return s;
+        }());
         ASSERT_TRUE(window.start(QString()).showWindow);
         EXPECT_EQ(window.pos(), c.expected);
         EXPECT_EQ(window.size(), QSize(620, 620));
@@ -144,7 +142,7 @@ TEST_F(StartupWindow, ExpertModeFromCommandLineOrSetting)
         QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
         if (c.mode)
             storeSetting("Mode", QString::fromLatin1(c.mode));
-        mainwindow::MainWindow window(quietServices(), mainwindow::MainWindowHooks{});
+        mainwindow::MainWindow window(quietServices());
         ASSERT_TRUE(window.start(QString::fromLatin1(c.commandLine)).showWindow);
         EXPECT_EQ(window.expertMode(), c.expert);
     }
@@ -160,14 +158,14 @@ TEST_F(StartupWindow, DebugOptionsAddTheDebugPanel)
     for (const Case &c :
          {Case{"", false, false}, Case{"-debug", true, false}, Case{"-q -debugcomm", true, true}}) {
         SCOPED_TRACE(c.commandLine);
-        mainwindow::MainWindow window(quietServices(), mainwindow::MainWindowHooks{});
+        mainwindow::MainWindow window(quietServices());
         ASSERT_TRUE(window.start(QString::fromLatin1(c.commandLine)).showWindow);
-        EXPECT_EQ(window.debugInfo(), c.debugInfo);
-        EXPECT_EQ(window.debugComm(), c.debugComm);
+        EXPECT_EQ(window.state().debugInfo(), c.debugInfo);
+        EXPECT_EQ(window.state().debugComm(), c.debugComm);
         QStringList expected{"TEXT", "USER", "CLASSIFIABLE", "MODE"};
         if (c.debugInfo)
             expected << "DEBUG";
-        EXPECT_EQ(window.statusPanels()->Keys(), expected);
+        EXPECT_EQ(window.statusPanels()->keys(), expected);
     }
 }
 
@@ -177,8 +175,8 @@ TEST_F(StartupWindow, StartShowsTheMainPageWithANewSetup)
     const QStringList keys = panelKeys();
     EXPECT_TRUE(start(QStringLiteral("-debug")).showWindow) << "a second start changes nothing";
     EXPECT_EQ(panelKeys(), keys);
-    EXPECT_TRUE(mainWindow().hasSetup());
-    EXPECT_FALSE(mainWindow().setupObject().changed());
+    EXPECT_EQ(mainWindow().state().setup().mainSettings().OwnMID(), 171) << "a new setup";
+    EXPECT_FALSE(mainWindow().state().setup().changed());
     EXPECT_EQ(mainWindow().currentPage(), 0);
     EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Parvel R3"));
     EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"),
@@ -190,16 +188,14 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
     for (const char *commandLine : {"-t /p/x.pwf3", "-p /p/x.pwf3"}) {
         SCOPED_TRACE(commandLine);
         builtInBoxes.clear();
-        mainwindow::MainWindow window(
-            [this] {
-                mainwindow::MainWindowServices s = quietServices();
-                s.showBuiltInMessage = [this](const QString &text, std::uint32_t style) {
-                    builtInBoxes.append({text, style});
-                    return 1;
-                };
-                return s;
-            }(),
-            mainwindow::MainWindowHooks{});
+        mainwindow::MainWindow window([this] {
+            mainwindow::MainWindowServices s = quietServices();
+            s.showBuiltInMessage = [this](const QString &text, std::uint32_t style) {
+                builtInBoxes.append({text, style});
+                return 1;
+            };
+            return s;
+        }());
         const mainwindow::StartupOutcome out = window.start(QString::fromLatin1(commandLine));
         EXPECT_FALSE(out.showWindow);
         ASSERT_EQ(builtInBoxes.size(), 1);
@@ -211,9 +207,8 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
 TEST_F(StartupWindow, TransmitRunWhoseSaveQuestionIsCancelledKeepsTheProgram)
 {
     int transmits = 0;
-    hooks.doFileTransmit = [&](mainwindow::MainWindow &, bool noDiagnose) {
-        EXPECT_FALSE(noDiagnose);
-        ++transmits;
+    bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &) {
+        commands.setHandler(pagekit::keys::kTransmit, [&](const QString &) { ++transmits; });
     };
     cancelSaveQuestion = true;
     const mainwindow::StartupOutcome out = start(QStringLiteral("-t /p/x.pwf3"));
@@ -264,11 +259,14 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
     const QString project = QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3");
     ASSERT_TRUE(QFile::exists(project));
     QStringList runs;
-    hooks.doFileTransmit = [&](mainwindow::MainWindow &window, bool noDiagnose) {
-        runs << QStringLiteral("transmit %1 %2").arg(noDiagnose).arg(window.setupObject().filePath());
-    };
-    hooks.runReport = [&](mainwindow::MainWindow &window, bool quick) {
-        runs << QStringLiteral("print %1 %2").arg(quick).arg(window.setupObject().filePath());
+    pagekit::Subsystem runner;
+    runner.bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &host) {
+        commands.setHandler(pagekit::keys::kTransmit, [&runs, &host](const QString &) {
+            runs << QStringLiteral("transmit 0 %1").arg(host.state().setup().filePath());
+        });
+        commands.setHandler(pagekit::keys::kPrintAtOnce, [&runs, &host](const QString &) {
+            runs << QStringLiteral("print 1 %1").arg(host.state().setup().filePath());
+        });
     };
     struct Case {
         QString commandLine;
@@ -281,7 +279,7 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
     for (const Case &c : cases) {
         SCOPED_TRACE(c.commandLine.toStdString());
         runs.clear();
-        mainwindow::MainWindow window(quietServices(), hooks);
+        mainwindow::MainWindow window(quietServices(), {runner}, hooks);
         const mainwindow::StartupOutcome out = window.start(c.commandLine);
         EXPECT_FALSE(out.showWindow);
         EXPECT_EQ(runs, QStringList{c.run});
@@ -292,7 +290,9 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
 TEST_F(StartupWindow, TransmitOfAFileThatDoesNotLoadShowsMessage104)
 {
     int transmits = 0;
-    hooks.doFileTransmit = [&](mainwindow::MainWindow &, bool) { ++transmits; };
+    bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &) {
+        commands.setHandler(pagekit::keys::kTransmit, [&](const QString &) { ++transmits; });
+    };
     const QString missing = testenv::makeTempDir() + "/missing.pwf3";
     EXPECT_FALSE(start("-t " + missing).showWindow);
     EXPECT_EQ(transmits, 0);

@@ -123,15 +123,15 @@ TEST_F(MainWindowStatusBar, HiddenChordsOnTheModePanel)
     // Without the chord nothing changes.
     clickPanel(mainWindow(), "MODE");
     clickPanel(mainWindow(), "CLASSIFIABLE");
-    EXPECT_FALSE(mainWindow().debugInfo());
+    EXPECT_FALSE(mainWindow().state().debugInfo());
     EXPECT_FALSE(mainWindow().expertMode());
 
     keysHeld = {common::vk::Shift, common::vk::Control, 'D'};
     clickPanel(mainWindow(), "MODE");
-    EXPECT_TRUE(mainWindow().debugInfo());
+    EXPECT_TRUE(mainWindow().state().debugInfo());
     EXPECT_EQ(panelKeys().last(), QStringLiteral("DEBUG"));
     clickPanel(mainWindow(), "MODE");
-    EXPECT_FALSE(mainWindow().debugInfo());
+    EXPECT_FALSE(mainWindow().state().debugInfo());
     EXPECT_FALSE(panelKeys().contains("DEBUG"));
 
     keysHeld = {common::vk::Shift, common::vk::Control, 'G'};
@@ -147,7 +147,7 @@ TEST_F(MainWindowStatusBar, HiddenChordsOnTheModePanel)
     keysHeld = {common::vk::Shift, common::vk::Control};
     clickPanel(mainWindow(), "MODE");
     EXPECT_FALSE(mainWindow().expertMode());
-    EXPECT_FALSE(mainWindow().debugInfo());
+    EXPECT_FALSE(mainWindow().state().debugInfo());
 }
 
 TEST_F(MainWindowStatusBar, ClickOnTheDebugPanelEndsDebugModeAndADoubleClickBeeps)
@@ -158,7 +158,7 @@ TEST_F(MainWindowStatusBar, ClickOnTheDebugPanelEndsDebugModeAndADoubleClickBeep
     QTest::mouseDClick(panel, Qt::LeftButton);
     EXPECT_EQ(beeps, 1);
     clickPanel(mainWindow(), "DEBUG");
-    EXPECT_FALSE(mainWindow().debugInfo());
+    EXPECT_FALSE(mainWindow().state().debugInfo());
     EXPECT_FALSE(panelKeys().contains("DEBUG"));
 }
 

@@ -182,6 +182,13 @@ void forEachMember(const SetupData &expected, const SetupData &actual,
     }
 }
 
+bool defaultBelowLimitsOnPurpose(const GroupDesc &g, const MemberDesc &m)
+{
+    const QLatin1String name(m.name);
+    return g.id == Group::Standby &&
+           (name == QLatin1String("PrelubeStartFixedTime") || name == QLatin1String("PrelubeStartTimeout"));
+}
+
 std::string show(const Value &v)
 {
     return std::visit(

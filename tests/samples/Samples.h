@@ -28,6 +28,11 @@ void forEachMember(
     const std::function<void(const setup::GroupDesc &, int number, const setup::MemberDesc &, int index,
                              const setup::Value &expected, const setup::Value &actual)> &visit);
 
+// True for the members whose default lies below the pages' limits on
+// purpose: a new setup leaves the two pre-start prelube times unset (0)
+// while pre-start is off; their boxes take 1..254 once the user sets one.
+bool defaultBelowLimitsOnPurpose(const setup::GroupDesc &g, const setup::MemberDesc &m);
+
 // Readable text of a value for failure messages.
 std::string show(const setup::Value &v);
 

@@ -1,10 +1,9 @@
 // The setup image: layout, round trip at every firmware size, target firmware, damaged images.
+#include "DocSection.h"
 #include "Samples.h"
 #include "setup/FirmwareVersion.h"
 #include "setup/ImageDoc.h"
 #include "setup/ImageLayout.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -92,23 +91,8 @@ TEST(SetupImageLayout, RegionsFitTheirAreasAndLeaveTheUnitsBlocksAlone)
 
 TEST(SetupImageLayout, DocumentationMatchesTheLayout)
 {
-    QFile doc(QStringLiteral(PARVEL_SOURCE_DIR) + "/docs/setup-image.md");
-    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(doc.readAll());
-    const QString begin = "<!-- layout table: generated -->\n", end = "<!-- end of layout table -->";
-    const qsizetype from = text.indexOf(begin), to = text.indexOf(end);
-    ASSERT_GE(from, 0);
-    ASSERT_GT(to, from);
-    const QString table = layoutTable();
-    if (text.mid(from + begin.size(), to - from - begin.size()) != table &&
-        qEnvironmentVariableIsSet("PARVEL_WRITE_DOCS")) {
-        QFile out(doc.fileName());
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write((text.left(from + begin.size()) + table + text.mid(to)).toUtf8());
-        return;
-    }
-    EXPECT_EQ(text.mid(from + begin.size(), to - from - begin.size()).toStdString(), table.toStdString())
-        << "docs/setup-image.md is out of date (PARVEL_WRITE_DOCS=1 rewrites it)";
+    docs::expectGeneratedSection(QStringLiteral("setup-image.md"), QStringLiteral("layout table"),
+                                 layoutTable());
 }
 
 TEST(SetupImage, EveryMemberSurvivesEncodeAndDecodeAtEveryFirmwareSize)

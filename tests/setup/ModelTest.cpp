@@ -1,11 +1,17 @@
-// The setup model: blank defaults, collections and keys, member ranges, change tracking.
+// The setup model: the blank setup that files are read into, collections and keys,
+// member ranges, change tracking.
 #include "Samples.h"
+
+#include "setup/MemberTable.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 using namespace setup;
 
-TEST(SetupModel, NewSetupIsBlankWithFixedEntries)
+TEST(SetupModel, ConstructedSetupIsBlankWithFixedEntries)
 {
     setup::Setup s;
     EXPECT_FALSE(s.changed());
@@ -200,4 +206,54 @@ TEST(SetupModel, LastTransferIsRecorded)
     EXPECT_TRUE(s.mainSettings().LastTransferReceived()); // True: transmitted to the unit
     EXPECT_EQ(s.mainSettings().LastTransferTime(), when);
     EXPECT_TRUE(s.changed());
+}
+
+TEST(MemberTable, EveryGroupHasOneDescriptionFoundByItsId)
+{
+    ASSERT_EQ(allGroups().size(), kGroupCount);
+    std::set<int> seen;
+    for (const GroupDesc &d : allGroups())
+        EXPECT_TRUE(seen.insert(int(d.id)).second) << d.name << " is described twice";
+    for (std::size_t i = 0; i < kGroupCount; ++i)
+        EXPECT_EQ(groupDesc(Group(i)).id, Group(i)) << i;
+    EXPECT_STREQ(groupDesc(Group::TerminalCardRelay).collection, "TerminalCardRelays");
+    EXPECT_STREQ(groupDesc(Group::General).name, "Setup");
+}
+
+// Through a const Setup nothing can be changed: its settings objects and
+// collection items come without setters and its collections without add.
+template <typename H>
+concept CanSetOperationMode = requires(H h)
+{
+    h.SetOperationMode(1);
+};
+template <typename C>
+concept CanSetSensorMax = requires(C c)
+{
+    c.item(1)->SetSensorMax(1000);
+};
+template <typename C>
+concept CanAddSpeedRelay = requires(C c)
+{
+    c.add(1, QString());
+};
+static_assert(CanSetOperationMode<decltype(std::declval<setup::Setup &>().mainSettings())>);
+static_assert(!CanSetOperationMode<decltype(std::declval<const setup::Setup &>().mainSettings())>);
+static_assert(CanSetSensorMax<decltype(std::declval<setup::Setup &>().analogInputs())>);
+static_assert(!CanSetSensorMax<decltype(std::declval<const setup::Setup &>().analogInputs())>);
+static_assert(CanAddSpeedRelay<decltype(std::declval<setup::Setup &>().speedRelays())>);
+static_assert(!CanAddSpeedRelay<decltype(std::declval<const setup::Setup &>().speedRelays())>);
+
+TEST(SetupModel, AConstSetupReadsTheSameValuesThroughItsViews)
+{
+    setup::Setup s;
+    ASSERT_TRUE(s.mainSettings().SetOperationMode(3));
+    ASSERT_TRUE(s.analogInputs().item(4)->SetSensorMax(1000));
+    ASSERT_TRUE(s.terminalCardRelays().add(2, "T2", "Horn"));
+    const setup::Setup &read = s;
+    EXPECT_EQ(read.mainSettings().OperationMode(), 3);
+    EXPECT_EQ(read.analogInputs().item("*4")->SensorMax(), 1000);
+    ASSERT_EQ(read.terminalCardRelays().count(), 1);
+    EXPECT_EQ((*read.terminalCardRelays().begin()).Name(), "Horn");
+    EXPECT_EQ(read.terminalCardRelays().item(2)->Number(), 2);
 }

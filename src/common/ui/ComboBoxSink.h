@@ -15,6 +15,7 @@ public:
 
     void clear() override;
     void addItem(const QString &text, const QVariant &data = QVariant()) override;
+    void addItemWithToolTip(const QString &text, const QVariant &data, const QString &toolTip) override;
     void beginBusy() override;
     void endBusy() override;
 

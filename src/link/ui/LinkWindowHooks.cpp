@@ -16,7 +16,7 @@ void installLinkWindowHooks(QWidget *mainWindow)
     // Once the main window is gone, or where nobody can see a dialog, there
     // is nobody to choose a port: that counts as cancelled.
     hooks.choosePort = [owner = QPointer<QWidget>(mainWindow)] {
-        return owner && !::ui::isUnattendedPlatform() && CommSetupDialog::choosePort(owner);
+        return owner && !common::ui::isUnattendedPlatform() && CommSetupDialog::choosePort(owner);
     };
     hooks.setBusy = [](bool busy) {
         if (busy)

@@ -21,10 +21,6 @@ namespace {
 
 constexpr int kNoUnit = 140;
 
-// The letter the status bar's service chord adds to ask for both unit
-// actions without questions.
-constexpr int kBothWithoutQuestionsKey = 'A';
-
 // One unit command with its messages.
 struct UnitCommandTexts {
     UnitCommand code;
@@ -172,9 +168,11 @@ void serviceCommands(pagekit::CommandRegistry &commands, pagekit::CommandHost &h
                         [&host](const QString &) { resetUnitCounters(host); });
     commands.setHandler(QStringLiteral("SETTINGSSERVICECOUNTERSCONFIGURE"),
                         [&host](const QString &) { configureCounters(host); });
-    commands.setHandler(QString::fromLatin1(pagekit::keys::kUnitServiceShortcut), [&host](const QString &) {
-        unitServiceShortcut(host, host.keysDown({kBothWithoutQuestionsKey}));
-    });
+    // The main window tells the two shortcuts apart by the keys held.
+    commands.setHandler(QString::fromLatin1(pagekit::keys::kUnitServiceShortcut),
+                        [&host](const QString &) { unitServiceShortcut(host, false); });
+    commands.setHandler(QString::fromLatin1(pagekit::keys::kUnitServiceShortcutAll),
+                        [&host](const QString &) { unitServiceShortcut(host, true); });
 }
 
 void releaseServiceWindows()

@@ -20,3 +20,16 @@ TEST(ComboBoxSink, FillsAComboBoxWithTextsAndItemData)
     EXPECT_EQ(combo.itemData(1).toInt(), 3);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST(ComboBoxSink, EntriesWithAToolTipShowIt)
+{
+    QComboBox combo;
+    common::ui::ComboBoxSink sink(combo);
+    common::ComboSink &list = sink;
+    list.addItem("COM1", 1);
+    list.addItemWithToolTip("COM2", 2, "/dev/ttyS1");
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_TRUE(combo.itemData(0, Qt::ToolTipRole).toString().isEmpty());
+    EXPECT_EQ(combo.itemData(1, Qt::ToolTipRole).toString(), "/dev/ttyS1");
+    EXPECT_EQ(combo.itemData(1).toInt(), 2);
+}
