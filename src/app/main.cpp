@@ -1,3 +1,4 @@
+#include "app/ProgramSubsystems.h"
 #include "common/CommandLine.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
@@ -5,23 +6,11 @@
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
 #include "mainwindow/MainWindow.h"
-#include "pagekit/Subsystem.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdlib>
-
-namespace {
-
-// The subsystems this program is built with; the main window takes their
-// pages, commands and shut-down steps from these registrations.
-QList<pagekit::Subsystem> programSubsystems()
-{
-    return {};
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -35,7 +24,7 @@ int main(int argc, char **argv)
     if (!common::ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
-    mainwindow::MainWindow window(mainwindow::defaultServices(), programSubsystems());
+    mainwindow::MainWindow window(mainwindow::defaultServices(), app::programSubsystems());
     const mainwindow::StartupOutcome outcome = window.start(common::programCommandLine());
     if (!outcome.showWindow)
         return outcome.exitCode;

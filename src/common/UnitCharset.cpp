@@ -82,4 +82,14 @@ QChar filterUnitTextChar(QChar typed)
     return windows1252ToChar(static_cast<std::uint8_t>(filtered));
 }
 
+bool unitTakesText(const QString &text)
+{
+    for (const QChar ch : text) {
+        const int code = charToWindows1252(ch);
+        if (code < 0 || unitTextKey(code) == 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace common

@@ -34,4 +34,8 @@ void filterUnitTextKey(int &keyCode);
 // (after a beep) when it is refused.
 QChar filterUnitTextChar(QChar typed);
 
+// True when the key filter refuses none of the text's characters (a text
+// pasted or stored elsewhere is taken whole or not at all).
+bool unitTakesText(const QString &text);
+
 } // namespace common

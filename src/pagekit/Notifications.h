@@ -14,8 +14,9 @@ class Notifications : public QObject {
     Q_OBJECT
 signals:
     // The operation mode changed from or to Emergency (emergency = the new
-    // mode is Emergency). Answered by the switch and analog input pages:
-    // shutdown actions become alarms, the action lists are refilled.
+    // mode is Emergency). The Main page sends it after it has turned the
+    // inputs' shutdown actions into alarms. Answered by the switch and
+    // analog input pages: rows redrawn, action lists refilled.
     void operationModeChanged(bool emergency);
 
     // An input's active state, action, broken-wire detection or limit

@@ -16,8 +16,10 @@ QRegularExpression typingPattern(int decimals)
 {
     if (decimals <= 0)
         return QRegularExpression(QStringLiteral("^-?\\d*$"));
+    // An alternation, not a class: "[.." would open a POSIX collating
+    // element, which the expression engine refuses.
     const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
-    return QRegularExpression(QStringLiteral("^-?\\d*([.%1]\\d{0,%2})?$").arg(separator).arg(decimals));
+    return QRegularExpression(QStringLiteral("^-?\\d*((?:\\.|%1)\\d{0,%2})?$").arg(separator).arg(decimals));
 }
 
 } // namespace
@@ -68,10 +70,11 @@ bool NumberBox::inRange() const
 
 QString NumberBox::textOf(double value) const
 {
-    if (m_decimals == 0)
-        return QLocale().toString(qint64(std::llround(value)));
+    // No group separator: the box shows what the user may type back.
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (m_decimals == 0)
+        return locale.toString(qint64(std::llround(value)));
     return locale.toString(value, 'f', m_decimals);
 }
 

@@ -101,7 +101,7 @@ QList<unsigned> idsTheProgramAsksFor()
     range(5218, 5227);
     range(5235, 5237);
     range(5254, 5295);
-    range(6100, 6103);
+    range(6100, 6104);
     range(7000, 7015);
     for (unsigned k = 0; k < 10; ++k)
         ids << 10000 + 1000 * k;

@@ -234,6 +234,7 @@ const std::vector<QuotedText> &quotedTexts()
         {6101, u"2-LCD Light On"},
         {6102, u"3-Start Disabled"},
         {6103, u"4-LOCAL Mode"},
+        {6104, u"5-Prelube Done"},
         {7000, u"0"},
         {7001, u"480"},
         {7002, u"670"},

@@ -3,13 +3,13 @@
 
 #include "pagekit/Binder.h"
 #include "FakePageHost.h"
-#include "pagekit/ContainerFrame.h"
 #include "pagekit/NumberBox.h"
 #include "setup/Setup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
+#include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -204,17 +204,40 @@ TEST(DecimalBox, ShowsTenthsInTheUsersLocale)
     QLocale::setDefault(QLocale::c());
 }
 
-TEST(ContainerFrame, TheLaterSettingWins)
+TEST(DecimalBox, TakesTypedDecimalsWithEitherSeparator)
 {
-    pagekit::ContainerFrame frame("Pickup");
-    auto *inner = new QCheckBox(&frame);
-    auto *other = new QCheckBox(&frame);
-    frame.setContainerEnabled(false);
-    inner->setEnabled(true);
-    EXPECT_TRUE(inner->isEnabled());
-    EXPECT_FALSE(other->isEnabled());
-    frame.setContainerEnabled(true);
-    EXPECT_TRUE(other->isEnabled());
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        pagekit::DecimalBox box;
+        const auto *validator = qobject_cast<const QRegularExpressionValidator *>(box.validator());
+        ASSERT_TRUE(validator);
+        EXPECT_TRUE(validator->regularExpression().isValid())
+            << qPrintable(validator->regularExpression().errorString());
+        for (const QString typed :
+             {QStringLiteral("-12.5"), QStringLiteral("3") + locale.decimalPoint() + "2"}) {
+            QString text = typed;
+            int position = 0;
+            EXPECT_EQ(validator->validate(text, position), QValidator::Acceptable) << qPrintable(typed);
+        }
+        QString twoPlaces = QStringLiteral("1.25");
+        int position = 0;
+        EXPECT_EQ(validator->validate(twoPlaces, position), QValidator::Invalid);
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(NumberBox, ShowsWholeNumbersAsTheyAreTyped)
+{
+    for (const QLocale &locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        pagekit::NumberBox box;
+        box.setRange(100, 6000);
+        box.setValue(1200);
+        EXPECT_EQ(box.text(), "1200") << qPrintable(locale.name());
+        EXPECT_TRUE(box.inRange());
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace

@@ -1,0 +1,95 @@
+#include "AdditionalSwitchInputPage.h"
+
+#include "PageFrame.h"
+
+#include "inputs/AdditionalSwitchInputRules.h"
+#include "inputs/InputCodes.h"
+
+#include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
+#include "setup/Setup.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace inputs::ui {
+
+AdditionalSwitchInputPage::AdditionalSwitchInputPage(pagekit::PageHost &host)
+    : m_host(host), m_widget(std::make_unique<QWidget>())
+{
+    auto *frame = new QGroupBox(QStringLiteral("Additional Switch Inputs"), m_widget.get());
+    auto *form = new QFormLayout(frame);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    for (int i = 0; i < kAdditionalSwitchInputs; ++i) {
+        const int number = i + 1;
+        m_combos[i] = new QComboBox(frame);
+        m_combos[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // "Terminal 61" and "Terminal 62", the last digit the access key.
+        auto *label = new QLabel(QStringLiteral("Terminal 6&%1").arg(number), frame);
+        label->setBuddy(m_combos[i]);
+        form->addRow(label, m_combos[i]);
+        connect(m_combos[i], &QComboBox::activated, this,
+                [this, number](int position) { onChosen(number, position); });
+    }
+
+    QVBoxLayout *layout = framePage(m_widget.get(), QStringLiteral("Additional Switch inputs"));
+    layout->addWidget(frame, 0, Qt::AlignLeft);
+    layout->addStretch();
+}
+
+AdditionalSwitchInputPage::~AdditionalSwitchInputPage() = default;
+
+QWidget *AdditionalSwitchInputPage::widget()
+{
+    return m_widget.get();
+}
+
+common::Status AdditionalSwitchInputPage::setDefaults(setup::Setup &project)
+{
+    return setDefaultAdditionalSwitchInputs(project);
+}
+
+common::Status AdditionalSwitchInputPage::showSetup(setup::Setup &)
+{
+    fillAdditionalSwitchInputCombos();
+    return common::Status::ok();
+}
+
+common::Status AdditionalSwitchInputPage::refresh(setup::Setup &)
+{
+    fillAdditionalSwitchInputCombos();
+    return common::Status::ok();
+}
+
+void AdditionalSwitchInputPage::fillAdditionalSwitchInputCombos()
+{
+    m_functions = additionalFunctionList();
+    setup::Setup &project = m_host.state().setup();
+    for (int number = 1; number <= kAdditionalSwitchInputs; ++number) {
+        QComboBox *list = combo(number);
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItem(QString(), 0);
+        for (const CodedEntry &function : std::as_const(m_functions))
+            list->addItem(function.text, function.code);
+        list->setCurrentIndex(additionalShownPosition(project, number, m_functions));
+        if (!m_host.state().fillingControls() && !writeBackShownChoice(project, number, m_functions))
+            m_host.beep();
+    }
+}
+
+void AdditionalSwitchInputPage::onChosen(int number, int position)
+{
+    if (m_host.state().fillingControls() || position < 0)
+        return;
+    QComboBox *list = combo(number);
+    if (!storeAdditionalChoice(m_host.state().setup(), number, position, list->itemData(position).toInt(),
+                               list->itemText(position)))
+        m_host.beep();
+}
+
+} // namespace inputs::ui

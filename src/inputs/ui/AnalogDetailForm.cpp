@@ -1,0 +1,265 @@
+#include "AnalogDetailForm.h"
+
+#include "FormParts.h"
+
+#include "pagekit/NumberBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+
+namespace inputs::ui {
+
+namespace {
+
+// Wide enough for the widest value the box takes ("-3275.0", "6000").
+template <typename Box> Box *numberBox(QWidget *parent, const QString &widest)
+{
+    auto *box = new Box(parent);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(widest + QStringLiteral("00")) + 12);
+    box->setMinimumWidth(box->maximumWidth());
+    return box;
+}
+
+QLabel *caption(const QString &text, QWidget *buddy = nullptr)
+{
+    auto *label = new QLabel(text);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
+{
+    active = new QCheckBox(QStringLiteral("A&ctive"), this);
+    inactiveNotice = noticeIcon(this, QStringLiteral("Channel has description, but is not activated"));
+    longDescriptionNotice = noticeIcon(this, QStringLiteral("Please try to shorten the description"));
+
+    auto *details = new QWidget(this);
+    inputType = new QComboBox(details);
+    inputType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    signal = new QComboBox(details);
+    signal->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    description = new QLineEdit(details);
+    description->setToolTip(QStringLiteral("Text that appears in the Alarm List"));
+    sensorMin = numberBox<pagekit::DecimalBox>(details, QStringLiteral("-3275.0"));
+    sensorMax = numberBox<pagekit::DecimalBox>(details, QStringLiteral("-3275.0"));
+    units = new QComboBox(details);
+    units->setEditable(true);
+    units->setInsertPolicy(QComboBox::NoInsert);
+    units->addItems({QStringLiteral("C "), QStringLiteral("F "), QStringLiteral("Bar"), QStringLiteral("% "),
+                     QStringLiteral("ltr"), QStringLiteral("l/h")});
+    units->lineEdit()->setMaxLength(4);
+    engineBusUnits = new QComboBox(details);
+    doubleScale = new QCheckBox(QStringLiteral("Dou&ble Scale"), details);
+    action = new QComboBox(details);
+    action->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    direction = new QComboBox(details);
+    direction->addItems({QStringLiteral("when above limit"), QStringLiteral("when below limit")});
+    alarmDelay = numberBox<pagekit::NumberBox>(details, QStringLiteral("000"));
+    alarmDelayUnit = new QLabel(QStringLiteral("Seconds"), details);
+    zeroDelayNotice = noticeIcon(
+        details, QStringLiteral("Zero seconds delay before shutdown may result in an unstable system!"));
+    additionalRunDetection = new QCheckBox(QStringLiteral("Additi&onal Run Detection"), details);
+    alarmOnRunOnly = new QCheckBox(QStringLiteral("Action on R&UN Only"), details);
+    alarmOnRunOnly->setToolTip(QStringLiteral("RUNNING/COOLING/STOPPING"));
+    initialDelay = numberBox<pagekit::NumberBox>(details, QStringLiteral("000"));
+    initialDelay->setToolTip(QStringLiteral("Channel Disabled this amount of time after RUN"));
+    initialDelayUnit = new QLabel(QStringLiteral("Seconds"), details);
+    initialDelayNotice =
+        noticeIcon(details, QStringLiteral("Channel Disabled this amount of time after RUN"));
+    for (auto &box : limit)
+        box = numberBox<pagekit::DecimalBox>(details, QStringLiteral("-3275.0"));
+    for (auto &box : setpoint)
+        box = numberBox<pagekit::DecimalBox>(details, QStringLiteral("-3275.0"));
+    for (auto &box : setpointRpm)
+        box = numberBox<pagekit::NumberBox>(details, QStringLiteral("6000"));
+    for (auto &label : m_limitUnits)
+        label = new QLabel(details);
+    for (auto &label : m_setpointUnits)
+        label = new QLabel(details);
+    auto *graphFrame = new QFrame(details);
+    graphFrame->setFrameShape(QFrame::StyledPanel);
+    graphFrame->setToolTip(QStringLiteral("Doubleclick to zoom"));
+    graphFrame->setMinimumSize(160, 90);
+    rpmGraph = graphFrame;
+    comments = new QPlainTextEdit(details);
+    comments->setTabChangesFocus(true);
+
+    // --- panels ---
+    auto *inputTypeLabel = caption(QStringLiteral("In&put Type"), inputType);
+    auto *descriptionLabel = caption(QStringLiteral("Descr&iption"), description);
+    auto *rangeLabel = caption(QStringLiteral("Sensor &Range"), sensorMin);
+    auto *to = caption(QStringLiteral("to"));
+    auto *unitsLabel = caption(QStringLiteral("U&nits"), units);
+    auto *eventLabel = caption(QStringLiteral("&Event"), action);
+    auto *commentsLabel = caption(QStringLiteral("Co&mments"), comments);
+    auto *after = caption(QStringLiteral("after"));
+    panel(AnalogPanel::Details, details,
+          {inputTypeLabel, inputType, descriptionLabel, description, rangeLabel, sensorMin, to, sensorMax,
+           unitsLabel, doubleScale, eventLabel, action, commentsLabel, comments});
+    QWidget *signalPanel = panel(AnalogPanel::Signal, controlRow(details, {signal}), {signal});
+    QWidget *unitsPanel = panel(AnalogPanel::Units, controlRow(details, {units}, false), {units});
+    QWidget *busUnitsPanel =
+        panel(AnalogPanel::EngineBusUnits, controlRow(details, {engineBusUnits}, false), {engineBusUnits});
+    QWidget *actionInfo =
+        panel(AnalogPanel::ActionInfo,
+              controlRow(details, {direction, after, alarmDelay, alarmDelayUnit, zeroDelayNotice}),
+              {direction, after, alarmDelay, alarmDelayUnit});
+
+    auto *initialDelayLabel = caption(QStringLiteral("Initia&l Delay"), initialDelay);
+    initialDelayLabel->setToolTip(initialDelay->toolTip());
+    QWidget *initialDelayPanel =
+        panel(AnalogPanel::InitialDelay,
+              controlRow(details, {initialDelayLabel, initialDelay, initialDelayUnit, initialDelayNotice}),
+              {initialDelayLabel, initialDelay, initialDelayUnit});
+    auto *actionType = new QWidget(details);
+    auto *actionTypeLayout = new QVBoxLayout(actionType);
+    actionTypeLayout->setContentsMargins(0, 0, 0, 0);
+    actionTypeLayout->addWidget(additionalRunDetection);
+    actionTypeLayout->addWidget(alarmOnRunOnly);
+    actionTypeLayout->addWidget(initialDelayPanel);
+    actionTypeLayout->addStretch();
+    panel(AnalogPanel::ActionType, actionType, {additionalRunDetection, alarmOnRunOnly});
+
+    QList<QLabel *> limitCaptions;
+    const auto limitPanel = [&](AnalogPanel which, const QString &text, pagekit::DecimalBox *box,
+                                QLabel *unit) {
+        auto *label = caption(text, box);
+        limitCaptions << label;
+        return panel(which, controlRow(details, {label, box, unit}), {label, box, unit});
+    };
+    const auto setpointPanel = [&](AnalogPanel which, const QString &text, int i) {
+        auto *label = caption(text, setpoint[i]);
+        limitCaptions << label;
+        auto *rpm = caption(QStringLiteral("RPM"));
+        return panel(which,
+                     controlRow(details, {label, setpoint[i], m_setpointUnits[i], setpointRpm[i], rpm}),
+                     {label, setpoint[i], m_setpointUnits[i], setpointRpm[i], rpm});
+    };
+    QWidget *lowerSetpoint = setpointPanel(AnalogPanel::LowerSetpoint, QStringLiteral("Lower Limit"), 0);
+    QWidget *warning =
+        limitPanel(AnalogPanel::WarningLimit, QStringLiteral("&Warning Limit"), limit[1], m_limitUnits[0]);
+    QWidget *upperSetpoint = setpointPanel(AnalogPanel::UpperSetpoint, QStringLiteral("Upper Limit"), 1);
+    QWidget *alarm =
+        limitPanel(AnalogPanel::AlarmLimit, QStringLiteral("&Alarm Limit"), limit[0], m_limitUnits[1]);
+    QWidget *shutdown =
+        limitPanel(AnalogPanel::ShutdownLimit, QStringLiteral("&Shutdown Limit"), limit[2], m_limitUnits[2]);
+    // The limit rows' boxes line up whichever row is shown.
+    int captionWidth = 0;
+    for (const QLabel *label : limitCaptions)
+        captionWidth = std::max(captionWidth, label->sizeHint().width());
+    for (QLabel *label : limitCaptions)
+        label->setMinimumWidth(captionWidth);
+    m_firstLimitRow = new QStackedWidget(details);
+    m_firstLimitRow->addWidget(lowerSetpoint);
+    m_firstLimitRow->addWidget(warning);
+    m_secondLimitRow = new QStackedWidget(details);
+    m_secondLimitRow->addWidget(upperSetpoint);
+    m_secondLimitRow->addWidget(alarm);
+    m_secondLimitRow->addWidget(shutdown);
+    auto *limits = new QWidget(details);
+    auto *limitsLayout = new QVBoxLayout(limits);
+    limitsLayout->setContentsMargins(0, 0, 0, 0);
+    limitsLayout->addWidget(m_firstLimitRow);
+    limitsLayout->addWidget(m_secondLimitRow);
+    limitsLayout->addStretch();
+    panel(AnalogPanel::Limits, limits, {});
+    panel(AnalogPanel::RpmGraph, rpmGraph, {rpmGraph});
+
+    auto *bottom = new QWidget(details);
+    auto *bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QVBoxLayout;
+    left->addWidget(actionType);
+    left->addWidget(limits);
+    bottomLayout->addLayout(left);
+    bottomLayout->addWidget(rpmGraph, 1);
+    panel(AnalogPanel::Bottom, bottom, {});
+
+    auto *form = new QFormLayout(details);
+    form->addRow(inputTypeLabel, controlRow(details, {inputType, signalPanel}));
+    form->addRow(descriptionLabel, controlRow(details, {description, longDescriptionNotice}, false));
+    form->addRow(rangeLabel, controlRow(details, {sensorMin, to, sensorMax}));
+    form->addRow(unitsLabel, controlRow(details, {unitsPanel, busUnitsPanel}));
+    form->addRow(doubleScale);
+    form->addRow(eventLabel, controlRow(details, {action, actionInfo}));
+    form->addRow(bottom);
+    form->addRow(commentsLabel, comments);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(controlRow(this, {active, inactiveNotice}));
+    layout->addWidget(details, 1);
+
+    setTabOrder(active, inputType);
+    setTabOrder(inputType, signal);
+    setTabOrder(signal, description);
+    setTabOrder(description, sensorMin);
+    setTabOrder(sensorMin, sensorMax);
+    setTabOrder(sensorMax, units);
+    setTabOrder(units, engineBusUnits);
+    setTabOrder(engineBusUnits, doubleScale);
+    setTabOrder(doubleScale, action);
+    setTabOrder(action, direction);
+    setTabOrder(direction, alarmDelay);
+    setTabOrder(alarmDelay, additionalRunDetection);
+    setTabOrder(additionalRunDetection, alarmOnRunOnly);
+    setTabOrder(alarmOnRunOnly, initialDelay);
+    setTabOrder(initialDelay, setpoint[0]);
+    setTabOrder(setpoint[0], setpointRpm[0]);
+    setTabOrder(setpointRpm[0], limit[1]);
+    setTabOrder(limit[1], setpoint[1]);
+    setTabOrder(setpoint[1], setpointRpm[1]);
+    setTabOrder(setpointRpm[1], limit[0]);
+    setTabOrder(limit[0], limit[2]);
+    setTabOrder(limit[2], comments);
+    setUnitCaptions(QString());
+}
+
+QWidget *AnalogDetailForm::panel(AnalogPanel which, QWidget *widget,
+                                 std::initializer_list<QWidget *> controls)
+{
+    m_panelWidgets.insert(which, widget);
+    m_controls.insert(which, QList<QWidget *>(controls));
+    return widget;
+}
+
+void AnalogDetailForm::apply(const AnalogPanels &panels)
+{
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
+        for (QWidget *control : it.value())
+            control->setEnabled(panels.enabled(it.key()));
+    }
+    for (const AnalogPanel which :
+         {AnalogPanel::Signal, AnalogPanel::Units, AnalogPanel::EngineBusUnits, AnalogPanel::ActionInfo,
+          AnalogPanel::ActionType, AnalogPanel::InitialDelay, AnalogPanel::Limits, AnalogPanel::RpmGraph,
+          AnalogPanel::Bottom})
+        m_panelWidgets.value(which)->setVisible(panels.visible(which));
+    const auto showRow = [&](QStackedWidget *stack, int rowIndex) {
+        const std::optional<AnalogPanel> shown = panels.shownInRow(rowIndex);
+        if (shown)
+            stack->setCurrentWidget(m_panelWidgets.value(*shown));
+        stack->setVisible(shown.has_value());
+    };
+    showRow(m_firstLimitRow, 0);
+    showRow(m_secondLimitRow, 1);
+    initialDelayNotice->setVisible(panels.enabled(AnalogPanel::InitialDelay));
+}
+
+void AnalogDetailForm::setUnitCaptions(const QString &text)
+{
+    for (QLabel *label : m_limitUnits)
+        label->setText(text);
+    for (QLabel *label : m_setpointUnits)
+        label->setText(text + QStringLiteral(" at"));
+}
+
+} // namespace inputs::ui

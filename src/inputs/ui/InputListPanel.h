@@ -1,0 +1,35 @@
+#pragma once
+
+// An input list with what surrounds it on its page: the count of active
+// inputs above it and the strips above and below it that scroll it while a
+// row is dragged over them.
+
+#include "inputs/ListEditRules.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+
+namespace inputs::ui {
+
+class InputList;
+class InputListOwner;
+
+class InputListPanel : public QWidget {
+    Q_OBJECT
+public:
+    InputListPanel(InputListKind kind, InputListOwner &owner, const QStringList &columns,
+                   QWidget *parent = nullptr);
+
+    InputList *list() const { return m_list; }
+    QLabel *countCaption() const { return m_count; }
+    // "None Active" or the count followed by " Active".
+    void showActiveCount(int activeInputs);
+
+private:
+    InputList *m_list;
+    QLabel *m_count;
+};
+
+} // namespace inputs::ui

@@ -1,0 +1,30 @@
+// Every page as the user sees it inside the main window, with a setup whose
+// every member holds a value, written under the build folder for review.
+#include "PageWindow.h"
+#include "Samples.h"
+#include "app/ProgramSubsystems.h"
+#include "mainwindow/PageTable.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PageScreenshots, EveryPageOfAPopulatedSetup)
+{
+    testenv::PageWindow shots(app::programSubsystems());
+    ASSERT_TRUE(shots.started());
+    ASSERT_TRUE(shots.showSetup(samples::setupFromData(samples::populatedData())));
+    for (int container = 0; container < mainwindow::pages::kPageCount; ++container) {
+        const QString name = QStringLiteral("page-%1").arg(container, 2, 10, QLatin1Char('0'));
+        const QString path = shots.screenshot(container, name);
+        ASSERT_FALSE(path.isEmpty()) << container;
+        const QImage image(path);
+        EXPECT_EQ(image.size(), QSize(1000, 700)) << container;
+        EXPECT_EQ(shots.window().currentPage(), container) << "the page was on view";
+    }
+}
+
+} // namespace
