@@ -22,6 +22,8 @@ TransferOutcome runReceive(TransferReporter &reporter, const TransferOptions &op
     if (!session.readImage(receiveSpans(firmware), blocks))
         return outcome;
     reporter.trace(QStringLiteral("------------ Load Setup From Torvo End ------------"));
+    // Debug mode saves what was read, also when the verification then fails.
+    outcome.image = assembleImage(blocks, firmware);
 
     if (session.cancelled())
         return outcome;
@@ -32,7 +34,6 @@ TransferOutcome runReceive(TransferReporter &reporter, const TransferOptions &op
 
     if (session.cancelled() || !session.finishTransfer() || session.cancelled())
         return outcome;
-    outcome.image = assembleImage(blocks, firmware);
     outcome.success = true;
     return outcome;
 }

@@ -82,7 +82,8 @@ struct TransmitInput {
 struct TransferOutcome {
     bool success = false;
     QString unitVersion;
-    // A receive: the image to decode.
+    // A receive: the image to decode; after a failed verification the
+    // image as it was read (empty when the read itself failed).
     setup::SetupImage image;
 };
 

@@ -1,22 +1,14 @@
 #include "FakeCommandHost.h"
+#include "RecordedMessageBoxes.h"
+#include "RecordingRegistry.h"
+#include "SimulatedUnitFixture.h"
 
 #include "link/LinkRoutineHooks.h"
 #include "link/ui/LinkSubsystem.h"
 
-#include <QMap>
-
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingRegistry : public pagekit::CommandRegistry {
-public:
-    void setHandler(const QString &key, Handler handler) override
-    {
-        handlers[key.toUpper()] = std::move(handler);
-    }
-    QMap<QString, Handler> handlers;
-};
 
 TEST(LinkCommands, TheLinkRegistersItsCommandsAndNoPage)
 {
@@ -29,9 +21,32 @@ TEST(LinkCommands, TheLinkRegistersItsCommandsAndNoPage)
     FakeCommandHost host;
     ASSERT_TRUE(link.bindCommands);
     link.bindCommands(registry, host);
-    for (const char *key : {"COMMUNICATIONRECEIVE", "COMMUNICATIONTRANSMIT",
-                            "COMMUNICATIONTRANSMITNODIAGNOSE", "COMMUNICATIONPASSWORD", "HELPCOMMTEST"})
+    for (const char *key :
+         {"COMMUNICATIONRECEIVE", "COMMUNICATIONTRANSMIT", "COMMUNICATIONTRANSMITNODIAGNOSE",
+          "COMMUNICATIONPASSWORD", "HELPCOMMTEST", "COMMUNICATIONDOWNLOADLOG", "SETTINGSSERVICEDELETELOG",
+          "SETTINGSSERVICECOUNTERSRESET", "SETTINGSSERVICECOUNTERSCONFIGURE",
+          pagekit::keys::kUnitServiceShortcut, pagekit::keys::kUnitServiceShortcutAll})
         EXPECT_TRUE(registry.handlers.contains(QLatin1String(key))) << key;
+    EXPECT_TRUE(unitlink::linkRoutineHooks().choosePort);
+    ASSERT_TRUE(link.shutdown) << "the log window is released when the main window unloads";
+    link.shutdown();
+    EXPECT_FALSE(unitlink::linkRoutineHooks().choosePort) << "no port dialog over the closing window";
+}
+
+// The program's way to the communication test: the command the link binds,
+// against the simulated unit.
+using LinkCommandsWithAUnit = SimulatedUnitTest;
+
+TEST_F(LinkCommandsWithAUnit, TheCommunicationTestCommandFindsTheUnit)
+{
+    const unitlink::ScopedLinkRoutineHooks restore{unitlink::LinkRoutineHooks{}};
+    RecordedMessageBoxes boxes;
+    RecordingRegistry registry;
+    FakeCommandHost host;
+    unitlink::ui::subsystem().bindCommands(registry, host);
+    ASSERT_TRUE(registry.handlers.contains("HELPCOMMTEST"));
+    registry.handlers.value("HELPCOMMTEST")(QStringLiteral("HelpCommTest"));
+    EXPECT_EQ(boxes.texts, QStringList({"Communication ok!"}));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
-// Answers every message box with OK while it lives and keeps the texts.
+// Answers every message box while it lives, with OK or the answer set for
+// its text, and keeps the texts.
 
 #include "common/Messages.h"
 
+#include <QMap>
 #include <QStringList>
 
 class RecordedMessageBoxes {
@@ -12,7 +14,7 @@ public:
     {
         common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
             texts << text;
-            return int(common::messages::Ok);
+            return answers.value(text, int(common::messages::Ok));
         });
     }
     ~RecordedMessageBoxes() { common::messages::setMessageBoxPresenter(nullptr); }
@@ -20,4 +22,5 @@ public:
     RecordedMessageBoxes &operator=(const RecordedMessageBoxes &) = delete;
 
     QStringList texts;
+    QMap<QString, int> answers;
 };

@@ -2,14 +2,19 @@
 #include "TransferFixture.h"
 
 #include "RecordedMessageBoxes.h"
+#include "TestEnvironment.h"
 #include "common/Catalogue.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
+#include "link/SetupImageFile.h"
 #include "link/UnitMemoryMap.h"
+#include "link/ui/ImageFileCommands.h"
 #include "link/ui/TransferCommands.h"
 #include "link/ui/TransferDialog.h"
 #include "setup/Setup.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -163,8 +168,9 @@ TEST_F(TransferCommands, EveryFaultOfTheUnitEndsAReceiveClearly)
         }
         EXPECT_TRUE(boxes.isEmpty());
         EXPECT_FALSE(sim->portHeldOpen());
-        if (sim->running())
+        if (sim->running()) {
             EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+        }
     }
 }
 
@@ -210,12 +216,14 @@ TEST_F(TransferCommands, EveryFaultOfTheUnitEndsATransmitClearly)
             EXPECT_TRUE(host.page.messages.isEmpty());
             EXPECT_EQ(boxes, c.message ? QStringList{textOf(c.message)} : QStringList());
             EXPECT_EQ(failedStep(), c.failedStep);
-            if (c.failedStep >= 0 && c.message == 0)
+            if (c.failedStep >= 0 && c.message == 0) {
                 EXPECT_FALSE(reasons[c.failedStep].isEmpty());
+            }
         }
         EXPECT_FALSE(sim->portHeldOpen());
-        if (sim->running())
+        if (sim->running()) {
             EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+        }
     }
 }
 
@@ -244,6 +252,155 @@ TEST_F(TransferCommands, TheCataloguesStopTimeOverrideIsHeldTo30To254)
         EXPECT_EQ(host.state().setup().StopTimeOverride(), c.written);
         EXPECT_EQ(host.state().unitFirmwareVersion(), "6.53");
     }
+}
+
+// Debug mode's setup image files in the receive and transmit runs and in
+// the transfer dialog, with the file dialogs answered by the test.
+class ImageFileRuns : public TransferCommands {
+protected:
+    class Dialogs : public unitlink::ui::ImageFileDialogs {
+    public:
+        std::optional<QString> chooseFileToOpen(QWidget *, const QString &) override
+        {
+            ++opened;
+            return openPath;
+        }
+        std::optional<QString> chooseFileToSave(QWidget *, const QString &, const QString &) override
+        {
+            return savePaths.isEmpty() ? std::nullopt : std::optional<QString>(savePaths.takeFirst());
+        }
+        std::optional<QString> openPath;
+        QStringList savePaths;
+        int opened = 0;
+    };
+
+    void SetUp() override
+    {
+        TransferCommands::SetUp();
+        unitlink::ui::setImageFileDialogs(&dialogs);
+        host.state().setDebug(true, false);
+        auto catalogue = std::make_unique<common::Catalogue>();
+        ASSERT_TRUE(catalogue->initFromData("<parvel><settings><fw>6.53</fw></settings></parvel>"));
+        host.state().setCatalogue(std::move(catalogue));
+    }
+    void TearDown() override
+    {
+        unitlink::ui::setImageFileDialogs(nullptr);
+        TransferCommands::TearDown();
+    }
+    QString pathIn(const char *name) const { return QDir(folder).absoluteFilePath(QLatin1String(name)); }
+
+    Dialogs dialogs;
+    const QString folder = testenv::makeTempDir();
+    const QString readFromFile = QStringLiteral("Read Log file, not Control Unit?");
+    const QString continueTransmit = QStringLiteral("Continue transmit to Control Unit?");
+};
+
+TEST_F(ImageFileRuns, AReceiveReadsTheFileWhenAskedAndReportsAFailedReadAsNotLoaded)
+{
+    setup::Setup source;
+    source.mainSettings().SetOperationMode(2);
+    ASSERT_TRUE(source.setTargetFirmware(QStringLiteral("6.53")));
+    ASSERT_TRUE(unitlink::writeImageFile(pathIn("good.log"), source.encodeImage()));
+    ASSERT_TRUE(unitlink::writeImageFile(pathIn("short.log"), setup::SetupImage(1000, 0)));
+    recorded_.answers[readFromFile] = common::messages::Yes;
+
+    const struct {
+        const char *name;
+        std::optional<QString> file; // nothing: the dialog is cancelled
+        int status;
+        bool reasonShown;
+    } cases[] = {
+        {"a file of the setup", pathIn("good.log"), 222, false},
+        {"a file too short for the firmware", pathIn("short.log"), 224, true},
+        {"a cancelled file dialog", std::nullopt, 224, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        host.page.statusTexts.clear();
+        boxes.clear();
+        steps.clear();
+        dialogs.openPath = c.file;
+        unitlink::ui::receiveSetup(host, hooks());
+        EXPECT_EQ(host.page.statusTexts, QStringList({statusOf(220), statusOf(c.status)}));
+        ASSERT_EQ(boxes.size(), c.reasonShown ? 2 : 1);
+        EXPECT_EQ(boxes[0], readFromFile);
+        EXPECT_TRUE(steps.isEmpty()) << "the unit is not asked";
+        EXPECT_EQ(host.state().setup().mainSettings().OperationMode() == 2, c.status == 222);
+    }
+    EXPECT_EQ(dialogs.opened, 3);
+
+    // No at the question receives from the unit.
+    recorded_.answers.clear();
+    holdSetupOf(6, 53);
+    host.page.statusTexts.clear();
+    unitlink::ui::receiveSetup(host, hooks());
+    EXPECT_EQ(dialogs.opened, 3);
+    EXPECT_EQ(host.page.statusTexts, QStringList({statusOf(220), statusOf(222)}));
+}
+
+TEST_F(ImageFileRuns, ATransmitOffersTheFileFirstAndGoesOnOnlyWhenAsked)
+{
+    host.page.answers[178] = common::messages::Yes;
+    dialogs.savePaths = QStringList{pathIn("before.log")};
+    int dialogRuns = 0;
+    auto h = hooks();
+    h.findControlUnit = [] { return true; };
+    h.runDialog = [&dialogRuns](QWidget *, int, bool, setup::Setup &) {
+        ++dialogRuns;
+        return true;
+    };
+    EXPECT_FALSE(unitlink::ui::transmitViaComm(host, false, h));
+    EXPECT_EQ(host.shownIds(), QList<int>({178}));
+    EXPECT_EQ(host.page.messages[0].args, QStringList({"Parvel R3"}));
+    EXPECT_EQ(boxes, QStringList({continueTransmit}));
+    EXPECT_EQ(dialogRuns, 0) << "not answered Yes: nothing is transmitted";
+    const auto saved = unitlink::readImageFile(pathIn("before.log"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved.value(), host.state().setup().encodeImage());
+
+    recorded_.answers[continueTransmit] = common::messages::Yes;
+    EXPECT_TRUE(unitlink::ui::transmitViaComm(host, false, h));
+    EXPECT_EQ(dialogRuns, 1);
+
+    host.page.answers[178] = common::messages::No;
+    boxes.clear();
+    EXPECT_TRUE(unitlink::ui::transmitViaComm(host, false, h));
+    EXPECT_TRUE(boxes.isEmpty()) << "No at 178 goes on without a file";
+    EXPECT_EQ(dialogRuns, 2);
+}
+
+TEST_F(ImageFileRuns, TheTransferDialogSavesTheImageItReadOrEncoded)
+{
+    holdSetupOf(6, 53);
+    dialogs.savePaths = QStringList{pathIn("received.log"), pathIn("transmitted.log")};
+    const auto saved = [this](const char *name) {
+        const auto words = unitlink::readImageFile(pathIn(name));
+        return words ? words.value() : setup::SetupImage();
+    };
+    const auto run = [this](TransferDialog::CommType type) {
+        TransferDialog::Hooks dh;
+        dh.options = quickOptions();
+        dh.saveImageForDebug = [](QWidget *owner, const setup::SetupImage &image) {
+            EXPECT_TRUE(unitlink::ui::saveWordImageFile(owner, image));
+        };
+        TransferDialog dialog(nullptr, dh);
+        dialog.setCommType(type);
+        dialog.setSkvObject(&host.state().setup());
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, 30000));
+        return dialog.success();
+    };
+    ASSERT_TRUE(run(TransferDialog::Receive));
+    const setup::SetupImage received = saved("received.log");
+    ASSERT_EQ(int(received.size()), 7242);
+    EXPECT_EQ(received[1], unit().word(1));
+
+    ASSERT_TRUE(host.state().setup().setTargetFirmware(QStringLiteral("6.53")));
+    host.state().setup().mainSettings().SetOperationMode(2);
+    ASSERT_TRUE(run(TransferDialog::Transmit));
+    EXPECT_EQ(saved("transmitted.log"), host.state().setup().encodeImage())
+        << "the image as encoded, before the unit's counters went into it";
 }
 
 } // namespace

@@ -63,12 +63,15 @@ common::Status saveSetupImageFile(QWidget *parent, const setup::Setup &setup)
     return writeImageFile(*path, setup.encodeImage());
 }
 
-common::Status readSetupImageFile(QWidget *parent, bool swap, setup::Setup &setup, const QString &firmware)
+common::Result<bool> readSetupImageFile(QWidget *parent, bool swap, setup::Setup &setup,
+                                        const QString &firmware)
 {
     const auto path = imageFileDialogs().chooseFileToOpen(parent, kFilter);
     if (!path)
-        return common::Status::fail(QStringLiteral("No log file was chosen."));
-    return decodeImageFile(*path, swap, setup, firmware);
+        return common::Result<bool>::ok(false);
+    if (const common::Status decoded = decodeImageFile(*path, swap, setup, firmware); !decoded)
+        return common::Result<bool>::fail(decoded.error());
+    return common::Result<bool>::ok(true);
 }
 
 } // namespace unitlink::ui

@@ -44,8 +44,10 @@ common::Status saveWordImageFile(QWidget *parent, const setup::SetupImage &words
 common::Status saveSetupImageFile(QWidget *parent, const setup::Setup &setup);
 
 // Asks for a file and has the setup decode it (its bytes swapped first when
-// asked) for the firmware. Fails when the dialog was cancelled or the file
-// could not be read or decoded; the setup is then as it was.
-common::Status readSetupImageFile(QWidget *parent, bool swap, setup::Setup &setup, const QString &firmware);
+// asked) for the firmware: true when it did, false when the dialog was
+// cancelled. Fails when the file could not be read or decoded. The setup
+// changes only when it gives true.
+common::Result<bool> readSetupImageFile(QWidget *parent, bool swap, setup::Setup &setup,
+                                        const QString &firmware);
 
 } // namespace unitlink::ui

@@ -3,8 +3,10 @@
 #include "CommunicationTest.h"
 #include "LinkWindowHooks.h"
 #include "PasswordPrompts.h"
+#include "ServiceCommands.h"
 #include "TransferCommands.h"
 #include "TransmitCommand.h"
+#include "link/LinkRoutineHooks.h"
 #include "pagekit/PageHost.h"
 
 namespace unitlink::ui {
@@ -28,6 +30,12 @@ pagekit::Subsystem subsystem()
                             [&host](const QString &) { showUnitPassword(host); });
         commands.setHandler(QStringLiteral("HELPCOMMTEST"),
                             [&host](const QString &) { runCommunicationTest(host.dialogParent()); });
+        serviceCommands(commands, host);
+    };
+    s.shutdown = [] {
+        releaseServiceWindows();
+        // Nobody is left to choose a port over the closing window.
+        setLinkRoutineHooks({});
     };
     return s;
 }

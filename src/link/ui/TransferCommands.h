@@ -39,13 +39,16 @@ struct TransferCommandHooks {
 void receiveSetup(pagekit::CommandHost &host, const TransferCommandHooks &hooks = {});
 
 // A new default setup, then the setup of the unit into it; true when the
-// unit's setup was taken over.
+// unit's setup was taken over. In debug mode it first asks whether to read
+// a setup image file instead (its words swapped when T was held).
 bool receiveViaComm(pagekit::CommandHost &host, const TransferCommandHooks &hooks = {});
 
 // Writes the current setup into the unit: the target firmware (the
 // catalogue's newest in debug mode) and the catalogue's stop-time override
 // go into the setup first; true when it was written and read back equal.
-// Reports nothing but the messages of the port, the unit and the dialog.
+// Reports nothing but the messages of the port, the unit and the dialog. In
+// debug mode it offers to save the setup's image to a file first (178).
+// With debug mode on, the transfer dialog saves each transfer's image.
 bool transmitViaComm(pagekit::CommandHost &host, bool noDiagnose, const TransferCommandHooks &hooks = {});
 
 } // namespace unitlink::ui

@@ -295,6 +295,8 @@ void TransferDialog::startTransfer()
     } else {
         TransmitInput input;
         input.image = m_setup->encodeImage();
+        if (m_hooks.saveImageForDebug)
+            m_hooks.saveImageForDebug(this, input.image);
         const auto main = m_setup->mainSettings();
         input.setupPassword = main.Password();
         input.noDiagnose = m_noDiagnose;
@@ -313,6 +315,10 @@ void TransferDialog::transferEnded()
 {
     m_worker->wait();
     showTouchPrompt(false);
+    // Saved once the run has closed the port, so no file dialog keeps the
+    // line open.
+    if (m_kind == Receive && m_hooks.saveImageForDebug && !m_outcome.image.empty())
+        m_hooks.saveImageForDebug(this, m_outcome.image);
     if (!m_outcome.success)
         return endWith(false);
     if (m_kind == Receive) {

@@ -48,6 +48,10 @@ struct TransferDialogHooks {
     std::function<int(QWidget *owner, const QString &stored, const QString &prompt)> askPassword;
     // For the engine maker's name in the summary.
     const common::Catalogue *catalogue = nullptr;
+    // Debug mode: gets the image a receive read (also when it then failed
+    // to verify) and the image a transmit encoded, before the write plan
+    // touches it; empty outside debug mode.
+    std::function<void(QWidget *owner, const setup::SetupImage &image)> saveImageForDebug;
 };
 
 class TransferDialog : public QDialog {
