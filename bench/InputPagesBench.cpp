@@ -5,6 +5,7 @@
 
 #include "inputs/ui/AdditionalSwitchInputPage.h"
 #include "inputs/ui/AnalogInputPage.h"
+#include "inputs/ui/RunSignalList.h"
 #include "inputs/ui/SwitchInputPage.h"
 
 #include "common/Messages.h"
@@ -72,6 +73,22 @@ void BM_ShowAnalogInputPage(benchmark::State &state)
     showPage<inputs::ui::AnalogInputPage>(state);
 }
 BENCHMARK(BM_ShowAnalogInputPage)->Unit(benchmark::kMillisecond);
+
+// The Additional RUN detection list as the Speed Sensor page rebuilds it
+// when it comes into view.
+void BM_FillRunSignalList(benchmark::State &state)
+{
+    BenchHost host;
+    host.state().replaceSetup(std::make_unique<setup::Setup>(benchsupport::fullSetup()));
+    inputs::ui::RunDetectionFrame frame(host);
+    frame.resize(360, 260);
+    frame.show();
+    for (auto _ : state) {
+        frame.fillRunSignalList();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FillRunSignalList)->unit(benchmark::kMillisecond);
 
 } // namespace
 

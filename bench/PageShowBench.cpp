@@ -27,7 +27,7 @@ mainwindow::MainWindow *shownWindow()
         mainwindow::MainWindowHooks hooks;
         hooks.querySaveOnUnload = [](bool &) {};
         auto w = std::make_unique<mainwindow::MainWindow>(s, app::programSubsystems(), hooks);
-        w->start(QString());
+        w->start({});
         setup::Setup project;
         if (project.loadFile(QStringLiteral(PARVEL_SAMPLE_PROJECT)))
             w->state().replaceSetup(std::make_unique<setup::Setup>(project));

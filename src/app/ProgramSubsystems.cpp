@@ -2,12 +2,13 @@
 
 #include "inputs/ui/InputsSubsystem.h"
 #include "link/ui/LinkSubsystem.h"
+#include "report/ReportSubsystem.h"
 
 namespace app {
 
 QList<pagekit::Subsystem> programSubsystems()
 {
-    return {inputs::ui::subsystem(), unitlink::ui::subsystem()};
+    return {inputs::ui::subsystem(), report::subsystem(), unitlink::ui::subsystem()};
 }
 
 } // namespace app

@@ -25,7 +25,7 @@ int main(int argc, char **argv)
         return EXIT_FAILURE;
 
     mainwindow::MainWindow window(mainwindow::defaultServices(), app::programSubsystems());
-    const mainwindow::StartupOutcome outcome = window.start(common::programCommandLine());
+    const mainwindow::StartupOutcome outcome = window.start(common::programArguments());
     if (!outcome.showWindow)
         return outcome.exitCode;
     window.show();

@@ -1,9 +1,12 @@
 #include "Catalogue.h"
 
+#include "DebugTrace.h"
 #include "HexNumbers.h"
 #include "ProgramInfo.h"
+#include "RegularFile.h"
 #include "SettingsCipher.h"
 #include "SignalMap.h"
+#include "XmlDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,27 +24,15 @@ namespace {
 
 using Document = std::unique_ptr<pugi::xml_document>;
 
+constexpr QLatin1StringView kDefaultsUsed(": the built-in settings are used.");
+
 // No DOCTYPE, processing instructions or comments are kept, and no entity
 // other than the predefined ones and character references is expanded:
 // nothing in a catalogue can reach outside the file or grow on reading.
 // Text outside the root element is kept (parse_fragment) only so that
-// hasSingleRoot can refuse it.
+// common::hasSingleRoot can refuse it.
 constexpr unsigned kParseOptions =
     pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_fragment;
-
-// A well-formed document has exactly one root element and nothing but
-// markup around it.
-bool hasSingleRoot(const pugi::xml_document &document)
-{
-    int elements = 0;
-    for (pugi::xml_node child : document.children()) {
-        if (child.type() == pugi::node_element)
-            ++elements;
-        else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            return false;
-    }
-    return elements == 1;
-}
 
 Result<Document> parseBytes(const char *data, std::size_t size, pugi::xml_encoding encoding)
 {
@@ -50,7 +41,7 @@ Result<Document> parseBytes(const char *data, std::size_t size, pugi::xml_encodi
     if (!parsed)
         return Result<Document>::fail(
             QStringLiteral("%1 at byte %2").arg(QString::fromUtf8(parsed.description())).arg(parsed.offset));
-    if (!hasSingleRoot(*document))
+    if (!common::hasSingleRoot(*document))
         return Result<Document>::fail(QStringLiteral("the document must hold exactly one root element"));
     return Result<Document>::ok(std::move(document));
 }
@@ -200,18 +191,10 @@ Status Catalogue::init(const QString &fileName)
 {
     m_document.reset();
     const QString path = fileName.isEmpty() ? defaultPath() : fileName;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::fail(
-            QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (file.size() > kMaxFileSize)
-        return Status::fail(
-            QStringLiteral("%1 is too large for a catalogue").arg(QDir::toNativeSeparators(path)));
-    const QByteArray data = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Status::fail(
-            QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const Status loaded = initFromData(data);
+    const Result<QByteArray> data = common::readRegularFile(path, kMaxFileSize);
+    if (!data)
+        return Status::fail(data.error());
+    const Status loaded = initFromData(data.value());
     if (!loaded)
         return Status::fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), loaded.error()));
     return loaded;
@@ -224,7 +207,9 @@ Status Catalogue::initFromData(const QByteArray &data)
         return Status::fail(QStringLiteral("the catalogue is too large"));
     try {
         // The encoding is the one the XML declaration (or a byte order mark) gives.
-        Result<Document> parsed = parseBytes(data.constData(), std::size_t(data.size()), pugi::encoding_auto);
+        const QByteArray readable = common::decodeDeclaredEncoding(data);
+        Result<Document> parsed =
+            parseBytes(readable.constData(), std::size_t(readable.size()), pugi::encoding_auto);
         if (!parsed)
             return Status::fail(QStringLiteral("not a well-formed catalogue: ") + parsed.error());
         m_document = std::move(parsed.value());
@@ -424,12 +409,20 @@ QString Catalogue::settingsValue(const char *child, const QString &fallback) con
             const pugi::xpath_node value = selectOne(plain.node(), Query(QString::fromLatin1(child)));
             return value ? nodeText(value) : fallback;
         }
+        // A missing or tampered section leaves the built-in defaults; the
+        // trace tells a service engineer why the catalogue's were not used.
         const Result<QString> deciphered = decryptSettingsSection();
-        if (!deciphered)
+        if (!deciphered) {
+            common::trace::trace(QStringLiteral("clsXML"), deciphered.error() + kDefaultsUsed);
             return fallback;
+        }
         const Document settings = parseText(deciphered.value());
-        if (!settings)
+        if (!settings) {
+            common::trace::trace(
+                QStringLiteral("clsXML"),
+                QStringLiteral("The enciphered settings section is not a settings document") + kDefaultsUsed);
             return fallback;
+        }
         const pugi::xpath_node value =
             selectOne(*settings, Query(QStringLiteral("settings/") + QString::fromLatin1(child)));
         return value ? nodeText(value) : fallback;

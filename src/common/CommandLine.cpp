@@ -1,46 +1,28 @@
 #include "CommandLine.h"
 
-#include "TextFields.h"
-
 #include <QCoreApplication>
 
 namespace common {
 
-namespace {
-
-// Index just behind the keyword where it counts, or -1.
-qsizetype valueStart(const QString &commandLine, const QString &keyword)
+QStringList programArguments()
 {
-    if (keyword.isEmpty())
-        return -1;
-    if (commandLine.startsWith(keyword))
-        return keyword.size();
-    const QString blankKeyword = QLatin1Char(' ') + keyword;
-    const qsizetype at = commandLine.indexOf(blankKeyword, 1);
-    return at < 0 ? -1 : at + blankKeyword.size();
+    return QCoreApplication::arguments().mid(1);
 }
 
-} // namespace
-
-QString commandLineFromArguments(const QStringList &arguments)
+bool hasOption(const QStringList &arguments, const QString &option)
 {
-    return arguments.join(QLatin1Char(' '));
+    return !option.isEmpty() && arguments.contains(option);
 }
 
-QString programCommandLine()
+QString optionValue(const QStringList &arguments, const QString &option, const QStringList &options)
 {
-    return commandLineFromArguments(QCoreApplication::arguments().mid(1));
-}
-
-bool commandHasKeyword(const QString &commandLine, const QString &keyword)
-{
-    return valueStart(commandLine, keyword) >= 0;
-}
-
-QString commandValue(const QString &commandLine, const QString &keyword)
-{
-    const qsizetype start = valueStart(commandLine, keyword);
-    return start < 0 ? QString() : trimBlanks(commandLine.mid(start));
+    const qsizetype at = option.isEmpty() ? -1 : arguments.indexOf(option);
+    if (at < 0)
+        return QString();
+    QStringList words;
+    for (qsizetype i = at + 1; i < arguments.size() && !options.contains(arguments.at(i)); ++i)
+        words << arguments.at(i);
+    return words.join(QLatin1Char(' '));
 }
 
 } // namespace common

@@ -130,4 +130,24 @@ TraceChannel &traceChannel()
     return channel;
 }
 
+namespace testing {
+namespace {
+std::function<void(const QVariantList &)> &recorder()
+{
+    static std::function<void(const QVariantList &)> held;
+    return held;
+}
+} // namespace
+
+void setTraceRecorder(std::function<void(const QVariantList &items)> recorder)
+{
+    testing::recorder() = std::move(recorder);
+}
+
+const std::function<void(const QVariantList &items)> &traceRecorder()
+{
+    return recorder();
+}
+} // namespace testing
+
 } // namespace common::trace

@@ -20,6 +20,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -91,9 +92,18 @@ template <typename T> QVariant toItem(const T &item)
 }
 } // namespace detail
 
+namespace testing {
+// Receives the items of every line the program traces, whether a viewer runs
+// or not; empty to stop. For tests only.
+void setTraceRecorder(std::function<void(const QVariantList &items)> recorder);
+const std::function<void(const QVariantList &items)> &traceRecorder();
+} // namespace testing
+
 // Traces the items (texts, numbers, lists) as one line.
 template <typename... A> void trace(const A &...items)
 {
+    if (testing::traceRecorder())
+        testing::traceRecorder()(QVariantList{detail::toItem(items)...});
     TraceChannel &channel = traceChannel();
     if (!channel.traceWindowPresent())
         return;

@@ -1,6 +1,7 @@
 #include "ErrorReport.h"
 
 #include "Messages.h"
+#include "ProgramInfo.h"
 
 namespace common {
 
@@ -13,12 +14,18 @@ QString errorReportText(const QString &source, long long number, const QString &
            QString::number(number) + QLatin1Char(' ') + description;
 }
 
+QString errorReportTitle()
+{
+    return QString::fromLatin1(common::program::kTitle) + QStringLiteral(" - Run-time error");
+}
+
 void showErrorReport(const QString &source, long long number, const QString &description,
                      const QString &procedure, const QString &module)
 {
     try {
         common::messages::showFixedMessage(errorReportText(source, number, description, procedure, module),
-                                           common::messages::OkOnly | common::messages::Critical);
+                                           common::messages::OkOnly | common::messages::Critical,
+                                           {QString(), errorReportTitle()});
     } catch (...) {
         // A report that cannot be shown must not end the handler that asked for it.
     }

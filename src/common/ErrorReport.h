@@ -24,8 +24,12 @@ enum ErrorNumber : int {
 QString errorReportText(const QString &source, long long number, const QString &description,
                         const QString &procedure, const QString &module);
 
-// Shows the report in a message box with the critical icon and one OK
-// button and returns when it is closed. Failures while showing are ignored.
+// The report box's title, which tells it apart from the program's messages.
+QString errorReportTitle();
+
+// Shows the report in a message box with the critical icon, one OK button
+// and errorReportTitle(), and returns when it is closed. Failures while
+// showing are ignored.
 void showErrorReport(const QString &source, long long number, const QString &description,
                      const QString &procedure, const QString &module);
 

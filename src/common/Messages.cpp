@@ -2,6 +2,7 @@
 // loads at start-up by its absolute path and frees at exit.
 #include "Messages.h"
 
+#include "LibraryFileCheck.h"
 #include "ProgramInfo.h"
 #include "messages/SKVLAN3.h"
 
@@ -42,6 +43,8 @@ MessageLibrary &messageLibrary()
     static MessageLibrary instance;
     return instance;
 }
+
+constexpr const char *kEntryPoint = "SKVLAN3_LoadString";
 
 MessageBoxPresenter g_presenter;
 StatusTextSink g_statusSink;
@@ -84,13 +87,14 @@ std::optional<std::int32_t> roundToInt32(double value)
     return static_cast<std::int32_t>(rounded);
 }
 
-int present(const QString &text, std::uint32_t style)
+int present(const QString &text, std::uint32_t style, const MessageBoxExtras &extras = {})
 {
     if (!g_presenter) {
-        qWarning("Message box without a presenter: %s", qUtf8Printable(text));
+        qWarning("Message box without a presenter: %s %s", qUtf8Printable(text),
+                 qUtf8Printable(extras.detail));
         return NoButton;
     }
-    return g_presenter(text, style);
+    return g_presenter(text, style, extras);
 }
 
 } // namespace
@@ -104,25 +108,31 @@ void setStatusTextSink(StatusTextSink sink)
     g_statusSink = std::move(sink);
 }
 
-bool loadMessageLibrary(const QString &absolutePath)
+Status loadMessageLibrary(const QString &absolutePath)
 {
     freeMessageLibrary();
     const QString path = absolutePath.isEmpty() ? messageLibraryPath() : absolutePath;
     // A bare or relative name would let the system's library search pick
     // whatever file of that name it finds first.
     if (!QDir::isAbsolutePath(path))
-        return false;
+        return Status::fail(QStringLiteral("%1 is not an absolute path.").arg(path));
+    // The system's loader maps the file without reading it first: a file cut
+    // short would end the program with a bus error the moment it is touched.
+    const Status sound = common::checkLibraryFile(path, kEntryPoint);
+    if (!sound)
+        return sound;
     auto library = std::make_unique<QLibrary>(path);
     if (!library->load())
-        return false;
-    auto loadString = reinterpret_cast<SKVLAN3_LoadStringFunction>(library->resolve("SKVLAN3_LoadString"));
+        return Status::fail(library->errorString());
+    auto loadString = reinterpret_cast<SKVLAN3_LoadStringFunction>(library->resolve(kEntryPoint));
     if (loadString == nullptr) {
+        const QString reason = library->errorString();
         library->unload();
-        return false;
+        return Status::fail(reason);
     }
     messageLibrary().library = std::move(library);
     messageLibrary().loadString = loadString;
-    return true;
+    return Status::ok();
 }
 
 void freeMessageLibrary()
@@ -226,9 +236,16 @@ int showMessageArgs(int id, std::uint32_t style, const QStringList &args)
     return present(getMessageTextArgs(id, args), style);
 }
 
-int showFixedMessage(const QString &text, std::uint32_t style)
+int showMessageWithDetailArgs(int id, std::uint32_t style, const QStringList &args, const QString &detail)
 {
-    return present(text, style);
+    if (id == 0)
+        return NoButton;
+    return present(getMessageTextArgs(id, args), style, {detail, QString()});
+}
+
+int showFixedMessage(const QString &text, std::uint32_t style, const MessageBoxExtras &extras)
+{
+    return present(text, style, extras);
 }
 
 void showStatusMessageArgs(int id, const QStringList &args)

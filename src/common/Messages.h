@@ -4,9 +4,12 @@
 // Every text the program shows is fetched by numeric id; "%1".."%n" are
 // replaced by the caller's arguments in order.
 
+#include "Result.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -38,9 +41,44 @@ inline constexpr std::uint32_t kButtonsMask = 0x0F;
 inline constexpr std::uint32_t kIconMask = 0xF0;
 inline constexpr std::uint32_t kDefaultButtonMask = 0xF00;
 
+// What a box may show besides its text and style: the reason behind the
+// message as the box's detail text, and a title other than the program's.
+// Empty parts are left out.
+struct MessageBoxExtras {
+    QString detail;
+    QString title;
+};
+
 // Shows a message box and returns the Button pressed. The program installs
 // one built on QMessageBox; tests install an answerer, so no test blocks.
-using MessageBoxPresenter = std::function<int(const QString &text, std::uint32_t style)>;
+// An answerer may take the text and the style only, or the extras as well.
+class MessageBoxPresenter {
+public:
+    using Full = std::function<int(const QString &text, std::uint32_t style, const MessageBoxExtras &extras)>;
+    MessageBoxPresenter() = default;
+    MessageBoxPresenter(std::nullptr_t) {}
+    template <typename F>
+    requires std::is_invocable_r_v<int, F &, const QString &, std::uint32_t, const MessageBoxExtras &>
+    MessageBoxPresenter(F answer) : m_answer(std::move(answer))
+    {
+    }
+    template <typename F>
+    requires(!std::is_invocable_v<F &, const QString &, std::uint32_t, const MessageBoxExtras &> &&
+             std::is_invocable_r_v<int, F &, const QString &, std::uint32_t>) MessageBoxPresenter(F answer)
+        : m_answer(
+              [answer = std::move(answer)](const QString &text, std::uint32_t style,
+                                           const MessageBoxExtras &) mutable { return answer(text, style); })
+    {
+    }
+    explicit operator bool() const { return bool(m_answer); }
+    int operator()(const QString &text, std::uint32_t style, const MessageBoxExtras &extras) const
+    {
+        return m_answer(text, style, extras);
+    }
+
+private:
+    Full m_answer;
+};
 void setMessageBoxPresenter(MessageBoxPresenter presenter);
 
 // Receives the text for the status-bar panel "TEXT" (and must stop the
@@ -49,10 +87,11 @@ using StatusTextSink = std::function<void(const QString &text)>;
 void setStatusTextSink(StatusTextSink sink);
 
 // Loads the library from an absolute path (the program's own folder by
-// default); frees one held before. True when it loaded and resolved.
-// A relative path is refused: the library is never looked up on the
+// default); frees one held before. Fails with the reason when the file is
+// not a sound library of this machine, does not load or lacks the entry
+// point. A relative path is refused: the library is never looked up on the
 // system's library search path.
-bool loadMessageLibrary(const QString &absolutePath = QString());
+Status loadMessageLibrary(const QString &absolutePath = QString());
 void freeMessageLibrary();
 bool isMessageLibraryLoaded();
 // Absolute path of the library file in the program's folder.
@@ -84,13 +123,15 @@ bool messageExists(std::int32_t id);
 QString loadMessageArgs(std::int32_t id, const QStringList &args);
 QString getMessageTextArgs(int id, const QStringList &args);
 int showMessageArgs(int id, std::uint32_t style, const QStringList &args);
+// The same box with the reason behind it as the box's detail text.
+int showMessageWithDetailArgs(int id, std::uint32_t style, const QStringList &args, const QString &detail);
 void showStatusMessageArgs(int id, const QStringList &args);
 QString thresholdIndexHex(std::int32_t value);
 
 // Shows a text that is built into the program (not fetched from the
 // library) through the installed presenter; returns the Button pressed,
 // NoButton when no presenter is installed.
-int showFixedMessage(const QString &text, std::uint32_t style);
+int showFixedMessage(const QString &text, std::uint32_t style, const MessageBoxExtras &extras = {});
 
 // The display-language names the library holds: the texts of the ids
 // 10000, 11000, 12000 ... up to the first id without a text. The position

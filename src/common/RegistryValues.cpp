@@ -224,23 +224,21 @@ void setPrintState(int state)
     write(names::PrintState, QString::number(state));
 }
 
-std::optional<QRect> getPrintPlacement()
+PrintPlacementFields getPrintPlacement()
 {
-    const auto text = queryRegValue(name(names::Print));
-    if (!text)
-        return std::nullopt;
-    const QStringList parts = text->split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return std::nullopt;
-    int numbers[4] = {};
-    for (int i = 0; i < 4; ++i) {
+    PrintPlacementFields fields;
+    const QStringList parts = textOf(names::Print).split(QLatin1Char(','));
+    for (int i = 0; i < 4 && i < parts.size(); ++i) {
         const QString part = common::trimBlanks(parts.at(i));
+        if (part.isEmpty())
+            continue;
         bool ok = false;
-        numbers[i] = part.toInt(&ok);
+        const int number = part.toInt(&ok);
         if (!ok)
-            return std::nullopt;
+            break;
+        fields[std::size_t(i)] = number;
     }
-    return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+    return fields;
 }
 
 void setPrintPlacement(const QRect &placement)

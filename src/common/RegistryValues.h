@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace common::registry {
@@ -86,9 +87,11 @@ std::optional<int> getPrintState();
 void setPrintState(int state);
 
 // "Print": the print preview window's left, top, width and height in screen
-// pixels, comma-separated; empty (the window keeps its placement) when
-// missing or not four numbers.
-std::optional<QRect> getPrintPlacement();
+// pixels, comma-separated. Each field stands on its own: a missing or empty
+// field is empty (that edge or size stays as it is), and reading ends at the
+// first field that is not a number, so it and every field after it are empty.
+using PrintPlacementFields = std::array<std::optional<int>, 4>;
+PrintPlacementFields getPrintPlacement();
 void setPrintPlacement(const QRect &placement);
 
 // "Zoom": the print preview's zoom in percent; empty (the preview keeps its

@@ -3,6 +3,8 @@
 #include "Beep.h"
 #include "Windows1252.h"
 
+#include <array>
+
 namespace common {
 
 namespace {
@@ -28,7 +30,38 @@ const QString &unitSetLiteral()
     return literal;
 }
 
+// Codes at which the unit shows its own letters (code page 437) instead of
+// the Windows-1252 characters.
+bool isUnitLetterCode(int code)
+{
+    return (code >= 128 && code <= 157) || code == 159;
+}
+
+// The byte of every character, -1 where the unit cannot show it.
+const std::array<qint16, 65536> &byteTable()
+{
+    static const auto table = [] {
+        std::array<qint16, 65536> t;
+        t.fill(-1);
+        for (int code = 0; code < 256; ++code) {
+            if (!isUnitLetterCode(code))
+                t[windows1252ToChar(std::uint8_t(code)).unicode()] = qint16(code);
+        }
+        for (int code = 128; code < 160; ++code) {
+            if (isUnitLetterCode(code))
+                t[unitCharacter(code).unicode()] = qint16(code);
+        }
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
+
+int unitCode(QChar ch)
+{
+    return byteTable()[ch.unicode()];
+}
 
 QChar unitCharacter(int code)
 {
@@ -42,7 +75,7 @@ QString unitTextToWindows(const QString &text)
     QString result = text;
     for (QChar &ch : result) {
         const int code = charToWindows1252(ch);
-        if ((code >= 128 && code <= 157) || code == 159)
+        if (isUnitLetterCode(code))
             ch = unitCharacter(code);
     }
     return result;
@@ -59,7 +92,7 @@ int unitTextKey(int keyCode)
         return charToWindows1252(QChar(u'\u00F6'));
     if (ch == QChar(u'\u00D8'))
         return charToWindows1252(QChar(u'\u00D6'));
-    if (keyCode >= 32 && unitSetLiteral().contains(ch.toUpper(), Qt::CaseInsensitive))
+    if (keyCode >= 32 && unitSetLiteral().contains(ch.toUpper(), Qt::CaseInsensitive) && unitCode(ch) >= 0)
         return keyCode;
     return 0;
 }

@@ -19,11 +19,18 @@ QChar unitCharacter(int code);
 // included) unchanged.
 QString unitTextToWindows(const QString &text);
 
+// The byte the unit shows the character at, or -1 when it cannot show it:
+// the Windows-1252 codes outside 128..157 and 159, and at those codes the
+// unit's own letters. The key filter and the setup both ask this, so a key
+// that passes is a character the setup stores.
+int unitCode(QChar ch);
+
 // The key filter without its sound: the Windows-1252 code a typed key
 // becomes, or 0 when the unit cannot show it. Backspace (8), carriage
 // return (13) and 32..126 pass; "ø" becomes "ö" and "Ø" becomes "Ö"; a
 // character whose upper-case form is one of the unit's further letters or
-// signs (compared ignoring case) passes; everything else gives 0.
+// signs (compared ignoring case) passes when the unit can show it (so "Ÿ",
+// code 159, does not: the unit shows "ƒ" there); everything else gives 0.
 int unitTextKey(int keyCode);
 
 // The key-press filter of texts the unit displays: the key code (a

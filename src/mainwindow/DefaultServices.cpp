@@ -41,8 +41,9 @@ MainWindowServices defaultServices()
     s.showHelp = [](const QString &anchor) {
         return common::ui::showHelp(QString::fromUtf8(common::kHelpContentsFile), anchor);
     };
-    s.openWebSite = [] { common::ui::openWebSite(); };
+    s.openWebSite = [] { return common::ui::openWebSite(); };
     s.workArea = [] { return common::ui::getWorkArea(); };
+    s.frameMargins = [](const QWidget &window) { return common::ui::frameMargins(window); };
     s.processPendingEvents = [] { QCoreApplication::processEvents(); };
     s.showErrorReport = [](const QString &procedure, const QString &module, const QString &description) {
         common::showErrorReport(QString::fromLatin1(common::kErrorSource), 0, description, procedure, module);

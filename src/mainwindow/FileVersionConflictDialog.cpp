@@ -1,5 +1,6 @@
 #include "FileVersionConflictDialog.h"
 
+#include "common/Messages.h"
 #include "common/ui/DesktopShell.h"
 
 #include <QApplication>
@@ -11,8 +12,12 @@
 namespace mainwindow {
 
 FileVersionConflictDialog::FileVersionConflictDialog(QWidget *parent, WebSiteOpener openWebSite)
-    : QDialog(parent),
-      m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] { common::ui::openWebSite(); }))
+    : QDialog(parent), m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] {
+          const common::Status opened = common::ui::openWebSite();
+          if (!opened)
+              common::messages::showFixedMessage(opened.error(),
+                                                 common::messages::Exclamation | common::messages::OkOnly);
+      }))
 {
     setObjectName(QStringLiteral("frmFileVersionConflict"));
     setWindowTitle(QStringLiteral("Parvel R2 - File Version Conflict"));

@@ -19,7 +19,7 @@ namespace {
 enum : int {
     kAskSaveNewProject = 132,
     kAskSaveChangedProject = 133,
-    kMailFailed = 174,
+    kMailNotCreated = 9001,
     kStatusPreparing = 250,
     kStatusCancelled = 251,
     kStatusCreating = 252,
@@ -164,7 +164,8 @@ bool ProjectMailer::fail(const MailClientResult &result)
 {
     m_hooks.showStatus(kStatusNotSent, {});
     if (result.kind != MailClientResult::Kind::Cancelled)
-        m_hooks.showMessage(kMailFailed, common::messages::OkOnly | common::messages::Exclamation, {});
+        m_hooks.showMessage(kMailNotCreated, common::messages::OkOnly | common::messages::Exclamation,
+                            {result.reason});
     return false;
 }
 

@@ -31,7 +31,7 @@ MailProjectFile mailProjectFileOf(const setup::Setup &setup);
 struct MailClientResult {
     enum class Kind { Handed, Cancelled, Failed };
     Kind kind = Kind::Failed;
-    QString reason; // why it failed, for the log; the user sees message 174
+    QString reason; // why it failed; the user sees it in the message
 };
 
 // Runs the mail client program with its arguments (never through a shell).

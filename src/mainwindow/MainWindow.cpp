@@ -14,6 +14,7 @@
 #include "common/ProgramInfo.h"
 #include "common/WindowPlacement.h"
 #include "common/ui/ListDragData.h"
+#include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/StateIcons.h"
 #include "link/TransmitChecks.h"
 #include "pagekit/Page.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(MainWindowServices services, QList<pagekit::Subsystem> su
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(common::program::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
+    common::ui::setMessageBoxMainWindow(this);
     m_projectFiles = std::make_unique<mainwindow::projectfiles::WindowProjectFiles>(*this);
     // A save asks the transmit's prelube questions (relay, "prelube done"
     // input); a No keeps the file as it was.
@@ -75,13 +77,13 @@ MainWindow::~MainWindow()
         page.reset();
 }
 
-StartupOutcome MainWindow::start(const QString &commandLine)
+StartupOutcome MainWindow::start(const QStringList &arguments)
 {
     // The window starts once; a second call changes nothing.
     if (m_started)
         return {!m_unloaded, 0};
     m_started = true;
-    return runStartup(*this, commandLine);
+    return runStartup(*this, arguments);
 }
 
 void MainWindow::newFileListEntry(const QString &path)
@@ -166,7 +168,10 @@ void MainWindow::placeWindow(QPoint topLeft)
     const QRect area = m_services.workArea();
     if (area.isEmpty())
         return;
-    const QSize outer = frameGeometry().size().expandedTo(size());
+    // The frame counts: clamping the client area alone would let the title
+    // bar push the status bar below the screen's edge.
+    const QMargins frame = m_services.frameMargins ? m_services.frameMargins(*this) : QMargins();
+    const QSize outer = size().grownBy(frame);
     move(common::placeWindow(topLeft, outer, area));
 }
 
@@ -177,7 +182,8 @@ bool MainWindow::loadCatalogue()
                                       ? m_services.loadCatalogue(*catalogue)
                                       : common::Status::fail(QStringLiteral("no catalogue reader"));
     if (!loaded) {
-        common::messages::showMessage(97, common::messages::Critical | common::messages::OkOnly);
+        common::messages::showMessageWithDetailArgs(97, common::messages::Critical | common::messages::OkOnly,
+                                                    {}, loaded.error());
         return false;
     }
     m_state.setCatalogue(std::move(catalogue));
@@ -222,12 +228,15 @@ bool MainWindow::isRunAvailable(StartupOptions::Run run)
 
 bool MainWindow::loadFileForRun(const QString &path)
 {
-    return m_state.setup().loadFile(path).isOk();
+    const common::Status loaded = m_state.setup().loadFile(path);
+    m_runLoadFailure = loaded.error();
+    return loaded.isOk();
 }
 
 void MainWindow::showLoadFailed(const QString &path)
 {
-    common::messages::showMessage(104, common::messages::Exclamation | common::messages::OkOnly, path);
+    common::messages::showMessageWithDetailArgs(104, common::messages::Exclamation | common::messages::OkOnly,
+                                                {path}, m_runLoadFailure);
 }
 
 void MainWindow::transmitLoadedFile()

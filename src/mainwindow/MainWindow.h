@@ -51,7 +51,7 @@ public:
     // Builds the window, loads the message texts and the catalogue, starts a
     // new setup and evaluates the command line. The caller shows the window
     // when asked to, or ends the program with the exit code.
-    StartupOutcome start(const QString &commandLine);
+    StartupOutcome start(const QStringList &arguments);
 
     // --- Host of pages and commands ---------------------------------------
     pagekit::ProgramState &state() override { return m_state; }
@@ -166,6 +166,8 @@ private:
 
     MainWindowServices m_services;
     MainWindowHooks m_hooks;
+    // Why the file of "-t" or "-p" did not load, for the box that says so.
+    QString m_runLoadFailure;
     QList<pagekit::Subsystem> m_subsystems;
     CommandDispatcher m_commands;
     pagekit::ProgramState m_state;

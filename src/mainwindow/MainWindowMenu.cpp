@@ -119,8 +119,12 @@ void MainWindow::bindCommands()
     });
     m_commands.setHandler(QStringLiteral("HelpContents"), [this](const QString &) { showHelpContents(); });
     m_commands.setHandler(QStringLiteral("HelpWeb"), [this](const QString &) {
-        if (m_services.openWebSite)
-            m_services.openWebSite();
+        if (!m_services.openWebSite)
+            return;
+        const common::Status opened = m_services.openWebSite();
+        if (!opened && m_services.showBuiltInMessage)
+            m_services.showBuiltInMessage(opened.error(),
+                                          common::messages::Exclamation | common::messages::OkOnly);
     });
     m_commands.setHandler(QStringLiteral("SettingsOptions"), [this](const QString &) { showOptions(); });
     m_commands.setHandler(QStringLiteral("HelpAbout"), [this](const QString &) {

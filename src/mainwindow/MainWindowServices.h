@@ -7,6 +7,7 @@
 // tests replace single entries with fakes.
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -49,8 +50,12 @@ struct MainWindowServices {
     std::function<void()> beep;
     // Opens the program's help at an anchor ("" = its contents).
     std::function<common::Status(const QString &anchor)> showHelp;
-    std::function<void()> openWebSite;
+    // Fails with the reason when no web browser could be started.
+    std::function<common::Status()> openWebSite;
     std::function<QRect()> workArea; // desktop area without panels
+    // The frame the window manager puts around the window (title bar and
+    // borders), also before the window is shown.
+    std::function<QMargins(const QWidget &window)> frameMargins;
     std::function<void()> processPendingEvents;
     // The shared error report: where an error happened and what it was.
     std::function<void(const QString &procedure, const QString &module, const QString &description)>

@@ -133,15 +133,20 @@ void ProjectFileCommands::fileOpen()
         // still whole, and a refused file never becomes the current project.
         m_s.document.discardCandidate();
         if (!attempt.loaded && attempt.formatTag != QLatin1String(kProjectFormatTag)) {
-            m_s.messages.show(94, common::messages::OkOnly | common::messages::Exclamation, {path});
+            m_s.messages.showWithDetail(94, common::messages::OkOnly | common::messages::Exclamation, {path},
+                                        attempt.reason);
         } else if (newer) {
             showNewerFileNotice(attempt.savedByVersion);
-            m_s.messages.status(233, {});
         } else {
             // The user has answered the save question already.
             startNewSetup();
-            m_s.messages.status(233, {});
+            // Without the reason (line, member, value) nobody could tell
+            // what is wrong with the file.
+            m_s.messages.showWithDetail(104, common::messages::OkOnly | common::messages::Exclamation, {path},
+                                        attempt.reason);
         }
+        // "Opening ..." would stay on the status bar otherwise.
+        m_s.messages.status(233, {});
     }
 
     setBusy(false);
@@ -176,7 +181,8 @@ bool ProjectFileCommands::openProjectFile(const QString &path)
             m_s.messages.status(233, {});
         } else {
             startNewSetup();
-            m_s.messages.show(104, common::messages::OkOnly | common::messages::Exclamation, {path});
+            m_s.messages.showWithDetail(104, common::messages::OkOnly | common::messages::Exclamation, {path},
+                                        attempt.reason);
             m_s.messages.status(233, {});
         }
     }

@@ -79,6 +79,7 @@ private:
     enum class WriteConsent { Granted, Declined, Failed };
     WriteConsent confirmWritable(const QString &path, const QString &shownName, bool &madeWritable);
     common::Status writeTo(const QString &path, bool madeWritable, const QString &restorePath);
+    bool afterFailedWrite(const QString &path, const common::Status &written, bool offerSaveAs);
     void raiseFilling();
     void lowerFilling();
     void setBusy(bool busy);

@@ -110,9 +110,13 @@ class ProjectMessages {
 public:
     virtual ~ProjectMessages() = default;
     virtual int show(int id, std::uint32_t style, const QStringList &args) = 0;
+    // The same box with the reason behind it as the box's detail text.
+    virtual int showWithDetail(int id, std::uint32_t style, const QStringList &args,
+                               const QString &detail) = 0;
     virtual void status(int id, const QStringList &args) = 0;
     virtual QString text(int id, const QStringList &args) = 0;
     virtual int showText(const QString &text, std::uint32_t style) = 0;
+    virtual int showTextWithDetail(const QString &text, std::uint32_t style, const QString &detail) = 0;
 };
 
 // The file system as the commands use it. "Read-only" means the file's

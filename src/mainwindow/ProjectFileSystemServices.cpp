@@ -81,6 +81,12 @@ int LibraryMessages::show(int id, std::uint32_t style, const QStringList &args)
     return common::messages::showMessageArgs(id, style, args);
 }
 
+int LibraryMessages::showWithDetail(int id, std::uint32_t style, const QStringList &args,
+                                    const QString &detail)
+{
+    return common::messages::showMessageWithDetailArgs(id, style, args, detail);
+}
+
 void LibraryMessages::status(int id, const QStringList &args)
 {
     common::messages::showStatusMessageArgs(id, args);
@@ -94,6 +100,11 @@ QString LibraryMessages::text(int id, const QStringList &args)
 int LibraryMessages::showText(const QString &text, std::uint32_t style)
 {
     return common::messages::showFixedMessage(text, style);
+}
+
+int LibraryMessages::showTextWithDetail(const QString &text, std::uint32_t style, const QString &detail)
+{
+    return common::messages::showFixedMessage(text, style, {detail, QString()});
 }
 
 } // namespace mainwindow::projectfiles

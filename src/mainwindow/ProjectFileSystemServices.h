@@ -31,9 +31,11 @@ public:
 class LibraryMessages final : public ProjectMessages {
 public:
     int show(int id, std::uint32_t style, const QStringList &args) override;
+    int showWithDetail(int id, std::uint32_t style, const QStringList &args, const QString &detail) override;
     void status(int id, const QStringList &args) override;
     QString text(int id, const QStringList &args) override;
     int showText(const QString &text, std::uint32_t style) override;
+    int showTextWithDetail(const QString &text, std::uint32_t style, const QString &detail) override;
 };
 
 } // namespace mainwindow::projectfiles

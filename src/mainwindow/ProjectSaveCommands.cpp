@@ -84,8 +84,9 @@ bool ProjectFileCommands::saveProjectFile()
                 m_s.files.setWritable(path, false);
             return answer == common::messages::No ? saveProjectFileAs() : false;
         }
-        if (!writeTo(QString(), madeWritable, path))
-            return false;
+        const common::Status written = writeTo(QString(), madeWritable, path);
+        if (!written)
+            return afterFailedWrite(path, written, true);
     } else {
         const std::optional<QString> chosen =
             askForFile(DialogKind::Save, saveDialogTitle(false), m_s.locations.saveLocation(), false);
@@ -110,7 +111,7 @@ bool ProjectFileCommands::saveProjectFile()
         const common::Status written = writeTo(path, madeWritable, path);
         m_s.locations.setSaveLocation(folder);
         if (!written)
-            return false;
+            return afterFailedWrite(path, written, false);
     }
     updateWindowCaption(m_s.document.fileName());
     return true;
@@ -128,10 +129,32 @@ bool ProjectFileCommands::saveProjectFileAs()
     if (m_s.files.exists(path) && confirmWritable(path, path, madeWritable) != WriteConsent::Granted)
         return false;
     const common::Status written = writeTo(path, madeWritable, path);
-    if (written)
-        updateWindowCaption(m_s.document.fileName());
     m_s.locations.setSaveLocation(folderOf(path));
-    return written.isOk();
+    if (!written)
+        return afterFailedWrite(path, written, false);
+    updateWindowCaption(m_s.document.fileName());
+    return true;
+}
+
+// Tells why a file was not written. When the folder of the project's own
+// file has gone (a removed drive, a deleted folder) the project can still be
+// saved elsewhere, so Save As is offered; its result is the save's result.
+bool ProjectFileCommands::afterFailedWrite(const QString &path, const common::Status &written,
+                                           bool offerSaveAs)
+{
+    const QString folder = folderOf(path);
+    if (offerSaveAs && !folder.isEmpty() && !m_s.files.folderExists(folder)) {
+        const QString question = "The folder " + folder +
+                                 " no longer exists, so the project was not saved.\n"
+                                 "Do you want to save it under another name?";
+        if (m_s.messages.showTextWithDetail(question, common::messages::YesNo | common::messages::Exclamation,
+                                            written.error()) == common::messages::Yes)
+            return saveProjectFileAs();
+        return false;
+    }
+    m_s.messages.showWithDetail(260, common::messages::OkOnly | common::messages::Exclamation, {},
+                                written.error());
+    return false;
 }
 
 // Asks before a read-only file is made writable. madeWritable tells whether

@@ -4,33 +4,43 @@
 
 namespace mainwindow {
 
-StartupOptions StartupOptions::fromCommandLine(const QString &commandLine)
+namespace {
+
+const QString kExpert = QStringLiteral("-q");
+const QString kTransmit = QStringLiteral("-t");
+const QString kPrint = QStringLiteral("-p");
+const QString kOpen = QStringLiteral("-f");
+const QString kDebug = QStringLiteral("-debug");
+const QString kDebugComm = QStringLiteral("-debugcomm");
+
+} // namespace
+
+StartupOptions StartupOptions::fromArguments(const QStringList &arguments)
 {
-    using common::commandHasKeyword;
-    using common::commandValue;
+    using common::hasOption;
+    const QStringList options{kExpert, kTransmit, kPrint, kOpen, kDebug, kDebugComm};
+    const auto value = [&](const QString &option) { return common::optionValue(arguments, option, options); };
 
-    StartupOptions options;
-    if (commandLine.isEmpty())
-        return options;
-
-    options.expert = commandHasKeyword(commandLine, QStringLiteral("-q"));
+    StartupOptions result;
+    result.expert = hasOption(arguments, kExpert);
     // "-t" wins over "-p", and either one ends the program after its run,
     // so nothing else on the line is looked at.
-    if (commandHasKeyword(commandLine, QStringLiteral("-t"))) {
-        options.run = Run::Transmit;
-        options.runFile = commandValue(commandLine, QStringLiteral("-t"));
-        return options;
+    if (hasOption(arguments, kTransmit)) {
+        result.run = Run::Transmit;
+        result.runFile = value(kTransmit);
+        return result;
     }
-    if (commandHasKeyword(commandLine, QStringLiteral("-p"))) {
-        options.run = Run::Print;
-        options.runFile = commandValue(commandLine, QStringLiteral("-p"));
-        return options;
+    if (hasOption(arguments, kPrint)) {
+        result.run = Run::Print;
+        result.runFile = value(kPrint);
+        return result;
     }
-    if (commandHasKeyword(commandLine, QStringLiteral("-f")))
-        options.openFile = commandValue(commandLine, QStringLiteral("-f"));
-    options.debugInfo = commandHasKeyword(commandLine, QStringLiteral("-debug"));
-    options.debugComm = commandHasKeyword(commandLine, QStringLiteral("-debugcomm"));
-    return options;
+    if (hasOption(arguments, kOpen))
+        result.openFile = value(kOpen);
+    result.debugComm = hasOption(arguments, kDebugComm);
+    // Communication debugging includes the ordinary debug mode.
+    result.debugInfo = result.debugComm || hasOption(arguments, kDebug);
+    return result;
 }
 
 } // namespace mainwindow

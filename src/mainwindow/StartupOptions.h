@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace mainwindow {
 
-// What the command line asks of a start. Options are case-sensitive and count
-// where the command line begins with them or holds them after a blank; an
-// option's value is the rest of the command line, later options included.
+// What the command line asks of a start. Options are case-sensitive whole
+// arguments; an option's value is the arguments after it up to the next
+// option.
 struct StartupOptions {
     enum class Run {
         Interactive, // show the main window
@@ -21,7 +22,7 @@ struct StartupOptions {
     bool debugInfo = false;
     bool debugComm = false;
 
-    static StartupOptions fromCommandLine(const QString &commandLine);
+    static StartupOptions fromArguments(const QStringList &arguments);
 };
 
 } // namespace mainwindow

@@ -34,7 +34,7 @@ StartupOutcome runFromCommandLine(StartupSteps &steps, const StartupOptions &opt
 
 } // namespace
 
-StartupOutcome runStartup(StartupSteps &steps, const QString &commandLine)
+StartupOutcome runStartup(StartupSteps &steps, const QStringList &arguments)
 {
     const StartupOutcome shown{true, 0};
     const auto failed = [&](int step, const common::Status &status) {
@@ -64,8 +64,8 @@ StartupOutcome runStartup(StartupSteps &steps, const QString &commandLine)
         return shown;
     steps.initApplication();
 
-    if (!commandLine.isEmpty()) {
-        const StartupOptions options = StartupOptions::fromCommandLine(commandLine);
+    if (!arguments.isEmpty()) {
+        const StartupOptions options = StartupOptions::fromArguments(arguments);
         steps.setExpertMode(options.expert);
         if (options.run != StartupOptions::Run::Interactive)
             return runFromCommandLine(steps, options);

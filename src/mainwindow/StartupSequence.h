@@ -67,7 +67,7 @@ struct StartupOutcome {
     int exitCode = 0;
 };
 
-StartupOutcome runStartup(StartupSteps &steps, const QString &commandLine);
+StartupOutcome runStartup(StartupSteps &steps, const QStringList &arguments);
 
 // The numbered steps of the shut-down.
 class ShutdownSteps {

@@ -8,7 +8,22 @@ namespace mainwindow {
 
 namespace {
 const char *kKeyProperty = "tabKey";
+
+// The page on view must stand out at a glance: it is filled with the
+// selection colour and written bold, while the button under the mouse only
+// gets an outline. The checked rule comes last so that it also wins while
+// the mouse is over the selected page.
+constexpr const char *kTabSheet = R"(
+QToolButton { border: 1px solid transparent; border-radius: 2px; padding: 3px; }
+QToolButton:hover { border: 1px solid palette(mid); }
+QToolButton:checked {
+    background: palette(highlight);
+    color: palette(highlighted-text);
+    border: 1px solid palette(shadow);
+    font-weight: bold;
 }
+)";
+} // namespace
 
 TabBar::TabBar(QWidget *parent)
     : QWidget(parent), m_group(new QButtonGroup(this)), m_layout(new QVBoxLayout(this))
@@ -21,6 +36,7 @@ TabBar::TabBar(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Dark);
+    setStyleSheet(QString::fromLatin1(kTabSheet));
     connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *) { emit clicked(); });
 }
 

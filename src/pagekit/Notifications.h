@@ -33,6 +33,11 @@ signals:
     // list shows. Answered by the speed sensor page: it refills the list.
     void runSignalsChanged();
 
+    // One input's row must show its input anew (the Additional RUN
+    // detection list changed the input). Answered by the switch,
+    // respectively the analog input page.
+    void switchRowChanged(int channel);
+    void analogRowChanged(int channel);
     // The rows of the analog input list must be redrawn (the engine-bus
     // read options were added, a catalogue list changed). Answered by the
     // analog input page.

@@ -294,8 +294,13 @@ QString checkValue(const MemberDesc &m, const Value &v)
             return QStringLiteral("holds a NUL character");
         if (!s.isValidUtf16())
             return QStringLiteral("holds a broken character");
-        if (!m.inImage() || !isImageText(m.enc))
+        if (!m.inImage() || !isImageText(m.enc)) {
+            if (s.size() > kFileTextMaxLength)
+                return QStringLiteral("has %1 characters, at most %2 fit")
+                    .arg(s.size())
+                    .arg(kFileTextMaxLength);
             return QString();
+        }
         if (m.enc == Enc::Latin1) {
             for (QChar c : s) {
                 if (c.unicode() > 0xFF)

@@ -109,6 +109,11 @@ int imageWidth(const MemberDesc &m);
 // Type name for documentation ("Byte", "Long", ...).
 const char *kindName(Kind k);
 
+// Longest text a member that has no field in the unit may hold (a project
+// name, comments): the unit does not bound these, so a damaged file could
+// otherwise bring in a text of any size.
+inline constexpr qsizetype kFileTextMaxLength = 32767;
+
 // Checks a value against a member: right type, in range, encodable. Returns
 // an empty text when the value fits, else the reason (without the member's name).
 QString checkValue(const MemberDesc &m, const Value &v);

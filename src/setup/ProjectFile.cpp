@@ -2,10 +2,14 @@
 
 #include "FirmwareVersion.h"
 #include "MemberTable.h"
+#include "common/XmlDocument.h"
 
 #include <pugixml.hpp>
 
+#include <QStringDecoder>
+
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -98,6 +102,46 @@ void writeMembers(pugi::xml_node parent, const GroupDesc &g, const void *record)
 
 // ---- reading ----
 
+// Text of the file, refused when it is not valid UTF-8: a broken byte or a
+// lone surrogate (also one written as a character reference) would
+// otherwise turn into U+FFFD unnoticed.
+bool decodeStrictly(const char *utf8, qsizetype size, QString &out)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    out = decoder.decode(QByteArrayView(utf8, size));
+    return !decoder.hasError();
+}
+
+// True when the bytes hold a NUL, raw or as a character reference (&#0;,
+// &#x0;): pugixml ends a text at it, so the rest would be lost.
+bool holdsNul(const QByteArray &bytes)
+{
+    if (bytes.contains('\0'))
+        return true;
+    for (qsizetype at = bytes.indexOf("&#"); at >= 0; at = bytes.indexOf("&#", at + 2)) {
+        qsizetype i = at + 2;
+        const bool hex = i < bytes.size() && (bytes.at(i) == 'x' || bytes.at(i) == 'X');
+        if (hex)
+            ++i;
+        const qsizetype digits = i;
+        while (i < bytes.size() && bytes.at(i) == '0')
+            ++i;
+        if (i > digits && i < bytes.size() && bytes.at(i) == ';')
+            return true;
+    }
+    return false;
+}
+
+// A member's element holds plain text only: a comment or an element inside
+// it would split the text, and only its first piece would be read.
+bool holdsPlainText(pugi::xml_node node)
+{
+    const pugi::xml_node first = node.first_child();
+    if (!first)
+        return true;
+    return !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata);
+}
+
 struct Reader {
     const QByteArray &bytes;
     bool passOverUnknown;
@@ -127,13 +171,18 @@ struct Reader {
     {
         if (m.kind == Kind::Signal)
             return readSignal(node, out);
-        QString text = QString::fromUtf8(node.child_value());
+        if (!holdsPlainText(node))
+            return fail(node, QStringLiteral("%1 holds more than plain text").arg(QLatin1String(m.name)));
+        QString text;
+        if (!decodeStrictly(node.child_value(), qsizetype(std::strlen(node.child_value())), text))
+            return fail(node, QStringLiteral("%1 holds a broken character").arg(QLatin1String(m.name)));
         if (QLatin1String(node.attribute("encoding").value()) == QLatin1String("hex")) {
             const QByteArray raw = QByteArray::fromHex(text.trimmed().toLatin1());
             if (raw.toHex() != text.trimmed().toLatin1().toLower())
                 return fail(node,
                             QStringLiteral("%1 holds broken hexadecimal text").arg(QLatin1String(m.name)));
-            text = QString::fromUtf8(raw);
+            if (!decodeStrictly(raw.constData(), raw.size(), text))
+                return fail(node, QStringLiteral("%1 holds a broken character").arg(QLatin1String(m.name)));
         }
         switch (m.kind) {
         case Kind::Bool: {
@@ -349,7 +398,10 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
         return result;
     }
     pugi::xml_document doc;
-    const unsigned flags = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+    // parse_fragment keeps what stands after the root element, so that it is
+    // refused rather than passed over.
+    const unsigned flags =
+        (pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment) & ~pugi::parse_eol;
     const pugi::xml_parse_result parsed =
         doc.load_buffer(bytes.constData(), size_t(bytes.size()), flags, pugi::encoding_utf8);
 
@@ -373,6 +425,13 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
             QStringLiteral("The project file names no valid version (\"%1\").").arg(result.version));
         return result;
     }
+    const auto damaged = [&](const QString &why) {
+        result.status = common::Status::fail(QStringLiteral("The project file is damaged: %1.").arg(why));
+        return result;
+    };
+    // pugixml ends a text at a NUL, so it is looked for before the parser's own verdict.
+    if (holdsNul(bytes))
+        return damaged(QStringLiteral("it holds a NUL character"));
     if (!parsed) {
         result.status = common::Status::fail(QStringLiteral("The project file is damaged at line %1: %2.")
                                                  .arg(reader.lineOf(parsed.offset))
@@ -387,6 +446,14 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
                 .arg(versionMajor(readerVersion)));
         return result;
     }
+    if (!common::hasSingleRoot(doc))
+        return damaged(
+            QStringLiteral("something follows the end of its %1 element").arg(QLatin1String(kFormatTag)));
+    QString whole;
+    if (!decodeStrictly(bytes.constData(), bytes.size(), whole))
+        return damaged(QStringLiteral("it is not valid UTF-8 text"));
+    if (!root.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }))
+        return damaged(QStringLiteral("it holds no setup"));
     reader.passOverUnknown = common::compareVersion(result.version, readerVersion) > 0;
 
     for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {

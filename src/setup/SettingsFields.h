@@ -23,7 +23,7 @@
 //   Default  what a new setup holds, (v) for every index or one value per
 //            index; () the blank value. Booleans 1 and 0.
 //   Texts    where the texts of a coded value live in the message library:
-//            List(first, last) "code-name" texts, byCode(first, last) the
+//            list(first, last) "code-name" texts, byCode(first, last) the
 //            text of code c is message first + c; NoTexts
 
 // clang-format off

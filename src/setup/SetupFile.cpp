@@ -2,10 +2,12 @@
 #include "ProjectFile.h"
 #include "SaveInterruption.h"
 #include "Setup.h"
+#include "common/FileReplace.h"
+#include "common/LocaleInfo.h"
+#include "common/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace setup {
 
@@ -14,17 +16,11 @@ namespace {
 // Larger files are no project files; they are refused before they are parsed.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
-std::function<qint64(qint64)> &interruption()
-{
-    static std::function<qint64(qint64)> hook;
-    return hook;
-}
-
+// The same user name as the rest of the program shows, which does not
+// depend on the environment.
 QString savingUser()
 {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("USERNAME");
+    QString name = common::userName();
     name.remove(QChar(0));
     return name;
 }
@@ -34,7 +30,7 @@ QString savingUser()
 namespace testhooks {
 void setSaveInterruption(std::function<qint64(qint64)> hook)
 {
-    interruption() = std::move(hook);
+    common::testing::setWriteInterruption(std::move(hook));
 }
 } // namespace testhooks
 
@@ -54,24 +50,13 @@ common::Status Setup::takeLoaded(const QByteArray &bytes)
 
 common::Status Setup::loadFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const common::Result<QByteArray> bytes = common::readRegularFile(path, kMaxFileBytes);
+    if (!bytes) {
         m_formatTag.clear();
         m_savedByVersion.clear();
-        return common::Status::fail(QStringLiteral("Could not open %1: %2").arg(path, file.errorString()));
+        return common::Status::fail(bytes.error());
     }
-    if (file.size() > kMaxFileBytes) {
-        m_formatTag.clear();
-        m_savedByVersion.clear();
-        return common::Status::fail(QStringLiteral("%1 is too large for a project file.").arg(path));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_formatTag.clear();
-        m_savedByVersion.clear();
-        return common::Status::fail(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
-    }
-    const common::Status s = takeLoaded(bytes);
+    const common::Status s = takeLoaded(bytes.value());
     if (s)
         m_filePath = QFileInfo(path).absoluteFilePath();
     return s;
@@ -101,21 +86,9 @@ common::Status Setup::saveFile(const QString &path)
     const QByteArray bytes = projectfile::write(written, fileVersion());
 
     // The new file replaces the old one only once it is complete.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return common::Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
-    qint64 count = bytes.size();
-    if (interruption())
-        count = std::clamp<qint64>(interruption()(count), 0, count);
-    if (file.write(bytes.constData(), count) != count) {
-        file.cancelWriting();
-        return common::Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
-    }
-    if (count < bytes.size())
-        return common::Status::fail(
-            QStringLiteral("Writing %1 was interrupted; the file is unchanged.").arg(target));
-    if (!file.commit())
-        return common::Status::fail(QStringLiteral("Could not write %1: %2").arg(target, file.errorString()));
+    const common::Status replaced = common::replaceFile(target, bytes);
+    if (!replaced)
+        return replaced;
 
     m_data.main.SavedBy = written.main.SavedBy;
     m_filePath = QFileInfo(target).absoluteFilePath();

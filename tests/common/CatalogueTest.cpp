@@ -1,5 +1,6 @@
 #include "common/Catalogue.h"
 #include "TestEnvironment.h"
+#include "common/DebugTrace.h"
 #include "common/SettingsCipher.h"
 #include "common/SignalMap.h"
 
@@ -110,6 +111,23 @@ TEST_F(CatalogueReader, OnlyWellFormedSingleRootDocumentsLoad)
         xml.initFromData("<?xml version=\"1.0\" "
                          "encoding=\"ISO-8859-1\"?><parvel><settings><fw>6\xB0</fw></settings></parvel>"));
     EXPECT_EQ(xml.getSupportedFW(), QString::fromUtf8("6°"));
+}
+
+TEST_F(CatalogueReader, ACatalogueDeclaredWindows1252IsDecodedByItsDeclaration)
+{
+    // 0xC4 0xF6 Ä ö, 0x80 the euro sign, 0x9F Ÿ: the last two differ from ISO-8859-1.
+    const QByteArray maker = "M\xC4rklin \xF6l \x80 \x9F";
+    const QString expected = QString::fromUtf8("MÄrklin öl € Ÿ");
+    for (const char *declaration : {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>",
+                                    "<?xml version='1.0' encoding='Windows-1252' standalone='yes'?>",
+                                    "<?xml version=\"1.0\" encoding=\"cp1252\"?>"}) {
+        SCOPED_TRACE(declaration);
+        const QByteArray catalogue = QByteArray(declaration) +
+                                     "<parvel><manufacturers><manufacturer id=\"3\"><description>" + maker +
+                                     "</description></manufacturer></manufacturers></parvel>";
+        ASSERT_TRUE(xml.initFromData(catalogue));
+        EXPECT_EQ(xml.getManufacturerFromID(3), expected);
+    }
 }
 
 TEST_F(CatalogueReader, DoctypeEntitiesAreNeverExpanded)
@@ -338,6 +356,45 @@ TEST_F(CatalogueReader, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
         EXPECT_EQ(xml.getStopTimeOverride(), QString()) << section.toStdString();
         EXPECT_FALSE(xml.decryptSettingsSection()) << section.toStdString();
     }
+}
+
+TEST_F(CatalogueReader, AMissingOrTamperedEncipheredSectionIsTraced)
+{
+    QStringList traced;
+    common::trace::testing::setTraceRecorder([&](const QVariantList &items) {
+        QStringList texts;
+        for (const QVariant &item : items)
+            texts << item.toString();
+        traced << texts.join('|');
+    });
+    const common::Result<QString> good =
+        settingscipher::encryptString("<settings><fw>6.1</fw></settings>", QString());
+    const common::Result<QString> notSettings = settingscipher::encryptString("not a document <", QString());
+    ASSERT_TRUE(good && notSettings);
+    struct Case {
+        const char *name;
+        QString catalogue;
+        bool traced;
+    } const cases[] = {
+        {"missing", "<parvel/>", true},
+        {"one block only", "<parvel><internal>0123456789ABCDEF</internal></parvel>", true},
+        {"not a document", "<parvel><internal>" + notSettings.value() + "</internal></parvel>", true},
+        {"sound", "<parvel><internal>" + good.value() + "</internal></parvel>", false},
+        {"plain section", "<parvel><settings/></parvel>", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        traced.clear();
+        ASSERT_TRUE(xml.initFromData(c.catalogue.toUtf8()));
+        const QString fw = xml.getSupportedFW();
+        EXPECT_EQ(fw, QString(c.name) == QLatin1String("sound") ? "6.1" : "N/A");
+        EXPECT_EQ(traced.size(), c.traced ? 1 : 0) << traced.join('\n').toStdString();
+        if (c.traced && !traced.isEmpty()) {
+            EXPECT_TRUE(traced[0].startsWith("clsXML|")) << traced[0].toStdString();
+            EXPECT_TRUE(traced[0].endsWith("the built-in settings are used.")) << traced[0].toStdString();
+        }
+    }
+    common::trace::testing::setTraceRecorder({});
 }
 
 TEST_F(CatalogueReader, TheSettingsKeyValueReplacesTheBuiltInKey)

@@ -12,14 +12,16 @@
 struct ShownBox {
     QString text;
     std::uint32_t style = 0;
+    common::messages::MessageBoxExtras extras;
 };
 
 class MessageBoxRecorder {
 public:
     MessageBoxRecorder()
     {
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
-            shown.append({text, style});
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style,
+                                                        const common::messages::MessageBoxExtras &extras) {
+            shown.append({text, style, extras});
             return static_cast<int>(common::messages::Ok);
         });
     }

@@ -62,7 +62,7 @@ TEST_F(Registry, FirstStartGivesTheDefaults)
     EXPECT_EQ(getWebSite(), "");
     EXPECT_EQ(getPrinterDevice(), "");
     EXPECT_EQ(getPrintState(), std::nullopt);
-    EXPECT_EQ(getPrintPlacement(), std::nullopt);
+    EXPECT_EQ(getPrintPlacement(), PrintPlacementFields{});
     EXPECT_EQ(getZoom(), std::nullopt);
     EXPECT_EQ(getFileListEntries(), QStringList(kFileListSize, QString()));
     // Reading creates nothing.
@@ -133,7 +133,7 @@ TEST_F(Registry, ValuesReadBack)
     EXPECT_EQ(getInfoTemplate(), "/t/info a.txt");
     EXPECT_EQ(getPrinterDevice(), "PDF");
     EXPECT_EQ(getPrintState(), 1);
-    EXPECT_EQ(getPrintPlacement(), QRect(-5, 6, 700, 500));
+    EXPECT_EQ(getPrintPlacement(), (PrintPlacementFields{-5, 6, 700, 500}));
     EXPECT_EQ(getZoom(), 150);
 }
 
@@ -189,12 +189,29 @@ TEST_F(Registry, PreviewValuesThatAreNotNumbersLeaveTheWindowAlone)
 {
     setRegValue("PrintState", "maximized");
     setRegValue("Zoom", "");
-    setRegValue("Print", "1,2,3");
     EXPECT_EQ(getPrintState(), std::nullopt);
     EXPECT_EQ(getZoom(), std::nullopt);
-    EXPECT_EQ(getPrintPlacement(), std::nullopt);
-    setRegValue("Print", "1,2,x,4");
-    EXPECT_EQ(getPrintPlacement(), std::nullopt);
+}
+
+TEST_F(Registry, PreviewPlacementFieldsAreReadOneByOne)
+{
+    struct Case {
+        const char *stored;
+        PrintPlacementFields expected;
+    };
+    const Case cases[] = {
+        {"1,2,3", {1, 2, 3, std::nullopt}},
+        {"10,20,,400", {10, 20, std::nullopt, 400}},
+        {" 5 , -6 ,7,8,9", {5, -6, 7, 8}},
+        // A field that is no number ends the reading there.
+        {"1,2,x,4", {1, 2, std::nullopt, std::nullopt}},
+        {"", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        setRegValue("Print", c.stored);
+        EXPECT_EQ(getPrintPlacement(), c.expected);
+    }
 }
 
 TEST_F(Registry, AlwaysFlagsKeepTheFixedFolders)

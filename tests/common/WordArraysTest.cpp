@@ -139,6 +139,8 @@ TEST(ErrorReport, ShownAsCriticalOkBox)
     EXPECT_EQ(boxes.shown[0].text,
               errorReportText("ParvelR3", 5, "Invalid call", "DoFileTransmit", "frmMain"));
     EXPECT_EQ(boxes.shown[0].style, common::messages::OkOnly | common::messages::Critical);
+    // Titled apart from every other message: a run-time error of the program.
+    EXPECT_EQ(boxes.shown[0].extras.title, "Parvel R3 - Run-time error");
 }
 
 TEST(ErrorReport, PresenterThatThrowsIsIgnored)

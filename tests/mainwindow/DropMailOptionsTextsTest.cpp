@@ -60,8 +60,10 @@ TEST_F(DropMailOptionsTexts, MailShowsItsProgressInTheStatusBar)
         return mainwindow::MailProjectFile{true, true, "ship.pwf3", "/jobs/ship.pwf3"};
     };
     hooks.saveProjectFile = [] { return true; };
-    hooks.launchClient = [](const QString &, const QStringList &) {
-        return mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Failed, "no client"};
+    // The desktop launcher with a mail program that is not installed.
+    hooks.launchClient = [](const QString &, const QStringList &arguments) {
+        return mainwindow::launchDesktopMailClient(testenv::makeTempDir() + "/no-mail-program", arguments,
+                                                   5000);
     };
     EXPECT_FALSE(mainwindow::ProjectMailer(hooks).mailProject());
     EXPECT_EQ(status, QStringList({"Preparing e-mail...", "Creating e-mail...", "Sending email...",
@@ -70,6 +72,10 @@ TEST_F(DropMailOptionsTexts, MailShowsItsProgressInTheStatusBar)
     EXPECT_TRUE(shown[0].startsWith("The file ship.pwf3 has been changed since it was last saved."))
         << shown[0].toStdString();
     EXPECT_TRUE(shown[1].startsWith("Error sending e-mail!")) << shown[1].toStdString();
+    // A mail that was never made is not reported as made, and the user learns why.
+    EXPECT_FALSE(shown[1].contains("created successfully")) << shown[1].toStdString();
+    EXPECT_TRUE(shown[1].contains("was not created")) << shown[1].toStdString();
+    EXPECT_TRUE(shown[1].contains("no-mail-program could not be started")) << shown[1].toStdString();
 }
 
 TEST_F(DropMailOptionsTexts, FolderQuestionNamesTheFolder)

@@ -109,7 +109,8 @@ TEST(MailProject, SavesTheProjectThenHandsItToTheMailClient)
          true,
          failed,
          false,
-         {"status 250", "save", "status 252", "status 257", client, "status 254", "message 174 48 "}},
+         {"status 250", "save", "status 252", "status 257", client, "status 254",
+          "message 9001 48 no mail program"}},
         {"user cancels in the client",
          saved,
          common::messages::Yes,
@@ -145,7 +146,7 @@ TEST(MailProject, AttachesTheFileAsSavedUnderItsAbsolutePath)
     broken.fileAfterSave = {};
     EXPECT_FALSE(broken.mailer().mailProject());
     EXPECT_TRUE(broken.log.filter("client ").isEmpty());
-    EXPECT_TRUE(broken.log.contains("message 174 48 "));
+    EXPECT_TRUE(broken.log.contains("message 9001 48 the project has no file after saving"));
 }
 
 // The command on a real setup object: a new project is saved to the file the

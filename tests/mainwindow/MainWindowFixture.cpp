@@ -19,7 +19,7 @@ mainwindow::MainWindowServices quietServices()
         return catalogue.init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
     };
     s.showHelp = [](const QString &) { return common::Status::ok(); };
-    s.openWebSite = [] {};
+    s.openWebSite = [] { return common::Status::ok(); };
     s.showErrorReport = [](const QString &, const QString &, const QString &) {};
     return s;
 }
@@ -27,10 +27,11 @@ mainwindow::MainWindowServices quietServices()
 void MainWindowFixture::SetUp()
 {
     QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
-    common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
-        messageBoxes.append({text, style});
-        return answer;
-    });
+    common::messages::setMessageBoxPresenter(
+        [this](const QString &text, std::uint32_t style, const common::messages::MessageBoxExtras &extras) {
+            messageBoxes.append({text, style, extras.detail});
+            return answer;
+        });
     hooks.querySaveOnUnload = [this](bool &cancel) {
         ++saveQuestions;
         cancel = cancelSaveQuestion;
@@ -69,7 +70,12 @@ mainwindow::MainWindow &MainWindowFixture::mainWindow()
         helpAnchors << anchor;
         return common::Status::ok();
     };
-    s.openWebSite = [this] { ++webSiteOpened; };
+    s.openWebSite = [this] {
+        ++webSiteOpened;
+        return webSiteFails
+                   ? common::Status::fail(QStringLiteral("No web browser could be started to show the site."))
+                   : common::Status::ok();
+    };
     s.showErrorReport = [this](const QString &procedure, const QString &module, const QString &description) {
         errorReports << procedure + QLatin1Char('|') + module + QLatin1Char('|') + description;
     };
@@ -96,9 +102,9 @@ mainwindow::MainWindow &MainWindowFixture::mainWindow()
     return *m_window;
 }
 
-mainwindow::StartupOutcome MainWindowFixture::start(const QString &commandLine)
+mainwindow::StartupOutcome MainWindowFixture::start(const QStringList &arguments)
 {
-    return mainWindow().start(commandLine);
+    return mainWindow().start(arguments);
 }
 
 QStringList MainWindowFixture::panelKeys() const

@@ -61,6 +61,7 @@ mainwindow::MainWindowServices quietServices();
 struct ShownMessage {
     QString text;
     std::uint32_t style;
+    QString detail = {}; // the reason shown as the box's detail text
 };
 
 class MainWindowFixture : public ::testing::Test {
@@ -70,7 +71,7 @@ protected:
 
     // The window with the fakes as they stand; Start is the test's call.
     mainwindow::MainWindow &mainWindow();
-    mainwindow::StartupOutcome start(const QString &commandLine = QString());
+    mainwindow::StartupOutcome start(const QStringList &arguments = {});
     QStringList panelKeys() const;
 
     // Fakes.
@@ -84,7 +85,8 @@ protected:
     int beeps = 0;
     QStringList helpAnchors; // help opened at these anchors
     int webSiteOpened = 0;
-    QStringList errorReports; // "procedure|module|description"
+    bool webSiteFails = false; // no web browser can be started
+    QStringList errorReports;  // "procedure|module|description"
     QRect workArea{0, 0, 1024, 768};
     QList<QPoint> storedPositions;
     int saveQuestions = 0;

@@ -55,7 +55,7 @@ protected:
 TEST_F(MainWindowProjectFiles, CommandLineOpensTheFileIntoCaptionAndRecentFiles)
 {
     const QString file = fixture("current.pwf3");
-    ASSERT_TRUE(start("-f " + file).showWindow);
+    ASSERT_TRUE(start({"-f", file}).showWindow);
     EXPECT_EQ(mainWindow().windowTitle(), "Parvel R3 - current.pwf3");
     EXPECT_EQ(mainWindow().state().setup().mainSettings().ProjectName(), "Harbour tug");
     EXPECT_TRUE(item("file1")->isVisible());
@@ -116,7 +116,7 @@ TEST_F(MainWindowProjectFiles, ClosingWithAChangedProjectAsksAndCancelKeepsTheWi
 TEST_F(MainWindowProjectFiles, SaveAsksThePrelubeQuestionsOfTheTransmitAndNoKeepsTheFile)
 {
     const QString file = fixture("current.pwf3");
-    ASSERT_TRUE(start("-f " + file).showWindow);
+    ASSERT_TRUE(start({"-f", file}).showWindow);
     setup::Setup &project = mainWindow().state().setup();
     ASSERT_TRUE(project.mainSettings().SetProjectName("Changed"));
     // A prelube interval without a prelube relay.

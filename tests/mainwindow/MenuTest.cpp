@@ -241,12 +241,12 @@ TEST_F(MainWindowMenu, ProgramBindsTheSubsystemsOfThisBuild)
     // former back afterwards.
     const unitlink::ScopedLinkRoutineHooks restore{unitlink::LinkRoutineHooks{}};
     mainwindow::MainWindow window(quietServices(), app::programSubsystems());
-    ASSERT_TRUE(window.start(QString()).showWindow);
+    ASSERT_TRUE(window.start({}).showWindow);
     EXPECT_EQ(window.state().dragFormat(), common::ui::listDragFormat());
     for (const char *key :
          {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit", "FileEMail", "FileSave",
-          "HelpCommTest", "CommunicationReceive", "CommunicationTransmit", "CommunicationTransmitNoDiagnose",
-          "CommunicationPassword", "CommunicationDownloadLog", "SettingsServiceDeleteLog",
-          "SettingsServiceCountersReset", "SettingsServiceCountersConfigure"})
+          "FilePrint", "HelpCommTest", "CommunicationReceive", "CommunicationTransmit",
+          "CommunicationTransmitNoDiagnose", "CommunicationPassword", "CommunicationDownloadLog",
+          "SettingsServiceDeleteLog", "SettingsServiceCountersReset", "SettingsServiceCountersConfigure"})
         EXPECT_TRUE(window.menuItem(key)->isEnabled()) << key;
 }

@@ -8,7 +8,12 @@
 #include "setup/Setup.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
 #include <QStackedWidget>
+#include <cmath>
 
 using MainWindowPageFrame = MainWindowFixture;
 
@@ -149,4 +154,50 @@ TEST_F(MainWindowPageFrame, NewSetupGetsEveryPagesDefaultsAndClearsCaptionAndUse
     EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Parvel R3"));
     EXPECT_TRUE(mainWindow().statusPanels()->panelText("USER").isEmpty());
     EXPECT_EQ(mainWindow().currentPage(), mainwindow::pages::Main) << "the page on view stays";
+}
+
+namespace {
+// How far a button's picture is from another's: the mean difference of
+// their pixels' colours.
+double pictureDistance(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    const int w = std::min(a.width(), b.width());
+    const int h = std::min(a.height(), b.height());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            sum +=
+                std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+        }
+    return w && h ? sum / (w * h) : 0;
+}
+} // namespace
+
+TEST(TabBarLook, TheSelectedPageStandsOutMoreThanThePageUnderTheMouse)
+{
+    mainwindow::TabBar bar;
+    bar.addItem("A", "&Alpha");
+    bar.addItem("B", "&Bravo");
+    bar.addItem("C", "&Charlie");
+    bar.resize(140, 200);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    bar.selectKey("A");
+    auto *selected = bar.findChild<QAbstractButton *>("tabA");
+    auto *hovered = bar.findChild<QAbstractButton *>("tabB");
+    auto *plain = bar.findChild<QAbstractButton *>("tabC");
+    // The mouse over B, as the style sees it.
+    hovered->setAttribute(Qt::WA_UnderMouse, true);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(hovered, &enter);
+    // Each picture without its caption's own pixels: the same caption on all three.
+    for (QAbstractButton *b : {selected, hovered, plain})
+        b->setText("Same");
+    const QImage base = plain->grab().toImage();
+    const double selectedDistance = pictureDistance(selected->grab().toImage(), base);
+    const double hoveredDistance = pictureDistance(hovered->grab().toImage(), base);
+    EXPECT_GT(selectedDistance, 2 * hoveredDistance)
+        << "selected " << selectedDistance << ", under the mouse " << hoveredDistance;
 }

@@ -188,7 +188,12 @@ int FakeMessages::next(int id)
 
 int FakeMessages::show(int id, std::uint32_t style, const QStringList &args)
 {
-    shown.push_back({Shown::Box, id, args, {}, style});
+    return showWithDetail(id, style, args, QString());
+}
+
+int FakeMessages::showWithDetail(int id, std::uint32_t style, const QStringList &args, const QString &detail)
+{
+    shown.push_back({Shown::Box, id, args, {}, style, detail});
     // Boxes with only an OK button need no script.
     if ((style & 0x7u) == common::messages::OkOnly)
         return common::messages::Ok;
@@ -203,7 +208,12 @@ QString FakeMessages::text(int id, const QStringList &args)
 
 int FakeMessages::showText(const QString &text, std::uint32_t style)
 {
-    shown.push_back({Shown::BuiltIn, 0, {}, text, style});
+    return showTextWithDetail(text, style, QString());
+}
+
+int FakeMessages::showTextWithDetail(const QString &text, std::uint32_t style, const QString &detail)
+{
+    shown.push_back({Shown::BuiltIn, 0, {}, text, style, detail});
     if ((style & 0x7u) == common::messages::OkOnly)
         return common::messages::Ok;
     return next(0);

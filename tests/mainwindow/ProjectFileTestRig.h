@@ -137,17 +137,20 @@ struct Shown {
     QStringList args;
     QString text;
     std::uint32_t style;
+    QString detail = {}; // the box's detail text
 };
 
 class FakeMessages final : public mainwindow::projectfiles::ProjectMessages {
 public:
     int show(int id, std::uint32_t style, const QStringList &args) override;
+    int showWithDetail(int id, std::uint32_t style, const QStringList &args, const QString &detail) override;
     void status(int id, const QStringList &args) override
     {
         shown.push_back({Shown::Status, id, args, {}, 0});
     }
     QString text(int id, const QStringList &args) override;
     int showText(const QString &text, std::uint32_t style) override;
+    int showTextWithDetail(const QString &text, std::uint32_t style, const QString &detail) override;
 
     // Scripted answers per box id (0 for the built-in texts), used in order.
     void answer(int id, int button) { m_answers[id].push_back(button); }

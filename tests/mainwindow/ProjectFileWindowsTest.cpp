@@ -87,9 +87,10 @@ TEST(LibraryMessages, BuiltInTextsGoThroughTheMessagePresenter)
         r.document, r.pages, r.window, r.dialogs, library, r.files, r.locations, r.recent});
     const QString folder = r.path("missing");
     r.dialogs.saveAnswers.push_back(folder + "/new.pwf3");
-    // No to the folder question still tries the write, which cannot succeed.
+    // No to the folder question still tries the write, which cannot succeed
+    // and says so.
     EXPECT_FALSE(commands.saveProject(false));
-    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].first, "Folder " + folder + " does not ecists. Do you want to create it?");
     EXPECT_EQ(seen[0].second, common::messages::YesNo | common::messages::Question);
     common::messages::setMessageBoxPresenter({});

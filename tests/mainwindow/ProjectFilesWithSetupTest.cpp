@@ -68,8 +68,8 @@ TEST(ProjectFilesWithSetup, EveryVersionClassOnBothRoads)
         {"old-1.5.pwf3", true, {}, {230, 229, 231}, {}, {230, 231}, false, false, "ann"},
         {"newer-3.1.pwf3", false, {}, {230, 233}, {}, {230, 233}, true, true, ""},
         {"newer-4.0.pwf3", false, {}, {230, 233}, {}, {230, 233}, true, true, ""},
-        {"damaged.pwf3", false, {}, {230, 233}, {104}, {230, 233}, false, false, ""},
-        {"foreign.pwf3", false, {94}, {230}, {104}, {230, 233}, false, false, ""},
+        {"damaged.pwf3", false, {104}, {230, 233}, {104}, {230, 233}, false, false, ""},
+        {"foreign.pwf3", false, {94}, {230, 233}, {104}, {230, 233}, false, false, ""},
     };
     for (const auto &c : cases) {
         for (bool dialogRoad : {true, false}) {

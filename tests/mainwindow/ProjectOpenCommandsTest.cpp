@@ -94,11 +94,12 @@ TEST(QuerySaveOnUnload, SetsCancelForCancelAndForAnIncompleteSave)
         bool failWrite;
         bool result, cancel;
         int box;
+        int failureBox = 0; // the box that tells why the save failed
     } cases[] = {
         {"no", true, common::messages::No, false, true, false, 103},
         {"cancel", true, common::messages::Cancel, false, false, true, 103},
         {"yes saved", true, common::messages::Yes, false, true, false, 103},
-        {"yes failed", true, common::messages::Yes, true, false, true, 103},
+        {"yes failed", true, common::messages::Yes, true, false, true, 103, 260},
         {"no file", false, common::messages::No, false, true, false, 102},
     };
     for (const auto &c : cases) {
@@ -113,7 +114,7 @@ TEST(QuerySaveOnUnload, SetsCancelForCancelAndForAnIncompleteSave)
         bool cancel = false;
         EXPECT_EQ(r.commands.querySaveOnUnload(cancel), c.result);
         EXPECT_EQ(cancel, c.cancel);
-        EXPECT_EQ(r.messages.boxes(), V{c.box});
+        EXPECT_EQ(r.messages.boxes(), (c.failureBox ? V{c.box, c.failureBox} : V{c.box}));
     }
 
     Rig unchanged;
@@ -380,4 +381,39 @@ TEST(OpenProjectFile, FailedPageRefreshReportsNotOpened)
     EXPECT_TRUE(r.recent.paths().isEmpty());
     EXPECT_FALSE(r.document.hasFile());
     EXPECT_EQ(r.window.caption, "Parvel R3");
+}
+
+TEST(FileOpen, TellsWhyAFileDidNotOpenOnBothRoads)
+{
+    struct Case {
+        const char *name;
+        bool foreign;
+        bool dialogRoad;
+        int box;
+        const char *reason;
+    } cases[] = {
+        {"foreign file, dialog", true, true, 94, "Not a project file."},
+        {"damaged project, dialog", false, true, 104, "The project file is damaged."},
+        {"damaged project, path", false, false, 104, "The project file is damaged."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        const QString file = r.path("p.pwf3");
+        if (c.foreign)
+            rig::writeForeignFile(file);
+        else
+            rig::writeProjectFile(file, "3.0", "Bo", true);
+        if (c.dialogRoad) {
+            r.dialogs.openAnswers.push_back(file);
+            r.commands.fileOpen();
+        } else {
+            r.commands.openProjectFile(file);
+        }
+        EXPECT_EQ(r.messages.boxes(), V{c.box});
+        EXPECT_EQ(r.messages.lastBox(c.box)->args, QStringList{file});
+        EXPECT_EQ(r.messages.lastBox(c.box)->detail, c.reason);
+        // The status bar no longer says "Opening ...".
+        EXPECT_EQ(r.messages.statuses().back(), 233);
+    }
 }

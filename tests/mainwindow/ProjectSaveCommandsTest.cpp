@@ -318,3 +318,53 @@ TEST(SaveProject, RememberedSaveFolderFollowsTheSettingsRules)
     EXPECT_TRUE(r.commands.saveProject(true));
     EXPECT_EQ(r.locations.saveLocation(), fixed);
 }
+
+TEST(SaveProject, AFailedWriteTellsWhyAndAVanishedFolderOffersSaveAs)
+{
+    struct Case {
+        const char *name;
+        bool removeFolder;
+        int answer;
+        bool result;
+    } cases[] = {
+        {"write fails", false, common::messages::Ok, false},
+        {"folder gone, save elsewhere", true, common::messages::Yes, true},
+        {"folder gone, no", true, common::messages::No, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        const QString folder = r.path("gone");
+        QDir().mkpath(folder);
+        const QString file = folder + "/keep.pwf3";
+        rig::writeProjectFile(file, "3.0");
+        r.openAsCurrent(file);
+        const QString elsewhere = r.path("elsewhere.pwf3");
+        if (c.removeFolder)
+            QDir(folder).removeRecursively();
+        else
+            r.document.failWrites = true;
+        r.messages.answer(0, c.answer);
+        r.dialogs.saveAnswers.push_back(elsewhere);
+
+        EXPECT_EQ(r.commands.saveProject(false), c.result);
+
+        ASSERT_FALSE(r.messages.shown.empty());
+        const rig::Shown &told = r.messages.shown.front();
+        if (c.removeFolder) {
+            EXPECT_EQ(told.kind, rig::Shown::BuiltIn);
+            EXPECT_EQ(told.text, "The folder " + folder +
+                                     " no longer exists, so the project was not saved.\n"
+                                     "Do you want to save it under another name?");
+            EXPECT_EQ(told.style, common::messages::YesNo | common::messages::Exclamation);
+            EXPECT_FALSE(told.detail.isEmpty());
+        } else {
+            EXPECT_EQ(told.kind, rig::Shown::Box);
+            EXPECT_EQ(told.id, 260);
+            EXPECT_EQ(told.detail, "The disk is full.");
+        }
+        EXPECT_EQ(r.messages.statuses(), c.result ? V{261} : V{260});
+        EXPECT_EQ(r.document.filePath(), c.result ? elsewhere : file);
+        EXPECT_EQ(QFileInfo::exists(elsewhere), c.result);
+    }
+}

@@ -20,7 +20,7 @@ TEST_F(MainWindowScreenshot, ScreenshotOfTheMainWindow)
                                 "CommunicationTransmit"})
             commands.setHandler(QString::fromLatin1(key), [](const QString &) {});
     };
-    ASSERT_TRUE(start(QStringLiteral("-debug")).showWindow);
+    ASSERT_TRUE(start({"-debug"}).showWindow);
     mainWindow().setStatusPanel("MODE", "Auxiliary");
     mainWindow().show();
     mainWindow().activateWindow();

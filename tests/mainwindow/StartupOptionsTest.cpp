@@ -11,7 +11,7 @@ using Run = mainwindow::StartupOptions::Run;
 
 struct OptionsCase {
     const char *name; // the case's part of the test name
-    const char *commandLine;
+    QStringList arguments;
     Run run;
     const char *runFile;
     const char *openFile;
@@ -23,7 +23,7 @@ struct OptionsCase {
 // A failing case shows its command line, not the bytes of the struct.
 void PrintTo(const OptionsCase &c, std::ostream *os)
 {
-    *os << '"' << c.commandLine << '"';
+    *os << '"' << c.arguments.join(QStringLiteral("\" \"")).toStdString() << '"';
 }
 
 std::string caseName(const ::testing::TestParamInfo<OptionsCase> &info)
@@ -36,8 +36,7 @@ class StartupCommandLine : public ::testing::TestWithParam<OptionsCase> {};
 TEST_P(StartupCommandLine, Parses)
 {
     const OptionsCase &c = GetParam();
-    const mainwindow::StartupOptions o =
-        mainwindow::StartupOptions::fromCommandLine(QString::fromUtf8(c.commandLine));
+    const mainwindow::StartupOptions o = mainwindow::StartupOptions::fromArguments(c.arguments);
     EXPECT_EQ(o.run, c.run);
     EXPECT_EQ(o.runFile, QString::fromUtf8(c.runFile));
     EXPECT_EQ(o.openFile, QString::fromUtf8(c.openFile));
@@ -49,29 +48,85 @@ TEST_P(StartupCommandLine, Parses)
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, StartupCommandLine,
     ::testing::Values(
-        OptionsCase{"Empty", "", Run::Interactive, "", "", false, false, false},
-        OptionsCase{"ExpertAndFileToOpen", "-q -f /p/a.pwf3", Run::Interactive, "", "/p/a.pwf3", true, false,
+        OptionsCase{"Empty", {}, Run::Interactive, "", "", false, false, false},
+        OptionsCase{"ExpertAndFileToOpen",
+                    {"-q", "-f", "/p/a.pwf3"},
+                    Run::Interactive,
+                    "",
+                    "/p/a.pwf3",
+                    true,
+                    false,
                     false},
-        // The value runs to the end of the line, later options included.
-        OptionsCase{"FileValueRunsToTheEndOfTheLine", "-f /p/a.pwf3 -q", Run::Interactive, "", "/p/a.pwf3 -q",
-                    true, false, false},
-        OptionsCase{"FileNameWithABlank", "-f /p/my project.pwf3", Run::Interactive, "", "/p/my project.pwf3",
-                    false, false, false},
-        OptionsCase{"Debug", "-debug", Run::Interactive, "", "", false, true, false},
-        // "-debug" is found inside "-debugcomm".
-        OptionsCase{"DebugCommAlsoMeansDebug", "-debugcomm", Run::Interactive, "", "", false, true, true},
-        // A blank before the option at the very start does not count.
-        OptionsCase{"BlankBeforeTheFirstOptionDoesNotCount", " -q", Run::Interactive, "", "", false, false,
+        // The value ends at the next option.
+        OptionsCase{"FileValueEndsAtTheNextOption",
+                    {"-f", "/p/a.pwf3", "-q"},
+                    Run::Interactive,
+                    "",
+                    "/p/a.pwf3",
+                    true,
+                    false,
                     false},
-        OptionsCase{"OptionsAreCaseSensitive", "-Q -DEBUG", Run::Interactive, "", "", false, false, false},
-        OptionsCase{"OptionMustStartAWord", "x-q", Run::Interactive, "", "", false, false, false},
-        OptionsCase{"Transmit", "-t x.pwf3", Run::Transmit, "x.pwf3", "", false, false, false},
-        OptionsCase{"ExpertTransmit", "-q -t x.pwf3", Run::Transmit, "x.pwf3", "", true, false, false},
+        OptionsCase{"FileNameWithABlank",
+                    {"-f", "/p/my project.pwf3"},
+                    Run::Interactive,
+                    "",
+                    "/p/my project.pwf3",
+                    false,
+                    false,
+                    false},
+        // A file name is never searched for options.
+        OptionsCase{"FileNameWithADashWord",
+                    {"-f", "/data/Setup -pump.pwf3"},
+                    Run::Interactive,
+                    "",
+                    "/data/Setup -pump.pwf3",
+                    false,
+                    false,
+                    false},
+        OptionsCase{"FileNameHoldingOptions",
+                    {"-f", "/data/a -q -debug.pwf3"},
+                    Run::Interactive,
+                    "",
+                    "/data/a -q -debug.pwf3",
+                    false,
+                    false,
+                    false},
+        OptionsCase{"FileNameHoldingTransmit",
+                    {"-f", "/data/a -t b.pwf3"},
+                    Run::Interactive,
+                    "",
+                    "/data/a -t b.pwf3",
+                    false,
+                    false,
+                    false},
+        OptionsCase{"Debug", {"-debug"}, Run::Interactive, "", "", false, true, false},
+        // Communication debugging includes the debug mode.
+        OptionsCase{"DebugCommAlsoMeansDebug", {"-debugcomm"}, Run::Interactive, "", "", false, true, true},
+        OptionsCase{
+            "ArgumentWithALeadingBlankIsNoOption", {" -q"}, Run::Interactive, "", "", false, false, false},
+        OptionsCase{
+            "OptionsAreCaseSensitive", {"-Q", "-DEBUG"}, Run::Interactive, "", "", false, false, false},
+        OptionsCase{"OptionMustBeTheWholeArgument", {"x-q"}, Run::Interactive, "", "", false, false, false},
+        OptionsCase{"Transmit", {"-t", "x.pwf3"}, Run::Transmit, "x.pwf3", "", false, false, false},
+        OptionsCase{
+            "ExpertTransmit", {"-q", "-t", "x.pwf3"}, Run::Transmit, "x.pwf3", "", true, false, false},
         // "-t" wins over "-p"; with either, "-f" and "-debug" are not evaluated.
-        OptionsCase{"TransmitWinsOverPrint", "-p y.pwf3 -t x.pwf3", Run::Transmit, "x.pwf3", "", false, false,
+        OptionsCase{"TransmitWinsOverPrint",
+                    {"-p", "y.pwf3", "-t", "x.pwf3"},
+                    Run::Transmit,
+                    "x.pwf3",
+                    "",
+                    false,
+                    false,
                     false},
-        OptionsCase{"PrintIgnoresFileAndDebug", "-debug -f a.pwf3 -p y.pwf3", Run::Print, "y.pwf3", "", false,
-                    false, false}),
+        OptionsCase{"PrintIgnoresFileAndDebug",
+                    {"-debug", "-f", "a.pwf3", "-p", "y.pwf3"},
+                    Run::Print,
+                    "y.pwf3",
+                    "",
+                    false,
+                    false,
+                    false}),
     caseName);
 
 } // namespace

@@ -101,7 +101,7 @@ TEST(StartupSequence, StepsRunInOrderAndExpertModeComesFromTheSetting)
 {
     RecordingSteps s;
     s.programMode = 2;
-    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, QString());
+    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, {});
     EXPECT_TRUE(out.showWindow);
     EXPECT_EQ(s.log, (QStringList{"BuildWindow", "Language", "StateIcons", "DragFormat", "WindowSettings",
                                   "Catalogue", "J1939Lists", "InitApplication", "ReadMode", "Expert=1",
@@ -112,7 +112,7 @@ TEST(StartupSequence, CommandLineOptionsBeforeTheMainPage)
 {
     RecordingSteps s;
     s.programMode = 1;
-    mainwindow::runStartup(s, "-q -debugcomm -f /p/a.pwf3");
+    mainwindow::runStartup(s, {"-q", "-debugcomm", "-f", "/p/a.pwf3"});
     const qsizetype init = s.log.indexOf("InitApplication");
     EXPECT_EQ(s.log.mid(init + 1), (QStringList{"Expert=1", "Open /p/a.pwf3", "Debug=1,1", "ShowMain"}))
         << "with -q the Mode setting is not read";
@@ -123,7 +123,7 @@ TEST(StartupSequence, MissingLibraryOrCatalogueEndsTheProgram)
     for (bool libraryMissing : {true, false}) {
         RecordingSteps s;
         (libraryMissing ? s.languageOk : s.catalogueOk) = false;
-        const mainwindow::StartupOutcome out = mainwindow::runStartup(s, "-f /p/a.pwf3");
+        const mainwindow::StartupOutcome out = mainwindow::runStartup(s, {"-f", "/p/a.pwf3"});
         EXPECT_FALSE(out.showWindow);
         EXPECT_NE(out.exitCode, 0);
         const QString failed = libraryMissing ? "Language" : "Catalogue";
@@ -136,7 +136,7 @@ TEST(StartupSequence, AFailingStepIsReportedAndTheWindowShowsWhatWasBuilt)
 {
     RecordingSteps s;
     s.failStep = "DragFormat";
-    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, "-debug");
+    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, {"-debug"});
     EXPECT_TRUE(out.showWindow);
     EXPECT_EQ(s.log.last(), "Error Form_Load 4");
     EXPECT_FALSE(s.log.contains("Catalogue"));
@@ -145,13 +145,13 @@ TEST(StartupSequence, AFailingStepIsReportedAndTheWindowShowsWhatWasBuilt)
 TEST(StartupSequence, TransmitAndPrintRunAndEnd)
 {
     struct Case {
-        const char *commandLine;
+        QStringList arguments;
         const char *run;
     };
-    for (const Case &c : {Case{"-t /p/x.pwf3", "Transmit"}, Case{"-p /p/x.pwf3", "Print"}}) {
+    for (const Case &c : {Case{{"-t", "/p/x.pwf3"}, "Transmit"}, Case{{"-p", "/p/x.pwf3"}, "Print"}}) {
         RecordingSteps s;
         s.programMode = 1;
-        const mainwindow::StartupOutcome out = mainwindow::runStartup(s, c.commandLine);
+        const mainwindow::StartupOutcome out = mainwindow::runStartup(s, c.arguments);
         EXPECT_FALSE(out.showWindow);
         EXPECT_EQ(out.exitCode, 0);
         const qsizetype init = s.log.indexOf("InitApplication");
@@ -165,7 +165,7 @@ TEST(StartupSequence, RunWithAFileThatDoesNotLoad)
 {
     RecordingSteps s;
     s.loadOk = false;
-    EXPECT_FALSE(mainwindow::runStartup(s, "-t /p/x.pwf3").showWindow);
+    EXPECT_FALSE(mainwindow::runStartup(s, {"-t", "/p/x.pwf3"}).showWindow);
     EXPECT_TRUE(s.log.contains("Message104 /p/x.pwf3"));
     EXPECT_FALSE(s.log.contains("Transmit"));
 }
@@ -174,7 +174,7 @@ TEST(StartupSequence, RunNotInThisBuildEndsWithoutLoading)
 {
     RecordingSteps s;
     s.runAvailable = false;
-    EXPECT_FALSE(mainwindow::runStartup(s, "-p /p/x.pwf3").showWindow);
+    EXPECT_FALSE(mainwindow::runStartup(s, {"-p", "/p/x.pwf3"}).showWindow);
     EXPECT_FALSE(s.log.contains("Load /p/x.pwf3"));
     EXPECT_TRUE(s.log.contains("Unload"));
 }
@@ -183,7 +183,7 @@ TEST(StartupSequence, CancelledSaveQuestionAfterARunKeepsTheProgramOpen)
 {
     RecordingSteps s;
     s.cancelSave = true;
-    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, "-t /p/x.pwf3");
+    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, {"-t", "/p/x.pwf3"});
     EXPECT_TRUE(out.showWindow) << "ending now would lose the unsaved changes";
     EXPECT_EQ(s.log.last(), "SaveQuestion");
 }

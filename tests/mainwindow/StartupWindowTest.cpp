@@ -30,7 +30,7 @@ TEST_F(StartupWindow, LanguageListComesFromTheMessageLibrary)
         GTEST_SKIP() << "message library not built: " << library.toStdString();
     ASSERT_TRUE(common::messages::loadMessageLibrary(library));
     mainwindow::MainWindow window(quietServices());
-    ASSERT_TRUE(window.start(QString()).showWindow);
+    ASSERT_TRUE(window.start({}).showWindow);
     const QStringList names = window.state().displayLanguages();
     EXPECT_EQ(names.size(), 10) << names.join(", ").toStdString();
     EXPECT_FALSE(names.value(0).isEmpty());
@@ -57,10 +57,11 @@ TEST_F(StartupWindow, MissingLibraryEndsTheProgramWithItsBuiltInMessage)
 TEST_F(StartupWindow, MissingCatalogueShowsMessage97AndEnds)
 {
     catalogueLoads = false;
-    const mainwindow::StartupOutcome out = start(QStringLiteral("-f /p/a.pwf3"));
+    const mainwindow::StartupOutcome out = start({"-f", "/p/a.pwf3"});
     EXPECT_FALSE(out.showWindow);
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(97));
+    EXPECT_EQ(messageBoxes[0].detail, "no catalogue");
     EXPECT_EQ(messageBoxes[0].style & 0x70u, std::uint32_t(common::messages::Critical));
     EXPECT_EQ(mainWindow().state().setup().mainSettings().OwnMID(), 0)
         << "no new setup after the catalogue failed";
@@ -118,11 +119,38 @@ TEST_F(StartupWindow, SavedPositionIsClampedIntoTheWorkArea)
         mainwindow::MainWindow window([&] {
             mainwindow::MainWindowServices s = quietServices();
             s.workArea = [&] { return workArea; };
+            s.frameMargins = [](const QWidget &) { return QMargins(); }; // an undecorated window
             return s;
         }());
-        ASSERT_TRUE(window.start(QString()).showWindow);
+        ASSERT_TRUE(window.start({}).showWindow);
         EXPECT_EQ(window.pos(), c.expected);
         EXPECT_EQ(window.size(), QSize(620, 620));
+    }
+}
+
+TEST_F(StartupWindow, TheClampCountsTheTitleBarAndBorders)
+{
+    const QMargins frame(4, 30, 4, 4); // title bar and borders before the window is shown
+    const struct {
+        const char *stored;
+        QPoint expected;
+    } cases[] = {
+        {"5000,5000", QPoint(1024 - 628, 768 - 654)}, // ends at the edges with its frame
+        {"200,100", QPoint(200, 100)},                // fits with its frame: kept
+        {"200,130", QPoint(200, 114)},                // the status bar would drop below the edge
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        storeSetting("Pos", QString::fromLatin1(c.stored));
+        mainwindow::MainWindow window([&] {
+            mainwindow::MainWindowServices s = quietServices();
+            s.workArea = [] { return QRect(0, 0, 1024, 768); };
+            s.frameMargins = [&](const QWidget &) { return frame; };
+            return s;
+        }());
+        ASSERT_TRUE(window.start({}).showWindow);
+        EXPECT_EQ(window.pos(), c.expected);
+        EXPECT_LE(window.pos().y() + frame.top() + window.height() + frame.bottom(), 768);
     }
 }
 
@@ -143,7 +171,8 @@ TEST_F(StartupWindow, ExpertModeFromCommandLineOrSetting)
         if (c.mode)
             storeSetting("Mode", QString::fromLatin1(c.mode));
         mainwindow::MainWindow window(quietServices());
-        ASSERT_TRUE(window.start(QString::fromLatin1(c.commandLine)).showWindow);
+        ASSERT_TRUE(
+            window.start(QString::fromLatin1(c.commandLine).split(u' ', Qt::SkipEmptyParts)).showWindow);
         EXPECT_EQ(window.expertMode(), c.expert);
     }
 }
@@ -159,7 +188,8 @@ TEST_F(StartupWindow, DebugOptionsAddTheDebugPanel)
          {Case{"", false, false}, Case{"-debug", true, false}, Case{"-q -debugcomm", true, true}}) {
         SCOPED_TRACE(c.commandLine);
         mainwindow::MainWindow window(quietServices());
-        ASSERT_TRUE(window.start(QString::fromLatin1(c.commandLine)).showWindow);
+        ASSERT_TRUE(
+            window.start(QString::fromLatin1(c.commandLine).split(u' ', Qt::SkipEmptyParts)).showWindow);
         EXPECT_EQ(window.state().debugInfo(), c.debugInfo);
         EXPECT_EQ(window.state().debugComm(), c.debugComm);
         QStringList expected{"TEXT", "USER", "CLASSIFIABLE", "MODE"};
@@ -173,7 +203,7 @@ TEST_F(StartupWindow, StartShowsTheMainPageWithANewSetup)
 {
     ASSERT_TRUE(start().showWindow);
     const QStringList keys = panelKeys();
-    EXPECT_TRUE(start(QStringLiteral("-debug")).showWindow) << "a second start changes nothing";
+    EXPECT_TRUE(start({"-debug"}).showWindow) << "a second start changes nothing";
     EXPECT_EQ(panelKeys(), keys);
     EXPECT_EQ(mainWindow().state().setup().mainSettings().OwnMID(), 171) << "a new setup";
     EXPECT_FALSE(mainWindow().state().setup().changed());
@@ -196,7 +226,8 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
             };
             return s;
         }());
-        const mainwindow::StartupOutcome out = window.start(QString::fromLatin1(commandLine));
+        const mainwindow::StartupOutcome out =
+            window.start(QString::fromLatin1(commandLine).split(u' ', Qt::SkipEmptyParts));
         EXPECT_FALSE(out.showWindow);
         ASSERT_EQ(builtInBoxes.size(), 1);
         EXPECT_TRUE(builtInBoxes[0].text.contains("not available")) << builtInBoxes[0].text.toStdString();
@@ -211,7 +242,7 @@ TEST_F(StartupWindow, TransmitRunWhoseSaveQuestionIsCancelledKeepsTheProgram)
         commands.setHandler(pagekit::keys::kTransmit, [&](const QString &) { ++transmits; });
     };
     cancelSaveQuestion = true;
-    const mainwindow::StartupOutcome out = start(QStringLiteral("-t /p/x.pwf3"));
+    const mainwindow::StartupOutcome out = start({"-t", "/p/x.pwf3"});
     EXPECT_EQ(saveQuestions, 1);
     EXPECT_TRUE(out.showWindow) << "the user cancelled: the program must not end";
 }
@@ -243,6 +274,17 @@ TEST_F(StartupWindow, HelpKeyOpensTheHelpAtThePageOnView)
     EXPECT_EQ(helpAnchors, (QStringList{"topic-26", "topic-41", ""}));
     mainWindow().runCommand("HELPWEB");
     EXPECT_EQ(webSiteOpened, 1);
+    EXPECT_TRUE(builtInBoxes.isEmpty());
+}
+
+TEST_F(StartupWindow, HelpAndWebSiteSayWhenNoBrowserCanShowThem)
+{
+    ASSERT_TRUE(start().showWindow);
+    webSiteFails = true;
+    mainWindow().runCommand("HELPWEB");
+    ASSERT_EQ(builtInBoxes.size(), 1);
+    EXPECT_EQ(builtInBoxes[0].text, "No web browser could be started to show the site.");
+    EXPECT_EQ(builtInBoxes[0].style, common::messages::Exclamation | common::messages::OkOnly);
 }
 
 TEST(ShippedHelp, HasATopicForEveryPageTopic)
@@ -280,7 +322,7 @@ TEST_F(StartupWindow, TransmitAndPrintFromTheCommandLineRunOnTheLoadedFileAndEnd
         SCOPED_TRACE(c.commandLine.toStdString());
         runs.clear();
         mainwindow::MainWindow window(quietServices(), {runner}, hooks);
-        const mainwindow::StartupOutcome out = window.start(c.commandLine);
+        const mainwindow::StartupOutcome out = window.start(c.commandLine.split(u' ', Qt::SkipEmptyParts));
         EXPECT_FALSE(out.showWindow);
         EXPECT_EQ(runs, QStringList{c.run});
         EXPECT_FALSE(window.isVisible());
@@ -294,10 +336,12 @@ TEST_F(StartupWindow, TransmitOfAFileThatDoesNotLoadShowsMessage104)
         commands.setHandler(pagekit::keys::kTransmit, [&](const QString &) { ++transmits; });
     };
     const QString missing = testenv::makeTempDir() + "/missing.pwf3";
-    EXPECT_FALSE(start("-t " + missing).showWindow);
+    EXPECT_FALSE(start({"-t", missing}).showWindow);
     EXPECT_EQ(transmits, 0);
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(104, missing));
     EXPECT_EQ(messageBoxes[0].style & common::messages::kIconMask,
               std::uint32_t(common::messages::Exclamation));
+    // The reason stands beside the message.
+    EXPECT_TRUE(messageBoxes[0].detail.contains("missing.pwf3")) << messageBoxes[0].detail.toStdString();
 }

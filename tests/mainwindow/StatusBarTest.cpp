@@ -152,7 +152,7 @@ TEST_F(MainWindowStatusBar, HiddenChordsOnTheModePanel)
 
 TEST_F(MainWindowStatusBar, ClickOnTheDebugPanelEndsDebugModeAndADoubleClickBeeps)
 {
-    ASSERT_TRUE(start(QStringLiteral("-debug")).showWindow);
+    ASSERT_TRUE(start({"-debug"}).showWindow);
     mainWindow().show();
     auto *panel = mainWindow().statusPanels()->findChild<QLabel *>("panelCLASSIFIABLE");
     QTest::mouseDClick(panel, Qt::LeftButton);

@@ -240,6 +240,62 @@ TEST_F(MessageAccess, LoadingKeepsOneHandleAndFreeReleasesIt)
     EXPECT_EQ(loadMessage(2), QStringLiteral("Trailing blanks"));
 }
 
+// A partial install leaves the library cut short; the loader would map it
+// and end the program with a bus error. Each such file is refused with the
+// reason, and the whole file still loads.
+TEST_F(MessageAccess, RefusesALibraryCutShortWithTheReason)
+{
+    const QByteArray whole = [] {
+        QFile f(messagestest::messageLibrary());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_GT(whole.size(), 4096);
+    const QString dir = QDir::tempPath() + QStringLiteral("/parvel-cut-library-") +
+                        QString::number(QCoreApplication::applicationPid());
+    ASSERT_TRUE(QDir().mkpath(dir));
+    struct Case {
+        const char *name;
+        qsizetype length;
+        const char *reason;
+    } const cases[] = {
+        {"empty", 0, "cut short"},
+        {"magic only", 4, "cut short"},
+        {"header only", 64, "cut short"},
+        {"first page", 4096, "cut short"},
+        {"half", whole.size() / 2, "cut short"},
+        {"all but one byte", whole.size() - 1, "cut short"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir + QStringLiteral("/") + messageLibraryFileName();
+        QFile::remove(path);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(whole.left(c.length));
+        f.close();
+        const common::Status st = loadMessageLibrary(path);
+        EXPECT_FALSE(st.isOk());
+        EXPECT_TRUE(st.error().contains(QLatin1String(c.reason))) << qPrintable(st.error());
+        EXPECT_FALSE(isMessageLibraryLoaded());
+    }
+    const QString text = dir + QStringLiteral("/text.so");
+    QFile t(text);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("not a library at all");
+    t.close();
+    const common::Status notElf = loadMessageLibrary(text);
+    EXPECT_TRUE(notElf.error().contains(QLatin1String("not a shared library"))) << qPrintable(notElf.error());
+    const common::Status folder = loadMessageLibrary(dir);
+    EXPECT_TRUE(folder.error().contains(QLatin1String("not a regular file"))) << qPrintable(folder.error());
+
+    const QString copy = dir + QStringLiteral("/whole.so");
+    ASSERT_TRUE(QFile::copy(messagestest::messageLibrary(), copy));
+    load(copy);
+    EXPECT_TRUE(messageExists(230));
+    freeMessageLibrary();
+    QDir(dir).removeRecursively();
+}
+
 TEST_F(MessageAccess, RefusesLibrariesItCannotTrust)
 {
     const QString binDir = QFileInfo(messagestest::messageLibrary()).absolutePath();
@@ -255,7 +311,9 @@ TEST_F(MessageAccess, RefusesLibrariesItCannotTrust)
     const QString qtCore =
         QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
     ASSERT_TRUE(QFile::exists(qtCore));
-    EXPECT_FALSE(loadMessageLibrary(qtCore));
+    const common::Status noEntry = loadMessageLibrary(qtCore);
+    EXPECT_FALSE(noEntry.isOk());
+    EXPECT_TRUE(noEntry.error().contains(QLatin1String("SKVLAN3_LoadString"))) << qPrintable(noEntry.error());
     EXPECT_FALSE(isMessageLibraryLoaded());
     // A failed load leaves no library behind, even after a good one.
     load(messagestest::messageLibrary());

@@ -6,7 +6,10 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSet>
 
@@ -100,6 +103,44 @@ TEST(MessageBoxPresenter, BuildsTheBoxOfEveryStyleTheProgramUses)
     }
 }
 
+TEST(MessageBoxPresenter, ShowsTheReasonAsDetailAndAnotherTitleWhenGiven)
+{
+    const auto plain = common::ui::buildMessageBox(QStringLiteral("Text"), common::messages::OkOnly);
+    EXPECT_EQ(plain->windowTitle(), QStringLiteral("Parvel R3"));
+    EXPECT_TRUE(plain->detailedText().isEmpty());
+    const auto detailed =
+        common::ui::buildMessageBox(QStringLiteral("Text"), common::messages::OkOnly, nullptr,
+                                    {QStringLiteral("line 3: Member x"), QStringLiteral("Other")});
+    EXPECT_EQ(detailed->text(), QStringLiteral("Text"));
+    EXPECT_EQ(detailed->detailedText(), QStringLiteral("line 3: Member x"));
+    EXPECT_EQ(detailed->windowTitle(), QStringLiteral("Other"));
+}
+
+TEST(MessageBoxPresenter, BoxesStandOverTheOpenDialogElseOverTheMainWindow)
+{
+    QWidget main;
+    main.setWindowIcon(QIcon(QPixmap(16, 16)));
+    common::ui::setMessageBoxMainWindow(&main);
+    main.show();
+    EXPECT_EQ(common::ui::messageBoxParent(), &main);
+    const auto box = common::ui::buildMessageBox(QStringLiteral("Text"), common::messages::OkOnly,
+                                                 common::ui::messageBoxParent());
+    EXPECT_EQ(box->parentWidget(), &main);
+
+    QDialog dialog(&main);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    EXPECT_EQ(common::ui::messageBoxParent(), &dialog);
+    dialog.hide();
+    EXPECT_EQ(common::ui::messageBoxParent(), &main);
+
+    // A main window that is not shown (printing or transmitting from the
+    // command line) is no place for a box.
+    main.hide();
+    EXPECT_NE(common::ui::messageBoxParent(), &main);
+    common::ui::setMessageBoxMainWindow(nullptr);
+}
+
 TEST(MessageBoxPresenter, MapsButtonsToTheirCodes)
 {
     const QList<QPair<QMessageBox::StandardButton, int>> cases = {
@@ -139,11 +180,16 @@ TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
 {
     // The test program's folder holds no message library.
     std::vector<std::pair<QString, std::uint32_t>> shown;
-    common::messages::setMessageBoxPresenter([&shown](const QString &text, std::uint32_t style) {
-        shown.emplace_back(text, style);
-        return common::messages::Ok;
-    });
+    QString detail;
+    common::messages::setMessageBoxPresenter(
+        [&](const QString &text, std::uint32_t style, const common::messages::MessageBoxExtras &extras) {
+            shown.emplace_back(text, style);
+            detail = extras.detail;
+            return common::messages::Ok;
+        });
     EXPECT_FALSE(common::ui::loadMessageLibraryOrExplain());
+    // The reason stands beside the fixed text.
+    EXPECT_TRUE(detail.contains(QStringLiteral("libSKVLAN3.so"))) << qPrintable(detail);
     EXPECT_FALSE(common::messages::isMessageLibraryLoaded());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].second, static_cast<std::uint32_t>(common::messages::Critical));

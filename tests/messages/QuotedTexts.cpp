@@ -68,6 +68,7 @@ const std::vector<QuotedText> &quotedTexts()
               u"Shutdown requires Broken Wire Detection. As a result of this you may not deselect this "
               u"setting.\nTo deselect Broken Wire Detection, you first need to remove the Classifiable "
               u"setting in the Main tab."},
+        {9001, u"Error sending e-mail!\nThe e-mail was not created: %1"},
         {174, u"Error sending e-mail!\nUnable to send the e-mail. The email was created successfully, but "
               u"could not be sent to the receiver(s) selected."},
         {176, u"Unable to adjust Engine Hours! Reason unknown."},

@@ -1,6 +1,8 @@
 // The setup model: the blank setup that files are read into, collections and keys,
 // member ranges, change tracking.
 #include "Samples.h"
+#include "common/UnitCharset.h"
+#include "common/Windows1252.h"
 
 #include "setup/MemberTable.h"
 
@@ -208,6 +210,19 @@ TEST(SetupModel, LastTransferIsRecorded)
     EXPECT_TRUE(s.changed());
 }
 
+TEST(SetupModel, EveryKeyTheUnitTextFilterPassesIsStored)
+{
+    setup::Setup s;
+    auto analog = *s.analogInputs().item(4);
+    for (int code = 32; code < 256; ++code) {
+        const int passed = common::unitTextKey(code);
+        if (passed == 0)
+            continue;
+        const QString typed(common::windows1252ToChar(std::uint8_t(passed)));
+        EXPECT_TRUE(analog.SetDescription(typed)) << "code " << code;
+    }
+    EXPECT_EQ(common::unitTextKey(159), 0) << "the unit shows ƒ at 159, not Ÿ";
+}
 TEST(MemberTable, EveryGroupHasOneDescriptionFoundByItsId)
 {
     ASSERT_EQ(allGroups().size(), kGroupCount);

@@ -1,6 +1,8 @@
 // Project files: round trip, versions, damaged files, atomic saves.
+#include "EndlessFiles.h"
 #include "Samples.h"
 #include "TestEnvironment.h"
+#include "common/LocaleInfo.h"
 #include "common/VersionCompare.h"
 #include "setup/SaveInterruption.h"
 
@@ -12,23 +14,14 @@
 
 using namespace setup;
 
+using testenv::readAll;
+using testenv::writeAll;
+
 namespace {
 
 QString dataFile(const QString &name)
 {
     return testenv::dataDir() + QLatin1Char('/') + name;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 void expectSameData(const SetupData &want, const SetupData &got)
@@ -53,13 +46,12 @@ TEST(ProjectFile, EveryMemberSurvivesSaveAndLoad)
 {
     const SetupData want = samples::populatedData();
     setup::Setup s = samples::setupFromData(want);
-    qputenv("USER", "engineer");
     const QString path = testenv::makeTempDir() + "/every member.pwf3";
     ASSERT_TRUE(s.saveFile(path));
     EXPECT_FALSE(s.changed());
     EXPECT_EQ(s.filePath(), QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(s.fileName(), "every member.pwf3");
-    EXPECT_EQ(s.mainSettings().SavedBy(), "engineer");
+    EXPECT_EQ(s.mainSettings().SavedBy(), common::userName());
 
     setup::Setup loaded;
     ASSERT_TRUE(loaded.loadFile(path)) << loaded.loadFile(path).error().toStdString();
@@ -68,7 +60,7 @@ TEST(ProjectFile, EveryMemberSurvivesSaveAndLoad)
     EXPECT_EQ(loaded.formatTag(), "PWF");
     EXPECT_EQ(loaded.savedByVersion(), setup::Setup::fileVersion());
     SetupData savedWant = want;
-    savedWant.main.SavedBy = "engineer";
+    savedWant.main.SavedBy = common::userName();
     expectSameData(savedWant, loaded.data());
 
     // The document is UTF-8 XML with the format tag and version at its root.
@@ -143,6 +135,12 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
     badNumber.replace(QByteArray("<AnalogInput number=\"5\">"), QByteArray("<AnalogInput number=\"18\">"));
     QByteArray badSignal = good;
     badSignal.replace(QByteArray("Resolution=\"0.125\""), QByteArray("Resolution=\"x\""));
+    // The file with its project name element replaced by other markup.
+    const auto withName = [&good](const QByteArray &element) {
+        const qsizetype from = good.indexOf("<ProjectName");
+        const qsizetype to = good.indexOf("</ProjectName>") + qsizetype(strlen("</ProjectName>"));
+        return QByteArray(good).replace(from, to - from, element);
+    };
 
     struct Case {
         const char *what;
@@ -167,6 +165,25 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
         {"item number out of range", badNumber, "PWF", "3.0", "AnalogInput needs a number"},
         {"signal field", badSignal, "PWF", "3.0", "Resolution"},
         {"newer major version", readAll(dataFile("version-4.0.pwf3")), "PWF", "4.0", "newer version 4.0"},
+        // Nothing may change a text on its way in, and a file with no body is no project.
+        {"broken UTF-8", withName("<ProjectName>a\xff\xfe b</ProjectName>"), "PWF", "3.0", "not valid UTF-8"},
+        {"lone surrogate", withName("<ProjectName>a&#xD800;b</ProjectName>"), "PWF", "3.0",
+         "ProjectName holds a broken character"},
+        {"broken UTF-8 in hex", withName("<ProjectName encoding=\"hex\">61ff62</ProjectName>"), "PWF", "3.0",
+         "ProjectName holds a broken character"},
+        {"NUL reference", withName("<ProjectName>a&#0;b</ProjectName>"), "PWF", "3.0", "NUL"},
+        {"NUL hex reference", withName("<ProjectName>a&#x00;b</ProjectName>"), "PWF", "3.0", "NUL"},
+        {"raw NUL", withName(QByteArray("<ProjectName>a\0b</ProjectName>", 30)), "PWF", "3.0", "NUL"},
+        {"comment inside a text", withName("<ProjectName>a<!-- c -->b</ProjectName>"), "PWF", "3.0",
+         "more than plain text"},
+        {"element inside a text", withName("<ProjectName>a<b/>c</ProjectName>"), "PWF", "3.0",
+         "more than plain text"},
+        {"no body", QByteArray("<PWF version=\"3.0\"/>"), "PWF", "3.0", "holds no setup"},
+        {"bytes after the end", good + "junk", "PWF", "3.0", "follows the end"},
+        {"a second root", good + "<PWF version=\"3.0\"/>", "PWF", "3.0", "follows the end"},
+        {"huge file-only text",
+         withName("<ProjectName>" + QByteArray(kFileTextMaxLength + 1, 'n') + "</ProjectName>"), "PWF", "3.0",
+         "at most 32767"},
     };
     const SetupData before = samples::populatedData();
     for (const Case &c : cases) {
@@ -197,6 +214,57 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
     const common::Status missing = s.loadFile(testenv::makeTempDir() + "/no such file.pwf3");
     EXPECT_FALSE(missing.isOk());
     EXPECT_TRUE(missing.error().contains("no such file.pwf3")) << missing.error().toStdString();
+}
+
+TEST(ProjectFile, SavedByNamesTheUserWithoutTheEnvironment)
+{
+    struct Unset {
+        const char *name;
+        bool was = qEnvironmentVariableIsSet(name);
+        QByteArray value = qgetenv(name);
+        ~Unset()
+        {
+            if (was)
+                qputenv(name, value);
+        }
+    } user{"USER"}, username{"USERNAME"};
+    qunsetenv("USER");
+    qunsetenv("USERNAME");
+    setup::Setup s;
+    const common::Status saved = s.saveFile(testenv::makeTempDir() + "/author.pwf3");
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(s.mainSettings().SavedBy().isEmpty());
+    EXPECT_EQ(s.mainSettings().SavedBy(), common::userName());
+}
+
+TEST(ProjectFile, FileOnlyTextsHaveALimit)
+{
+    setup::Setup s;
+    EXPECT_TRUE(s.mainSettings().SetProjectName(QString(kFileTextMaxLength, u'n')));
+    EXPECT_FALSE(s.mainSettings().SetProjectName(QString(kFileTextMaxLength + 1, u'n')));
+    const QString path = testenv::makeTempDir() + "/long.pwf3";
+    ASSERT_TRUE(s.saveFile(path));
+    setup::Setup loaded;
+    ASSERT_TRUE(loaded.loadFile(path));
+    EXPECT_EQ(loaded.mainSettings().ProjectName().size(), kFileTextMaxLength);
+}
+
+TEST(ProjectFile, FilesThatNeverEndAreRefusedAtOnce)
+{
+    using namespace std::chrono_literals;
+    const SetupData before = samples::populatedData();
+    setup::Setup s = samples::setupFromData(before);
+    testenv::HeldFifo fifo(testenv::makeTempDir() + "/pipe.pwf3");
+    ASSERT_TRUE(fifo.isValid());
+    for (const QString &path : {fifo.path(), testenv::makeTempDir()}) {
+        common::Status st = common::Status::ok();
+        EXPECT_TRUE(testenv::endsWithin(
+            1s, [&] { st = s.loadFile(path); }, [&] { fifo.release(); }))
+            << path.toStdString();
+        EXPECT_FALSE(st.isOk());
+        EXPECT_TRUE(st.error().contains("not a regular file")) << st.error().toStdString();
+        expectSameData(before, s.data());
+    }
 }
 
 TEST(ProjectFile, AFailedOrInterruptedSaveLeavesThePreviousFile)
@@ -236,4 +304,30 @@ TEST(ProjectFile, AFailedOrInterruptedSaveLeavesThePreviousFile)
     setup::Setup reloaded;
     ASSERT_TRUE(reloaded.loadFile(path));
     EXPECT_EQ(reloaded.mainSettings().ProjectName(), "second version");
+}
+
+TEST(ProjectFile, TheNextSaveRemovesWhatAKilledSaveLeft)
+{
+    const QString dir = testenv::makeTempDir();
+    const QString path = dir + "/project.pwf3";
+    setup::Setup s = samples::setupFromData(samples::populatedData());
+    ASSERT_TRUE(s.saveFile(path));
+
+    // What a save has beside the project while it writes is what a kill at
+    // that moment leaves behind.
+    QStringList during;
+    setup::testhooks::setSaveInterruption([&](qint64 total) {
+        during = QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        return total;
+    });
+    ASSERT_TRUE(s.saveFile());
+    setup::testhooks::setSaveInterruption({});
+    during.removeAll("project.pwf3");
+    ASSERT_EQ(during.size(), 1);
+    const QString temporary = during.front();
+    EXPECT_TRUE(temporary.startsWith('.')) << "a user sees " << temporary.toStdString();
+
+    ASSERT_TRUE(writeAll(dir + "/" + temporary, readAll(path)));
+    ASSERT_TRUE(s.saveFile());
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"project.pwf3"});
 }

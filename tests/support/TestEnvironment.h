@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace testenv {
@@ -10,6 +11,12 @@ QString scratchDir();
 
 // A fresh, empty folder below scratchDir().
 QString makeTempDir();
+
+// A whole file's bytes, empty when it cannot be read.
+QByteArray readAll(const QString &path);
+
+// Writes (creates or truncates) a whole file; false when that fails.
+bool writeAll(const QString &path, const QByteArray &bytes);
 
 // Folder of the built program and everything it loads beside it.
 // The paths are compile definitions of each test program.

@@ -49,13 +49,20 @@ Status showHelp(const QString &fileName, const QString &anchor)
     if (!anchor.isEmpty())
         url.setFragment(anchor);
     if (!desktopShell().openUrl(url))
-        return Status::fail(QStringLiteral("The help file %1 could not be opened.").arg(path.value()));
+        return Status::fail(
+            QStringLiteral(
+                "The help file %1 could not be opened: no web browser could be started to show it.")
+                .arg(QDir::toNativeSeparators(path.value())));
     return Status::ok();
 }
 
-bool openWebSite()
+Status openWebSite()
 {
-    return desktopShell().openUrl(common::webSiteAddress(common::registry::getWebSite()));
+    const QUrl address = common::webSiteAddress(common::registry::getWebSite());
+    if (!desktopShell().openUrl(address))
+        return Status::fail(
+            QStringLiteral("No web browser could be started to show %1.").arg(address.toString()));
+    return Status::ok();
 }
 
 Status openDocument(const QString &path)

@@ -37,8 +37,9 @@ Status showHelp(const QString &fileName = QString::fromUtf8(common::kHelpContent
                 const QString &anchor = QString());
 
 // Opens the maker's web site: the "WebSite" setting when it holds an http
-// or https address, else the built-in address. True when started.
-bool openWebSite();
+// or https address, else the built-in address. Fails, naming the address,
+// when no web browser could be started.
+Status openWebSite();
 
 // Opens an existing file with the desktop's program for it.
 Status openDocument(const QString &path);

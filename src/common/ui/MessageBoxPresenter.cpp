@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include <cstdio>
@@ -50,13 +51,16 @@ QMessageBox::Icon iconOf(std::uint32_t style)
 
 } // namespace
 
-std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
+std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style, QWidget *parent,
+                                             const common::messages::MessageBoxExtras &extras)
 {
     auto box = std::make_unique<QMessageBox>(parent);
-    box->setWindowTitle(QString::fromLatin1(common::program::kTitle));
+    box->setWindowTitle(extras.title.isEmpty() ? QString::fromLatin1(common::program::kTitle) : extras.title);
     // Texts carry file names and other user data: never read them as markup.
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
+    if (!extras.detail.isEmpty())
+        box->setDetailedText(extras.detail);
     box->setIcon(iconOf(style));
 
     const QList<QMessageBox::StandardButton> buttons = buttonsOf(style);
@@ -112,15 +116,17 @@ bool isUnattendedPlatform()
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
-int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
+int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent,
+                   const common::messages::MessageBoxExtras &extras)
 {
     if (isUnattendedPlatform()) {
         const int answer = unattendedAnswer(style);
-        std::fprintf(stderr, "%s: %s [answered %d]\n", common::program::kTitle, qUtf8Printable(text), answer);
+        std::fprintf(stderr, "%s: %s%s%s [answered %d]\n", common::program::kTitle, qUtf8Printable(text),
+                     extras.detail.isEmpty() ? "" : "\n", qUtf8Printable(extras.detail), answer);
         std::fflush(stderr);
         return answer;
     }
-    std::unique_ptr<QMessageBox> box = buildMessageBox(text, style, parent);
+    std::unique_ptr<QMessageBox> box = buildMessageBox(text, style, parent, extras);
     if (style & common::messages::Foreground) {
         // Brought in front of other windows, as a question the user must see.
         box->show();
@@ -136,11 +142,37 @@ int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent)
     return clicked ? buttonCode(box->standardButton(clicked)) : common::messages::NoButton;
 }
 
+namespace {
+QPointer<QWidget> &mainWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+} // namespace
+
+void setMessageBoxMainWindow(QWidget *window)
+{
+    mainWindow() = window;
+}
+
+QWidget *messageBoxParent()
+{
+    // The active window alone may be none (the program is in the
+    // background) or a tool window: the box would then centre on the
+    // screen and lose the program's icon.
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        return dialog;
+    if (mainWindow() && mainWindow()->isVisible())
+        return mainWindow();
+    return QApplication::activeWindow();
+}
+
 void installMessageBoxPresenter()
 {
-    common::messages::setMessageBoxPresenter([](const QString &text, std::uint32_t style) {
-        return showMessageBox(text, style, QApplication::activeWindow());
-    });
+    common::messages::setMessageBoxPresenter(
+        [](const QString &text, std::uint32_t style, const common::messages::MessageBoxExtras &extras) {
+            return showMessageBox(text, style, messageBoxParent(), extras);
+        });
 }
 
 } // namespace common::ui

@@ -3,6 +3,8 @@
 // Message boxes on QMessageBox: the presenter that message access
 // (messages::showMessage and friends) shows its boxes through.
 
+#include "common/Messages.h"
+
 #include <QMessageBox>
 
 #include <cstdint>
@@ -13,10 +15,12 @@ class QWidget;
 namespace common::ui {
 
 // The box for a text and a message style (buttons, icon, default button,
-// foreground bit; see messages::Style), titled with the program's title.
+// foreground bit; see messages::Style), titled with the program's title
+// unless the extras give another, with the extras' detail text.
 // Not shown: the caller runs it, tests inspect it.
 std::unique_ptr<QMessageBox> buildMessageBox(const QString &text, std::uint32_t style,
-                                             QWidget *parent = nullptr);
+                                             QWidget *parent = nullptr,
+                                             const common::messages::MessageBoxExtras &extras = {});
 
 // The messages::Button code of a standard button; NoButton for any other.
 int buttonCode(QMessageBox::StandardButton button);
@@ -32,9 +36,18 @@ bool isUnattendedPlatform();
 // Shows the box modally and returns the messages::Button pressed. On an
 // unattended platform it writes the text to standard error and returns
 // unattendedAnswer() instead of waiting for an answer that cannot come.
-int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent = nullptr);
+int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent = nullptr,
+                   const common::messages::MessageBoxExtras &extras = {});
 
-// Makes showMessageBox (over the active window) the presenter of message
+// The program's main window, which boxes are shown over while no dialog is
+// open: centred on it, with its icon. Held until the window goes.
+void setMessageBoxMainWindow(QWidget *window);
+
+// The parent of the next box: the open modal dialog, else the main window
+// while it is shown, else the active window (none at start-up).
+QWidget *messageBoxParent();
+
+// Makes showMessageBox (over messageBoxParent()) the presenter of message
 // access. The program's main calls it once, before anything is shown.
 void installMessageBoxPresenter();
 

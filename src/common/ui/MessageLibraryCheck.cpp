@@ -23,12 +23,14 @@ QString missingMessageLibraryText()
 
 bool loadMessageLibraryOrExplain()
 {
-    if (common::messages::loadMessageLibrary())
+    const Status loaded = common::messages::loadMessageLibrary();
+    if (loaded)
         return true;
     const QString text = missingMessageLibraryText();
-    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(text), qUtf8Printable(loaded.error()));
     std::fflush(stderr);
-    common::messages::showFixedMessage(text, common::messages::OkOnly | common::messages::Critical);
+    common::messages::showFixedMessage(text, common::messages::OkOnly | common::messages::Critical,
+                                       {loaded.error(), QString()});
     return false;
 }
 

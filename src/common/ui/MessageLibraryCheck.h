@@ -11,8 +11,9 @@ namespace common::ui {
 QString missingMessageLibraryText();
 
 // Loads the message texts library from the program's folder. When that
-// fails it shows missingMessageLibraryText() (critical icon, OK) through the
-// installed presenter, also writes it to standard error, and returns false:
+// fails it shows missingMessageLibraryText() (critical icon, OK) with the
+// reason as the box's detail text through the installed presenter, also
+// writes both to standard error, and returns false:
 // the program must then end.
 bool loadMessageLibraryOrExplain();
 

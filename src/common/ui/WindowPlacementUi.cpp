@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QWidget>
 
 namespace common::ui {
@@ -35,6 +37,23 @@ QRect getWorkAreaTwips(const QWidget *near)
                                  common::twipsPerPixel(screen->logicalDotsPerInchY()));
 }
 
+QMargins frameMargins(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    if (frame != client)
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (window.windowFlags() & Qt::FramelessWindowHint)
+        return QMargins();
+    QStyleOptionTitleBar title;
+    title.initFrom(&window);
+    title.titleBarFlags = window.windowFlags();
+    const int titleHeight = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, &window);
+    const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+    return QMargins(border, titleHeight + border, border, border);
+}
+
 void restoreWindowPlacement(QWidget *window, QPoint saved)
 {
     if (!window)
@@ -42,7 +61,7 @@ void restoreWindowPlacement(QWidget *window, QPoint saved)
     const QRect area = getWorkArea(window);
     if (area.isEmpty())
         return;
-    window->move(common::placeWindow(saved, window->frameGeometry().size(), area));
+    window->move(common::placeWindow(saved, window->size().grownBy(frameMargins(*window)), area));
 }
 
 } // namespace common::ui

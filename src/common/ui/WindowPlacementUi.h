@@ -3,6 +3,7 @@
 // The screen's available area and restoring a window's saved position
 // inside it (see common/WindowPlacement.h for the rule).
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -18,8 +19,13 @@ QRect getWorkArea(const QWidget *near = nullptr);
 // The same area in twips (1/1440 inch), at the screen's resolution.
 QRect getWorkAreaTwips(const QWidget *near = nullptr);
 
+// The frame the window manager puts around a window: the real one once the
+// window is shown and decorated; before that (a window manager decorates a
+// window only after it is shown) the title bar and borders the style draws.
+QMargins frameMargins(const QWidget &window);
+
 // Moves the window's top-left corner to the saved position, kept wholly
-// inside the available area.
+// inside the available area, frame included.
 void restoreWindowPlacement(QWidget *window, QPoint saved);
 
 } // namespace common::ui

@@ -1,13 +1,13 @@
 #include "AnalogDetailForm.h"
 
 #include "FormParts.h"
+#include "RpmGraph.h"
 
 #include "pagekit/NumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,11 +86,10 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
         label = new QLabel(details);
     for (auto &label : m_setpointUnits)
         label = new QLabel(details);
-    auto *graphFrame = new QFrame(details);
-    graphFrame->setFrameShape(QFrame::StyledPanel);
-    graphFrame->setToolTip(QStringLiteral("Doubleclick to zoom"));
-    graphFrame->setMinimumSize(160, 90);
-    rpmGraph = graphFrame;
+    rpmGraph = new RpmGraph(details);
+    rpmGraph->setToolTip(QStringLiteral("Doubleclick to zoom"));
+    for (auto *box : setpoint)
+        box->setToolTip(QStringLiteral("Alarm Limit"));
     comments = new QPlainTextEdit(details);
     comments->setTabChangesFocus(true);
 

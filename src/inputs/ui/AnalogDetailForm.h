@@ -27,6 +27,8 @@ class DecimalBox;
 
 namespace inputs::ui {
 
+class RpmGraph;
+
 class AnalogDetailForm : public QWidget {
     Q_OBJECT
 public:
@@ -72,7 +74,7 @@ public:
     std::array<pagekit::DecimalBox *, 2> setpoint;
     std::array<pagekit::NumberBox *, 2> setpointRpm;
     // Where the RPM-dependent alarm is drawn.
-    QWidget *rpmGraph;
+    RpmGraph *rpmGraph;
     QPlainTextEdit *comments;
 
 private:

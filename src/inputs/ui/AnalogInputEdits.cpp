@@ -3,8 +3,10 @@
 #include "AnalogDetailForm.h"
 #include "CodedCombo.h"
 #include "InputList.h"
+#include "RpmGraph.h"
 
 #include "inputs/AnalogInputRules.h"
+#include "inputs/RpmSetpoints.h"
 #include "inputs/SwitchInputRules.h"
 
 #include "common/KeyState.h"
@@ -68,12 +70,35 @@ void AnalogInputPage::connectControls()
         m_host.setStatusText(common::messages::getMessageText(kSensorMaxRangeText,
                                                               takenText(m_form->sensorMin), kSensorRangeEnd));
     });
+    connect(f.inputType, &QComboBox::activated, this, &AnalogInputPage::onInputTypeChosen);
+    // A selection by program runs these two as the user's does.
+    connect(f.signal, &QComboBox::currentIndexChanged, this, &AnalogInputPage::onSignalChosen);
+    connect(f.engineBusUnits, &QComboBox::currentIndexChanged, this,
+            &AnalogInputPage::onEngineBusUnitsChosen);
+    for (int i = 0; i < 2; ++i) {
+        connect(f.setpoint[i], &pagekit::NumberBox::valueEdited, this,
+                [this, i](double v) { onSetpointEdited(i, v); });
+        connect(f.setpointRpm[i], &pagekit::NumberBox::valueEdited, this,
+                [this, i](double v) { onSetpointRpmEdited(i, v); });
+        connect(f.setpoint[i], &pagekit::NumberBox::outOfRange, this, [this] {
+            m_host.setStatusText(common::messages::getMessageText(
+                kSetpointRangeText, takenText(m_form->sensorMin), takenText(m_form->sensorMax)));
+        });
+        connect(f.setpointRpm[i], &pagekit::NumberBox::outOfRange, this,
+                [this](double minimum, double maximum) {
+                    m_host.setStatusText(common::messages::getMessageText(
+                        kSetpointRpmRangeText, QString::number(minimum), QString::number(maximum)));
+                });
+    }
+    connect(f.rpmGraph, &RpmGraph::doubleClicked, this, &AnalogInputPage::onRpmGraphDoubleClicked);
     connect(f.description, &QLineEdit::textEdited, this, &AnalogInputPage::onDescriptionEdited);
     connect(f.comments, &QPlainTextEdit::textChanged, this, &AnalogInputPage::onCommentsChanged);
     for (QObject *watched : {static_cast<QObject *>(f.description), static_cast<QObject *>(f.comments),
                              static_cast<QObject *>(f.sensorMin), static_cast<QObject *>(f.sensorMax),
                              static_cast<QObject *>(f.limit[0]), static_cast<QObject *>(f.limit[1]),
-                             static_cast<QObject *>(f.limit[2])})
+                             static_cast<QObject *>(f.limit[2]), static_cast<QObject *>(f.setpoint[0]),
+                             static_cast<QObject *>(f.setpoint[1]), static_cast<QObject *>(f.setpointRpm[0]),
+                             static_cast<QObject *>(f.setpointRpm[1]), static_cast<QObject *>(f.signal)})
         watched->installEventFilter(this);
 }
 
@@ -292,12 +317,31 @@ bool AnalogInputPage::eventFilter(QObject *watched, QEvent *event)
 {
     AnalogDetailForm &f = *m_form;
     if (event->type() == QEvent::FocusIn) {
-        if (watched == f.description) {
+        // Entering a setpoint box clears the status text only while its
+        // pair is in order.
+        const auto inOrder = [](const auto &pair) {
+            return setpointsInOrder(pair[0]->value().value_or(0), pair[1]->value().value_or(0));
+        };
+        if (watched == f.setpoint[0] || watched == f.setpoint[1]) {
+            if (inOrder(f.setpoint))
+                m_host.setStatusText(QString());
+        } else if (watched == f.setpointRpm[0] || watched == f.setpointRpm[1]) {
+            if (inOrder(f.setpointRpm))
+                m_host.setStatusText(QString());
+        } else if (watched == f.description) {
             QMetaObject::invokeMethod(f.description, &QLineEdit::selectAll, Qt::QueuedConnection);
         } else if (watched == f.comments) {
             QMetaObject::invokeMethod(f.comments, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
         } else if (auto *box = qobject_cast<pagekit::NumberBox *>(watched); box && box->inRange()) {
             m_host.setStatusText(QString());
+        }
+    }
+    if (watched == f.signal && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter copies the list's text as it is.
+            setDescriptionByUser(f.signal->currentText());
+            return true;
         }
     }
     if (watched == f.description && event->type() == QEvent::KeyPress)

@@ -2,9 +2,11 @@
 
 #include "AnalogDetailForm.h"
 #include "CodedCombo.h"
+#include "InputDialogs.h"
 #include "InputList.h"
 #include "InputListPanel.h"
 #include "PageFrame.h"
+#include "RpmGraph.h"
 
 #include "inputs/AnalogActionLists.h"
 #include "inputs/AnalogInputRules.h"
@@ -12,6 +14,7 @@
 #include "inputs/InputCodes.h"
 #include "inputs/ListEditRules.h"
 #include "inputs/RowState.h"
+#include "inputs/RpmSetpoints.h"
 #include "inputs/SignalOffset.h"
 #include "inputs/SwitchInputRules.h"
 
@@ -60,7 +63,7 @@ double shownOf(AnalogInputMember member, double stored)
 } // namespace
 
 AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
-    : m_host(host), m_widget(std::make_unique<QWidget>())
+    : m_host(host), m_dialogs(windowInputDialogs(host.dialogParent())), m_widget(std::make_unique<QWidget>())
 {
     m_panel = new InputListPanel(
         InputListKind::Analog, *this,
@@ -83,6 +86,7 @@ AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
     connect(&notes, &pagekit::Notifications::operationModeChanged, this, &AnalogInputPage::showOperationMode);
     connect(&notes, &pagekit::Notifications::analogRowsChanged, this,
             &AnalogInputPage::refreshAnalogListRows);
+    connect(&notes, &pagekit::Notifications::analogRowChanged, this, &AnalogInputPage::refreshRow);
     connect(&notes, &pagekit::Notifications::newSetupComing, this,
             [this] { fillAnalogInputTypeCombo(NewSetupTypes, true); });
     clear();
@@ -311,8 +315,13 @@ void AnalogInputPage::showAnalogInput(int channel)
         if (in->RPMPoint(i) >= f.setpointRpm[i]->minimum())
             showBox(f.setpointRpm[i], in->RPMPoint(i));
     }
-    f.engineBusUnits->setCurrentText(in->Units().trimmed());
-    showInputTypeForm(in->InputType());
+    // The shown setpoints set the graph's axes as an edit of them would.
+    setRpmAxisFromUpperLimit();
+    f.rpmGraph->setXSteps(
+        horizontalStepsAfter(f.rpmGraph->axes().xSteps, int(f.setpointRpm[1]->value().value_or(0))));
+    drawRpmDependentGraph();
+    applyInputTypeControls(in->InputType(), in->Action());
+    selectAnalogJ1939Parameter(*in);
     showDelayTexts();
     m_rpmPointsShared = false;
     arrangeAnalogDetailPanels();
@@ -321,14 +330,8 @@ void AnalogInputPage::showAnalogInput(int channel)
 
 void AnalogInputPage::showInputTypeForm(int inputType)
 {
-    // A terminal input takes typed units and its own sensor range; an
-    // engine-bus input takes both from its signal.
-    const bool engineBus = readsEngineBus(inputType);
-    m_panels.setVisible(AnalogPanel::Signal, engineBus);
-    m_panels.setVisible(AnalogPanel::EngineBusUnits, engineBus);
-    m_panels.setVisible(AnalogPanel::Units, !engineBus);
-    m_form->sensorMin->setReadOnly(engineBus);
-    m_form->sensorMax->setReadOnly(engineBus);
+    const auto in = selectedInput();
+    applyInputTypeControls(inputType, in ? in->Action() : int(NoAction));
 }
 
 void AnalogInputPage::showLimits(const setup::AnalogInput &in)

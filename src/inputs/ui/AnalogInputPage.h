@@ -29,6 +29,7 @@ class AnalogInput;
 namespace inputs::ui {
 
 class AnalogDetailForm;
+class InputDialogs;
 class InputList;
 class InputListPanel;
 
@@ -63,6 +64,15 @@ public:
     // The Main page has converted the actions of the new mode already: the
     // page redraws every row and refills its lists.
     void showOperationMode();
+    // The engine-bus signal list from the catalogue, with a new map.
+    void fillAnalogJ1939Combo();
+    // Selects the input's stored signal; with a signal selected the page
+    // shows its range and the limits counted from its offset.
+    void selectAnalogJ1939Parameter(const setup::AnalogInput &input);
+    // The curve of the setpoint boxes as they stand.
+    void drawRpmDependentGraph();
+    // The windows the page opens; tests put in their own.
+    void setDialogs(std::unique_ptr<InputDialogs> dialogs);
     void refreshAnalogListRows();
     void updateAnalogCountCaption();
     // Raised while the page fills its controls; saved and given back by
@@ -109,6 +119,19 @@ private:
 
     // The user's edits.
     void onActiveClicked(bool ticked);
+    void onInputTypeChosen(int position);
+    // The controls of a terminal or an engine-bus type (the graph stays for
+    // a terminal input with an RPM-dependent action).
+    void applyInputTypeControls(int inputType, int action);
+    void onSignalChosen(int position);
+    void loadEngineBusUnits(const QString &definition, setup::AnalogInput &input);
+    void onEngineBusUnitsChosen(int position);
+    void storeSignalChoice(setup::AnalogInput &input, const QString &definition, const QString &alternative);
+    void onSetpointEdited(int index, double value);
+    void onSetpointRpmEdited(int index, double value);
+    void setRpmAxisFromUpperLimit();
+    void onRpmGraphDoubleClicked();
+    QString signalDefinition(int position) const;
     void onActionChosen(int position);
     void onDirectionChosen(int position);
     void onRunDetectionClicked(bool ticked);
@@ -132,6 +155,7 @@ private:
     static constexpr int kWarningBox = common::messages::OkOnly | common::messages::Exclamation;
 
     pagekit::PageHost &m_host;
+    std::unique_ptr<InputDialogs> m_dialogs;
     std::unique_ptr<QWidget> m_widget;
     InputListPanel *m_panel;
     AnalogDetailForm *m_form;

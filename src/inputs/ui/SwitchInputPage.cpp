@@ -7,13 +7,18 @@
 #include "SwitchDetailForm.h"
 
 #include "inputs/InputCodes.h"
+#include "inputs/InputTypeChange.h"
 #include "inputs/ListEditRules.h"
 #include "inputs/RowState.h"
+#include "inputs/SignalChoice.h"
 #include "inputs/SwitchInputRules.h"
 
+#include "common/Catalogue.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
+#include "common/SignalMap.h"
 #include "common/UnitCharset.h"
+#include "common/ui/ComboBoxSink.h"
 #include "common/ui/StateIcons.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
@@ -76,6 +81,8 @@ SwitchInputPage::SwitchInputPage(pagekit::PageHost &host)
             &SwitchInputPage::showOperationMode);
     connect(&m_host.notifications(), &pagekit::Notifications::newSetupComing, this,
             [this] { fillSwitchInputTypeCombo(SwitchOnlyTypes, true); });
+    connect(&m_host.notifications(), &pagekit::Notifications::switchRowChanged, this,
+            &SwitchInputPage::refreshRow);
     resetSwitchDetailControls();
 }
 
@@ -106,6 +113,7 @@ void SwitchInputPage::connectControls()
     connect(f.action, &QComboBox::activated, this, &SwitchInputPage::onActionChosen);
     connect(f.switchType, &QComboBox::activated, this, &SwitchInputPage::onSwitchTypeChosen);
     connect(f.inputType, &QComboBox::activated, this, &SwitchInputPage::onInputTypeChosen);
+    connect(f.signal, &QComboBox::currentIndexChanged, this, &SwitchInputPage::onSignalChosen);
     connect(f.alarmOnRunOnly, &QCheckBox::clicked, this, &SwitchInputPage::onAlarmOnRunOnlyClicked);
     connect(f.delay, &pagekit::NumberBox::valueEdited, this, &SwitchInputPage::onDelayEdited);
     connect(f.initialDelay, &pagekit::NumberBox::valueEdited, this, &SwitchInputPage::onInitialDelayEdited);
@@ -252,6 +260,8 @@ void SwitchInputPage::showSwitchInput(int channel)
     f.description->setText(in->Description());
     f.comments->setPlainText(in->Comments());
     selectCode(f.inputType, m_types, in->InputType());
+    applySwitchTypeControls(in->InputType());
+    selectSwitchJ1939Parameter(*in);
     selectCode(f.action, m_actions, in->Action());
     f.switchType->setCurrentIndex(isNormallyOpen(in->SwitchType()) ? kNormallyOpen : kNormallyClosed);
     f.delay->setValue(in->Delay());
@@ -504,8 +514,80 @@ void SwitchInputPage::onInputTypeChosen(int position)
     auto in = selectedInput();
     if (!in || position < 0)
         return;
-    storeResult(in->SetInputType(m_form->inputType->itemData(position).toInt()));
+    const int type = m_form->inputType->itemData(position).toInt();
+    applySwitchTypeControls(type);
+    if (!m_host.state().fillingControls())
+        storeResult(in->SetInputType(type));
     showDetailState();
+}
+
+void SwitchInputPage::applySwitchTypeControls(int inputType)
+{
+    SwitchDetailForm &f = *m_form;
+    const bool engineBus = switchReadsEngineBus(inputType);
+    if (engineBus)
+        fillSwitchJ1939Combo();
+    else
+        m_host.state().switchSignals() = common::SignalMap();
+    f.signalContainer->setVisible(engineBus);
+    f.signalContainer->setEnabled(engineBus);
+}
+
+void SwitchInputPage::fillSwitchJ1939Combo()
+{
+    QComboBox *list = m_form->signal;
+    const QSignalBlocker quiet(list);
+    list->clear();
+    pagekit::ProgramState &state = m_host.state();
+    state.switchSignals() = common::SignalMap();
+    if (const common::Catalogue *catalogue = state.catalogue()) {
+        common::ui::ComboBoxSink sink(*list);
+        catalogue->fillJCombo(sink, state.switchSignals(), QStringLiteral("digital"));
+    }
+    list->setCurrentIndex(-1);
+}
+
+void SwitchInputPage::selectSwitchJ1939Parameter(const setup::SwitchInput &in)
+{
+    const pagekit::FillingScope filling(m_host.state());
+    QComboBox *list = m_form->signal;
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(-1);
+    }
+    if (in.InputType() != J1939)
+        return;
+    const double key = storedSignalKey(in.Signal());
+    const int position = key != 0 ? m_host.state().switchSignals().getJDataPosition(key) : -1;
+    if (position >= 0 && position < list->count())
+        list->setCurrentIndex(position);
+}
+
+void SwitchInputPage::onSignalChosen(int position)
+{
+    if (m_host.state().fillingControls() || m_showing || position < 0)
+        return;
+    SwitchDetailForm &f = *m_form;
+    const bool hadFocus = f.signal->hasFocus();
+    auto in = selectedInput();
+    if (!in)
+        return;
+    const bool shift = m_host.keysDown({common::vk::Shift});
+    // The switch description takes the entry's whole text.
+    if (shift)
+        setDescriptionByUser(f.signal->currentText());
+    const pagekit::ProgramState &state = m_host.state();
+    const QString definition =
+        state.catalogue()
+            ? state.catalogue()->getJFieldsFromID(m_host.state().switchSignals().getJData(position))
+            : QString();
+    if (const auto record = chosenSwitchSignal(definition, in->Signal()))
+        storeResult(in->SetSignal(*record));
+    if (!shift)
+        setDescriptionByUser(f.signal->itemText(position));
+    showSwitchInput(in->traceChannel());
+    if (hadFocus)
+        f.signal->setFocus();
 }
 
 void SwitchInputPage::onAlarmOnRunOnlyClicked(bool ticked)

@@ -50,6 +50,11 @@ public:
     // page redraws every row and refills its lists.
     void showOperationMode();
     void selectSwitchInput(int channel);
+    // The engine-bus signal list from the catalogue, with a new map.
+    void fillSwitchJ1939Combo();
+    // Selects the input's stored signal (none for another type than J1939,
+    // no signal or one the list lacks).
+    void selectSwitchJ1939Parameter(const setup::SwitchInput &input);
     bool validateSwitchInputDelays();
 
     InputList *list() const;
@@ -91,6 +96,9 @@ private:
     void onActionChosen(int position);
     void onSwitchTypeChosen(int position);
     void onInputTypeChosen(int position);
+    // The signal list for an engine-bus type; none for the terminal.
+    void applySwitchTypeControls(int inputType);
+    void onSignalChosen(int position);
     void onAlarmOnRunOnlyClicked(bool ticked);
     void onDelayEdited(double value);
     void onInitialDelayEdited(double value);

@@ -58,6 +58,13 @@ TEST(DesktopShell, WebSiteOpensTheSettingOrTheBuiltInAddress)
     clearStore();
     EXPECT_EQ(shell.opened, (QList<QUrl>{common::builtInWebSite(), QUrl("https://example.org/service"),
                                          common::builtInWebSite()}));
+    // Without a web browser the reason names the address.
+    shell.openSucceeds = false;
+    const common::Status noBrowser = common::ui::openWebSite();
+    EXPECT_FALSE(noBrowser);
+    EXPECT_TRUE(noBrowser.error().contains("web browser")) << noBrowser.error().toStdString();
+    EXPECT_TRUE(noBrowser.error().contains(common::builtInWebSite().toString()))
+        << noBrowser.error().toStdString();
 }
 
 TEST(DesktopShell, HelpOpensOnlyAnExistingFileOfTheProgramsFolder)
@@ -75,7 +82,9 @@ TEST(DesktopShell, HelpOpensOnlyAnExistingFileOfTheProgramsFolder)
     file.close();
     EXPECT_TRUE(common::ui::showHelp(name, "page3"));
     shell.openSucceeds = false;
-    EXPECT_FALSE(common::ui::showHelp(name));
+    const common::Status noBrowser = common::ui::showHelp(name);
+    EXPECT_FALSE(noBrowser);
+    EXPECT_TRUE(noBrowser.error().contains("no web browser")) << noBrowser.error().toStdString();
     QFile::remove(path);
 
     ASSERT_EQ(shell.opened.size(), 2);

@@ -7,6 +7,7 @@
 #include "inputs/ui/AnalogDetailForm.h"
 #include "inputs/ui/AnalogInputPage.h"
 #include "inputs/ui/InputList.h"
+#include "inputs/ui/RpmGraph.h"
 
 #include "common/Catalogue.h"
 #include "common/Messages.h"
@@ -98,15 +99,16 @@ TEST_F(AnalogPage, J1939LimitsCountFromTheSignalsOffset)
     <description>Coolant Temperature</description><units>C</units><offset>-40</offset>
   </j1939></j1939s></parvel>)"));
     host.programState.setCatalogue(std::move(catalogue));
-    ASSERT_TRUE(host.programState.analogSignals().addJDataHex("18FEEE0001", 0));
-    form().signal->addItem("Coolant Temperature");
 
+    setup::SignalRecord coolant;
+    coolant.IdHigh = 0x18FE;
+    coolant.IdLow = 0xEE00;
+    coolant.Position = 16;
     ASSERT_TRUE(input(3).SetInputType(J1939) && input(3).SetAction(Warning) && input(3).SetActive(true) &&
-                input(3).SetLimit(1, 1200));
+                input(3).SetLimit(1, 1200) && input(3).SetSignal(coolant));
+    // Showing the input selects its stored signal in the engine-bus list.
     select(3);
-    // The stored signal as the engine-bus signal list selects it.
-    form().signal->setCurrentIndex(0);
-    page->showAnalogInput(3);
+    ASSERT_EQ(form().signal->currentIndex(), 0);
     EXPECT_EQ(form().limit[1]->value(), 80.0);
     type(form().limit[1], "10.5");
     EXPECT_EQ(input(3).Limit(1), 505);

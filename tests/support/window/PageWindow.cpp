@@ -20,7 +20,7 @@ mainwindow::MainWindowServices quietServices()
     mainwindow::MainWindowServices s = mainwindow::defaultServices();
     s.beep = [] {};
     s.showHelp = [](const QString &) { return common::Status::ok(); };
-    s.openWebSite = [] {};
+    s.openWebSite = [] { return common::Status::ok(); };
     s.storeWindowPosition = [](QPoint) {};
     s.storeStartedFrom = [](const QString &) {};
     s.programMode = [] { return 0; };
@@ -47,7 +47,7 @@ PageWindow::PageWindow(QList<pagekit::Subsystem> subsystems)
     mainwindow::MainWindowHooks hooks;
     hooks.querySaveOnUnload = [](bool &) {}; // a test window closes without a question
     m_window = std::make_unique<mainwindow::MainWindow>(quietServices(), std::move(subsystems), hooks);
-    m_started = m_window->start(QString()).showWindow;
+    m_started = m_window->start({}).showWindow;
 }
 
 PageWindow::~PageWindow() = default;

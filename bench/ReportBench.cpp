@@ -1,0 +1,88 @@
+// Time of the whole configuration report of a fully set setup written as a
+// PDF, against QPrinter writing as many blank pages (the floor any PDF
+// output pays).
+#include "FullSetup.h"
+#include "report/ReportBuilder.h"
+#include "report/ReportRenderer.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+report::ReportSources sourcesOf(const setup::Setup &s)
+{
+    report::ReportSources sources;
+    sources.setup = &s;
+    sources.displayLanguages = {QStringLiteral("English")};
+    sources.userName = QStringLiteral("bench");
+    sources.ownerName = QStringLiteral("Owner");
+    sources.companyName = QStringLiteral("Company");
+    sources.printTime = QDateTime::currentDateTime();
+    sources.webAddress = QStringLiteral("https://www.skarvenor.com/");
+    return sources;
+}
+
+int reportPages()
+{
+    const setup::Setup s = benchsupport::fullSetup();
+    report::ReportDocument doc;
+    (void)report::buildReport(doc, sourcesOf(s));
+    return doc.pageCount();
+}
+
+void BM_ReportToPdf(benchmark::State &state)
+{
+    const setup::Setup s = benchsupport::fullSetup();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    report::RenderedTextMetrics metrics;
+    int pages = 0;
+    for (auto _ : state) {
+        report::ReportDocument doc(&metrics);
+        doc.setPageSize(11906, 16838);
+        if (!report::buildReport(doc, sourcesOf(s)) || !report::writePdf(doc, path))
+            state.SkipWithError("report failed");
+        pages = doc.pageCount();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_BlankPagesPdf(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blank.pdf"));
+    const int pages = int(state.range(0));
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QPainter painter(&printer);
+        for (int p = 1; p < pages; ++p)
+            printer.newPage();
+    }
+    state.counters["pages"] = pages;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    BENCHMARK(BM_BlankPagesPdf)
+        ->Arg(reportPages())
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Replacing a file the user saves (a project): the new contents go into a
+// hidden temporary file beside the real one (".name.saving-XXXXXX"), which
+// is flushed and then renamed over it, and the folder is flushed after the
+// rename. Until the rename the previous file stays byte for byte as it was;
+// on any failure the temporary file is removed again. A temporary file that
+// a killed save left behind is removed on the next save of the same file.
+// A link is saved through to the file it names; the file keeps its
+// permissions.
+
+#include "Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace common {
+
+Status replaceFile(const QString &path, const QByteArray &bytes);
+
+// The name of the temporary files that replaceFile writes for a file name
+// (without the folder), up to the six characters that make each one unique.
+QString savingPrefix(const QString &fileName);
+
+namespace testing {
+// Simulates a save that stops part way (a crash, a full disk): the hook gets
+// the size and returns how many bytes get written before the writing stops.
+// An empty hook writes everything. For tests only.
+void setWriteInterruption(std::function<qint64(qint64 total)> hook);
+} // namespace testing
+
+} // namespace common

@@ -1,0 +1,151 @@
+#include "RunSignalList.h"
+
+#include "inputs/RunSignals.h"
+
+#include "common/ui/StateIcons.h"
+#include "pagekit/Notifications.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
+#include "setup/Setup.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace inputs::ui {
+
+namespace {
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kIconRole = Qt::UserRole + 1;
+
+void setRowIcon(QTreeWidgetItem *row, int icon)
+{
+    row->setData(0, kIconRole, icon);
+    row->setIcon(0, common::ui::stateIcons().additionalRunDetect.icon(icon));
+}
+} // namespace
+
+void fillRunSignalList(QTreeWidget &list, QLabel &caption, pagekit::PageHost &host)
+{
+    RunSignalListController::of(list, caption, host).fillRunSignalList();
+}
+
+RunSignalListController::RunSignalListController(QTreeWidget &list, QLabel &caption, pagekit::PageHost &host)
+    : QObject(&list), m_list(list), m_caption(caption), m_host(host)
+{
+    setObjectName(QStringLiteral("runSignalListController"));
+    m_list.setColumnCount(2);
+    m_list.setHeaderLabels({QStringLiteral("Channel"), QStringLiteral("Description")});
+    m_list.setRootIsDecorated(false);
+    m_list.setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    connect(&m_list, &QTreeWidget::itemChanged, this, &RunSignalListController::onItemChanged);
+    connect(&m_list, &QTreeWidget::itemDoubleClicked, this, &RunSignalListController::onDoubleClicked);
+}
+
+RunSignalListController &RunSignalListController::of(QTreeWidget &list, QLabel &caption,
+                                                     pagekit::PageHost &host)
+{
+    auto *made = list.findChild<RunSignalListController *>(QStringLiteral("runSignalListController"),
+                                                           Qt::FindDirectChildrenOnly);
+    return made ? *made : *new RunSignalListController(list, caption, host);
+}
+
+void RunSignalListController::fillRunSignalList()
+{
+    {
+        const QScopedValueRollback<bool> filling(m_filling, true);
+        m_list.clear();
+        if (!m_host.state().hasSetup())
+            return;
+        for (const RunSignalRow &in : runSignalRows(m_host.state().setup())) {
+            auto *row = new QTreeWidgetItem(&m_list, {in.text, in.description});
+            row->setData(0, kKeyRole, in.key);
+            row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+            row->setCheckState(0, in.ticked ? Qt::Checked : Qt::Unchecked);
+            setRowIcon(row, in.icon);
+        }
+    }
+    updateRunSignalCaption(true);
+}
+
+void RunSignalListController::updateRunSignalCaption(bool scroll)
+{
+    int ticked = 0;
+    for (int i = 0; i < m_list.topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = m_list.topLevelItem(i);
+        if (row->checkState(0) != Qt::Checked)
+            continue;
+        ++ticked;
+        if (scroll)
+            m_list.scrollToItem(row);
+    }
+    m_caption.setText(runSignalCaption(ticked));
+}
+
+void RunSignalListController::onItemChanged(QTreeWidgetItem *row, int column)
+{
+    if (m_filling || column != 0 || !row)
+        return;
+    takeTick(row);
+}
+
+void RunSignalListController::takeTick(QTreeWidgetItem *row)
+{
+    const QString key = row->data(0, kKeyRole).toString();
+    const bool ticked = row->checkState(0) == Qt::Checked;
+    setup::Setup &project = m_host.state().setup();
+    const QList<RunSignalRow> rows = runSignalRows(project);
+    const auto before =
+        std::find_if(rows.cbegin(), rows.cend(), [&](const RunSignalRow &r) { return r.key == key; });
+    // Any other change of the row finds the input's member as ticked.
+    if (before == rows.cend() || before->ticked == ticked)
+        return;
+    if (!setRunSignal(project, key, ticked))
+        m_host.beep();
+    if (before->source == RunSignalSource::Switch)
+        m_host.notifications().switchRowChanged(before->channel);
+    else
+        m_host.notifications().analogRowChanged(before->channel);
+    // The row's icon follows its input: active without the RUN mark when
+    // ticked, inactive when not.
+    for (const RunSignalRow &now : runSignalRows(project)) {
+        if (now.key != key)
+            continue;
+        const QScopedValueRollback<bool> filling(m_filling, true);
+        setRowIcon(row, now.icon);
+    }
+    updateRunSignalCaption(false);
+}
+
+void RunSignalListController::onDoubleClicked()
+{
+    // With no row selected a double click changes nothing.
+    const QList<QTreeWidgetItem *> selected = m_list.selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *row = selected.first();
+    row->setCheckState(0, row->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+RunDetectionFrame::RunDetectionFrame(pagekit::PageHost &host, QWidget *parent)
+    : QGroupBox(QStringLiteral("Additional RUN Detection"), parent), m_host(host)
+{
+    m_list = new QTreeWidget(this);
+    m_caption = new QLabel(QStringLiteral("No Additional RUN Selected"), this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_caption);
+    RunSignalListController::of(*m_list, *m_caption, m_host);
+}
+
+void RunDetectionFrame::fillRunSignalList()
+{
+    inputs::ui::fillRunSignalList(*m_list, *m_caption, m_host);
+}
+
+} // namespace inputs::ui

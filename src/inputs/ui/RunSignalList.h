@@ -1,0 +1,68 @@
+#pragma once
+
+// The Additional RUN detection list: a check-box list of the active switch
+// inputs and the active analog inputs with an action. Ticking a row writes
+// the input's AdditionalRunDetection at once and renews the input's row on
+// its own page; a double click toggles the selected row. The caption below
+// counts the ticked rows.
+//
+// The Speed Sensor page owns a list and a caption and rebuilds them through
+// fillRunSignalList (install it as that page's RUN signal fill); the
+// RunDetectionFrame is the same list in its own frame.
+
+#include <QGroupBox>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace pagekit {
+class PageHost;
+}
+
+namespace inputs::ui {
+
+// Rebuilds the list and its caption from the host's setup, scrolling the
+// ticked rows into view. The list gets its columns and its handlers on the
+// first call.
+void fillRunSignalList(QTreeWidget &list, QLabel &caption, pagekit::PageHost &host);
+
+// The handlers of one list: made on the first fill, a child of the list.
+class RunSignalListController : public QObject {
+    Q_OBJECT
+public:
+    RunSignalListController(QTreeWidget &list, QLabel &caption, pagekit::PageHost &host);
+    static RunSignalListController &of(QTreeWidget &list, QLabel &caption, pagekit::PageHost &host);
+
+    void fillRunSignalList();
+    // Counts the ticked rows into the caption; with scroll, each ticked row
+    // is scrolled into view in list order, so the last one ends up visible.
+    void updateRunSignalCaption(bool scroll);
+
+private:
+    void onItemChanged(QTreeWidgetItem *row, int column);
+    void onDoubleClicked();
+    void takeTick(QTreeWidgetItem *row);
+
+    QTreeWidget &m_list;
+    QLabel &m_caption;
+    pagekit::PageHost &m_host;
+    bool m_filling = false;
+};
+
+class RunDetectionFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit RunDetectionFrame(pagekit::PageHost &host, QWidget *parent = nullptr);
+
+    void fillRunSignalList();
+    QTreeWidget *list() const { return m_list; }
+    QLabel *caption() const { return m_caption; }
+
+private:
+    pagekit::PageHost &m_host;
+    QTreeWidget *m_list;
+    QLabel *m_caption;
+};
+
+} // namespace inputs::ui

@@ -1,0 +1,106 @@
+#include "ReportSections.h"
+#include "SectionForms.h"
+
+#include "common/Catalogue.h"
+#include "setup/Setup.h"
+
+namespace report {
+
+namespace {
+
+QString operationModeText(qint64 mode)
+{
+    switch (mode) {
+    case 0:
+        return QStringLiteral("Auxiliary");
+    case 1:
+        return QStringLiteral("Combined");
+    case 2:
+        return QStringLiteral("Propulsion");
+    case 3:
+        return QStringLiteral("Emergency");
+    default:
+        return QString();
+    }
+}
+
+// The display light delay as the unit codes it: 0 and 1 never off, 2..60
+// minutes (d - 1), from 61 hours (d - 60).
+QString lcdLightDelayText(int coded)
+{
+    if (coded >= 61)
+        return QString::number(coded - 60) + QStringLiteral(" Hours");
+    if (coded >= 2)
+        return QString::number(coded - 1) + QStringLiteral(" Minutes");
+    return QStringLiteral("Never Off");
+}
+
+QString engineHoursText(int source)
+{
+    switch (source) {
+    case 0:
+        return QStringLiteral("Local");
+    case 1:
+        return QStringLiteral("Read from J1939");
+    case 2:
+        return QStringLiteral("Read from J1587");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+void printMain(ReportDocument &doc, const ReportSources &sources)
+{
+    doc.moveDown(500);
+    printHeading(doc, QStringLiteral("Main||"));
+    doc.moveDown(75);
+
+    const QString format = QStringLiteral("<3800|<6700");
+    const auto row = [&](const QString &label, const QString &value) {
+        printRow(doc, format, label + QLatin1Char('|') + value);
+    };
+    const auto main = [&] { return sources.setup->mainSettings(); };
+
+    row(QStringLiteral("Operation Mode"), operationModeText(main().OperationMode()));
+    // Only whether a password is set; the password itself never goes on paper.
+    row(QStringLiteral("Password Protected"), yesNo(!main().Password().isEmpty()));
+    row(QStringLiteral("Language"), sources.displayLanguages.value(main().Language()));
+    if (main().PortP3LogToPrinter()) {
+        row(QStringLiteral("Port P3 Functionality"), QStringLiteral("Log To Printer"));
+    } else {
+        row(QStringLiteral("Port P3 Functionality"), QStringLiteral("Communication"));
+        row(QStringLiteral("ID Number"), QString::number(main().IDNumber()));
+    }
+    row(QStringLiteral("Classifiable Project"), yesNo(main().Classifiable()));
+    row(QStringLiteral("Disable broken wire alarm on Terminal 44"), yesNo(main().DisableBrokenWireT44()));
+    row(QStringLiteral("Warning Reuires Acknowledge"), yesNo(main().AckOnWarning()));
+    row(QStringLiteral("Shutdown Override also overrides Overspeed"), yesNo(main().ShutdownOverride()));
+    row(QStringLiteral("LCD Light Delay"), lcdLightDelayText(main().LCDLightDelay()));
+    row(QStringLiteral("Invert LCD On Alarm"), yesNo(main().InvertLCDOnAlarm()));
+    row(QStringLiteral("Engine Manufacturer"),
+        sources.catalogue ? sources.catalogue->getManufacturerFromID(main().EngineManufacturer())
+                          : QStringLiteral("Unknown"));
+    const QString hours = engineHoursText(main().EngineHoursSource());
+    if (!hours.isEmpty())
+        row(QStringLiteral("Engine Hours"), hours);
+    if (main().Diagnostics()) {
+        row(QStringLiteral("Diagnostic"), QStringLiteral("Yes"));
+        row(QStringLiteral("Diagnostic SPN"), QString::number(main().DiagnosticSPN()));
+        row(QStringLiteral("\"Protect Lamp\" gives Warning only"), yesNo(main().ProtectLampWarning()));
+        row(QStringLiteral("DM1 Interval"), QString::number(main().DM1Interval()));
+    } else {
+        row(QStringLiteral("Diagnostic"), QStringLiteral("No"));
+    }
+    // "Last known status: At ..." prints as its label and its value.
+    const QString status = sources.lastKnownStatus;
+    if (!status.isEmpty()) {
+        const qsizetype colon = status.indexOf(QLatin1Char(':'));
+        const QString label = colon < 0 ? status : status.left(colon);
+        const QString value = colon < 0 ? QString() : status.mid(colon + 1);
+        row(label.trimmed(), value.trimmed());
+    }
+}
+
+} // namespace report
