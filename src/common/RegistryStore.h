@@ -18,6 +18,9 @@ namespace common::registry {
 namespace names {
 inline constexpr const char *Mode = "Mode";
 inline constexpr const char *CommPort = "CommPort";
+// Prefix of the values "CommDevice1".."CommDevice32": the device behind COMn.
+inline constexpr const char *CommDevicePrefix = "CommDevice";
+inline constexpr const char *UnitAddress = "UnitAddress";
 inline constexpr const char *Pos = "Pos";
 inline constexpr const char *StartedFrom = "StartedFrom";
 inline constexpr const char *FileOpenLocation = "FileOpenLocation";

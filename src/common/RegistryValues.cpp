@@ -90,6 +90,42 @@ void setCommPort(int port)
     write(names::CommPort, QString::number(port));
 }
 
+namespace {
+
+QString commDeviceName(int n)
+{
+    return QString::fromUtf8(names::CommDevicePrefix) + QString::number(n);
+}
+
+} // namespace
+
+QString getCommDevice(int n)
+{
+    if (n < 1 || n > kMaxCommPort)
+        return QString();
+    return common::trimBlanks(queryRegValue(commDeviceName(n)).value_or(QString()));
+}
+
+void setCommDevice(int n, const QString &device)
+{
+    if (n < 1 || n > kMaxCommPort)
+        return;
+    if (device.isEmpty())
+        deleteRegValue(commDeviceName(n));
+    else
+        setRegValue(commDeviceName(n), device);
+}
+
+int getUnitAddress()
+{
+    return wholeNumber(textOf(names::UnitAddress), 1, 247).value_or(1);
+}
+
+void setUnitAddress(int address)
+{
+    write(names::UnitAddress, QString::number(address));
+}
+
 QPoint getWindowPosSetting()
 {
     const QString text = textOf(names::Pos);

@@ -25,6 +25,18 @@ void setProgramMode(int mode);
 int getCommPort();
 void setCommPort(int port);
 
+// "CommDevice<n>": the device path that COMn stands for (for example
+// "/dev/pts/4" of the simulated unit), replacing the n-th serial port the
+// system lists. Empty when missing or when n is not a port number.
+QString getCommDevice(int n);
+// An empty path removes the value, so COMn is the system's n-th port again.
+void setCommDevice(int n, const QString &device);
+
+// "UnitAddress": the unit's address on the serial line (Modbus slave
+// address), 1..247; 1 when missing or not such a number.
+int getUnitAddress();
+void setUnitAddress(int address);
+
 // "Pos": the main window's left and top edge in screen pixels, "left,top".
 // 0,0 when missing; each part that is not a 32-bit number reads as 0.
 QPoint getWindowPosSetting();

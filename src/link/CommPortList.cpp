@@ -1,5 +1,8 @@
 #include "CommPortList.h"
 
+#include "common/ComboSink.h"
+#include "common/RegistryValues.h"
+
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
@@ -75,12 +78,23 @@ QList<SerialPortEntry> numberedSerialPorts(const SerialPortProbe &probe)
     return ports;
 }
 
+namespace {
+
+QString deviceOf(int n, const QList<SerialPortEntry> &ports)
+{
+    const QString configured = common::registry::getCommDevice(n);
+    if (!configured.isEmpty())
+        return configured;
+    return n <= ports.size() ? ports.at(n - 1).device : QString();
+}
+
+} // namespace
+
 QString serialPortDevice(int n, const SerialPortProbe &probe)
 {
     if (n < 1 || n > kMaxCommPort)
         return QString();
-    const QList<SerialPortEntry> ports = numberedSerialPorts(probe);
-    return n <= ports.size() ? ports.at(n - 1).device : QString();
+    return deviceOf(n, numberedSerialPorts(probe));
 }
 
 bool portExists(int n, const SerialPortProbe &probe)
@@ -91,10 +105,12 @@ bool portExists(int n, const SerialPortProbe &probe)
 
 void fillCommPortCombo(common::ComboSink &list, bool shiftHeld, const SerialPortProbe &probe)
 {
+    // Probing every port may take a moment.
+    common::ComboBusyScope busy(list);
     list.clear();
     const QList<SerialPortEntry> ports = numberedSerialPorts(probe);
     for (int n = 1; n <= kMaxCommPort; ++n) {
-        const QString device = n <= ports.size() ? ports.at(n - 1).device : QString();
+        const QString device = deviceOf(n, ports);
         const bool opens = !device.isEmpty() && probe.canOpen(device);
         if (n > kAlwaysListedCommPorts && !opens && !shiftHeld)
             continue;
@@ -106,6 +122,15 @@ void fillCommPortCombo(common::ComboSink &list, bool shiftHeld, const SerialPort
         else
             list.addItemWithToolTip(text, n, device);
     }
+}
+
+QString commPortWarning(const QString &entryText)
+{
+    const QString text = entryText.trimmed();
+    if (!text.endsWith(QLatin1Char('*')))
+        return QString();
+    const QString name = text.left(text.indexOf(QLatin1Char('*'))).trimmed();
+    return QStringLiteral("Commport %1 does not appear to be available on your computer").arg(name);
 }
 
 } // namespace unitlink

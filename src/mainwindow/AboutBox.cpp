@@ -3,7 +3,7 @@
 #include "common/ui/HourglassPointer.h"
 
 #include "common/ProgramInfo.h"
-#include "link/UnitVersion.h"
+#include "link/UnitRoutines.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "mainwindow/AboutBox.h"
 
 #include "common/ProgramInfo.h"
-#include "link/UnitVersion.h"
+#include "link/UnitRoutines.h"
 
 #include <QCloseEvent>
 #include <QLabel>

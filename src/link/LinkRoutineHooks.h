@@ -1,0 +1,46 @@
+#pragma once
+
+// What the one-operation routines (UnitRoutines.h) reach outside the link.
+// The program installs window-backed hooks at start-up; tests install their
+// own, so no routine ever waits for a person.
+
+#include <functional>
+
+namespace unitlink {
+
+struct LinkRoutineHooks {
+    // Shows the port dialog modally; true when a port was chosen, false when
+    // it was cancelled. Empty: there is nobody to ask, which counts as
+    // cancelled.
+    std::function<bool()> choosePort;
+    // Shows (true) or removes (false) the hourglass pointer; always called
+    // in pairs.
+    std::function<void(bool busy)> setBusy;
+    // Shows the status text of a message id, 0 clears it. Empty: the status
+    // text goes to the main window's status bar (messages::showStatusMessage).
+    std::function<void(int id)> showStatus;
+    // Blocks for a while; empty: the calling thread sleeps.
+    std::function<void(int ms)> sleep;
+    // How long the unit gets to carry out a command (command byte) and to
+    // store a written engine-hours setting.
+    int commandWaitMs = 3000;
+    int storeWaitMs = 500;
+};
+
+// Replaces the hooks in force; the defaults are LinkRoutineHooks{}.
+void setLinkRoutineHooks(LinkRoutineHooks hooks);
+const LinkRoutineHooks &linkRoutineHooks();
+
+// Installs hooks for its lifetime and puts the former ones back after.
+class ScopedLinkRoutineHooks {
+public:
+    explicit ScopedLinkRoutineHooks(LinkRoutineHooks hooks);
+    ~ScopedLinkRoutineHooks();
+    ScopedLinkRoutineHooks(const ScopedLinkRoutineHooks &) = delete;
+    ScopedLinkRoutineHooks &operator=(const ScopedLinkRoutineHooks &) = delete;
+
+private:
+    LinkRoutineHooks m_former;
+};
+
+} // namespace unitlink

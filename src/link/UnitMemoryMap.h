@@ -1,0 +1,63 @@
+#pragma once
+
+// The unit's memory as the program uses it: 7242 16-bit words addressed by
+// word (byte offset / 2), each word high byte first, and the numbered
+// parameters it reads. docs/link-protocol.md tells how they travel.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace unitlink {
+
+// Words 0..7241.
+inline constexpr int kUnitMemoryWords = 7242;
+
+// Word 0: the unlock value written and read back unlocks the unit for
+// writing; 0 releases it.
+inline constexpr int kHandshakeWord = 0;
+
+// Words 0..2; the low byte of word 2 is the command byte.
+inline constexpr int kControlBlockWord = 0;
+inline constexpr int kControlBlockWords = 3;
+inline constexpr int kCommandByteWord = 2;
+
+// Codes written into the command byte; the unit clears it when done.
+enum UnitCommand : std::uint8_t { ResetCounters = 72, DeleteLog = 76 };
+
+// Words 1536..1547: the unit's stored password (words 1540..1543) and the
+// engine-hours setting (1546: hours / 10000, 1547: remainder).
+inline constexpr int kCounterBlockWord = 1536;
+inline constexpr int kCounterBlockWords = 12;
+inline constexpr int kUnitPasswordWord = 1540;
+inline constexpr int kUnitPasswordWords = 4;
+inline constexpr int kEngineHoursHighIndex = 10; // within the counter block
+inline constexpr int kEngineHoursLowIndex = 11;
+
+// Words 1792..1879: four service records of 22 words.
+inline constexpr int kServiceBlockWord = 1792;
+inline constexpr int kServiceBlockWords = 88;
+
+// Setup-image sizes in words by firmware.
+inline constexpr int kImageWordsBelow640 = 2108;
+inline constexpr int kImageWords640To649 = 5472;
+inline constexpr int kImageWordsFrom650 = 2364;
+
+// The unit's parameters (read with SerialLink::readParameter).
+enum UnitParameter : int {
+    EngineState = 2816,     // 0 = ready (engine stopped)
+    FirmwareVersion = 2825, // high byte major, low byte minor
+    HardwareVersion = 2826, // low byte
+    EngineHours = 2828,     // whole hours, 32 bits
+};
+
+// "6.5" for major 6, minor 5; "6.40" for major 6, minor 40: both numbers in
+// plain decimal.
+QString firmwareVersionText(std::uint32_t word);
+// The low byte in plain decimal.
+QString hardwareVersionText(std::uint32_t word);
+
+// The version text of a version that was not read.
+inline constexpr const char *kNoVersion = "N/A";
+
+} // namespace unitlink

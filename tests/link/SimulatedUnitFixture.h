@@ -1,0 +1,35 @@
+#pragma once
+
+// A fresh simulated unit on its own pseudo-terminal for every test (a
+// terminal whose line settings another test changed misbehaves), chosen as
+// the program's COM1, with the link routines' waits shortened and their
+// window side recorded.
+
+#include "link/LinkRoutineHooks.h"
+#include "unitsim/SimulatedUnit.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class SimulatedUnitTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Restarts the unit with other options (pacing, address).
+    void restart(const unitsim::SimulatedUnit::Options &options);
+
+    unitsim::UnitModel &unit() { return sim->unit(); }
+    void setFaults(const std::function<void(unitsim::Faults &)> &change);
+    // Addresses and counts of the Modbus requests of one function.
+    QList<unitsim::Request> requestsOf(int function) const;
+
+    std::unique_ptr<unitsim::SimulatedUnit> sim;
+    std::unique_ptr<unitlink::ScopedLinkRoutineHooks> hooks;
+    QStringList events; // "status 240", "busy on", "port dialog", "sleep 150"
+    // What the port dialog does when shown: the port it stores, 0 = cancel.
+    int portDialogChoice = 0;
+};

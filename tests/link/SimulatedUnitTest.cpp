@@ -1,0 +1,182 @@
+// The simulated unit's own behaviour: what tests of the program rely on.
+#include "SimulatedUnitFixture.h"
+
+#include "TestEnvironment.h"
+#include "link/UnitConstants.h"
+#include "unitsim/RtuFrames.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// The simulated unit seen from its line.
+using SimulatedUnitLine = SimulatedUnitTest;
+
+// The raw line as the log download sees it.
+class RawLine {
+public:
+    explicit RawLine(const QString &device)
+    {
+        m_fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        termios tio{};
+        if (m_fd >= 0 && ::tcgetattr(m_fd, &tio) == 0) {
+            ::cfmakeraw(&tio);
+            ::tcsetattr(m_fd, TCSANOW, &tio);
+        }
+    }
+    ~RawLine()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isOpen() const { return m_fd >= 0; }
+    void send(const QByteArray &bytes)
+    {
+        ASSERT_EQ(::write(m_fd, bytes.constData(), bytes.size()), bytes.size());
+    }
+    // Everything that arrives until the line is silent for silenceMs.
+    QByteArray receive(int silenceMs)
+    {
+        QByteArray got;
+        pollfd p{m_fd, POLLIN, 0};
+        while (::poll(&p, 1, silenceMs) > 0) {
+            char chunk[256];
+            const ssize_t n = ::read(m_fd, chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            got.append(chunk, n);
+        }
+        return got;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+TEST_F(SimulatedUnitLine, LogRequestsAreAnsweredWithTheirTexts)
+{
+    unit().setLogTexts({"info\r\n", "counters\r\n", "event 1\r\nevent 2\r\n"});
+    RawLine line(sim->devicePath());
+    ASSERT_TRUE(line.isOpen());
+    const struct {
+        char letter;
+        QByteArray answer;
+    } cases[] = {{'I', "info\r\n"}, {'C', "counters\r\n"}, {'L', "event 1\r\nevent 2\r\n"}};
+    for (const auto &c : cases) {
+        line.send(QByteArray(1, unitsim::kEscape) + c.letter);
+        EXPECT_EQ(line.receive(100), c.answer) << c.letter;
+    }
+    EXPECT_EQ(unit().requests().size(), 3);
+    EXPECT_EQ(unit().requests().at(1), (unitsim::Request{27, 'C', 0}));
+}
+
+TEST_F(SimulatedUnitLine, TellsAnRtuFrameFromALogRequestOnTheSameLine)
+{
+    RawLine line(sim->devicePath());
+    // Read parameter 2825 (input registers 5650, 5651), then the log.
+    const QByteArray request = unitsim::withCrc(QByteArray::fromHex("01041612"
+                                                                    "0002"));
+    line.send(request + QByteArray("\x1bL"));
+    const QByteArray got = line.receive(100);
+    ASSERT_GE(got.size(), 9);
+    EXPECT_TRUE(unitsim::crcMatches(got.left(9)));
+    EXPECT_EQ(got.mid(3, 4).toHex(), "00000635") << "firmware 6.53";
+    EXPECT_EQ(got.mid(9), unit().logTexts().log);
+}
+
+TEST_F(SimulatedUnitLine, DamagedOrForeignFramesGetNoAnswer)
+{
+    RawLine line(sim->devicePath());
+    QByteArray damaged = unitsim::withCrc(QByteArray::fromHex("010300000001"));
+    damaged[3] = 9;
+    line.send(damaged);
+    EXPECT_TRUE(line.receive(60).isEmpty());
+    line.send(unitsim::withCrc(QByteArray::fromHex("020300000001")));
+    EXPECT_TRUE(line.receive(60).isEmpty());
+    line.send(unitsim::withCrc(QByteArray::fromHex("010300000001")));
+    EXPECT_EQ(line.receive(60).size(), 7);
+}
+
+TEST_F(SimulatedUnitLine, WritesWhileLockedGetAnExceptionButWord0IsAlwaysTaken)
+{
+    RawLine line(sim->devicePath());
+    line.send(unitsim::withCrc(QByteArray::fromHex("010600050001")));
+    EXPECT_EQ(line.receive(60).toHex(), unitsim::withCrc(QByteArray::fromHex("018604")).toHex());
+    line.send(unitsim::withCrc(QByteArray::fromHex("010600001234")));
+    EXPECT_EQ(line.receive(60).size(), 8);
+    EXPECT_EQ(unit().word(0), 0x1234);
+    EXPECT_FALSE(unit().unlocked());
+}
+
+TEST_F(SimulatedUnitLine, CommandsAreCarriedOutWithinTheirDelay)
+{
+    const std::uint16_t unlock = unitlink::unitConstants().unlockValue;
+    unit().setWords(0, {unlock, 0, 0x0500});
+    unit().setWords(1536, {1, 2, 3, 4, 0x4142, 0x4344, 0x4546, 0x4748, 9, 10, 11, 12});
+    RawLine line(sim->devicePath());
+    // Write words 0..2: the unlock value, 0 and command 72 (0x48).
+    const QByteArray write = QByteArray::fromHex("01100000000306") + QByteArray(1, char(unlock >> 8)) +
+                             QByteArray(1, char(unlock & 0xFF)) + QByteArray::fromHex("00000548");
+    line.send(unitsim::withCrc(write));
+    EXPECT_EQ(line.receive(60).size(), 8);
+    QElapsedTimer wait;
+    wait.start();
+    while ((unit().word(2) & 0xFF) != 0 && wait.elapsed() < 2000)
+        QThread::msleep(5);
+    EXPECT_EQ(unit().word(2), 0x0500);
+    EXPECT_EQ(unit().words(1536, 12),
+              (unitsim::Words{0, 0, 0, 0, 0x4142, 0x4344, 0x4546, 0x4748, 0, 0, 11, 12}))
+        << "counters reset; password and engine-hours setting kept";
+}
+
+TEST_F(SimulatedUnitLine, MemoryFileRoundTripAndBadFilesAreRefused)
+{
+    const QString dir = testenv::makeTempDir();
+    const QString path = QDir(dir).filePath("memory.bin");
+    unit().setWords(7240, {0xBEEF, 0x0102});
+    ASSERT_TRUE(unit().saveMemory(path));
+    EXPECT_EQ(QFile(path).size(), 14484);
+
+    unitsim::UnitModel other(1);
+    ASSERT_TRUE(other.loadMemory(path));
+    EXPECT_EQ(other.words(7240, 2), (unitsim::Words{0xBEEF, 0x0102}));
+
+    QFile shortFile(QDir(dir).filePath("short.bin"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(QByteArray(100, '\1'));
+    shortFile.close();
+    const common::Status refused = other.loadMemory(shortFile.fileName());
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains("14484"));
+    EXPECT_EQ(other.word(7240), 0xBEEF) << "a refused file changes nothing";
+    EXPECT_FALSE(other.saveMemory(QDir(dir).filePath("missing/folder/memory.bin")));
+}
+
+TEST_F(SimulatedUnitLine, APacedLineTakesItsCharacterTime)
+{
+    unitsim::SimulatedUnit::Options paced;
+    paced.paced = true;
+    restart(paced);
+    RawLine line(sim->devicePath());
+    QElapsedTimer clock;
+    clock.start();
+    line.send(unitsim::withCrc(QByteArray::fromHex("01030000007D"))); // 125 words
+    const QByteArray reply = line.receive(150);
+    const qint64 ms = clock.elapsed() - 150;
+    EXPECT_EQ(reply.size(), 255);
+    // 8 + 3.5 + 255 characters of 11 bits at 9600 baud.
+    EXPECT_GE(ms, 295);
+    EXPECT_LT(ms, 1500) << "a loaded machine may be slow, but not by seconds";
+    EXPECT_EQ(sim->bytesReceived(), 8u);
+    EXPECT_EQ(sim->bytesSent(), 255u);
+}
+
+} // namespace

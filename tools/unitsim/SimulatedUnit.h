@@ -1,0 +1,80 @@
+#pragma once
+
+// The simulated unit on a new pseudo-terminal: a thread reads what the
+// program sends, tells log requests from Modbus RTU frames, answers through
+// the UnitModel and puts the reply on the line, paced at the real line speed
+// when asked, damaged, dropped or not at all as the faults say.
+
+#include "PseudoTerminal.h"
+#include "UnitModel.h"
+
+#include <atomic>
+#include <memory>
+#include <random>
+#include <thread>
+
+namespace unitsim {
+
+struct SimulatedUnitOptions {
+    // The unit's address on the line (the program's "UnitAddress").
+    int address = 1;
+    // Deliver requests and replies no faster than the line carries them.
+    bool paced = false;
+    int baud = 9600;
+    int bitsPerChar = 11; // start, 8 data, parity, stop
+    // The unlock value word 0 must hold for writes; 0 takes the program's
+    // own (unitlink::unitConstants(): its settings or the built-in one).
+    std::uint16_t unlockValue = 0;
+};
+
+class SimulatedUnit {
+public:
+    using Options = SimulatedUnitOptions;
+
+    explicit SimulatedUnit(Options options = {});
+    ~SimulatedUnit();
+    SimulatedUnit(const SimulatedUnit &) = delete;
+    SimulatedUnit &operator=(const SimulatedUnit &) = delete;
+
+    // Opens a new pseudo-terminal and starts serving it.
+    common::Status start();
+    // Stops serving and closes the pseudo-terminal.
+    void stop();
+
+    QString devicePath() const;
+    // True while a program has the port open (see PseudoTerminal::heldOpen).
+    bool portHeldOpen() const;
+    // False once the port vanished (a fault) or the unit was stopped.
+    bool running() const;
+
+    UnitModel &unit() { return m_unit; }
+    const UnitModel &unit() const { return m_unit; }
+
+    // Bytes that crossed the line, both ways.
+    std::uint64_t bytesReceived() const { return m_received; }
+    std::uint64_t bytesSent() const { return m_sent; }
+
+private:
+    void serve();
+    void handle(QByteArray &buffer, Clock::time_point firstByte, bool silenceEnded);
+    void answer(const QByteArray &reply, Clock::time_point requestEnd);
+    void answerLog(const QByteArray &text, Clock::time_point requestEnd, const Faults &faults);
+    void waitUntil(Clock::time_point when);
+    Clock::duration charTime(qsizetype chars) const;
+    void vanish();
+
+    Options m_options;
+    UnitModel m_unit;
+    PseudoTerminal m_pty;
+    std::thread m_thread;
+    int m_wake[2] = {-1, -1};
+    std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_running{false};
+    std::atomic<std::uint64_t> m_received{0};
+    std::atomic<std::uint64_t> m_sent{0};
+    int m_served = 0;
+    int m_logAnswered = 0;
+    std::mt19937 m_random;
+};
+
+} // namespace unitsim
