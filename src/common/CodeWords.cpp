@@ -105,6 +105,38 @@ QString fixedFunctionName(int code)
     return withoutMark(common::messages::loadMessage(kRelayFunctionNames + code));
 }
 
+std::optional<QString> offeredFixedFunctionName(int code)
+{
+    if (!common::messages::messageExists(kRelayFunctionNames + code))
+        return std::nullopt;
+    const QString text = common::messages::loadMessage(kRelayFunctionNames + code);
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return withoutMark(text);
+}
+
+QString switchRelayFunctionText(int channel, const QString &description)
+{
+    return QStringLiteral("SW%1, %2").arg(QString::number(channel), description);
+}
+
+QString analogRelayFunctionText(int channel, const QString &levelWord, const QString &description)
+{
+    if (levelWord.isEmpty())
+        return QStringLiteral("AI%1, %2").arg(QString::number(channel), description);
+    return QStringLiteral("AI%1, (%2) %3").arg(QString::number(channel), levelWord, description);
+}
+
+QString speedRelayFunctionText(int number, int speed)
+{
+    return QStringLiteral("Speed Relay %1, %2 RPM").arg(number).arg(speed);
+}
+
+QString speedRelayNotActiveText(int number)
+{
+    return QStringLiteral("Speed Relay %1").arg(number) + QLatin1String(kNotActiveMark);
+}
+
 QString relayFunctionName(int code, const QString &entryText)
 {
     if (code == 0)

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace common::codewords {
 
 // One entry of a coded list ("4-Warning and Alarm"): the code before the
@@ -56,5 +58,25 @@ QString relayFunctionName(int code, const QString &entryText);
 // The library's name of a fixed function (5200 + code) less one leading
 // "!"; empty when the library has none.
 QString fixedFunctionName(int code);
+// The name a fixed function is offered under for choosing: the library's
+// name less one leading "!"; none when the library has no text for it or
+// only blanks.
+std::optional<QString> offeredFixedFunctionName(int code);
+
+// The function texts of the relay functions that stand for an input or a
+// speed relay, as the relay lists, the relay function picker and the report
+// show them: "SW3, Oil", "AI2, (WARNING) Oil" (an empty level word leaves
+// the brackets out), "Speed Relay 2, 1450 RPM".
+QString switchRelayFunctionText(int channel, const QString &description);
+QString analogRelayFunctionText(int channel, const QString &levelWord, const QString &description);
+QString speedRelayFunctionText(int number, int speed);
+// A speed relay that is not in use: the mark is part of its text.
+QString speedRelayNotActiveText(int number);
+// What a relay row appends to the function text of an input that is not
+// active, an analog input without action, and an input read as a J1939
+// signal; never part of the entry's stored text.
+inline constexpr const char *kNotActiveMark = " - NOT ACTIVE!";
+inline constexpr const char *kNoActionMark = " - NO ACTION!";
+inline constexpr const char *kJ1939Mark = "   J1939";
 
 } // namespace common::codewords

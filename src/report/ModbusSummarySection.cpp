@@ -1,3 +1,4 @@
+#include "ModbusNumbers.h"
 #include "ReportSections.h"
 #include "SectionForms.h"
 
@@ -9,23 +10,26 @@ namespace {
 
 const QString kGroupFormat = QStringLiteral("<2900|<6800");
 
-// Event numbers of a switch input's alarm; its broken-wire event is the one
-// before, on channels 1 to 6 only.
-QString switchRow(int n)
+QString eventOrDash(std::optional<int> event)
 {
-    const int alarm = 10199 + 8 * (n - 1);
-    const QString brokenWire = n <= 6 ? QString::number(alarm - 1) : QStringLiteral("-");
-    return QStringLiteral("%1|%2|%3").arg(n).arg(alarm).arg(brokenWire);
+    return event ? QString::number(*event) : QStringLiteral("-");
 }
 
-// Analog channels 1-5 sit on the base unit, 6-11 on the expansion card and
-// 12-17 are read from the engine bus only (no wire, so no broken-wire event).
+QString switchRow(int n)
+{
+    return QStringLiteral("%1|%2|%3")
+        .arg(n)
+        .arg(modbus::switchAlarmEvent(n))
+        .arg(eventOrDash(modbus::switchBrokenWireEvent(n)));
+}
+
 QString analogRow(int n)
 {
-    const int alarm = n <= 5 ? 10295 + 8 * (n - 1) : 10415 + 8 * (n - 6);
-    const QString brokenWire = n <= 11 ? QString::number(alarm - 1) : QStringLiteral("-");
-    const int value = n <= 5 ? 42832 + (n - 1) : (n <= 11 ? 42848 + (n - 6) : 42864 + (n - 12));
-    return QStringLiteral("%1|%2|%3|%4").arg(n).arg(alarm).arg(brokenWire).arg(value);
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(n)
+        .arg(modbus::analogAlarmEvent(n))
+        .arg(eventOrDash(modbus::analogBrokenWireEvent(n)))
+        .arg(modbus::analogValueRegister(n));
 }
 
 // A channel table: the column header and channel 1 open it, the other

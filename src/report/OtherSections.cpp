@@ -1,24 +1,215 @@
 #include "ReportSections.h"
+#include "SectionForms.h"
 
-// Sections of the setup's inputs, engine start and speed, relays,
-// information, service, fuel, backup system and components. A section
-// without anything in use prints nothing.
+#include "common/TextFields.h"
+#include "relays/rows/RelayRowBuilder.h"
+#include "settings/LastKnownStatus.h"
+#include "settings/rules/BackupSwitches.h"
+#include "setup/Setup.h"
+
+#include <QStringList>
+
+// Information, service, fuel, backup system and components. A section
+// without anything in use prints nothing, heading included.
 
 namespace report {
 
-void printSwitchInputs(ReportDocument &, const ReportSources &) {}
-void printAdditionalSwitchInputs(ReportDocument &, const ReportSources &) {}
-void printAnalogInputs(ReportDocument &, const ReportSources &) {}
-void printStandbyOperation(ReportDocument &, const ReportSources &) {}
-void printPrelube(ReportDocument &, const ReportSources &) {}
-void printSpeedSensor(ReportDocument &, const ReportSources &) {}
-void printSpeedRelays(ReportDocument &, const ReportSources &) {}
-void printBattery(ReportDocument &, const ReportSources &) {}
-void printInformation(ReportDocument &, const ReportSources &) {}
-void printRelays(ReportDocument &, const ReportSources &) {}
-void printService(ReportDocument &, const ReportSources &) {}
-void printFuelConsumption(ReportDocument &, const ReportSources &) {}
-void printBackupSystemSettings(ReportDocument &, const ReportSources &) {}
-void printComponentsUsed(ReportDocument &, const ReportSources &) {}
+namespace {
+
+constexpr int kServiceIntervals = 4;
+constexpr int kPropulsion = 2;
+// The backup system and components sections need this much room.
+constexpr int kSmallSectionThreshold = 2800;
+// Analog inputs above this channel sit on the expansion card.
+constexpr int kBaseUnitAnalogChannels = 5;
+// Relay-card entries from this number on exist only on the larger card.
+constexpr int kFirstLargeCardRelay = 7;
+
+} // namespace
+
+void printInformation(ReportDocument &doc, const ReportSources &sources)
+{
+    const QString text = sources.setup->infoText().Text();
+    if (text.trimmed().isEmpty())
+        return;
+    const int lines = int(text.count(QStringLiteral("\r\n"))) + 1;
+    doc.pageTest(doc.marginBottom() + 500 * lines + 1000);
+    printHeading(doc, QStringLiteral("Information||"));
+    doc.moveDown(75);
+    const ReportFont kept = doc.font();
+    // The unit's window has fixed-width characters; the renderer falls back
+    // to another monospaced face where this one is missing.
+    doc.setFontName(QStringLiteral("Courier New"));
+    doc.setFontSize(10);
+    doc.addTable(QStringLiteral("<8700|<1000"), QStringLiteral("|"), text, kHeadingShade, 0, true);
+    doc.setFontName(kept.name);
+    doc.setFontSize(kept.size);
+}
+
+void printRelays(ReportDocument &doc, const ReportSources &sources)
+{
+    using relays::rows::Card;
+    const setup::Setup &project = *sources.setup;
+    const auto inUse = [&](Card card) {
+        int count = 0;
+        for (const auto &entry : relays::rows::entriesOf(project, card))
+            count += entry.InUse() ? 1 : 0;
+        return count;
+    };
+    const int both = inUse(Card::TerminalCard) + inUse(Card::RelayCard);
+    if (both == 0)
+        return;
+    // A card's table: the rows exactly as the Relays page shows them.
+    const auto printCard = [&](Card card, int count, const QString &heading) {
+        doc.pageTest(400 * count + 1200);
+        printHeading(doc, heading);
+        doc.moveDown(75);
+        QList<relays::rows::RelayRow> rows = relays::rows::rowsAsShown(project, card);
+        bool marked = false;
+        for (const auto &entry : relays::rows::entriesOf(project, card)) {
+            if (!entry.InUse())
+                continue;
+            const relays::rows::RelayRow *row =
+                relays::rows::findRow(rows, QStringLiteral("*%1").arg(entry.Number()));
+            if (!row)
+                continue;
+            const bool unsupported = !row->tag.isEmpty();
+            marked = marked || unsupported;
+            printRow(doc, QStringLiteral("<800|<8900"),
+                     row->text + (unsupported ? QStringLiteral("  *") : QString()) + QLatin1Char('|') +
+                         row->function);
+        }
+        if (marked) {
+            const double size = doc.font().size;
+            doc.setFontSize(size - 1);
+            doc.moveDown(100);
+            doc.textAt(QStringLiteral("  * = Not supported by Control Unit"));
+            doc.setFontSize(size);
+        }
+    };
+    printCard(Card::TerminalCard, both, QStringLiteral("Relays - Terminal Card QT-33|"));
+    const int relayCard = inUse(Card::RelayCard);
+    if (relayCard > 0)
+        printCard(Card::RelayCard, relayCard, QStringLiteral("Relays - Optional Relay Card XR-4, XR-9|"));
+}
+
+void printService(ReportDocument &doc, const ReportSources &sources)
+{
+    const auto service = sources.setup->serviceSettings();
+    bool any = false;
+    for (int i = 0; i < kServiceIntervals; ++i)
+        any = any || service.Enabled(i);
+    if (!any)
+        return;
+    doc.moveDown(500);
+    printHeading(doc, QStringLiteral("Service||"));
+    doc.moveDown(75);
+    bool first = true;
+    for (int i = 0; i < kServiceIntervals; ++i) {
+        if (!service.Enabled(i))
+            continue;
+        if (!first)
+            doc.moveDown(100);
+        first = false;
+        const QString wide = QStringLiteral("<9700");
+        doc.addTable(wide, QString(), QStringLiteral("Next service every %1 hours").arg(service.Interval(i)),
+                     kHeadingShade, 0, true);
+        doc.addTable(wide, QString(), QStringLiteral("Service notification text: ") + service.Text(i),
+                     kHeadingShade, 0, true);
+        doc.addTable(QStringLiteral("<1800|<7900"), QString(),
+                     QStringLiteral("Pre-Warning|") + yesNo(service.PreWarning(i)), kHeadingShade, 0, true);
+    }
+}
+
+void printFuelConsumption(ReportDocument &doc, const ReportSources &sources)
+{
+    const auto fuel = sources.setup->fuelConsumptionSettings();
+    if (sources.setup->mainSettings().OperationMode() != kPropulsion || !fuel.FirmwareFormat648() ||
+        !fuel.Enabled() || fuel.MeasuringType() == 0)
+        return;
+    doc.moveDown(500);
+    printHeading(doc, QStringLiteral("Fuel Consumption||"));
+    doc.moveDown(75);
+    const QString format = QStringLiteral("<2500|>1000|<6200");
+    printRow(doc, format, QStringLiteral("FW version 6.48 support|Yes"));
+    printRow(doc, format,
+             QStringLiteral("Nominal Fuel Consumption|") +
+                 fixedText(double(fuel.NominalFuelConsumption()), 1) + QStringLiteral("|l/H"));
+    printRow(doc, format,
+             QStringLiteral("Nominal Air Inlet Pressure|") +
+                 fixedText(double(fuel.NominalAirInletPressure()), 2) + QStringLiteral("|Bar"));
+    printRow(doc, format, QStringLiteral("Nominal RPM|%1|RPM").arg(fuel.NominalRPM()));
+    printRow(doc, format, QStringLiteral("Idle constant|") + fixedText(fuel.IdleConstant(), 3));
+}
+
+void printBackupSystemSettings(ReportDocument &doc, const ReportSources &sources)
+{
+    // The same switch settings the backup system overview shows.
+    const settings::rules::BackupSwitches switches = settings::rules::backupSwitches(*sources.setup);
+    QString levers;
+    for (bool on : switches.s4)
+        levers += on ? QLatin1Char('1') : QLatin1Char('0');
+    doc.pageTest(kSmallSectionThreshold);
+    printHeading(doc, QStringLiteral("Backup System Settings|"));
+    doc.moveDown(75);
+    const QString format = QStringLiteral("<800|<8900");
+    printRow(doc, format, QStringLiteral("S1|") + switches.s1);
+    printRow(doc, format, QStringLiteral("S2|") + switches.s2);
+    printRow(doc, format, QStringLiteral("S3|") + switches.s3);
+    printRow(doc, format, QStringLiteral("S4|") + levers);
+}
+
+void printComponentsUsed(ReportDocument &doc, const ReportSources &sources)
+{
+    const setup::Setup &project = *sources.setup;
+    // The generation follows the Main page's rule on the whole version, so a
+    // 5.x unit reads R2 and a 10.x unit R3.
+    const QString version = common::stripAtNul(project.mainSettings().LastFirmwareVersion(), false).trimmed();
+    QString generation;
+    QString terminalCard;
+    if (version.isEmpty()) {
+        generation = QStringLiteral(" (version unknown)");
+        terminalCard = QStringLiteral("QT-30 or QT-33 R3");
+    } else {
+        switch (settings::unitGeneration(version)) {
+        case 1:
+            generation = QStringLiteral(" R1");
+            terminalCard = QStringLiteral("QT-30");
+            break;
+        case 2:
+            generation = QStringLiteral(" R2");
+            terminalCard = QStringLiteral("QT-33 R2");
+            break;
+        default:
+            generation = QStringLiteral(" R3");
+            terminalCard = QStringLiteral("QT-33 R3");
+            break;
+        }
+    }
+    bool expansionCard = false;
+    for (const auto &input : project.analogInputs())
+        expansionCard = expansionCard || (input.Active() && input.traceChannel() > kBaseUnitAnalogChannels);
+    QString relayCard;
+    for (const auto &relay : project.relayCardRelays()) {
+        if (!relay.InUse())
+            continue;
+        if (relay.Number() >= kFirstLargeCardRelay) {
+            relayCard = QStringLiteral("XR-9");
+            break;
+        }
+        relayCard = QStringLiteral("XR-4");
+    }
+
+    doc.pageTest(kSmallSectionThreshold);
+    printHeading(doc, QStringLiteral("Components used|"));
+    doc.moveDown(75);
+    const QString format = QStringLiteral("<9700");
+    printRow(doc, format, QStringLiteral("Torvo 60 A") + generation + QLatin1Char('|'));
+    printRow(doc, format, terminalCard + QLatin1Char('|'));
+    if (expansionCard)
+        printRow(doc, format, QStringLiteral("ZL-2|"));
+    if (!relayCard.isEmpty())
+        printRow(doc, format, relayCard + QLatin1Char('|'));
+}
 
 } // namespace report

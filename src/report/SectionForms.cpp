@@ -1,5 +1,9 @@
 #include "SectionForms.h"
 
+#include "common/LocaleInfo.h"
+
+#include <QLocale>
+
 namespace report {
 
 void printFramedHeader(ReportDocument &doc, const QString &format, const QString &header, int shade,
@@ -29,6 +33,25 @@ void printRow(ReportDocument &doc, const QString &format, const QString &row, in
 QString yesNo(bool value)
 {
     return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+QString tenthsText(qint64 tenths)
+{
+    const qint64 magnitude = tenths < 0 ? -tenths : tenths;
+    return (tenths < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10) +
+           common::decimalSeparator() + QString::number(magnitude % 10);
+}
+
+QString singleText(float value)
+{
+    QString text = QString::number(double(value), 'g', 7);
+    text.replace(QLatin1Char('.'), common::decimalSeparator());
+    return text;
+}
+
+QString fixedText(double value, int decimals)
+{
+    return QLocale().toString(value, 'f', decimals);
 }
 
 } // namespace report

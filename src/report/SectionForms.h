@@ -29,4 +29,17 @@ void printRow(ReportDocument &doc, const QString &format, const QString &row, in
 // "Yes" or "No".
 QString yesNo(bool value);
 
+// A value in tenths as "0.0": at least one digit before the user's decimal
+// separator and exactly one after it (-25 gives "-2.5").
+QString tenthsText(qint64 tenths);
+
+// A single-precision value in the general form: up to seven significant
+// digits, no trailing zeros, no separator for a whole value (24 gives "24",
+// 0.1 gives "0.1"), with the user's decimal separator.
+QString singleText(float value);
+
+// A value with a fixed number of decimals in the user's number format
+// (decimal separator, digit grouping, leading zero).
+QString fixedText(double value, int decimals);
+
 } // namespace report

@@ -74,21 +74,26 @@ protected:
 TEST_F(PrintPreviewTest, PagingByButtonsAndKeys)
 {
     auto window = openPreview();
-    ASSERT_EQ(window->pageCount(), 2);
+    // A new setup's report: its sections, then the Modbus summary alone.
+    const int last = window->pageCount();
+    ASSERT_GE(last, 3);
+    const QString ofLast = QStringLiteral(" of %1").arg(last);
     EXPECT_EQ(statusTexts, QStringList{common::messages::getMessageText(239)});
-    EXPECT_EQ(window->panelText("PAGE"), "Page 1 of 2");
+    EXPECT_EQ(window->panelText("PAGE"), "Page 1" + ofLast);
     EXPECT_FALSE(window->toolbarAction("prev")->isEnabled());
     EXPECT_TRUE(window->toolbarAction("NEXT")->isEnabled());
 
     window->toolbarAction("next")->trigger();
     EXPECT_EQ(window->shownPage(), 2);
-    EXPECT_EQ(window->panelText("PAGE"), "Page 2 of 2");
+    EXPECT_EQ(window->panelText("PAGE"), "Page 2" + ofLast);
     EXPECT_TRUE(window->toolbarAction("prev")->isEnabled());
-    EXPECT_FALSE(window->toolbarAction("next")->isEnabled());
 
     QWidget *view = keyTarget(*window);
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_EQ(window->shownPage(), last);
+    EXPECT_FALSE(window->toolbarAction("next")->isEnabled());
     QTest::keyClick(view, Qt::Key_Home, Qt::ShiftModifier); // Home with Shift does nothing
-    EXPECT_EQ(window->shownPage(), 2);
+    EXPECT_EQ(window->shownPage(), last);
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_EQ(window->shownPage(), 1);
     QTest::keyClick(view, Qt::Key_PageUp);
@@ -97,8 +102,8 @@ TEST_F(PrintPreviewTest, PagingByButtonsAndKeys)
     EXPECT_EQ(window->shownPage(), 2);
     QTest::keyClick(view, Qt::Key_PageUp);
     QTest::keyClick(view, Qt::Key_End);
-    EXPECT_EQ(window->shownPage(), 2);
-    EXPECT_EQ(window->panelText("PAGE"), "Page 2 of 2");
+    EXPECT_EQ(window->shownPage(), last);
+    EXPECT_EQ(window->panelText("PAGE"), QStringLiteral("Page %1").arg(last) + ofLast);
 }
 
 TEST_F(PrintPreviewTest, ZoomFromTheListAndTyped)

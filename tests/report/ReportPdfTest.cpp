@@ -4,6 +4,7 @@
 #include "PdfTools.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
+#include "common/Messages.h"
 #include "setup/Setup.h"
 
 #include <QDir>
@@ -65,6 +66,68 @@ TEST(ReportPdf, FixtureProjectWritesAPagedPdf)
     EXPECT_FALSE(last.contains("Main"));
     for (int p = 0; p + 1 < pdf->pageTexts.size(); ++p)
         EXPECT_FALSE(pdf->pageTexts.at(p).contains("Modbus Summary")) << p;
+}
+
+// Every section in use at least once: a Propulsion setup with inputs of
+// each kind, a speed relay, relays on both cards, an information text, a
+// service interval and fuel measuring.
+setup::Setup populatedSetup()
+{
+    setup::Setup s = setup::Setup::newWithDefaults();
+    auto main = s.mainSettings();
+    EXPECT_TRUE(main.SetOperationMode(2));
+    EXPECT_TRUE(main.SetLastFirmwareVersion("6.52"));
+    for (int n : {1, 7})
+        EXPECT_TRUE(s.switchInputs().item(n)->SetActive(true));
+    EXPECT_TRUE((*s.additionalSwitchInputs().begin()).SetEnabled(true));
+    for (int n : {1, 6, 12})
+        EXPECT_TRUE(s.analogInputs().item(n)->SetActive(true));
+    EXPECT_TRUE((*s.speedRelays().begin()).SetInUse(true));
+    EXPECT_TRUE(s.relayCardRelays().item(9)->SetInUse(true));
+    EXPECT_TRUE(s.relayCardRelays().item(9)->SetFunctionCode(20));
+    EXPECT_TRUE(s.infoText().SetText("ENGINE ROOM\r\nCall the engineer"));
+    EXPECT_TRUE(s.serviceSettings().SetEnabled(0, true));
+    auto fuel = s.fuelConsumptionSettings();
+    EXPECT_TRUE(fuel.SetFirmwareFormat648(true));
+    EXPECT_TRUE(fuel.SetEnabled(true));
+    EXPECT_TRUE(fuel.SetMeasuringType(1));
+    return s;
+}
+
+TEST(ReportPdf, APopulatedSetupPrintsEverySectionInOrderAndTheSummaryAlone)
+{
+    ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
+    const setup::Setup setup = populatedSetup();
+    RenderedTextMetrics metrics;
+    ReportDocument doc(&metrics);
+    doc.setPageSize(11906, 16838);
+    ASSERT_TRUE(buildReport(doc, fixtureSources(setup)).isOk());
+    const QString path = testenv::makeTempDir() + "/populated.pdf";
+    ASSERT_TRUE(writePdf(doc, path).isOk());
+    QString error;
+    const auto pdf = testenv::readPdf(path, &error);
+    ASSERT_TRUE(pdf) << error.toStdString();
+    ASSERT_GE(pdf->pageTexts.size(), 2);
+
+    const QString all = pdf->pageTexts.mid(0, pdf->pageTexts.size() - 1).join('\n');
+    qsizetype at = 0;
+    for (const char *heading :
+         {"Configuration Information", "Main", "Switch Input Channels", "Additional Switch Inputs",
+          "Analog Input Channels", "Standby Operation", "Prelube", "Speed Sensor", "Speed Relays", "Battery",
+          "Information", "Relays - Terminal Card QT-33", "Relays - Optional Relay Card XR-4, XR-9", "Service",
+          "Fuel Consumption", "Backup System Settings", "Components used"}) {
+        const qsizetype found = all.indexOf(
+            QRegularExpression(QStringLiteral("^\\s*") + QRegularExpression::escape(heading) + "\\s*$",
+                               QRegularExpression::MultilineOption),
+            at);
+        EXPECT_GE(found, at) << heading << " missing or out of order";
+        if (found >= at)
+            at = found;
+    }
+    const QString &last = pdf->pageTexts.last();
+    EXPECT_TRUE(last.contains("Modbus Summary"));
+    EXPECT_FALSE(last.contains("Components used"));
+    EXPECT_FALSE(all.contains("Modbus Summary"));
 }
 
 TEST(ReportPdf, AFailedWriteNamesThePathAndAGoodOneReplacesTheFile)

@@ -1,0 +1,281 @@
+#include "ModbusNumbers.h"
+#include "ReportSections.h"
+#include "SectionForms.h"
+
+#include "common/CodeWords.h"
+#include "setup/Setup.h"
+
+#include <QStringList>
+
+// The switch, additional switch and analog input sections. Action and
+// contact texts come from the codes through the shared code words, never
+// from what an input page's list happened to hold last: a Classifiable
+// page leaves Shutdown out of its list for channels above 6, yet such an
+// input on Shutdown must still print its event.
+
+namespace report {
+
+namespace {
+
+using common::codewords::InputKind;
+
+const QString kBlockFormat = QStringLiteral("<2500|<7200");
+constexpr int kEngineBusSignal = 4;
+constexpr int kJ1587Signal = 3;
+
+QString seconds(int value)
+{
+    return QString::number(value) + QStringLiteral(" Seconds");
+}
+
+// A wide identifier keeps all its digits; one that fits 16 bits gets four.
+QString hex4(qint64 value)
+{
+    return QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+// The engine-bus signal's rows: its message group, the bytes it takes
+// (low nibble of Position = first byte - 1, high nibble = byte count) and
+// its timeout.
+QStringList signalRows(const setup::SignalRecord &signal)
+{
+    const int first = (signal.Position & 0x0F) + 1;
+    const int count = signal.Position >> 4;
+    QStringList bytes;
+    for (int b = first; b < first + count; ++b)
+        bytes << QString::number(b);
+    return {QStringLiteral("\tMessage Group|") + hex4(signal.IdHigh) + hex4(signal.IdLow),
+            (count < 2 ? QStringLiteral("\tByte|") : QStringLiteral("\tBytes|")) +
+                bytes.join(QStringLiteral(", ")),
+            QStringLiteral("\tTimeout|") + seconds(signal.Timeout)};
+}
+
+// A channel block: the framed title, then its rows.
+void printBlock(ReportDocument &doc, const QString &title, const QStringList &rows,
+                const QStringList &modbusRows)
+{
+    const double size = doc.font().size;
+    doc.setFontSize(size + 1);
+    doc.setTableBorder(TableBorder::Box);
+    doc.addTable(kBlockFormat, title, QString(), kGroupShade, 0);
+    doc.setTableBorder(TableBorder::None);
+    doc.moveDown(75);
+    doc.setFontSize(size);
+    for (const QString &row : rows)
+        doc.addTable(kBlockFormat, title, row, kGroupShade, 0, true);
+    doc.moveDown(50);
+    for (const QString &row : modbusRows)
+        doc.addTable(kBlockFormat, title, row, kGroupShade, 0, true);
+    doc.moveDown(100);
+}
+
+void printSectionStart(ReportDocument &doc, const QString &heading, int closingMove)
+{
+    doc.moveDown(500);
+    printHeading(doc, heading);
+    doc.moveDown(closingMove);
+}
+
+QStringList runRows(bool onRunOnly, int initialDelay, bool runDetection)
+{
+    QStringList rows;
+    if (onRunOnly) {
+        rows << QStringLiteral("On Run Only|Yes") << QStringLiteral("Initial Delay|") + seconds(initialDelay);
+    } else {
+        rows << QStringLiteral("On Run Only|No");
+    }
+    rows << QStringLiteral("Run Detection|") + yesNo(runDetection);
+    return rows;
+}
+
+// Wired switch inputs have only the unit's own type 0; both kinds may read
+// a signal from either engine bus. A type with no text prints an empty cell.
+QString inputTypeText(InputKind kind, qint64 type)
+{
+    static const QStringList analogTypes{QStringLiteral("4..20mA"), QStringLiteral("0..20mA / 0..5V"),
+                                         QStringLiteral("0..10V"), QStringLiteral("J1587"),
+                                         QStringLiteral("J1939")};
+    if (kind == InputKind::Switch && type == 0)
+        return QStringLiteral("Torvo Default");
+    if (kind == InputKind::Switch && type != kJ1587Signal && type != kEngineBusSignal)
+        return QString();
+    return type >= 0 && type < analogTypes.size() ? analogTypes.at(qsizetype(type)) : QString();
+}
+
+QString switchDelayLabel(qint64 action)
+{
+    switch (action) {
+    case 1:
+        return QStringLiteral("Warning Delay|");
+    case 2:
+        return QStringLiteral("Alarm Delay|");
+    case 3:
+        return QStringLiteral("Shutdown Delay|");
+    default:
+        return QString();
+    }
+}
+
+struct LimitRows {
+    QStringList limits; // label and which limit text (0 or 1)
+    QList<int> which;
+    QString delayLabel;
+};
+
+LimitRows limitRows(qint64 action)
+{
+    switch (action) {
+    case 1:
+        return {{QStringLiteral("Warning Limit|")}, {1}, QStringLiteral("Warning Delay|")};
+    case 2:
+        return {{QStringLiteral("Alarm Limit|")}, {0}, QStringLiteral("Alarm Delay|")};
+    case 3:
+        return {{QStringLiteral("Shutdown Limit|")}, {0}, QStringLiteral("Shutdown Delay|")};
+    case 4:
+        return {{QStringLiteral("Warning Limit|"), QStringLiteral("Alarm Limit|")},
+                {1, 0},
+                QStringLiteral("Warning and Alarm Delay|")};
+    case 5:
+        return {{QStringLiteral("Warning Limit|"), QStringLiteral("Shutdown Limit|")},
+                {1, 0},
+                QStringLiteral("Warning and Shutdown Delay|")};
+    case 6:
+    case 7:
+    case 8:
+        return {{QStringLiteral("Lower Limit|"), QStringLiteral("Upper Limit|")},
+                {0, 1},
+                QStringLiteral("Alarm Delay|")};
+    default:
+        return {};
+    }
+}
+
+bool rpmDependent(qint64 action)
+{
+    return action >= 6 && action <= 8;
+}
+
+} // namespace
+
+void printSwitchInputs(ReportDocument &doc, const ReportSources &sources)
+{
+    const setup::Setup &project = *sources.setup;
+    bool any = false;
+    for (const auto &input : project.switchInputs())
+        any = any || input.Active();
+    if (!any)
+        return;
+    printSectionStart(doc, QStringLiteral("Switch Input Channels||"), 100);
+
+    const int mode = int(project.mainSettings().OperationMode());
+    for (const auto &input : project.switchInputs()) {
+        if (!input.Active())
+            continue;
+        const int channel = input.traceChannel();
+        QStringList rows{QStringLiteral("Description|") + input.Description(),
+                         QStringLiteral("Input Type|") + inputTypeText(InputKind::Switch, input.InputType())};
+        if (input.InputType() == kEngineBusSignal)
+            rows << signalRows(input.Signal());
+        rows << QStringLiteral("Event|") +
+                    common::codewords::actionWord(InputKind::Switch, mode, int(input.Action()));
+        const QString delayLabel = switchDelayLabel(input.Action());
+        if (!delayLabel.isEmpty())
+            rows << delayLabel + seconds(input.Delay());
+        rows << QStringLiteral("Switch Type|") + common::codewords::contactTypeWord(int(input.SwitchType()));
+        rows << runRows(input.AlarmOnRunOnly(), input.InitialDelay(), input.AdditionalRunDetection());
+        rows << QStringLiteral("Broken Wire Detection|") + yesNo(input.BrokenWireDetection());
+        rows << QStringLiteral("Comments|") + input.Comments().trimmed();
+
+        QStringList modbusRows{QStringLiteral("Modbus Events|"),
+                               QStringLiteral("\tSum Event|") +
+                                   QString::number(modbus::switchAlarmEvent(channel))};
+        if (const auto brokenWire = modbus::switchBrokenWireEvent(channel))
+            modbusRows << QStringLiteral("\tBroken Wire|") + QString::number(*brokenWire);
+        printBlock(doc, QStringLiteral("Switch Input Channel %1|").arg(channel), rows, modbusRows);
+    }
+}
+
+void printAdditionalSwitchInputs(ReportDocument &doc, const ReportSources &sources)
+{
+    const setup::Setup &project = *sources.setup;
+    bool any = false;
+    for (const auto &input : project.additionalSwitchInputs())
+        any = any || input.Enabled();
+    if (!any)
+        return;
+    printSectionStart(doc, QStringLiteral("Additional Switch Inputs||"), 75);
+
+    const QString format = QStringLiteral("<1200|<3800|<4700");
+    const QString header = QStringLiteral("|");
+    for (const auto &input : project.additionalSwitchInputs()) {
+        if (input.Enabled())
+            printRow(doc, format, QStringLiteral("Terminal %1|%2").arg(input.Terminal()).arg(input.Text()));
+    }
+    doc.moveDown(50);
+    printRow(doc, format, QStringLiteral("Modbus Events|"));
+    printRow(doc, format, QStringLiteral("\t61|%1|").arg(modbus::kTerminal61Event));
+    printRow(doc, format, QStringLiteral("\t62|%1|").arg(modbus::kTerminal62Event));
+}
+
+void printAnalogInputs(ReportDocument &doc, const ReportSources &sources)
+{
+    const setup::Setup &project = *sources.setup;
+    bool any = false;
+    for (const auto &input : project.analogInputs())
+        any = any || input.Active();
+    if (!any)
+        return;
+    printSectionStart(doc, QStringLiteral("Analog Input Channels||"), 100);
+
+    const int mode = int(project.mainSettings().OperationMode());
+    for (const auto &input : project.analogInputs()) {
+        if (!input.Active())
+            continue;
+        const int channel = input.traceChannel();
+        const qint64 action = input.Action();
+        const QString unit = QLatin1Char(' ') + input.Units();
+        const QString actionText = common::codewords::actionWord(InputKind::Analog, mode, int(action));
+        QString direction;
+        if (action != 0) {
+            direction = input.ActionDirection() == 1 ? QStringLiteral("when below %1limit")
+                                                     : QStringLiteral("when above %1limit");
+            if (rpmDependent(action))
+                direction += QLatin1Char('s');
+        }
+        const auto limitText = [&](int which) {
+            return tenthsText(rpmDependent(action) ? input.RPMLimit(which) : input.Limit(which));
+        };
+
+        QStringList rows{QStringLiteral("Description|") + input.Description(),
+                         QStringLiteral("Input Type|") + inputTypeText(InputKind::Analog, input.InputType())};
+        if (input.InputType() == kEngineBusSignal)
+            rows << signalRows(input.Signal());
+        rows << QStringLiteral("Sensor Min|") + tenthsText(input.SensorMin()) + unit
+             << QStringLiteral("Sensor Max|") + tenthsText(input.SensorMax()) + unit
+             << QStringLiteral("Double Scale|") + yesNo(input.DoubleScale());
+        if (action == 4 || action == 5) {
+            const QString second = action == 4 ? QStringLiteral("Alarm ") : QStringLiteral("Shutdown ");
+            rows << QStringLiteral("Events|Warning ") + direction.arg(QStringLiteral("Warning ")) +
+                        QStringLiteral("\r\n") + second + direction.arg(second);
+        } else if (action == 0) {
+            rows << QStringLiteral("Event|") + actionText;
+        } else {
+            rows << QStringLiteral("Event|") + actionText + QLatin1Char(' ') + direction.arg(QString());
+        }
+        const LimitRows limits = limitRows(action);
+        for (qsizetype i = 0; i < limits.limits.size(); ++i)
+            rows << limits.limits.at(i) + limitText(limits.which.at(i)) + unit;
+        if (!limits.delayLabel.isEmpty())
+            rows << limits.delayLabel + seconds(input.AlarmDelay());
+        rows << runRows(input.AlarmOnRunOnly(), input.InitialDelay(), input.AdditionalRunDetection());
+        rows << QStringLiteral("Comments|") + input.Comments().trimmed();
+
+        const QStringList modbusRows{
+            QStringLiteral("Modbus Events|"),
+            QStringLiteral("\tSum Event|") + QString::number(modbus::analogAlarmEvent(channel)),
+            QStringLiteral("\tValue|") + QString::number(modbus::analogValueRegister(channel))};
+        printBlock(doc, QStringLiteral("Analog Input Channel %1|").arg(channel), rows, modbusRows);
+    }
+}
+
+} // namespace report
