@@ -88,7 +88,7 @@ void BM_FillRunSignalList(benchmark::State &state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_FillRunSignalList)->unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillRunSignalList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

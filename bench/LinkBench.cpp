@@ -88,7 +88,7 @@ void writeWholeMemory(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ReadWholeMemory)->Iterations(1)->UseManualTime()->unit(benchmark::kSecond);
-BENCHMARK(WriteWholeMemory)->Iterations(1)->UseManualTime()->unit(benchmark::kSecond);
+BENCHMARK(readWholeMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(writeWholeMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

@@ -7,7 +7,9 @@
 #include "common/ui/WindowServices.h"
 #include "inputs/ui/RunSignalList.h"
 #include "link/UnitRoutines.h"
+#include "link/ui/ServiceHoursDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/ServicePage.h"
 #include "settings/SpeedSensorRunSignals.h"
 #include "settings/UnitVersionReader.h"
 
@@ -24,6 +26,7 @@ void installPageSeams()
 {
     settings::setUnitVersionReader(&unitlink::readUnitVersion);
     settings::setRunSignalFill(&inputs::ui::fillRunSignalList);
+    settings::setServiceHoursLink({&unitlink::findControlUnit, &unitlink::ui::showServiceHours});
 }
 
 } // namespace

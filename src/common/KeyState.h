@@ -15,6 +15,8 @@ namespace vk {
 inline constexpr int Shift = 16;
 inline constexpr int Control = 17;
 inline constexpr int Alt = 18;
+// Switched on or held down.
+inline constexpr int CapsLock = 20;
 } // namespace vk
 
 // Answers whether one key is held down.

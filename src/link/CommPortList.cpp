@@ -103,9 +103,11 @@ bool portExists(int n, const SerialPortProbe &probe)
     return !device.isEmpty() && probe.canOpen(device);
 }
 
-QList<CommPortEntry> commPortEntries(bool shiftHeld, const SerialPortProbe &probe)
+void fillCommPortCombo(common::ComboSink &list, bool shiftHeld, const SerialPortProbe &probe)
 {
-    QList<CommPortEntry> entries;
+    // Probing every port may take a moment.
+    common::ComboBusyScope busy(list);
+    list.clear();
     const QList<SerialPortEntry> ports = numberedSerialPorts(probe);
     for (int n = 1; n <= kMaxCommPort; ++n) {
         const QString device = deviceOf(n, ports);
@@ -115,20 +117,10 @@ QList<CommPortEntry> commPortEntries(bool shiftHeld, const SerialPortProbe &prob
         QString text = QStringLiteral("COM%1").arg(n);
         if (!opens)
             text += QStringLiteral("   *");
-        entries.append({text, n, device});
-    }
-    return entries;
-}
-
-void fillCommPortCombo(common::ComboSink &combo, bool shiftHeld, const SerialPortProbe &probe)
-{
-    common::ComboBusyScope busy(combo);
-    combo.clear();
-    for (const CommPortEntry &entry : commPortEntries(shiftHeld, probe)) {
-        if (entry.device.isEmpty())
-            combo.addItem(entry.text, entry.port);
+        if (device.isEmpty())
+            list.addItem(text, n);
         else
-            combo.addItemWithToolTip(entry.text, entry.port, entry.device);
+            list.addItemWithToolTip(text, n, device);
     }
 }
 

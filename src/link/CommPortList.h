@@ -46,23 +46,12 @@ QString serialPortDevice(int n, const SerialPortProbe &probe = systemSerialPorts
 // True when COMn exists and can be opened.
 bool portExists(int n, const SerialPortProbe &probe = systemSerialPorts());
 
-// One entry of the port list: its text, its port number (the item data) and
-// the device behind it (empty when none).
-struct CommPortEntry {
-    QString text;
-    int port = 0;
-    QString device;
-};
-
-// COM1..COM32 in ascending order. A port that cannot be opened gets three
-// blanks and "*" appended. Ports 1 to 10 are always listed, ports 11 to 32
-// only when they can be opened or while Shift is held. Every port is tested
-// anew on each call.
-QList<CommPortEntry> commPortEntries(bool shiftHeld, const SerialPortProbe &probe = systemSerialPorts());
-
-// Clears the list and fills it with commPortEntries(), each with its number
-// as item data and its device as tool tip. The options dialog hands in its
-// port combo box through common::ui::ComboBoxSink.
+// Clears the list and lists COM1..COM32 in ascending order, each with its
+// number as item data and its device as tool tip. A port that cannot be
+// opened gets three blanks and "*" appended. Ports 1 to 10 are always listed,
+// ports 11 to 32 only when they can be opened or while Shift is held. The
+// port and options dialogs hand in their combo boxes through
+// common::ui::ComboBoxSink.
 void fillCommPortCombo(common::ComboSink &list, bool shiftHeld,
                        const SerialPortProbe &probe = systemSerialPorts());
 

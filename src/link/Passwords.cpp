@@ -1,63 +1,87 @@
 #include "Passwords.h"
 
 #include "UnitConstants.h"
-
 #include "common/Windows1252.h"
+
+#include <QRandomGenerator>
 
 namespace unitlink {
 
 namespace {
 
 constexpr int kTries = 3;
+constexpr int kUnknownCode = '?';
+constexpr int kBlank = 32;
+constexpr int kLastCode = 255;
+
+int scrambledCode(int code, int offset)
+{
+    int r = code + offset;
+    if (r > kLastCode)
+        r -= kLastCode;
+    else if (r < 0)
+        r += kLastCode;
+    if (r == 0 || r == kBlank)
+        r += 1;
+    return r;
+}
 
 } // namespace
 
-QString scramblePassword(const QString &password, const std::array<int, 8> &offsets)
+QString scramblePassword(const QString &clear, const std::array<int, 8> &offsets)
 {
-    QString scrambled;
-    const qsizetype length = std::min<qsizetype>(password.size(), kPasswordLength);
-    for (qsizetype i = 0; i < length; ++i) {
-        int code = common::charToWindows1252(password.at(i));
+    QString stored;
+    for (int i = 0; i < clear.size() && i < kMaxPasswordLength; ++i) {
+        int code = common::charToWindows1252(clear.at(i));
         if (code < 0)
-            code = '?';
-        // Round within one byte: the unit keeps one byte per character.
-        const int moved = ((code + offsets[std::size_t(i)]) % 256 + 256) % 256;
-        scrambled.append(QChar(moved));
+            code = kUnknownCode;
+        stored.append(common::windows1252ToChar(std::uint8_t(scrambledCode(code, offsets[std::size_t(i)]))));
     }
-    return scrambled;
+    return stored;
 }
 
-QString scramblePassword(const QString &password)
+QString scramblePassword(const QString &clear)
 {
-    return scramblePassword(password, unitConstants().passwordOffsets);
+    return scramblePassword(clear, unitConstants().passwordOffsets);
 }
 
-bool askSetupPassword(const QString &stored, const QString &prompt, bool allowMarker,
-                      const PasswordPrompt &ask, const std::function<void()> &wrongPassword)
+bool isPasswordMarker(const QString &stored)
 {
-    const UnitConstants constants = unitConstants();
-    for (int tries = 0; tries < kTries; ++tries) {
+    const QString marker = unitConstants().passwordMarker;
+    return !marker.isEmpty() && stored == marker;
+}
+
+int askUnitPassword(const QString &stored, const QString &prompt, bool markerAllowed,
+                    const PasswordPrompt &ask, const std::function<void()> &wrongTry)
+{
+    for (int tries = 0; tries < kTries;) {
         const std::optional<QString> typed = ask(prompt);
         if (!typed)
-            return false;
-        if (scramblePassword(*typed, constants.passwordOffsets) == stored)
-            return true;
-        if (allowMarker && !constants.passwordMarker.isEmpty() && stored == constants.passwordMarker)
-            return true;
-        if (wrongPassword)
-            wrongPassword();
+            return PasswordCancelled;
+        ++tries;
+        if (scramblePassword(typed->toUpper()) == stored || (markerAllowed && isPasswordMarker(stored)))
+            return PasswordAccepted;
+        if (wrongTry)
+            wrongTry();
     }
-    return false;
+    return WrongPassword;
 }
 
-int newPasswordRefusal(const QString &first, const QString &second)
+bool askSetupPassword(const QString &stored, const QString &prompt, bool markerAllowed,
+                      const PasswordPrompt &ask, const std::function<void()> &wrongTry)
 {
-    const QString upper = first.toUpper();
-    if (upper != second.toUpper())
-        return kPasswordsDifferMessage;
-    if (upper != upper.trimmed())
-        return kPasswordBlankEdgeMessage;
-    return 0;
+    return askUnitPassword(stored, prompt, markerAllowed, ask, wrongTry) == PasswordAccepted;
+}
+
+QString obfuscateForDisplay(const QString &stored, const std::function<int()> &randomLetter)
+{
+    QString code;
+    for (const QChar c : stored) {
+        const int letter = randomLetter ? randomLetter() : int(QRandomGenerator::global()->bounded(26));
+        code.prepend(QChar(u'A' + (letter % 26)));
+        code.prepend(c);
+    }
+    return code;
 }
 
 } // namespace unitlink

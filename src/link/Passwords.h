@@ -1,10 +1,9 @@
 #pragma once
 
-// Setup passwords. Only the scrambled form of a password is ever kept (in
-// the setup and in the unit, which both need it as it is): each of its
-// first 8 characters moved by the offset of its position. The offsets and
-// the marker that accepts any password are unit constants (UnitConstants.h).
-// Neither a password nor its scrambled form is ever logged or shown.
+// Setup and unit passwords. A password is at most 8 characters, upper-cased
+// by the password dialogs and kept only in its stored (scrambled) form: the
+// setup's MainSettings.Password and the unit's password words. The prompt
+// loops compare a typed password in that form with a stored one.
 
 #include <QString>
 
@@ -14,37 +13,37 @@
 
 namespace unitlink {
 
-// At most this many characters of a password count.
-inline constexpr int kPasswordLength = 8;
+inline constexpr int kMaxPasswordLength = 8;
 
-// The stored form of a password: the Windows-1252 code of each of its first
-// 8 characters plus the offset of its position, taken round within 0..255
-// (one byte each, as the unit keeps them); a character without a code
-// counts as "?". The empty text gives the empty text.
-QString scramblePassword(const QString &password, const std::array<int, 8> &offsets);
-// With the offsets in force.
-QString scramblePassword(const QString &password);
+// The stored form: each of the first 8 characters' Windows-1252 code plus
+// the offset of its position (the "PasswordOffsets" setting); characters
+// from the 9th on are dropped. A code pushed past 255 wraps round to 1 and
+// up, one pushed below 0 to 254 and down; a code that would land on 0 (which
+// ends the unit's password) or 32 (a blank, which the unit's readers trim)
+// moves one further. A character without a Windows-1252 code counts as "?".
+QString scramblePassword(const QString &clear);
+QString scramblePassword(const QString &clear, const std::array<int, 8> &offsets);
 
-// Asks for a password; the typed text (the prompt upper-cases it), or none
-// when the user cancelled.
+// True when the stored password is the marker that accepts any password.
+bool isPasswordMarker(const QString &stored);
+
+// One prompt: the typed password (upper-cased), none when cancelled.
 using PasswordPrompt = std::function<std::optional<QString>(const QString &prompt)>;
 
-// The prompt loop: asks up to three times; true as soon as the typed
-// password scrambles to `stored` or, with the marker allowed, when `stored`
-// is the marker in force (whatever was typed); `wrongPassword` is called
-// after each wrong entry. False when the user cancels or after the third
-// wrong entry.
-bool askSetupPassword(const QString &stored, const QString &prompt, bool allowMarker,
-                      const PasswordPrompt &ask, const std::function<void()> &wrongPassword);
+enum PasswordAnswer : int { WrongPassword = 0, PasswordAccepted = 1, PasswordCancelled = 2 };
 
-// Messages of the new-password dialog.
-inline constexpr int kWrongPasswordMessage = 136;
-inline constexpr int kPasswordsDifferMessage = 137;
-inline constexpr int kPasswordBlankEdgeMessage = 146;
+// Up to three prompts until the typed password's stored form equals the
+// stored one (or, with markerAllowed, the stored one is the marker); after
+// each wrong try wrongTry runs (message 136). Cancel ends at once.
+int askUnitPassword(const QString &stored, const QString &prompt, bool markerAllowed,
+                    const PasswordPrompt &ask, const std::function<void()> &wrongTry);
+// The same loop: true only when accepted.
+bool askSetupPassword(const QString &stored, const QString &prompt, bool markerAllowed,
+                      const PasswordPrompt &ask, const std::function<void()> &wrongTry);
 
-// Why two typed entries are no new password: 137 when they differ in
-// capitals, 146 when the entry begins or ends with a blank; 0 when they
-// make one (two empty entries make the empty password).
-int newPasswordRefusal(const QString &first, const QString &second);
+// The code the user passes on to the maker: the stored password backwards,
+// each character followed by a capital letter drawn by randomLetter (0..25;
+// a pseudo-random one when empty).
+QString obfuscateForDisplay(const QString &stored, const std::function<int()> &randomLetter = {});
 
 } // namespace unitlink

@@ -17,6 +17,7 @@
 #include "common/ui/ListDragData.h"
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/StateIcons.h"
+#include "link/TransmitChecks.h"
 #include "pagekit/Page.h"
 #include "setup/Setup.h"
 
@@ -57,6 +58,16 @@ MainWindow::MainWindow(MainWindowServices services, QList<pagekit::Subsystem> su
     setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
     common::ui::setMessageBoxMainWindow(this);
     m_projectFiles = std::make_unique<mainwindow::projectfiles::WindowProjectFiles>(*this);
+    // A save asks the transmit's prelube questions (relay, "prelube done"
+    // input); a No keeps the file as it was.
+    m_projectFiles->setStandbyRelayCheck([this] {
+        if (!m_state.hasSetup())
+            return true;
+        return unitlink::checkStandbyRelaySetup(m_state.setup(), true,
+                                                [this](int id, std::uint32_t style, const QStringList &args) {
+                                                    return showMessage(id, style, args);
+                                                });
+    });
 }
 
 MainWindow::~MainWindow()

@@ -261,14 +261,9 @@ void OptionsDialog::fillPortList()
 
 void OptionsDialog::portChosen()
 {
-    const QString text = m_port->currentText().trimmed();
-    if (text.endsWith('*')) {
-        const QString name = text.left(text.indexOf('*')).trimmed();
-        m_portError->setText(tr("Commport %1 does not appear to be available on your computer").arg(name));
-        m_portError->show();
-    } else {
-        m_portError->hide();
-    }
+    const QString warning = unitlink::commPortWarning(m_port->currentText());
+    m_portError->setText(warning);
+    m_portError->setVisible(!warning.isEmpty());
 }
 
 void OptionsDialog::browse(QLineEdit *box)

@@ -71,7 +71,7 @@ void ProjectFileCommands::startNewSetup()
 std::optional<QString> ProjectFileCommands::askForFile(DialogKind kind, const QString &title,
                                                        const QString &initialFolder, bool folderMustExist)
 {
-    const FileDialogRequest request{title, initialFolder, m_dialogFileName, folderMustExist};
+    const FileDialogRequest request{title, initialFolder, m_dialogFileName, folderMustExist, QString()};
     const std::optional<QString> chosen = kind == DialogKind::Open ? m_s.dialogs.chooseFileToOpen(request)
                                                                    : m_s.dialogs.chooseFileToSave(request);
     if (!chosen || chosen->isEmpty())

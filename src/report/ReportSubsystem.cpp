@@ -9,6 +9,7 @@
 #include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "settings/LastKnownStatus.h"
 
 namespace report {
 
@@ -25,10 +26,11 @@ void printProject(pagekit::CommandHost &host, bool quick)
     // The report prints the relay lists' display texts, so they must match
     // the setup first.
     emit host.notifications().relayListsRefreshRequested();
-    // The last-known-status text is the Main page's; without one the report
-    // prints no last-transfer row.
+    // The last-known-status text is the one the Main page shows; without one
+    // the report prints no last-transfer row.
     PrintWindow window(printPlatform(), host.dialogParent());
-    window.setReport(programSources(host.state().setup(), host.state().catalogue(), QString()));
+    window.setReport(programSources(host.state().setup(), host.state().catalogue(),
+                                    settings::lastKnownStatusText(host.state().setup())));
     window.run(quick);
 }
 

@@ -19,7 +19,7 @@ QList<common::ComboEntry> batteryReadEntries()
             continue;
         const common::messages::CodeText entry =
             common::messages::splitCodeText(common::messages::loadMessage(id));
-        entries.append({entry.caption, entry.code});
+        entries.append({entry.caption, entry.code, QString()});
     }
     return entries;
 }
@@ -29,7 +29,7 @@ QList<common::ComboEntry> pickupReadEntries()
     QList<common::ComboEntry> entries;
     for (int id : {kPickupJ1939, kPickupJ1587}) {
         if (common::messages::messageExists(id))
-            entries.append({common::messages::loadMessage(id), kPickupReadData});
+            entries.append({common::messages::loadMessage(id), kPickupReadData, QString()});
     }
     return entries;
 }

@@ -4,8 +4,8 @@
 #include "CanSettingsDialog.h"
 #include "DialogRunner.h"
 #include "IdNumberDialog.h"
-#include "PasswordSetDialog.h"
 #include "SecretSettingsDialog.h"
+#include "SetupPassword.h"
 
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"

@@ -27,11 +27,17 @@ namespace {
 
 constexpr int kNoUnit = 140;
 
+ServicePage::UnitServiceHours &installedLink()
+{
+    static ServicePage::UnitServiceHours link;
+    return link;
+}
+
 } // namespace
 
 ServicePage::ServicePage(pagekit::PageHost &host)
     : m_host(host), m_widget(std::make_unique<QWidget>()),
-      m_binder(std::make_unique<pagekit::Binder>(host.state()))
+      m_binder(std::make_unique<pagekit::Binder>(host.state())), m_unit(installedLink())
 {
     buildForm();
     for (int i = 0; i < service::kIntervals; ++i)
@@ -191,7 +197,12 @@ void ServicePage::adjustServiceHours()
         m_host.showMessage(kNoUnit, common::messages::OkOnly | common::messages::Critical);
         return;
     }
-    m_unit.showServiceHours(m_host.state().setup());
+    m_unit.showServiceHours(m_host.dialogParent(), m_host.state().setup());
+}
+
+void setServiceHoursLink(ServicePage::UnitServiceHours link)
+{
+    installedLink() = std::move(link);
 }
 
 } // namespace settings

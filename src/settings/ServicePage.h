@@ -38,11 +38,12 @@ public:
     bool validate() override;
 
     // The unit link's part of "Adjust Service Hours": whether a unit
-    // answers, and its service-hours dialog for the setup. While either is
-    // missing no unit counts as connected.
+    // answers, and its service-hours dialog for the setup over the given
+    // window. While either is missing no unit counts as connected. A page
+    // starts with the link the program installed (setServiceHoursLink).
     struct UnitServiceHours {
         std::function<bool()> findControlUnit;
-        std::function<void(setup::Setup &project)> showServiceHours;
+        std::function<void(QWidget *parent, setup::Setup &project)> showServiceHours;
     };
     void setUnitServiceHours(UnitServiceHours link) { m_unit = std::move(link); }
     void adjustServiceHours();
@@ -71,5 +72,9 @@ private:
     QPushButton *m_serviceHours = nullptr;
     UnitServiceHours m_unit;
 };
+
+// The link every Service page made afterwards starts with; the program
+// installs the unit link's before its window builds the pages.
+void setServiceHoursLink(ServicePage::UnitServiceHours link);
 
 } // namespace settings

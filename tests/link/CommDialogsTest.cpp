@@ -1,5 +1,6 @@
 #include "SimulatedUnitFixture.h"
 
+#include "RecordedMessageBoxes.h"
 #include "TestEnvironment.h"
 #include "common/Messages.h"
 #include "common/RegistryStore.h"
@@ -175,20 +176,8 @@ TEST_F(CommWindows, ReCheckTellsWhetherTheUnitAnswersNowAndStaysOpen)
 
 class CommunicationTestCommand : public SimulatedUnitTest {
 protected:
-    void SetUp() override
-    {
-        SimulatedUnitTest::SetUp();
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            shown << text;
-            return int(common::messages::Ok);
-        });
-    }
-    void TearDown() override
-    {
-        common::messages::setMessageBoxPresenter(nullptr);
-        SimulatedUnitTest::TearDown();
-    }
-    QStringList shown;
+    RecordedMessageBoxes recorded;
+    QStringList &shown = recorded.texts;
 };
 
 TEST_F(CommunicationTestCommand, AnsweringUnitGivesCommunicationOkOtherwiseTheHelpDialog)

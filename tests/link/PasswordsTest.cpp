@@ -1,105 +1,122 @@
-// Password scrambling, the prompt loop and the new-password rules.
-
 #include "link/Passwords.h"
-#include "common/RegistryStore.h"
 #include "link/UnitConstants.h"
+
+#include "common/Windows1252.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
-using unitlink::askSetupPassword;
-using unitlink::scramblePassword;
-
-constexpr std::array<int, 8> kOffsets{3, -1, 4, -2, 5, -3, 2, -4};
-
-TEST(PasswordScramble, MovesEachOfTheFirstEightCharactersByItsOffset)
+TEST(Passwords, TheStoredFormKeepsAtMostEightCharacters)
 {
-    EXPECT_EQ(scramblePassword("", kOffsets), "");
-    EXPECT_EQ(scramblePassword("AAAAAAAA", kOffsets), "D@E?F>C=");
-    EXPECT_EQ(scramblePassword("AAAAAAAAXYZ", kOffsets), "D@E?F>C=");
-    EXPECT_EQ(scramblePassword("AB", kOffsets), "DA");
+    EXPECT_EQ(unitlink::scramblePassword(QStringLiteral("ABCDEFGHIJKL")).size(), 8);
+    EXPECT_EQ(unitlink::scramblePassword(QStringLiteral("ABC")).size(), 3);
+    EXPECT_EQ(unitlink::scramblePassword(QString()), QString());
+    EXPECT_NE(unitlink::scramblePassword(QStringLiteral("ABC")), QStringLiteral("ABC"));
 }
 
-TEST(PasswordScramble, StaysWithinOneByte)
+// No code scrambles to 0 (it would end the unit's password) or to a blank
+// (the unit's readers trim blanks), whatever the offsets: the built-in
+// ones, and offsets a setting could give.
+TEST(Passwords, NoCharacterAtAnyPositionScramblesToNulOrBlank)
 {
-    const QString scrambled = scramblePassword(QString(QChar(0xFF)) + QChar(0x01), {3, -2, 0, 0, 0, 0, 0, 0});
-    ASSERT_EQ(scrambled.size(), 2);
-    EXPECT_EQ(scrambled.at(0).unicode(), 2);
-    EXPECT_EQ(scrambled.at(1).unicode(), 255);
-}
-
-TEST(PasswordScramble, UsesTheOffsetsInForce)
-{
-    EXPECT_EQ(scramblePassword("AB"), scramblePassword("AB", unitlink::unitConstants().passwordOffsets));
-}
-
-// A prompt that answers with the texts in turn and then cancels.
-struct Prompt {
-    QStringList typed;
-    int asked = 0;
-    int wrong = 0;
-    std::optional<QString> operator()(const QString &)
-    {
-        ++asked;
-        if (typed.isEmpty())
-            return std::nullopt;
-        return typed.takeFirst();
+    const struct {
+        const char *name;
+        std::array<int, 8> offsets;
+    } cases[] = {
+        {"built-in", unitlink::builtInUnitConstants().passwordOffsets},
+        {"large positive", {127, 126, 100, 31, 32, 33, 1, 0}},
+        {"large negative", {-127, -126, -100, -31, -32, -33, -1, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int code = 1; code <= 255; ++code) {
+            const QChar ch = common::windows1252ToChar(std::uint8_t(code));
+            const QString stored = unitlink::scramblePassword(QString(8, ch), c.offsets);
+            ASSERT_EQ(stored.size(), 8);
+            for (int i = 0; i < 8; ++i) {
+                const int out = common::charToWindows1252(stored.at(i));
+                ASSERT_GT(out, 0) << "code " << code << " position " << i + 1;
+                ASSERT_NE(out, 32) << "code " << code << " position " << i + 1;
+            }
+        }
     }
-};
-
-bool ask(Prompt &prompt, const QString &stored, bool allowMarker = true)
-{
-    return askSetupPassword(
-        stored, "prompt", allowMarker, [&prompt](const QString &p) { return prompt(p); },
-        [&prompt] { ++prompt.wrong; });
 }
 
-TEST(PasswordPrompt, TheRightPasswordOnTheThirdTryIsAccepted)
+TEST(Passwords, APromptLoopGivesThreeTriesAndEndsAtOnceOnCancel)
 {
-    Prompt prompt{{"X", "Y", "PASS"}};
-    EXPECT_TRUE(ask(prompt, scramblePassword("PASS")));
-    EXPECT_EQ(prompt.wrong, 2);
+    const QString stored = unitlink::scramblePassword(QStringLiteral("ABC"));
+    const QString marker = unitlink::builtInUnitConstants().passwordMarker;
+    const struct {
+        const char *name;
+        QString stored;
+        bool markerAllowed;
+        std::vector<std::optional<QString>> typed;
+        int answer;
+        int wrongMessages;
+        int prompts;
+    } cases[] = {
+        {"typed in lower case", stored, true, {QStringLiteral("abc")}, 1, 0, 1},
+        {"right at the third try",
+         stored,
+         true,
+         {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("ABC")},
+         1,
+         2,
+         3},
+        {"three wrong tries",
+         stored,
+         true,
+         {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("ABC")},
+         0,
+         3,
+         3},
+        {"cancel at the second try", stored, true, {QStringLiteral("X"), std::nullopt}, 2, 1, 2},
+        {"the marker takes anything, the empty text too", marker, true, {QString()}, 1, 0, 1},
+        {"the marker counts only where allowed",
+         marker,
+         false,
+         {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")},
+         0,
+         3,
+         3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t next = 0;
+        int prompts = 0;
+        int wrong = 0;
+        const int answer = unitlink::askUnitPassword(
+            c.stored, QStringLiteral("Type password stored in the Control Unit"), c.markerAllowed,
+            [&](const QString &prompt) {
+                EXPECT_EQ(prompt, "Type password stored in the Control Unit");
+                ++prompts;
+                return c.typed.at(next++);
+            },
+            [&] { ++wrong; });
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(wrong, c.wrongMessages);
+        EXPECT_EQ(prompts, c.prompts);
+        next = 0;
+        EXPECT_EQ(unitlink::askSetupPassword(c.stored, QString(), c.markerAllowed,
+                                             [&](const QString &) { return c.typed.at(next++); }, {}),
+                  c.answer == 1);
+    }
 }
 
-TEST(PasswordPrompt, ThreeWrongTriesOrACancelRefuse)
+TEST(Passwords, TheDisplayCodeIsThePasswordBackwardsWithALetterAfterEachCharacter)
 {
-    Prompt wrong{{"X", "Y", "Z", "PASS"}};
-    EXPECT_FALSE(ask(wrong, scramblePassword("PASS")));
-    EXPECT_EQ(wrong.asked, 3);
-    EXPECT_EQ(wrong.wrong, 3);
-    Prompt cancel{{"X"}};
-    EXPECT_FALSE(ask(cancel, scramblePassword("PASS")));
-    EXPECT_EQ(cancel.asked, 2);
-}
-
-TEST(PasswordPrompt, TheMarkerAcceptsAnyPasswordWhereAllowed)
-{
-    const QString marker = unitlink::unitConstants().passwordMarker;
-    ASSERT_EQ(marker, "=====QTP");
-    Prompt empty{{""}};
-    EXPECT_TRUE(ask(empty, marker));
-    Prompt notAllowed{{"A", "B", "C"}};
-    EXPECT_FALSE(ask(notAllowed, marker, false));
-}
-
-TEST(PasswordPrompt, TheMarkerIsASettingsValue)
-{
-    common::registry::setRegValue(QString::fromLatin1(unitlink::constantnames::PasswordMarker), "ABCDEFGH");
-    Prompt prompt{{"whatever"}};
-    EXPECT_TRUE(ask(prompt, "ABCDEFGH"));
-    Prompt old{{"A", "B", "C"}};
-    EXPECT_FALSE(ask(old, "=====QTP"));
-}
-
-TEST(NewPassword, EntriesMustMatchInCapitalsWithoutBlankEdges)
-{
-    EXPECT_EQ(unitlink::newPasswordRefusal("abc", "ABC"), 0);
-    EXPECT_EQ(unitlink::newPasswordRefusal("", ""), 0);
-    EXPECT_EQ(unitlink::newPasswordRefusal("a b", "A B"), 0);
-    EXPECT_EQ(unitlink::newPasswordRefusal("abc", "abd"), 137);
-    EXPECT_EQ(unitlink::newPasswordRefusal(" abc", " abc"), 146);
-    EXPECT_EQ(unitlink::newPasswordRefusal("abc ", "abc "), 146);
+    EXPECT_EQ(unitlink::obfuscateForDisplay(QString()), QString());
+    int next = 0;
+    EXPECT_EQ(unitlink::obfuscateForDisplay(QStringLiteral("wxyz"), [&] { return next++; }), "zDyCxBwA");
+    const QString random = unitlink::obfuscateForDisplay(QStringLiteral("abcd"));
+    ASSERT_EQ(random.size(), 8);
+    for (int i = 1; i < 8; i += 2)
+        EXPECT_TRUE(random.at(i) >= u'A' && random.at(i) <= u'Z');
+    EXPECT_EQ(QString(random[0]) + random[2] + random[4] + random[6], "dcba");
 }
 
 } // namespace

@@ -112,3 +112,27 @@ TEST_F(MainWindowProjectFiles, ClosingWithAChangedProjectAsksAndCancelKeepsTheWi
     answer = common::messages::No;
     EXPECT_TRUE(mainWindow().close());
 }
+
+TEST_F(MainWindowProjectFiles, SaveAsksThePrelubeQuestionsOfTheTransmitAndNoKeepsTheFile)
+{
+    const QString file = fixture("current.pwf3");
+    ASSERT_TRUE(start({"-f", file}).showWindow);
+    setup::Setup &project = mainWindow().state().setup();
+    ASSERT_TRUE(project.mainSettings().SetProjectName("Changed"));
+    // A prelube interval without a prelube relay.
+    ASSERT_TRUE(project.standbySettings().SetPrelubeIntervalEnabled(true));
+    messageBoxes.clear();
+    answer = common::messages::No;
+    mainWindow().runCommand("FILESAVE");
+    ASSERT_FALSE(messageBoxes.isEmpty());
+    EXPECT_EQ(messageBoxes.first().text, common::messages::getMessageText(186));
+    setup::Setup reread;
+    ASSERT_TRUE(reread.loadFile(file));
+    EXPECT_EQ(reread.mainSettings().ProjectName(), "Harbour tug");
+
+    messageBoxes.clear();
+    answer = common::messages::Yes;
+    mainWindow().runCommand("FILESAVE");
+    ASSERT_TRUE(reread.loadFile(file));
+    EXPECT_EQ(reread.mainSettings().ProjectName(), "Changed");
+}

@@ -1,8 +1,10 @@
 // Menu, toolbar and the command dispatcher of the main window.
 #include "MainWindowFixture.h"
 
+#include "app/ProgramSubsystems.h"
 #include "common/KeyState.h"
 #include "common/ui/ListDragData.h"
+#include "link/LinkRoutineHooks.h"
 #include "mainwindow/StatusPanels.h"
 
 #include <QAction>
@@ -235,10 +237,16 @@ TEST_F(MainWindowMenu, HelpKeyAndShortcutsReachTheirCommands)
 
 TEST_F(MainWindowMenu, ProgramBindsTheSubsystemsOfThisBuild)
 {
-    mainwindow::MainWindow window(quietServices());
+    // The link's binding installs the window side of its routines; put the
+    // former back afterwards.
+    const unitlink::ScopedLinkRoutineHooks restore{unitlink::LinkRoutineHooks{}};
+    mainwindow::MainWindow window(quietServices(), app::programSubsystems());
     ASSERT_TRUE(window.start({}).showWindow);
     EXPECT_EQ(window.state().dragFormat(), common::ui::listDragFormat());
     for (const char *key :
-         {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit", "FileEMail", "FileSave"})
+         {"HelpAbout", "SettingsOptions", "HelpContents", "HelpWeb", "FileExit", "FileEMail", "FileSave",
+          "FilePrint", "HelpCommTest", "CommunicationReceive", "CommunicationTransmit",
+          "CommunicationTransmitNoDiagnose", "CommunicationPassword", "CommunicationDownloadLog",
+          "SettingsServiceDeleteLog", "SettingsServiceCountersReset", "SettingsServiceCountersConfigure"})
         EXPECT_TRUE(window.menuItem(key)->isEnabled()) << key;
 }

@@ -6,14 +6,14 @@
 #include "SettingsPageTesting.h"
 #include "common/Messages.h"
 #include "link/Passwords.h"
+#include "link/ui/PasswordPromptDialog.h"
+#include "link/ui/PasswordSetDialog.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/Subsystem.h"
 #include "settings/CanDiagnosisDialog.h"
 #include "settings/CanSettingsDialog.h"
 #include "settings/DialogRunner.h"
 #include "settings/IdNumberDialog.h"
-#include "settings/PasswordSetDialog.h"
-#include "settings/PasswordTypeDialog.h"
 #include "settings/SecretSettingsDialog.h"
 #include "settings/SettingsSubsystem.h"
 
@@ -202,12 +202,12 @@ public:
                 return int(QDialog::Rejected);
             }
             const QString typed = m_typed.takeFirst();
-            if (auto *prompt = dynamic_cast<settings::PasswordTypeDialog *>(&dialog)) {
-                prompts << prompt->promptLabel()->text();
-                prompt->passwordBox()->setText(typed);
-            } else if (auto *set = dynamic_cast<settings::PasswordSetDialog *>(&dialog)) {
-                set->passwordBox()->setText(typed);
-                set->retypeBox()->setText(typed.toLower());
+            if (dynamic_cast<unitlink::ui::PasswordPromptDialog *>(&dialog)) {
+                prompts << dialog.findChild<QLabel *>("lblMessage")->text();
+                dialog.findChild<QLineEdit *>("txtPassword0")->setText(typed);
+            } else if (dynamic_cast<unitlink::ui::PasswordSetDialog *>(&dialog)) {
+                dialog.findChild<QLineEdit *>("txtPassword0")->setText(typed);
+                dialog.findChild<QLineEdit *>("txtPassword1")->setText(typed.toLower());
             }
             dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             return dialog.result();
@@ -280,20 +280,6 @@ TEST_F(MainPageDialogs, TheMarkerOpensAnyPassword)
     EXPECT_EQ(main().Password(), unitlink::scramblePassword("NEXT"));
 }
 
-TEST_F(MainPageDialogs, TheNewPasswordDialogRefusesDifferentOrBlankEdgedEntries)
-{
-    QList<int> shown;
-    settings::PasswordSetDialog dialog([&shown](int id, std::uint32_t) { shown << id; });
-    dialog.passwordBox()->setText("abc");
-    dialog.retypeBox()->setText("abd");
-    dialog.accept();
-    dialog.passwordBox()->setText(" ab");
-    dialog.retypeBox()->setText(" AB");
-    dialog.accept();
-    EXPECT_EQ(shown, (QList<int>{137, 146}));
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-}
-
 TEST_F(MainPageDialogs, Screenshots)
 {
     settings::IdNumberDialog id(project());
@@ -304,10 +290,6 @@ TEST_F(MainPageDialogs, Screenshots)
     settingstest::saveScreenshots(&diagnosis, "can-diagnosis-dialog", false);
     settings::SecretSettingsDialog secret(project());
     settingstest::saveScreenshots(&secret, "secret-settings-dialog", false);
-    settings::PasswordSetDialog set({});
-    settingstest::saveScreenshots(&set, "password-set-dialog", false);
-    settings::PasswordTypeDialog type("Type password stored in the current setup");
-    settingstest::saveScreenshots(&type, "password-type-dialog", false);
 }
 
 } // namespace

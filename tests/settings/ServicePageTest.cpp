@@ -157,7 +157,7 @@ TEST_F(ServicePageTest, AdjustServiceHoursWithoutAUnitShows140AndNoDialog)
     EXPECT_EQ(host.messages.first().style, common::messages::Critical);
 
     int shown = 0;
-    page->setUnitServiceHours({[] { return false; }, [&shown](setup::Setup &) { ++shown; }});
+    page->setUnitServiceHours({[] { return false; }, [&shown](QWidget *, setup::Setup &) { ++shown; }});
     page->adjustServiceHours();
     EXPECT_EQ(host.messages.size(), 2);
     EXPECT_EQ(shown, 0);
@@ -166,9 +166,26 @@ TEST_F(ServicePageTest, AdjustServiceHoursWithoutAUnitShows140AndNoDialog)
 TEST_F(ServicePageTest, AdjustServiceHoursOpensTheUnitsDialogOnTheSetup)
 {
     setup::Setup *given = nullptr;
-    page->setUnitServiceHours({[] { return true; }, [&given](setup::Setup &s) { given = &s; }});
+    QWidget *over = nullptr;
+    page->setUnitServiceHours({[] { return true; },
+                               [&given, &over](QWidget *parent, setup::Setup &s) {
+                                   given = &s;
+                                   over = parent;
+                               }});
     page->adjustServiceHours();
     EXPECT_EQ(given, &host.state().setup());
+    EXPECT_EQ(over, host.dialogParent());
+    EXPECT_TRUE(host.messages.isEmpty());
+}
+
+TEST_F(ServicePageTest, APageStartsWithTheInstalledUnitLink)
+{
+    int shown = 0;
+    settings::setServiceHoursLink({[] { return true; }, [&shown](QWidget *, setup::Setup &) { ++shown; }});
+    const auto later = settingstest::newPageWithSetup<ServicePage>(host);
+    settings::setServiceHoursLink({});
+    later->adjustServiceHours();
+    EXPECT_EQ(shown, 1);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 

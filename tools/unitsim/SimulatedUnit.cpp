@@ -49,6 +49,7 @@ common::Status SimulatedUnit::start()
     }
     m_random.seed(m_unit.faults().seed);
     m_served = 0;
+    m_logAnswered = 0;
     m_stopping = false;
     m_running = true;
     m_thread = std::thread(&SimulatedUnit::serve, this);
@@ -161,7 +162,7 @@ void SimulatedUnit::handle(QByteArray &buffer, Clock::time_point firstByte, bool
         if (faults.silent)
             continue;
         if (start.kind == FrameKind::LogRequest) {
-            answer(m_unit.logAnswer(frame.at(1)), requestEnd);
+            answerLog(m_unit.logAnswer(frame.at(1)), requestEnd, faults);
             continue;
         }
         const int address = static_cast<std::uint8_t>(frame.at(0));
@@ -218,6 +219,24 @@ void SimulatedUnit::answer(const QByteArray &reply, Clock::time_point requestEnd
         waitUntil(start + charTime(done + n));
         writeAll(reply.constData() + done, n);
         done += n;
+    }
+}
+
+void SimulatedUnit::answerLog(const QByteArray &text, Clock::time_point requestEnd, const Faults &faults)
+{
+    if (faults.muteLogAfter >= 0 && m_logAnswered >= faults.muteLogAfter)
+        return;
+    ++m_logAnswered;
+    if (faults.logBurstBytes <= 0) {
+        answer(text, requestEnd);
+        return;
+    }
+    // A unit that writes its log as it reads it from memory sends it in
+    // bursts with pauses between them.
+    for (qsizetype done = 0; done < text.size() && !m_stopping && m_running; done += faults.logBurstBytes) {
+        if (done > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(faults.logBurstGapMs));
+        answer(text.mid(done, faults.logBurstBytes), requestEnd);
     }
 }
 

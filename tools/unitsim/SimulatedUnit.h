@@ -58,6 +58,7 @@ private:
     void serve();
     void handle(QByteArray &buffer, Clock::time_point firstByte, bool silenceEnded);
     void answer(const QByteArray &reply, Clock::time_point requestEnd);
+    void answerLog(const QByteArray &text, Clock::time_point requestEnd, const Faults &faults);
     void waitUntil(Clock::time_point when);
     Clock::duration charTime(qsizetype chars) const;
     void vanish();
@@ -72,6 +73,7 @@ private:
     std::atomic<std::uint64_t> m_received{0};
     std::atomic<std::uint64_t> m_sent{0};
     int m_served = 0;
+    int m_logAnswered = 0;
     std::mt19937 m_random;
 };
 

@@ -35,6 +35,9 @@ struct Faults {
     bool refuseUnlock = false;    // the unlock value never reads back
     bool keepCommandByte = false; // commands are never carried out
     bool strict = false;          // addresses beyond the firmware's image are refused
+    int logBurstBytes = 0;        // log answers go out in pieces of this many bytes (0: at once)
+    int logBurstGapMs = 0;        // pause between two pieces of a log answer
+    int muteLogAfter = -1;        // log requests after this many answered ones get no answer
     std::uint32_t seed = 1;       // of the corrupt and drop choices
 };
 

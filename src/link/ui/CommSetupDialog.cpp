@@ -1,8 +1,10 @@
 #include "CommSetupDialog.h"
 
-#include "CommPortComboBox.h"
+#include "link/CommPortList.h"
+
 #include "common/KeyState.h"
 #include "common/RegistryValues.h"
+#include "common/ui/ComboBoxSink.h"
 #include "common/ui/ListControls.h"
 
 #include <QComboBox>
@@ -54,7 +56,8 @@ CommSetupDialog::CommSetupDialog(QWidget *owner, Hooks hooks) : QDialog(owner), 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_port, &QComboBox::currentIndexChanged, this, &CommSetupDialog::portChosen);
-    fillCommPortCombo(*m_port, m_hooks.shiftHeld(), *m_hooks.serialPorts);
+    common::ui::ComboBoxSink portList(*m_port);
+    fillCommPortCombo(portList, m_hooks.shiftHeld(), *m_hooks.serialPorts);
     m_port->setCurrentIndex(-1);
     common::ui::findItemData(m_port, common::registry::getCommPort(), true);
     portChosen();

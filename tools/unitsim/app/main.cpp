@@ -39,6 +39,9 @@ const Option kOptions[] = {
     {"drifting-word", "Fault: this word changes after every read or write of it.", "address"},
     {"refuse-unlock", "Fault: the unlock value never reads back.", nullptr},
     {"keep-command-byte", "Fault: commands are never carried out.", nullptr},
+    {"log-bursts", "Fault: send log answers in pieces of <bytes> bytes.", "bytes"},
+    {"log-burst-gap", "Fault: milliseconds between two pieces of a log answer.", "ms"},
+    {"mute-log-after", "Fault: leave log requests unanswered once <n> were answered.", "n"},
     {"strict", "Refuse addresses beyond the firmware's setup image.", nullptr},
     {"seed", "Seed of the corrupt and drop choices (default 1).", "n"},
 };
@@ -95,6 +98,9 @@ int main(int argc, char **argv)
     faults.refuseUnlock = parser.isSet(QStringLiteral("refuse-unlock"));
     faults.keepCommandByte = parser.isSet(QStringLiteral("keep-command-byte"));
     faults.strict = parser.isSet(QStringLiteral("strict"));
+    faults.logBurstBytes = static_cast<int>(number("log-bursts", 0, 1, 1 << 20, ok));
+    faults.logBurstGapMs = static_cast<int>(number("log-burst-gap", 0, 0, 60000, ok));
+    faults.muteLogAfter = static_cast<int>(number("mute-log-after", -1, 0, 1 << 30, ok));
     faults.seed = static_cast<std::uint32_t>(number("seed", 1, 0, 0xFFFFFFFFLL, ok));
     const int hardware = static_cast<int>(number("hardware", 3, 0, 255, ok));
     const int engineState = static_cast<int>(number("engine-state", 0, 0, 0xFFFF, ok));

@@ -1,0 +1,238 @@
+#include "TransferSteps.h"
+
+#include "UnitAccess.h"
+#include "UnitConstants.h"
+#include "UnitMemoryMap.h"
+#include "UnitRoutines.h"
+#include "common/Messages.h"
+#include "common/RegistryValues.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace unitlink {
+
+namespace {
+
+constexpr int kVerifyFailedMessage = 403;
+
+int totalWords(const QList<BlockSpan> &spans)
+{
+    int n = 0;
+    for (const BlockSpan &s : spans)
+        n += s.count;
+    return n;
+}
+
+QList<BlockSpan> spansOf(const QList<WordBlock> &blocks)
+{
+    QList<BlockSpan> spans;
+    for (const WordBlock &b : blocks)
+        spans.append({b.address, int(b.words.size())});
+    return spans;
+}
+
+} // namespace
+
+TransferSession::TransferSession(TransferReporter &reporter, const TransferOptions &options, bool transmit)
+    : m_reporter(reporter), m_options(options), m_transmit(transmit)
+{
+}
+
+TransferSession::~TransferSession()
+{
+    release();
+}
+
+void TransferSession::release()
+{
+    if (m_mustRelease && m_link.isOpen())
+        (void)m_link.writeWord(kHandshakeWord, 0);
+    m_mustRelease = false;
+    m_link.close();
+}
+
+void TransferSession::wait(int ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void TransferSession::fail(int step, const QString &reason)
+{
+    m_reporter.showStep(step, StepState::Failed, reason);
+    if (!reason.isEmpty())
+        m_reporter.trace(QStringLiteral("Step %1 failed: %2").arg(step).arg(reason));
+}
+
+void TransferSession::progress(int words)
+{
+    m_wordsDone += words;
+    m_reporter.blockProgress(m_wordsDone, m_wordsTotal);
+}
+
+QString TransferSession::readUnitVersion()
+{
+    QString version =
+        m_options.readUnitVersion ? m_options.readUnitVersion() : unitlink::readUnitVersion(true);
+    if (version.isEmpty())
+        version = QString::fromLatin1(kNoVersion);
+    m_reporter.appendLine(QStringLiteral("Control Unit Version: ") + version);
+    return version;
+}
+
+bool TransferSession::openPort()
+{
+    m_reporter.showStep(OpenStep, StepState::Working, QString());
+    wait(m_options.waitBeforeOpenMs);
+    if (cancelled() || m_link.isOpen()) {
+        fail(OpenStep, QString());
+        return false;
+    }
+    if (common::registry::getCommPort() == 0) {
+        fail(OpenStep, QStringLiteral("no port is configured"));
+        return false;
+    }
+    const common::Status opened =
+        m_options.openLink ? m_options.openLink(m_link) : openUnitLink(m_link, LinkUse::Transfer);
+    if (!opened) {
+        // The port step only sets the link up; a port that did not open is
+        // a failed step all the same, as there is no line to talk on.
+        fail(OpenStep, opened.error());
+        return false;
+    }
+    m_reporter.showStep(OpenStep, StepState::Done, QString());
+    m_reporter.appendLine(QStringLiteral("Using commport %1").arg(m_link.port()));
+    return true;
+}
+
+bool TransferSession::connectUnit(bool readOnly)
+{
+    m_reporter.showStep(ConnectStep, StepState::Working, QString());
+    common::Status connected = common::Status::ok();
+    if (readOnly) {
+        const auto word0 = m_link.readWord(kHandshakeWord);
+        connected = word0 ? common::Status::ok() : common::Status::fail(word0.error());
+        // A receive leaves the unit locked as well, whatever it found.
+        m_mustRelease = word0.isOk();
+    } else {
+        const UnitConstants constants = unitConstants();
+        m_mustRelease = true;
+        connected = m_link.writeWord(kHandshakeWord, constants.unlockValue);
+        std::uint16_t readBack = 0;
+        if (connected) {
+            const auto word0 = m_link.readWord(kHandshakeWord);
+            connected = word0 ? common::Status::ok() : common::Status::fail(word0.error());
+            readBack = word0.valueOr(0);
+        }
+        if (connected && readBack == constants.unlockValue) {
+            wait(m_options.waitAfterHandshakeMs);
+        } else if (connected) {
+            connected = common::Status::fail(QStringLiteral("the unit did not unlock"));
+            if (m_link.writeWord(kHandshakeWord, constants.secondHandshakeValue))
+                (void)m_link.readWord(kHandshakeWord);
+        }
+    }
+    if (!connected) {
+        release();
+        fail(ConnectStep, connected.error());
+        return false;
+    }
+    m_reporter.showStep(ConnectStep, StepState::Done, QString());
+    return true;
+}
+
+common::Result<setup::SetupImage> TransferSession::readWords(int address, int count)
+{
+    setup::SetupImage words;
+    words.reserve(std::size_t(count));
+    for (int done = 0; done < count;) {
+        const int n = std::min(SerialLink::kMaxReadWords, count - done);
+        auto part = m_link.readWords(address + done, n);
+        if (!part)
+            return common::Result<setup::SetupImage>::fail(part.error());
+        words.insert(words.end(), part.value().begin(), part.value().end());
+        done += n;
+        progress(n);
+    }
+    return common::Result<setup::SetupImage>::ok(std::move(words));
+}
+
+bool TransferSession::readImage(const QList<BlockSpan> &spans, QList<WordBlock> &blocks)
+{
+    m_reporter.showStep(DataStep, StepState::Working, QString());
+    m_wordsDone = 0;
+    m_wordsTotal = totalWords(spans);
+    blocks.clear();
+    for (const BlockSpan &span : spans) {
+        if (!blocks.isEmpty() && cancelled()) {
+            fail(DataStep, QStringLiteral("cancelled"));
+            return false;
+        }
+        auto words = readWords(span.address, span.count);
+        if (!words) {
+            fail(DataStep, words.error());
+            return false;
+        }
+        blocks.append({span.address, std::move(words.value())});
+    }
+    m_reporter.showStep(DataStep, StepState::Done, QString());
+    return true;
+}
+
+bool TransferSession::writeImage(const QList<WordBlock> &blocks)
+{
+    m_wordsDone = 0;
+    m_wordsTotal = totalWords(spansOf(blocks));
+    for (const WordBlock &block : blocks) {
+        const int count = int(block.words.size());
+        for (int done = 0; done < count;) {
+            const int n = std::min(SerialLink::kMaxWriteWords, count - done);
+            const SerialLink::Words part(block.words.begin() + done, block.words.begin() + done + n);
+            if (const common::Status written = m_link.writeBlock(block.address + done, part); !written) {
+                fail(DataStep, written.error());
+                return false;
+            }
+            done += n;
+            progress(n);
+        }
+    }
+    m_reporter.showStep(DataStep, StepState::Done, QString());
+    return true;
+}
+
+bool TransferSession::verifyImage(const QList<WordBlock> &blocks)
+{
+    m_reporter.showStep(VerifyStep, StepState::Working, QString());
+    m_wordsDone = 0;
+    m_wordsTotal = totalWords(spansOf(blocks));
+    const auto failed = [this](const QString &reason) {
+        if (m_transmit)
+            m_reporter.showMessage(kVerifyFailedMessage,
+                                   common::messages::Critical | common::messages::OkOnly);
+        fail(VerifyStep, reason);
+        return false;
+    };
+    for (const WordBlock &block : blocks) {
+        const auto readBack = readWords(block.address, int(block.words.size()));
+        if (!readBack)
+            return failed(readBack.error());
+        if (const int word = firstDifference(block, readBack.value()); word >= 0)
+            return failed(QStringLiteral("word %1 differs").arg(word));
+    }
+    m_reporter.showStep(VerifyStep, StepState::Done, QString());
+    return true;
+}
+
+bool TransferSession::finishTransfer()
+{
+    m_reporter.showStep(FinishStep, StepState::Working, QString());
+    if (!m_transmit)
+        wait(m_options.waitBeforeCloseMs);
+    release();
+    m_reporter.showStep(FinishStep, StepState::Done, QString());
+    return true;
+}
+
+} // namespace unitlink

@@ -1,0 +1,63 @@
+#pragma once
+
+// The steps both transfer runs share, on one link: open the port, connect,
+// move blocks of words, read them back and compare, finish. Each step shows
+// itself working and then done or failed on the reporter. Once connected,
+// the session writes 0 to word 0 and closes the port when it ends, whatever
+// way the run took out.
+
+#include "TransferPlan.h"
+#include "TransferRun.h"
+
+namespace unitlink {
+
+class TransferSession {
+public:
+    TransferSession(TransferReporter &reporter, const TransferOptions &options, bool transmit);
+    ~TransferSession();
+    TransferSession(const TransferSession &) = delete;
+    TransferSession &operator=(const TransferSession &) = delete;
+
+    bool cancelled() const { return m_reporter.cancelRequested(); }
+    TransferReporter &reporter() { return m_reporter; }
+    const TransferOptions &options() const { return m_options; }
+    SerialLink &link() { return m_link; }
+
+    // Reads the unit's firmware ("N/A" when it gives none) and writes its line.
+    QString readUnitVersion();
+
+    // Step 0.
+    bool openPort();
+    // Step 1: a read of word 0 (read-only) or the word-0 handshake.
+    bool connectUnit(bool readOnly);
+    // Step 2 of a receive: the blocks, in order.
+    bool readImage(const QList<BlockSpan> &spans, QList<WordBlock> &blocks);
+    // Step 2 of a transmit, after the run has prepared its blocks.
+    bool writeImage(const QList<WordBlock> &blocks);
+    // Step 3: reads every block back and compares; on a transmit a
+    // difference shows message 403.
+    bool verifyImage(const QList<WordBlock> &blocks);
+    // Step 4: releases word 0 and closes the port.
+    bool finishTransfer();
+
+    // Marks a step failed with its reason (also in the trace).
+    void fail(int step, const QString &reason);
+    // Reads a run of words outside the step picture (the unit's counters).
+    common::Result<setup::SetupImage> readWords(int address, int count);
+
+private:
+    void wait(int ms);
+    void progress(int words);
+    void release();
+
+    TransferReporter &m_reporter;
+    const TransferOptions &m_options;
+    const bool m_transmit;
+    SerialLink m_link;
+    // Word 0 may have been touched: release it when the run ends.
+    bool m_mustRelease = false;
+    int m_wordsDone = 0;
+    int m_wordsTotal = 0;
+};
+
+} // namespace unitlink

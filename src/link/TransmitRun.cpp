@@ -1,0 +1,201 @@
+#include "TransferSteps.h"
+#include "TransferTranscript.h"
+#include "UnitAccess.h"
+#include "UnitConstants.h"
+#include "UnitMemoryMap.h"
+#include "UnitRoutines.h"
+#include "common/Messages.h"
+#include "common/VersionCompare.h"
+
+namespace unitlink {
+
+namespace {
+
+constexpr int kNotReadyMessage = 114;
+// The unit holds passwords from this firmware on.
+const QString kPasswordFirmware = QStringLiteral("6.39");
+// The transfer reads the service records up to the last next-service value.
+constexpr int kServiceWordsRead = 87;
+// Bytes 39-41 of a service record: the next service, ten-thousands of hours
+// and the remainder.
+constexpr int kNextServiceByte = 39;
+constexpr int kNextServiceBytes = 3;
+
+// Hides the touch prompt again on every way out.
+class TouchPrompt {
+public:
+    explicit TouchPrompt(TransferReporter &reporter) : m_reporter(reporter)
+    {
+        m_reporter.showTouchPrompt(true);
+    }
+    ~TouchPrompt() { hide(); }
+    void hide()
+    {
+        if (m_shown)
+            m_reporter.showTouchPrompt(false);
+        m_shown = false;
+    }
+
+private:
+    TransferReporter &m_reporter;
+    bool m_shown = true;
+};
+
+std::uint8_t byteAt(const setup::SetupImage &words, int byte)
+{
+    const std::uint16_t word = words[std::size_t(byte / 2)];
+    return std::uint8_t(byte % 2 == 0 ? word >> 8 : word & 0xFF);
+}
+
+void setByteAt(setup::SetupImage &words, int byte, std::uint8_t value)
+{
+    std::uint16_t &word = words[std::size_t(byte / 2)];
+    word = byte % 2 == 0 ? std::uint16_t((word & 0x00FF) | (value << 8))
+                         : std::uint16_t((word & 0xFF00) | value);
+}
+
+bool unitAnswersButNotReady()
+{
+    SerialLink link;
+    if (!openUnitLink(link, LinkUse::OneOperation) || !link.probe(SerialLink::kProbeUnit))
+        return false;
+    const auto state = link.readParameter(EngineState);
+    return state && state.value() != 0;
+}
+
+// The unit's password first, then the setup's when it differs; false when
+// a prompt was cancelled or failed three times.
+bool askPasswords(TransferSession &session, const QString &unitPassword, const QString &setupPassword)
+{
+    using namespace transcriptlines;
+    TransferReporter &reporter = session.reporter();
+    const auto refused = [&](int answer, const char *wrongLine) {
+        reporter.appendLine(QString::fromLatin1(answer == 2 ? kCancelledByUser : wrongLine));
+        session.fail(ConnectStep, QString());
+        return false;
+    };
+    const bool unitAsked = !unitPassword.isEmpty();
+    if (unitAsked) {
+        const int answer =
+            reporter.askPassword(unitPassword, QStringLiteral("Type password stored in the Control Unit"));
+        if (answer != 1)
+            return refused(answer, kUnitPasswordWrong);
+        reporter.appendLine(QString::fromLatin1(kUnitPasswordOk));
+    }
+    if (!setupPassword.isEmpty() && setupPassword == unitPassword) {
+        reporter.completeLine(QString::fromLatin1(kUnitAndSetupPassword));
+        return true;
+    }
+    if (unitAsked)
+        reporter.completeLine(QString::fromLatin1(kUnitPasswordOnly));
+    if (setupPassword.isEmpty())
+        return true;
+    const int answer =
+        reporter.askPassword(setupPassword, QStringLiteral("Type password stored in your setup"));
+    if (answer != 1)
+        return refused(answer, kSetupPasswordWrong);
+    reporter.appendLine(QString::fromLatin1(kSetupPasswordOk));
+    return true;
+}
+
+// Copies the unit's own running values into block 1 (which starts at word
+// 0): its counter block (engine-hours setting) always, and the next-service
+// values of the intervals that keep counting unless the setup overwrites
+// them. Nothing is written when the unit's values cannot be read: writing
+// the setup's own would overwrite the unit's counters blindly.
+common::Status keepUnitValues(TransferSession &session, const TransmitInput &input, WordBlock &block1)
+{
+    const auto counters = session.readWords(kCounterBlockWord, kCounterBlockWords);
+    if (!counters)
+        return common::Status::fail(QStringLiteral("the unit's counters could not be read: ") +
+                                    counters.error());
+    if (!setup::image::keepUnitCounterBlock(block1.words, counters.value()))
+        return common::Status::fail(QStringLiteral("the image holds no counter block"));
+    if (input.overwriteCounters)
+        return common::Status::ok();
+    const auto service = session.readWords(kServiceBlockWord, kServiceWordsRead);
+    if (!service)
+        return common::Status::fail(QStringLiteral("the unit's service counters could not be read: ") +
+                                    service.error());
+    for (int i = 0; i < int(input.keepNextService.size()); ++i) {
+        if (!input.keepNextService[std::size_t(i)])
+            continue;
+        for (int b = 0; b < kNextServiceBytes; ++b) {
+            const int inRecords = setup::image::kServiceRecordBytes * i + kNextServiceByte + b;
+            setByteAt(block1.words, setup::image::kServiceBlockByte + inRecords,
+                      byteAt(service.value(), inRecords));
+        }
+    }
+    return common::Status::ok();
+}
+
+} // namespace
+
+TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &options,
+                            const TransmitInput &input)
+{
+    TransferOutcome outcome;
+    TransferSession session(reporter, options, true);
+    const QString firmware = session.readUnitVersion();
+    outcome.unitVersion = firmware;
+    const bool passwords = common::compareVersion(firmware, kPasswordFirmware) >= 0;
+    QString unitPassword;
+    if (passwords) {
+        const auto stored = options.readUnitPassword ? options.readUnitPassword() : readUnitPassword();
+        if (!stored) {
+            reporter.trace(QStringLiteral("The unit's password could not be read: ") + stored.error());
+            session.fail(OpenStep, QStringLiteral("the unit's password could not be read"));
+            return outcome;
+        }
+        unitPassword = stored.value();
+    }
+    if (session.cancelled() || !session.openPort())
+        return outcome;
+    if (session.cancelled()) {
+        session.fail(ConnectStep, QStringLiteral("cancelled"));
+        return outcome;
+    }
+    if (!session.connectUnit(false)) {
+        const auto notReady =
+            options.unitAnswersButNotReady ? options.unitAnswersButNotReady : unitAnswersButNotReady;
+        if (!session.cancelled() && notReady())
+            reporter.showMessage(kNotReadyMessage, common::messages::Information | common::messages::OkOnly);
+        return outcome;
+    }
+    if (session.cancelled()) {
+        session.fail(ConnectStep, QStringLiteral("cancelled"));
+        return outcome;
+    }
+    if (passwords && !askPasswords(session, unitPassword, input.setupPassword))
+        return outcome;
+
+    TouchPrompt touch(reporter);
+    reporter.trace(QStringLiteral("------------ Save Setup to Torvo ------------"));
+    reporter.showStep(DataStep, StepState::Working, QString());
+    QList<WordBlock> blocks = writeBlocks(input.image, firmware, input.noDiagnose);
+    // Block 1 starts at the handshake word: it carries the unlock value, so
+    // writing it keeps the unit unlocked until the finish releases it.
+    blocks.first().words[kHandshakeWord] = unitConstants().unlockValue;
+    if (const common::Status kept = keepUnitValues(session, input, blocks.first()); !kept) {
+        session.fail(DataStep, kept.error());
+        return outcome;
+    }
+    if (!session.writeImage(blocks))
+        return outcome;
+    reporter.trace(QStringLiteral("------------ Save Setup to Torvo End ------------"));
+    if (session.cancelled())
+        return outcome;
+
+    reporter.trace(QStringLiteral("------------ Verify Setup Saved ------------"));
+    const bool verified = session.verifyImage(blocks);
+    reporter.trace(QStringLiteral("------------ Verify Setup Saved End ------------"));
+    if (session.cancelled())
+        return outcome;
+    touch.hide();
+    if (!session.finishTransfer() || session.cancelled())
+        return outcome;
+    outcome.success = verified;
+    return outcome;
+}
+
+} // namespace unitlink

@@ -1,0 +1,43 @@
+#pragma once
+
+// The text a log download hands the user: the unit's information text, its
+// counters and its event log, each under a heading, between a start line
+// and a closing line that carry the date and time, each underlined with
+// "=" over its whole length. Lines end in CR LF; the text ends without one.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace unitlink {
+
+// The three answers, as the unit sent them.
+struct UnitLogAnswers {
+    QByteArray information;
+    QByteArray counters;
+    QByteArray log;
+};
+
+// The system's short date, a blank and the system's time.
+QString logTimestamp(const QDateTime &when);
+
+// The whole text; started and completed are timestamps (logTimestamp).
+QString unitLogText(const QString &started, const UnitLogAnswers &answers, const QString &completed);
+
+// The progress of a download counts arrivals, not bytes: its maximum grows
+// by a step whenever the count reaches it, so it never overflows however
+// long the log is.
+struct LogProgress {
+    static constexpr int kInitialMaximum = 4000;
+    static constexpr int kStep = 2000;
+    int value = 0;
+    int maximum = kInitialMaximum;
+    void arrival()
+    {
+        if (value >= maximum)
+            maximum += kStep;
+        ++value;
+    }
+};
+
+} // namespace unitlink

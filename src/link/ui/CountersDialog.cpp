@@ -1,0 +1,99 @@
+#include "CountersDialog.h"
+
+#include "common/Messages.h"
+#include "common/VersionCompare.h"
+#include "link/EngineHours.h"
+#include "link/UnitRoutines.h"
+#include "pagekit/NumberBox.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace unitlink::ui {
+
+namespace {
+
+constexpr int kOlderFirmwareNote = 401;
+constexpr int kNewerFirmwareNote = 402;
+constexpr int kHoursNotSet = 176;
+constexpr int kHoursSetAfterPowerOn = 177;
+constexpr int kHoursSetAtOnce = 477;
+// From this firmware on the unit takes a new reading at once.
+const QString kImmediateFirmware = QStringLiteral("6.39");
+
+bool immediateFirmware(const QString &firmware)
+{
+    return common::compareVersion(firmware, kImmediateFirmware) >= 0;
+}
+
+} // namespace
+
+CountersDialog::CountersDialog(QWidget *parent, Hooks hooks) : QDialog(parent), m_hooks(std::move(hooks))
+{
+    if (!m_hooks.readEngineHours)
+        m_hooks.readEngineHours = &unitlink::readEngineHours;
+    if (!m_hooks.readFirmware)
+        m_hooks.readFirmware = [] { return unitlink::readUnitVersion(true); };
+    if (!m_hooks.writeEngineHours)
+        m_hooks.writeEngineHours = &unitlink::writeEngineHours;
+
+    setWindowTitle(QStringLiteral("Counters"));
+    if (parent)
+        setWindowIcon(parent->window()->windowIcon());
+    m_hours = new pagekit::NumberBox(this);
+    m_hours->setObjectName(QStringLiteral("numHours"));
+    m_hours->setRange(0, double(kMaxEngineHours));
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("lblMessage"));
+    m_message->setWordWrap(true);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("New engine hour reading"), m_hours);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CountersDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CountersDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_message);
+    layout->addWidget(buttons);
+
+    m_hours->setValue(double(m_hooks.readEngineHours()));
+    m_firmware = m_hooks.readFirmware();
+    m_message->setText(common::messages::getMessageText(immediateFirmware(m_firmware) ? kNewerFirmwareNote
+                                                                                      : kOlderFirmwareNote));
+}
+
+bool CountersDialog::storeEngineHours()
+{
+    const std::optional<double> shown = m_hours->value();
+    const auto hours = shown && m_hours->inRange() ? splitEngineHours(std::int64_t(*shown)) : std::nullopt;
+    if (!hours) {
+        common::messages::showFixedMessage(
+            QStringLiteral("The engine hour reading must lie between 0 and %1.").arg(kMaxEngineHours),
+            common::messages::OkOnly | common::messages::Exclamation);
+        m_hours->setFocus();
+        m_hours->selectAll();
+        return false;
+    }
+    if (const common::Status written = m_hooks.writeEngineHours(*hours, m_firmware); !written) {
+        common::messages::showMessage(kHoursNotSet, common::messages::OkOnly | common::messages::Exclamation |
+                                                        common::messages::Foreground);
+        return false;
+    }
+    common::messages::showMessage(immediateFirmware(m_firmware) ? kHoursSetAtOnce : kHoursSetAfterPowerOn,
+                                  common::messages::OkOnly | common::messages::Information |
+                                      common::messages::Foreground);
+    return true;
+}
+
+void CountersDialog::accept()
+{
+    if (storeEngineHours())
+        QDialog::accept();
+}
+
+} // namespace unitlink::ui

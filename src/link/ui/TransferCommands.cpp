@@ -1,0 +1,157 @@
+#include "TransferCommands.h"
+
+#include "ImageFileCommands.h"
+#include "TransferDialog.h"
+#include "UnitReachable.h"
+#include "common/Catalogue.h"
+#include "common/DebugTrace.h"
+#include "common/Messages.h"
+#include "common/ProgramInfo.h"
+#include "link/StopTimeOverride.h"
+#include "link/UnitMemoryMap.h"
+#include "link/UnitRoutines.h"
+#include "pagekit/Notifications.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
+#include "setup/Setup.h"
+
+namespace unitlink::ui {
+
+namespace {
+
+constexpr int kStatusReceiving = 220;
+constexpr int kStatusReceived = 222;
+constexpr int kStatusNotReceived = 224;
+constexpr int kSaveImageFileQuestion = 178;
+// Held as a debug-mode receive starts: the image file is of the older byte
+// order and has its words swapped.
+constexpr int kSwapImageWordsKey = 'T';
+
+void showStatus(pagekit::CommandHost &host, int id)
+{
+    host.setStatusText(common::messages::getMessageText(id));
+}
+
+bool askYesNo(const QString &question)
+{
+    using namespace common::messages;
+    return showFixedMessage(question, Question | YesNo) == Yes;
+}
+
+void reportImageFileFailure(const QString &reason)
+{
+    common::trace::trace(QStringLiteral("Setup image file: ") + reason);
+    common::messages::showFixedMessage(reason, common::messages::Exclamation | common::messages::OkOnly);
+}
+
+// Debug mode: the setup from an image file instead of the unit, decoded for
+// the catalogue's newest firmware. A cancelled dialog reads nothing; like a
+// file that cannot be read or decoded, that is a failed receive.
+bool receiveFromImageFile(pagekit::CommandHost &host, bool swap)
+{
+    const common::Catalogue *catalogue = host.state().catalogue();
+    const QString firmware = catalogue ? catalogue->getSupportedFW() : QString::fromLatin1(kNoVersion);
+    const common::Result<bool> read =
+        readSetupImageFile(host.dialogParent(), swap, host.state().setup(), firmware);
+    if (!read) {
+        reportImageFileFailure(read.error());
+        return false;
+    }
+    return read.value();
+}
+
+// Debug mode: offers to save the setup's image to a file before it goes to
+// the unit; after a save the transmit goes on only when asked to.
+bool offerImageFileBeforeTransmit(pagekit::CommandHost &host, const setup::Setup &project)
+{
+    using namespace common::messages;
+    const int answer = host.showMessage(kSaveImageFileQuestion, Question | YesNo,
+                                        {QString::fromLatin1(common::program::kTitle)});
+    if (answer != Yes)
+        return true;
+    if (const common::Status saved = saveSetupImageFile(host.dialogParent(), project); !saved)
+        reportImageFileFailure(saved.error());
+    return askYesNo(QStringLiteral("Continue transmit to Control Unit?"));
+}
+
+bool runDialog(pagekit::CommandHost &host, const TransferCommandHooks &hooks, int commType, bool noDiagnose)
+{
+    setup::Setup &project = host.state().setup();
+    if (hooks.runDialog)
+        return hooks.runDialog(host.dialogParent(), commType, noDiagnose, project);
+    TransferDialog::Hooks dialogHooks;
+    dialogHooks.catalogue = host.state().catalogue();
+    if (host.state().debugInfo())
+        dialogHooks.saveImageForDebug = [](QWidget *owner, const setup::SetupImage &image) {
+            if (const common::Status saved = saveWordImageFile(owner, image); !saved)
+                reportImageFileFailure(saved.error());
+        };
+    TransferDialog dialog(host.dialogParent(), dialogHooks);
+    dialog.setNoDiagnose(noDiagnose);
+    dialog.setCommType(commType);
+    dialog.setSkvObject(&project);
+    dialog.exec();
+    return dialog.success();
+}
+
+} // namespace
+
+void receiveSetup(pagekit::CommandHost &host, const TransferCommandHooks &hooks)
+{
+    if (!host.querySave())
+        return;
+    showStatus(host, kStatusReceiving);
+    if (!receiveViaComm(host, hooks)) {
+        showStatus(host, kStatusNotReceived);
+        return;
+    }
+    host.updateWindowCaption(QString());
+    host.refreshAllTabs();
+    host.notifications().transferRecorded();
+    showStatus(host, kStatusReceived);
+}
+
+bool receiveViaComm(pagekit::CommandHost &host, const TransferCommandHooks &hooks)
+{
+    bool fromFile = false;
+    bool swap = false;
+    if (host.state().debugInfo()) {
+        // The key counts as the command starts, before the question.
+        swap = host.keysDown({kSwapImageWordsKey});
+        fromFile = askYesNo(QStringLiteral("Read Log file, not Control Unit?"));
+    }
+    // From here on the former setup is gone, whatever the unit does.
+    host.initApplication();
+    if (fromFile)
+        return receiveFromImageFile(host, swap);
+    if (!unitReachable(host, hooks.choosePort, hooks.findControlUnit))
+        return false;
+    return runDialog(host, hooks, TransferDialog::Receive, false);
+}
+
+bool transmitViaComm(pagekit::CommandHost &host, bool noDiagnose, const TransferCommandHooks &hooks)
+{
+    pagekit::ProgramState &state = host.state();
+    const common::Catalogue *catalogue = state.catalogue();
+    QString target;
+    if (state.debugInfo())
+        target = catalogue ? catalogue->getSupportedFW() : QString::fromLatin1(kNoVersion);
+    else
+        target = hooks.readUnitVersion ? hooks.readUnitVersion() : readUnitVersion(true);
+    state.setUnitFirmwareVersion(target);
+
+    setup::Setup &project = state.setup();
+    if (const auto stopTime = stopTimeOverrideValue(catalogue ? catalogue->getStopTimeOverride() : QString()))
+        (void)project.SetStopTimeOverride(*stopTime);
+    if (const common::Status accepted = project.setTargetFirmware(target); !accepted) {
+        common::trace::trace(QStringLiteral("Setup refused firmware ") + target, accepted.error());
+        return false;
+    }
+    if (state.debugInfo() && !offerImageFileBeforeTransmit(host, project))
+        return false;
+    if (!unitReachable(host, hooks.choosePort, hooks.findControlUnit))
+        return false;
+    return runDialog(host, hooks, TransferDialog::Transmit, noDiagnose);
+}
+
+} // namespace unitlink::ui

@@ -1,0 +1,239 @@
+#include "SimulatedUnitFixture.h"
+
+#include "Screenshot.h"
+
+#include "FakePageHost.h"
+#include "RecordedMessageBoxes.h"
+#include "TestEnvironment.h"
+#include "common/Messages.h"
+#include "common/RegistryValues.h"
+#include "common/ui/DesktopShell.h"
+#include "link/LogDownload.h"
+#include "link/ui/LogDelivery.h"
+#include "link/ui/LogDownloadWindow.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr int kTestSilenceMs = 250;
+
+// The log download against the simulated unit, with a short silence.
+class LogDownloads : public SimulatedUnitTest {
+protected:
+    void SetUp() override
+    {
+        SimulatedUnitTest::SetUp();
+        ASSERT_TRUE(loadMessageTexts());
+    }
+    // Runs a download to its end; the text, empty when it did not finish.
+    QString download(int timeoutMs = 5000)
+    {
+        unitlink::LogDownload run;
+        run.setSilenceMs(kTestSilenceMs);
+        QSignalSpy done(&run, &unitlink::LogDownload::finished);
+        const common::Status started = run.start();
+        EXPECT_TRUE(started) << started.error().toStdString();
+        if (!started || !done.wait(timeoutMs))
+            return QString();
+        EXPECT_FALSE(sim->portHeldOpen());
+        arrivals = run.progress().value;
+        return done.at(0).at(0).toString();
+    }
+    unitlink::ui::LogDownloadWindow::Hooks windowHooks()
+    {
+        unitlink::ui::LogDownloadWindow::Hooks h;
+        h.deliver = [this](const QString &text) { delivered << text; };
+        h.silenceMs = kTestSilenceMs;
+        h.pollMs = 50;
+        return h;
+    }
+
+    RecordedMessageBoxes recorded;
+    QStringList &shown = recorded.texts;
+    QStringList delivered;
+    int arrivals = 0;
+};
+
+TEST_F(LogDownloads, TheTextHoldsTheThreeAnswersUnderTheirHeadings)
+{
+    unit().setLogTexts({"Torvo 60\r\n", "Starts: 12\r\n", "Event A\r\nEvent B\r\n"});
+    const QString text = download();
+    ASSERT_FALSE(text.isEmpty());
+    const QStringList lines = text.split("\r\n");
+    EXPECT_TRUE(lines.first().startsWith("Receive log started "));
+    EXPECT_EQ(lines.at(1), QString(lines.first().size(), '='));
+    EXPECT_TRUE(lines.last().startsWith("Receive log completed "));
+    EXPECT_EQ(lines.at(lines.size() - 2), QString(lines.last().size(), '='));
+    EXPECT_TRUE(text.contains("Information\r\n-----------\r\n\r\nTorvo 60\r\n"));
+    EXPECT_TRUE(text.contains("Counters\r\n--------\r\n\r\nStarts: 12\r\n"));
+    EXPECT_TRUE(text.contains("Log\r\n---\r\n\r\nEvent A\r\nEvent B\r\n"));
+    const auto requests = unit().requests();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests[0].address, 'I');
+    EXPECT_EQ(requests[1].address, 'C');
+    EXPECT_EQ(requests[2].address, 'L');
+}
+
+TEST_F(LogDownloads, BurstsCloserThanTheSilenceAreAllKeptInOrder)
+{
+    QByteArray log;
+    for (int i = 0; i < 12; ++i)
+        log += QByteArray("event ") + QByteArray::number(i) + "\r\n";
+    unit().setLogTexts({"info", "counters", log});
+    setFaults([](unitsim::Faults &f) {
+        f.logBurstBytes = 16;
+        f.logBurstGapMs = kTestSilenceMs / 3;
+    });
+    const QString text = download(20000);
+    EXPECT_TRUE(text.contains("Log\r\n---\r\n\r\n" + QString::fromLatin1(log) + "\r\n\r\n="));
+    EXPECT_GT(arrivals, log.size() / 16) << "each burst is an arrival";
+}
+
+TEST_F(LogDownloads, AUnitThatFallsMuteLeavesTheRemainingSectionsEmpty)
+{
+    unit().setLogTexts({"info", "counters", "log"});
+    setFaults([](unitsim::Faults &f) { f.muteLogAfter = 1; });
+    QElapsedTimer clock;
+    clock.start();
+    const QString text = download();
+    EXPECT_TRUE(text.contains(
+        "-----------\r\n\r\ninfo\r\n\r\nCounters\r\n--------\r\n\r\n\r\n\r\nLog\r\n---\r\n\r\n\r\n\r\n="));
+    EXPECT_GE(clock.elapsed(), 3 * kTestSilenceMs) << "each section ends only after the silence";
+}
+
+TEST_F(LogDownloads, APortThatCannotBeOpenedIsAReasonNotAHang)
+{
+    common::registry::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
+    unitlink::LogDownload run;
+    const common::Status started = run.start();
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(run.isRunning());
+    common::registry::setCommPort(0);
+    EXPECT_FALSE(run.start());
+}
+
+TEST_F(LogDownloads, WindowDownloadsDeliversAndCloses)
+{
+    unit().setLogTexts({"info", "counters", "log"});
+    unitlink::ui::LogDownloadWindow window(nullptr, windowHooks());
+    EXPECT_EQ(window.windowTitle(), "Parvel R2 - Retrieve Log");
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), 3000);
+    EXPECT_TRUE(window.showsReady());
+    EXPECT_FALSE(window.showsNoUnit());
+    window.downloadButton()->click();
+    EXPECT_TRUE(window.showsRetrieving());
+    saveScreenshot(window, "retrievelog");
+    EXPECT_FALSE(window.downloadButton()->isEnabled()) << "no second download while one runs";
+    EXPECT_TRUE(window.progressBar()->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(delivered.size(), 1, 5000);
+    EXPECT_TRUE(delivered[0].contains("Log\r\n---\r\n\r\nlog"));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(sim->portHeldOpen());
+}
+
+TEST_F(LogDownloads, CancelDuringAWaitClosesThePortAtOnce)
+{
+    setFaults([](unitsim::Faults &f) { f.silent = true; });
+    auto hooks = windowHooks();
+    hooks.silenceMs = 60000; // a wait that would outlast the test
+    hooks.findControlUnit = [] { return true; };
+    unitlink::ui::LogDownloadWindow window(nullptr, hooks);
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), 3000);
+    window.downloadButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(sim->portHeldOpen(), 2000);
+    QElapsedTimer clock;
+    clock.start();
+    window.reject();
+    EXPECT_FALSE(window.download().isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!sim->portHeldOpen(), 1000);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(delivered.isEmpty());
+}
+
+TEST_F(LogDownloads, WindowFollowsTheUnitAndWaitsWithoutOne)
+{
+    setFaults([](unitsim::Faults &f) { f.silent = true; });
+    unitlink::ui::LogDownloadWindow window(nullptr, windowHooks());
+    EXPECT_TRUE(window.showsNoUnit()) << "N/A at load: the window waits for a unit";
+    window.show();
+    QTest::qWait(150);
+    EXPECT_TRUE(window.showsNoUnit());
+    EXPECT_FALSE(window.downloadButton()->isEnabled());
+    setFaults([](unitsim::Faults &f) { f.silent = false; });
+    QTRY_VERIFY_WITH_TIMEOUT(window.showsReady(), 3000);
+    EXPECT_TRUE(window.downloadButton()->isEnabled());
+}
+
+TEST_F(LogDownloads, FirmwareBelowTwoOnlySaysItCannot)
+{
+    auto hooks = windowHooks();
+    hooks.readFirmware = [] { return QStringLiteral("1.9"); };
+    unitlink::ui::LogDownloadWindow window(nullptr, hooks);
+    window.show();
+    QTest::qWait(150);
+    EXPECT_TRUE(window.showsUnsupported());
+    EXPECT_FALSE(window.showsNoUnit());
+    EXPECT_FALSE(window.downloadButton()->isEnabled());
+    EXPECT_TRUE(unit().requests().isEmpty()) << "no polling";
+}
+
+TEST_F(LogDownloads, APortThatCannotBeOpenedLeavesTheWindowUsable)
+{
+    auto hooks = windowHooks();
+    hooks.findControlUnit = [] { return true; };
+    unitlink::ui::LogDownloadWindow window(nullptr, hooks);
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), 3000);
+    common::registry::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
+    window.downloadButton()->click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("The log could not be downloaded."));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.downloadButton()->isEnabled());
+    EXPECT_FALSE(window.showsRetrieving());
+}
+
+class RecordingShell : public common::ui::DesktopShell {
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url;
+        return opens;
+    }
+    QString chooseFolder(QWidget *, const QString &, const QString &) override { return QString(); }
+    QList<QUrl> opened;
+    bool opens = true;
+};
+
+TEST_F(LogDownloads, DeliveryPutsTheTextOnTheClipboardAndOpensItsFile)
+{
+    RecordingShell shell;
+    common::ui::setDesktopShell(&shell);
+    const QString folder = testenv::makeTempDir();
+    const QString path = unitlink::ui::deliverUnitLog("the log\r\n", folder);
+    ASSERT_FALSE(path.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "the log\r\n");
+    EXPECT_EQ(shell.opened, QList<QUrl>({QUrl::fromLocalFile(path)}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "the log\r\n");
+    EXPECT_TRUE(shown.isEmpty());
+
+    shell.opens = false;
+    unitlink::ui::deliverUnitLog("again", folder, QDateTime::currentDateTime().addSecs(5));
+    EXPECT_EQ(shown.size(), 1) << "message 139: no viewer, the text is on the clipboard";
+    common::ui::setDesktopShell(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "FakePageHost.h"
+#include "TransferFixture.h"
+
+#include "RecordedMessageBoxes.h"
+#include "TestEnvironment.h"
+#include "common/Messages.h"
+#include "link/UnitMemoryMap.h"
+#include "link/ui/StepPicture.h"
+#include "link/ui/TransferDialog.h"
+#include "setup/Setup.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using unitlink::StepState;
+using unitlink::ui::TransferDialog;
+
+constexpr int kEndWithinMs = 30000;
+
+// The transfer dialog, offscreen, against the simulated unit.
+class TransferWindow : public TransferTest {
+protected:
+    void SetUp() override
+    {
+        TransferTest::SetUp();
+        ASSERT_TRUE(loadMessageTexts());
+    }
+    static TransferDialog::Hooks hooks()
+    {
+        TransferDialog::Hooks h;
+        h.options = quickOptions();
+        return h;
+    }
+    // Paced ten times the line speed: a block takes about half a second.
+    void pace() { restart({.paced = true, .baud = 96000}); }
+    static bool runToEnd(TransferDialog &dialog)
+    {
+        dialog.show();
+        return QTest::qWaitFor([&] { return dialog.hasEnded(); }, kEndWithinMs);
+    }
+    static QPushButton *button(TransferDialog &d) { return d.findChild<QPushButton *>("cmdOK"); }
+
+    RecordedMessageBoxes recorded_;
+    QStringList &shown = recorded_.texts;
+};
+
+TEST_F(TransferWindow, AReceiveFillsTheSetupAndEndsWithItsSummary)
+{
+    holdSetupOf(6, 53);
+    setup::Setup project;
+    TransferDialog dialog(nullptr, hooks());
+    dialog.setCommType(TransferDialog::Receive);
+    dialog.setSkvObject(&project);
+    EXPECT_EQ(dialog.windowTitle(), "Receiving Data...");
+    EXPECT_EQ(dialog.helpTopic(), 18);
+    EXPECT_EQ(button(dialog)->text(), "Cancel");
+    ASSERT_TRUE(runToEnd(dialog));
+
+    EXPECT_TRUE(dialog.success());
+    EXPECT_EQ(dialog.buttonText(), "OK");
+    for (int step = 0; step < unitlink::kTransferSteps; ++step)
+        EXPECT_EQ(dialog.stepState(step), StepState::Done) << step;
+    const QStringList lines = dialog.transcriptText().split("\r\n");
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("Parvel Version: "));
+    EXPECT_EQ(lines[1], "Control Unit Version: 6.53");
+    EXPECT_EQ(lines[2], "Using commport 1");
+    EXPECT_EQ(lines.mid(3),
+              QStringList({"Operation Mode Auxiliary", "Engine Manufacturer Unknown", "No Switch Inputs",
+                           "No Analog Inputs", "Nominal/Max Speed 0 RPM", "No Speed Relays", "No Relays"}));
+    EXPECT_FALSE(dialog.transcriptText().endsWith("\r\n"));
+    EXPECT_EQ(project.mainSettings().LastFirmwareVersion(), "6.53") << "recorded as received";
+    EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+    EXPECT_TRUE(shown.isEmpty());
+
+    const QString path = QDir(testenv::binDir()).absoluteFilePath(QStringLiteral("../transfer-receive.png"));
+    EXPECT_TRUE(dialog.grab().save(path)) << path.toStdString();
+}
+
+TEST_F(TransferWindow, ACancelDuringTheReadWaitsForTheBlockAndEndsUnsuccessful)
+{
+    pace();
+    holdSetupOf(6, 53);
+    setup::Setup project;
+    const QByteArray before = project.saveBytes();
+    TransferDialog dialog(nullptr, hooks());
+    dialog.setCommType(TransferDialog::Receive);
+    dialog.setSkvObject(&project);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.stepState(unitlink::DataStep) == StepState::Working; },
+                                kEndWithinMs));
+
+    EXPECT_FALSE(dialog.close()) << "no closing while the unit talks";
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(button(dialog), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.waitNoticeShown());
+    EXPECT_EQ(dialog.buttonText(), "Cancel");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, kEndWithinMs));
+    EXPECT_FALSE(dialog.success());
+    EXPECT_EQ(dialog.buttonText(), "OK");
+    EXPECT_FALSE(dialog.waitNoticeShown());
+    EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+    EXPECT_FALSE(sim->portHeldOpen());
+    EXPECT_EQ(project.saveBytes(), before) << "the setup is left as it was handed over";
+    EXPECT_TRUE(dialog.close()) << "closes once the transfer has ended";
+}
+
+TEST_F(TransferWindow, AStepPictureShowsItsStateAgainAfterBeingCovered)
+{
+    unitlink::ui::StepPicture blank;
+    blank.resize(16, 16);
+    unitlink::ui::StepPicture picture;
+    picture.resize(16, 16);
+    for (const StepState state : {StepState::Working, StepState::Done, StepState::Failed}) {
+        picture.setState(state);
+        picture.show();
+        const QImage before = picture.grab().toImage();
+        picture.hide();
+        picture.show();
+        EXPECT_EQ(picture.grab().toImage(), before);
+        EXPECT_NE(before, blank.grab().toImage());
+    }
+}
+
+TEST_F(TransferWindow, AnImageTheSetupCannotTakeLeavesTheSetupAsItWas)
+{
+    unit().setFirmware(6, 53);
+    fillMemory(); // no setup's image: its collection slots name entries out of place
+    setup::Setup project;
+    const QByteArray before = project.saveBytes();
+    TransferDialog dialog(nullptr, hooks());
+    dialog.setCommType(TransferDialog::Receive);
+    dialog.setSkvObject(&project);
+    ASSERT_TRUE(runToEnd(dialog));
+    EXPECT_FALSE(dialog.success());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(common::messages::getMessageText(406, QString()).trimmed()))
+        << shown[0].toStdString();
+    EXPECT_GT(shown[0].size(), common::messages::getMessageText(406, QString()).size()) << "names the reason";
+    EXPECT_EQ(project.saveBytes(), before);
+    EXPECT_EQ(dialog.transcriptText().split("\r\n").size(), 3) << "no summary";
+    EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+}
+
+} // namespace

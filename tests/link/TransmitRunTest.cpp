@@ -1,0 +1,230 @@
+#include "FakeTransferReporter.h"
+#include "TransferFixture.h"
+
+#include "link/Passwords.h"
+#include "link/UnitMemoryMap.h"
+#include "setup/Setup.h"
+
+namespace {
+
+using unitlink::BlockSpan;
+using unitlink::StepState;
+
+// The transmit run against the simulated unit, without a window.
+class TransmitRun : public TransferTest {
+protected:
+    unitlink::TransmitInput input(const QString &firmware, bool noDiagnose = false)
+    {
+        setup::Setup project;
+        EXPECT_TRUE(project.setTargetFirmware(firmware));
+        unitlink::TransmitInput in;
+        in.image = project.encodeImage();
+        in.noDiagnose = noDiagnose;
+        return in;
+    }
+    unitlink::TransferOutcome transmit(const unitlink::TransmitInput &in)
+    {
+        return unitlink::runTransmit(reporter, quickOptions(), in);
+    }
+    FakeTransferReporter reporter;
+};
+
+TEST_F(TransmitRun, WritesTheBlocksOfItsFirmwareAndReadsThemBack)
+{
+    const struct {
+        int major, minor;
+        bool noDiagnose;
+        QList<BlockSpan> written;
+    } cases[] = {
+        {6, 38, false, {{0, 2108}}},
+        {6, 50, false, {{0, 7242}}},
+        {6, 50, true, {{0, 2364}}},
+        {6, 52, true, {{0, 2364}, {5472, 66}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1.%2%3")
+                         .arg(c.major)
+                         .arg(c.minor)
+                         .arg(c.noDiagnose ? " no diagnose" : "")
+                         .toStdString());
+        restart({});
+        unit().setFirmware(c.major, c.minor);
+        reporter.steps.clear();
+        reporter.touchPrompt.clear();
+        const auto outcome = transmit(input(QStringLiteral("%1.%2").arg(c.major).arg(c.minor), c.noDiagnose));
+        ASSERT_TRUE(outcome.success) << reporter.reasonOf(reporter.steps.last().step).toStdString();
+        EXPECT_EQ(runsOf(16), c.written);
+        QList<BlockSpan> reads = runsOf(3);
+        EXPECT_EQ(reads.mid(reads.size() - c.written.size()), c.written) << "every block is read back";
+        EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+        EXPECT_FALSE(sim->portHeldOpen());
+        EXPECT_EQ(reporter.touchPrompt, QList<bool>({true, false}));
+    }
+}
+
+TEST_F(TransmitRun, TheUnitKeepsItsRunningServiceCountersAndEngineHours)
+{
+    unit().setFirmware(6, 53);
+    // Service record 1 (bytes 3628..3671): next service 3 * 10000 + 4 * 256 + 210 = 31234.
+    const int recordByte = 3584 + 44;
+    auto setByte = [this](int byte, int value) {
+        std::uint16_t w = unit().word(byte / 2);
+        w = byte % 2 ? std::uint16_t((w & 0xFF00) | value) : std::uint16_t((w & 0x00FF) | (value << 8));
+        unit().setWord(byte / 2, w);
+    };
+    setByte(recordByte + 39, 3);
+    setByte(recordByte + 40, 4);
+    setByte(recordByte + 41, 210);
+    unit().setWords(unitlink::kCounterBlockWord + 10, {7, 1234}); // engine-hours setting
+
+    setup::Setup project;
+    ASSERT_TRUE(project.serviceSettings().SetEnabled(1, true));
+    ASSERT_TRUE(project.serviceSettings().SetNextServiceAt(1, 500));
+    ASSERT_TRUE(project.setTargetFirmware("6.53"));
+    unitlink::TransmitInput in;
+    in.image = project.encodeImage();
+    in.keepNextService = {false, true, false, false};
+    ASSERT_TRUE(transmit(in).success);
+    const auto byteAt = [this](int byte) {
+        const std::uint16_t w = unit().word(byte / 2);
+        return byte % 2 ? w & 0xFF : w >> 8;
+    };
+    EXPECT_EQ(byteAt(recordByte + 39) * 10000 + byteAt(recordByte + 40) * 256 + byteAt(recordByte + 41),
+              31234);
+    EXPECT_EQ(unit().words(unitlink::kCounterBlockWord + 10, 2), (unitsim::Words{7, 1234}));
+}
+
+TEST_F(TransmitRun, AnUnreadableServiceBlockWritesNothing)
+{
+    unit().setFirmware(6, 53);
+    // Served: version, password, word 0 written and read, the counter block.
+    setFaults([](unitsim::Faults &f) { f.vanishAfterRequests = 5; });
+    const auto outcome = transmit(input("6.53"));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(reporter.stateOf(unitlink::DataStep), StepState::Failed);
+    EXPECT_TRUE(runsOf(16).isEmpty()) << "no block written";
+}
+
+TEST_F(TransmitRun, PasswordsAreAskedFromFirmware639AndAWrongOneWritesNothing)
+{
+    const QString unitStored = unitlink::scramblePassword("UNIT");
+    const struct {
+        const char *name;
+        int minor;
+        QString unitPassword;
+        QString setupPassword;
+        QList<int> answers;
+        QStringList prompts;
+        QStringList lines; // after the port line
+        bool success;
+    } cases[] = {
+        {"6.38 asks nothing", 38, unitStored, unitStored, {}, {}, {}, true},
+        {"unit only",
+         53,
+         unitStored,
+         "",
+         {1},
+         {"Type password stored in the Control Unit"},
+         {"Correct password (Control Unit)"},
+         true},
+        {"setup only",
+         53,
+         "",
+         unitStored,
+         {1},
+         {"Type password stored in your setup"},
+         {"Correct password (setup)"},
+         true},
+        {"both the same",
+         53,
+         unitStored,
+         unitStored,
+         {1},
+         {"Type password stored in the Control Unit"},
+         {"Correct password (Control Unit and setup)"},
+         true},
+        {"both differ",
+         53,
+         unitStored,
+         "X",
+         {1, 1},
+         {"Type password stored in the Control Unit", "Type password stored in your setup"},
+         {"Correct password (Control Unit)", "Correct password (setup)"},
+         true},
+        {"three wrong",
+         53,
+         unitStored,
+         "",
+         {0},
+         {"Type password stored in the Control Unit"},
+         {"Wrong password (Control Unit)"},
+         false},
+        {"cancelled",
+         53,
+         unitStored,
+         "",
+         {2},
+         {"Type password stored in the Control Unit"},
+         {"Cancelled by user"},
+         false},
+        {"setup wrong",
+         53,
+         "",
+         "X",
+         {0},
+         {"Type password stored in your setup"},
+         {"Wrong password (setup)"},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        restart({});
+        unit().setFirmware(6, c.minor);
+        QByteArray stored = c.unitPassword.toLatin1().leftJustified(8, '\0');
+        unit().setWords(unitlink::kUnitPasswordWord,
+                        {std::uint16_t(std::uint8_t(stored[0]) << 8 | std::uint8_t(stored[1])),
+                         std::uint16_t(std::uint8_t(stored[2]) << 8 | std::uint8_t(stored[3])),
+                         std::uint16_t(std::uint8_t(stored[4]) << 8 | std::uint8_t(stored[5])),
+                         std::uint16_t(std::uint8_t(stored[6]) << 8 | std::uint8_t(stored[7]))});
+        FakeTransferReporter r;
+        r.passwordAnswers = c.answers;
+        auto in = input(QStringLiteral("6.%1").arg(c.minor));
+        in.setupPassword = c.setupPassword;
+        const auto outcome = unitlink::runTransmit(r, quickOptions(), in);
+        EXPECT_EQ(outcome.success, c.success);
+        EXPECT_EQ(r.prompts, c.prompts);
+        EXPECT_EQ(r.transcript.lines().mid(2), c.lines);
+        if (!c.success) {
+            EXPECT_EQ(r.stateOf(unitlink::ConnectStep), StepState::Failed);
+            EXPECT_TRUE(runsOf(16).isEmpty()) << "nothing written";
+        }
+        EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+        EXPECT_FALSE(sim->portHeldOpen());
+    }
+}
+
+TEST_F(TransmitRun, AWordTheUnitChangesFailsTheVerificationWithMessage403AndReleasesTheUnit)
+{
+    unit().setFirmware(6, 53);
+    setFaults([](unitsim::Faults &f) { f.driftingWord = 100; });
+    const auto outcome = transmit(input("6.53"));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(reporter.messages, QList<int>({403}));
+    EXPECT_EQ(reporter.stateOf(unitlink::VerifyStep), StepState::Failed);
+    EXPECT_EQ(reporter.stateOf(unitlink::FinishStep), StepState::Done) << "goes on to release the unit";
+    EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+    EXPECT_FALSE(sim->portHeldOpen());
+}
+
+TEST_F(TransmitRun, AUnitThatIsNotReadyGetsMessage114)
+{
+    unit().setFirmware(6, 53);
+    unit().setEngineState(3);
+    const auto outcome = transmit(input("6.53"));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(reporter.stateOf(unitlink::ConnectStep), StepState::Failed);
+    EXPECT_EQ(reporter.messages, QList<int>({114}));
+    EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+}
+
+} // namespace
