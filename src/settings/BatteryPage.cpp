@@ -66,7 +66,7 @@ void BatteryPage::build()
     auto *start = new QGroupBox(QStringLiteral("Start Battery"), m_widget.get());
     QFormLayout *form = forms::formIn(start);
     f.startBattery = comboOf(fixedEntries());
-    forms::addField(form, QStringLiteral("&Start Battery Voltage:"), f.startBattery);
+    forms::addField(form, QStringLiteral("Start Battery &Voltage:"), f.startBattery);
     f.dcdcNote = new QLabel(
         QStringLiteral("Requires external DC/DC converter. Please consult the Installation Manual"), start);
     f.dcdcNote->setWordWrap(true);
@@ -107,6 +107,7 @@ void BatteryPage::bindControls()
     connect(&b, &pagekit::Binder::outOfRange, this, [this](pagekit::NumberBox *box, double min, double max) {
         forms::showRangeStatus(m_host, box == m_form.alarm ? kAlarmMessage : kDelayMessage, min, max);
     });
+    forms::reportRefusedStores(b, m_host);
 }
 
 void BatteryPage::addReadEntries()
@@ -147,10 +148,10 @@ void BatteryPage::onStartBatteryChosen(int index)
         m_form.alarm->setRange(step.limits.minimum, step.limits.maximum);
         if (step.value) {
             m_form.alarm->setValue(*step.value);
-            project.batterySettings().SetLowBatteryVoltage(*step.value);
+            forms::reportRefusal(m_host, project.batterySettings().SetLowBatteryVoltage(*step.value));
         }
         m_scale = step.scale;
-        project.batterySettings().SetStartBatteryVoltage(entry);
+        forms::reportRefusal(m_host, project.batterySettings().SetStartBatteryVoltage(entry));
     }
     updateEntryNotes();
 }

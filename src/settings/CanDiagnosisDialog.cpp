@@ -1,6 +1,7 @@
 #include "CanDiagnosisDialog.h"
 
 #include "DialogNumbers.h"
+#include "NumberBoxWidth.h"
 
 #include "pagekit/NumberBox.h"
 #include "setup/Setup.h"
@@ -25,9 +26,8 @@ CanDiagnosisDialog::CanDiagnosisDialog(setup::Setup &project, QWidget *parent)
     f.interval = new pagekit::NumberBox(this);
     f.interval->setRange(1, 64);
     f.interval->setToolTip(QStringLiteral("Default is 2.  Don't change if not instructed to."));
-    const int width = f.spn->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12;
-    f.spn->setMaximumWidth(width);
-    f.interval->setMaximumWidth(width);
+    fitWidthToRange(f.spn);
+    fitWidthToRange(f.interval);
     f.protectLamp = new QCheckBox(QStringLiteral("\"&Protect Lamp\" gives Warning only"), this);
     f.alternativeMode = new QCheckBox(QStringLiteral("&Alternative mode for multiple modules"), this);
     f.buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -1,6 +1,9 @@
 #include "EngineForms.h"
 
+#include "NumberBoxWidth.h"
+
 #include "common/Messages.h"
+#include "pagekit/Binder.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 
@@ -91,12 +94,25 @@ pagekit::NumberBox *numberBox(double minimum, double maximum, int decimals, doub
     auto *box = decimals > 0 ? new pagekit::DecimalBox(nullptr, decimals) : new pagekit::NumberBox;
     box->setRange(minimum, maximum);
     box->setStep(step);
+    fitWidthToRange(box);
     return box;
 }
 
 void showRangeStatus(pagekit::PageHost &host, int messageId, double minimum, double maximum)
 {
     host.setStatusText(common::messages::getMessageText(messageId, minimum, maximum));
+}
+
+void reportRefusal(pagekit::PageHost &host, const common::Status &stored)
+{
+    if (!stored)
+        host.setStatusText(stored.error());
+}
+
+void reportRefusedStores(pagekit::Binder &binder, pagekit::PageHost &host)
+{
+    QObject::connect(&binder, &pagekit::Binder::storeRefused, &binder,
+                     [&host](QWidget *, const QString &reason) { host.setStatusText(reason); });
 }
 
 bool reportCheck(pagekit::PageHost &host, const std::optional<rules::RangeCheck> &failure,

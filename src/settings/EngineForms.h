@@ -4,6 +4,7 @@
 // a form inside, a field followed by its unit, range status texts and the
 // report of a failed page check.
 
+#include "common/Result.h"
 #include "settings/rules/RangeChecks.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ class QVBoxLayout;
 class QWidget;
 
 namespace pagekit {
+class Binder;
 class NumberBox;
 class PageHost;
 } // namespace pagekit
@@ -66,6 +68,11 @@ pagekit::NumberBox *numberBox(double minimum, double maximum, int decimals = 0, 
 
 // The text of a message in the status bar, its arguments the two limits.
 void showRangeStatus(pagekit::PageHost &host, int messageId, double minimum, double maximum);
+
+// A store the setup refused is named in the status bar, so that no edit is
+// lost without a word; the control shows the stored value again.
+void reportRefusal(pagekit::PageHost &host, const common::Status &stored);
+void reportRefusedStores(pagekit::Binder &binder, pagekit::PageHost &host);
 
 // Shows the failed check's message with the warning icon and puts the
 // focus into its field (fields[check.field]). True when nothing failed.

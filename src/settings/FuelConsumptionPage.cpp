@@ -64,7 +64,7 @@ void FuelConsumptionPage::build()
 {
     FuelConsumptionPageForm &f = m_form;
     QVBoxLayout *layout = forms::pageLayout(m_widget.get(), QStringLiteral("Fuel Consumption"));
-    f.firmware648 = new QCheckBox(QStringLiteral("Control Unit has &firmware 6.48 or later"), m_widget.get());
+    f.firmware648 = new QCheckBox(QStringLiteral("Control Unit has firmware &6.48 or later"), m_widget.get());
     layout->addWidget(f.firmware648);
 
     f.measuringFrame = new QGroupBox(QStringLiteral("Fuel Consumption"), m_widget.get());
@@ -86,7 +86,7 @@ void FuelConsumptionPage::build()
     form = forms::innerForm(f.parameters, true);
     f.consumption = boxOf(fuel::kConsumption);
     f.consumption->setToolTip(QStringLiteral("Fuel Consumption At Nominal RPM"));
-    forms::addField(form, QStringLiteral("Fuel &Consumption:"), f.consumption,
+    forms::addField(form, QStringLiteral("Fuel C&onsumption:"), f.consumption,
                     {new QLabel(QStringLiteral("l/H"))});
     f.airInletPressure = boxOf(fuel::kAirInletPressure);
     f.airInletPressure->setToolTip(QStringLiteral("Air Inlet Pressure At Nominal RPM"));
@@ -139,6 +139,7 @@ void FuelConsumptionPage::bindControls()
          f.idleConstant, [](const Setup &s) { return s.fuelConsumptionSettings().IdleConstant(); },
          [](Setup &s, double v) { return s.fuelConsumptionSettings().SetIdleConstant(double(float(v))); })
         .afterEdit([this] { onEdited(); });
+    forms::reportRefusedStores(b, m_host);
 }
 
 void FuelConsumptionPage::onFirmwareFormatClicked()
@@ -147,7 +148,7 @@ void FuelConsumptionPage::onFirmwareFormatClicked()
     // Units before 6.48 do not estimate.
     if (!m_form.firmware648->isChecked() && project.fuelConsumptionSettings().Enabled()) {
         m_form.enable->setChecked(false);
-        project.fuelConsumptionSettings().SetEnabled(false);
+        forms::reportRefusal(m_host, project.fuelConsumptionSettings().SetEnabled(false));
     }
     updateFrames();
     updateTexts();
@@ -159,7 +160,8 @@ void FuelConsumptionPage::onEdited()
     m_form.formula->clear();
     // With no type the catalogue offers, the unit is told there is none.
     if (m_form.measuringType->count() == 0)
-        m_host.state().setup().fuelConsumptionSettings().SetMeasuringType(fuel::kNoMeasuringType);
+        forms::reportRefusal(m_host, m_host.state().setup().fuelConsumptionSettings().SetMeasuringType(
+                                         fuel::kNoMeasuringType));
 }
 
 void FuelConsumptionPage::updateFrames()

@@ -58,7 +58,7 @@ void InfoPage::buildForm()
     f.window = new InfoPageEditor(page);
     f.window->setBeep([this] { m_host.beep(); });
     f.load = new QPushButton(QStringLiteral("&Load Template..."), page);
-    f.save = new QPushButton(QStringLiteral("&Save Template..."), page);
+    f.save = new QPushButton(QStringLiteral("Sa&ve Template..."), page);
 
     // The boxes are as wide as the characters they hold.
     const QFontMetrics metrics(f.name->font());
@@ -80,9 +80,9 @@ void InfoPage::buildForm()
 
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    auto *nameLabel = new QLabel(QStringLiteral("&Name"), page);
+    auto *nameLabel = new QLabel(QStringLiteral("&Name:"), page);
     nameLabel->setBuddy(f.name);
-    auto *windowLabel = new QLabel(QStringLiteral("&Text in Information Window"), page);
+    auto *windowLabel = new QLabel(QStringLiteral("&Text in Information Window:"), page);
     windowLabel->setBuddy(f.window);
     form->addRow(nameLabel, header);
     form->addRow(windowLabel, window);

@@ -1,6 +1,7 @@
 #include "OneNumberDialog.h"
 
 #include "DialogNumbers.h"
+#include "NumberBoxWidth.h"
 
 #include "pagekit/NumberBox.h"
 
@@ -36,7 +37,7 @@ OneNumberDialog::OneNumberDialog(Description description, QWidget *parent)
         layout->addWidget(wrapped(text, this));
     m_number = new pagekit::NumberBox(this);
     m_number->setRange(m_description.minimum, m_description.maximum);
-    m_number->setMaximumWidth(m_number->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    fitWidthToRange(m_number);
     auto *form = new QFormLayout;
     form->addRow(m_description.label, m_number);
     layout->addLayout(form);

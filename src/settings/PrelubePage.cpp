@@ -67,7 +67,7 @@ void PrelubePage::build()
     f.onTimeUnit = new QLabel;
     f.offTimeUnit = new QLabel;
     forms::addField(form, QStringLiteral("O&n-Time:"), f.onTime, {f.onTimeUnit});
-    forms::addField(form, QStringLiteral("O&ff-Time:"), f.offTime, {f.offTimeUnit});
+    forms::addField(form, QStringLiteral("Off-Tim&e:"), f.offTime, {f.offTimeUnit});
     inside->addWidget(f.interval);
 
     f.preStart = new QCheckBox(QStringLiteral("&Pre-Start"), frame);
@@ -122,11 +122,12 @@ void PrelubePage::bindControls()
     for (pagekit::NumberBox *box : {f.onTime, f.offTime, f.fixedTime, f.timeout})
         connect(box, &QLineEdit::textChanged, this, [this] { updateCaptions(); });
     connect(f.startMode, &QButtonGroup::idClicked, this, &PrelubePage::onStartModeChosen);
+    forms::reportRefusedStores(b, m_host);
 }
 
 void PrelubePage::onStartModeChosen(int mode)
 {
-    m_host.state().setup().standbySettings().SetPrelubeStartMode(mode);
+    forms::reportRefusal(m_host, m_host.state().setup().standbySettings().SetPrelubeStartMode(mode));
     updateGroups();
 }
 

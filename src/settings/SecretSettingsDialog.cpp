@@ -1,6 +1,7 @@
 #include "SecretSettingsDialog.h"
 
 #include "DialogNumbers.h"
+#include "NumberBoxWidth.h"
 
 #include "pagekit/NumberBox.h"
 #include "setup/Setup.h"
@@ -26,16 +27,15 @@ SecretSettingsDialog::SecretSettingsDialog(setup::Setup &project, QWidget *paren
     setWindowTitle(QStringLiteral("Secret settings"));
     auto *byteForm = new QFormLayout;
     auto *wordForm = new QFormLayout;
-    const int width = fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12;
     for (int i = 0; i < kCount; ++i) {
         auto *byte = new pagekit::NumberBox(this);
         byte->setRange(0, 255);
-        byte->setMaximumWidth(width);
+        fitWidthToRange(byte);
         byteForm->addRow(QStringLiteral("Byte &%1").arg(i + 1), byte);
         m_bytes.append(byte);
         auto *word = new pagekit::NumberBox(this);
         word->setRange(0, 65535);
-        word->setMaximumWidth(width);
+        fitWidthToRange(word);
         wordForm->addRow(QStringLiteral("Word %1").arg(i + 1), word);
         m_words.append(word);
     }

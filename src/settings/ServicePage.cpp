@@ -1,5 +1,7 @@
 #include "ServicePage.h"
 
+#include "EngineForms.h"
+#include "NumberBoxWidth.h"
 #include "PageTitle.h"
 #include "ServicePageRules.h"
 #include "UnitTextInput.h"
@@ -42,8 +44,7 @@ ServicePage::ServicePage(pagekit::PageHost &host)
     buildForm();
     for (int i = 0; i < service::kIntervals; ++i)
         bindInterval(i);
-    connect(m_binder.get(), &pagekit::Binder::storeRefused, this,
-            [this](QWidget *, const QString &reason) { m_host.setStatusText(reason); });
+    forms::reportRefusedStores(*m_binder, m_host);
     connect(m_binder.get(), &pagekit::Binder::outOfRange, this,
             [this](pagekit::NumberBox *, double minimum, double maximum) {
                 m_host.setStatusText(
@@ -75,7 +76,7 @@ void ServicePage::buildForm()
         row->setContentsMargins(0, 0, 0, 0);
         in.hours = new pagekit::NumberBox(in.details);
         in.hours->setRange(service::kMinimumHours, service::kMaximumHours);
-        in.hours->setMaximumWidth(in.hours->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+        fitWidthToRange(in.hours);
         auto *every = new QLabel(QStringLiteral("Service every"), in.details);
         every->setBuddy(in.hours);
         in.hoursUnit = new QLabel(QStringLiteral("Hours"), in.details);

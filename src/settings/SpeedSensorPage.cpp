@@ -98,6 +98,7 @@ void SpeedSensorPage::bindControls()
         // Ready to take load, RUN detected at and its delay are named when
         // the page is left.
     });
+    forms::reportRefusedStores(b, m_host);
 }
 
 void SpeedSensorPage::answerNotifications()
@@ -125,7 +126,7 @@ void SpeedSensorPage::onPickupOneChosen()
                                          project.speedSensorSettings().PickupSource(1));
     if (two != project.speedSensorSettings().PickupSource(1)) {
         m_form.source[1]->setCurrentIndex(two);
-        project.speedSensorSettings().SetPickupSource(1, two);
+        forms::reportRefusal(m_host, project.speedSensorSettings().SetPickupSource(1, two));
     }
 }
 
@@ -138,7 +139,8 @@ void SpeedSensorPage::onNominalEdited()
     const std::optional<double> overspeed = f.overspeed->value();
     if (overspeed && overspeedAfterNominal(*nominal, *overspeed) != *overspeed) {
         f.overspeed->setValue(*nominal);
-        m_host.state().setup().speedSensorSettings().SetOverspeed(std::llround(*nominal));
+        forms::reportRefusal(
+            m_host, m_host.state().setup().speedSensorSettings().SetOverspeed(std::llround(*nominal)));
     }
     f.overspeed->setRange(*nominal, kOverspeedMaximum);
     updateOverspeedCaption();
@@ -169,7 +171,7 @@ void SpeedSensorPage::updateLabels()
     const Setup &project = m_host.state().setup();
     const SpeedSensorPageForm &f = m_form;
     for (int p = 0; p < 2; ++p)
-        f.pulsesLabel[std::size_t(p)]->setText(pulsesLabel(project.speedSensorSettings().Sender(p)));
+        f.pulsesLabel[std::size_t(p)]->setText(pulsesCaption(p, project.speedSensorSettings().Sender(p)));
     f.delayUnit->setText(rules::secondsWord(f.delay->value()));
     f.runDelayUnit->setText(rules::secondsWord(f.runDelay->value()));
 }

@@ -37,11 +37,11 @@ void addPickup(QFormLayout *form, SpeedSensorPageForm &f, int p)
                     f.source[i], {}, p == 0 ? nullptr : &f.pickupTwo);
     f.sender[i] = listOf(senderEntries());
     forms::addField(
-        form, p == 0 ? QStringLiteral("Pickup One RPM &Sender:") : QStringLiteral("Pickup Two RPM S&ender:"),
+        form, p == 0 ? QStringLiteral("Pic&kup One RPM Sender:") : QStringLiteral("Pickup Two RPM S&ender:"),
         f.sender[i], {}, &f.pickupSettings[i]);
     f.pulses[i] = forms::numberBox(kPulsesMinimum, kPulsesMaximum);
-    f.pulsesLabel[i] =
-        forms::addField(form, pulsesLabel(rules::kSenderFlywheel), f.pulses[i], {}, &f.pickupSettings[i]);
+    f.pulsesLabel[i] = forms::addField(form, pulsesCaption(p, rules::kSenderFlywheel), f.pulses[i], {},
+                                       &f.pickupSettings[i]);
 }
 
 QGroupBox *runFrame(QWidget *page, SpeedSensorPageForm &f)
@@ -57,7 +57,7 @@ QGroupBox *runFrame(QWidget *page, SpeedSensorPageForm &f)
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     f.runDelay = forms::numberBox(kRunDelayMinimum, kRunDelayMaximum);
     f.runDelayUnit = new QLabel;
-    forms::addField(form, QStringLiteral("RUN Detection De&lay:"), f.runDelay, {f.runDelayUnit});
+    forms::addField(form, QStringLiteral("RUN Detection Dela&y:"), f.runDelay, {f.runDelayUnit});
     layout->addLayout(form);
     f.runCaption = new QLabel(QStringLiteral("No Additional RUN Selected"), frame);
     layout->addWidget(f.runCaption);
@@ -90,13 +90,23 @@ QGroupBox *speedFrame(QWidget *page, SpeedSensorPageForm &f)
 
 } // namespace
 
+QString pulsesCaption(int pickup, int sender)
+{
+    // "u" and "t" occur in both counts' words and nowhere else on the page.
+    QString caption = pulsesLabel(sender);
+    caption.insert(caption.indexOf(pickup == 0 ? QLatin1Char('u') : QLatin1Char('t'), 0, Qt::CaseInsensitive),
+                   QLatin1Char('&'));
+    return caption + QLatin1Char(':');
+}
+
 SpeedSensorPageForm buildSpeedSensorPageForm(QWidget *page)
 {
     SpeedSensorPageForm f;
     QVBoxLayout *layout = forms::pageLayout(page, QStringLiteral("Speed Sensor"));
+    // The speed settings keep their rows whole; the RUN list takes the room left.
     auto *columns = new QHBoxLayout;
-    columns->addWidget(speedFrame(page, f), 3);
-    columns->addWidget(runFrame(page, f), 2);
+    columns->addWidget(speedFrame(page, f));
+    columns->addWidget(runFrame(page, f), 1);
     layout->addLayout(columns);
     layout->addStretch(1);
 

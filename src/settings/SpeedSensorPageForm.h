@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include <QString>
+
 class QComboBox;
 class QLabel;
 class QTreeWidget;
@@ -41,5 +43,9 @@ struct SpeedSensorPageForm {
 };
 
 SpeedSensorPageForm buildSpeedSensorPageForm(QWidget *page);
+
+// The label of a pickup's pulses box for its sender, with the pickup's own
+// access key whichever count it names.
+QString pulsesCaption(int pickup, int sender);
 
 } // namespace settings

@@ -1,6 +1,7 @@
 #include "SpnEditDialog.h"
 
 #include "DialogNumbers.h"
+#include "NumberBoxWidth.h"
 #include "UnitTextInput.h"
 
 #include "common/Messages.h"
@@ -60,9 +61,8 @@ void SpnEditDialog::buildForm()
     f.note->hide();
     f.buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
-    const int numberWidth = f.spn->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12;
     for (pagekit::NumberBox *box : {f.spn, f.fmi, f.delay})
-        box->setMaximumWidth(numberWidth);
+        fitWidthToRange(box);
 
     auto *delayRow = new QHBoxLayout;
     delayRow->addWidget(f.delay);

@@ -106,7 +106,7 @@ void StandbyPage::bindControls()
         const auto at = std::find(m_form.boxes.begin(), m_form.boxes.end(), box);
         forms::showRangeStatus(m_host, standby::limitsOf(Box(at - m_form.boxes.begin())).messageId, min, max);
     });
-    // A value the setup refuses is named by the check on leaving the page.
+    forms::reportRefusedStores(b, m_host);
 }
 
 void StandbyPage::updateUnits()

@@ -99,6 +99,19 @@ TEST_F(FuelConsumptionPageTest, AStoredTypeTheCatalogueLacksIsKept)
     EXPECT_EQ(project().fuelConsumptionSettings().MeasuringType(), 77);
 }
 
+TEST_F(FuelConsumptionPageTest, ATypeTheSetupCannotHoldIsNamedAndTheStoredOneStays)
+{
+    // A catalogue type beyond the byte the setup keeps it in.
+    QComboBox *types = fuel->form().measuringType;
+    types->addItem("Beyond a byte", 300);
+    fuel->form().firmware648->click();
+    choose(types, "Beyond a byte");
+    EXPECT_EQ(project().fuelConsumptionSettings().MeasuringType(), 0);
+    ASSERT_FALSE(host.statusTexts.isEmpty());
+    EXPECT_TRUE(host.statusTexts.last().contains("MeasuringType")) << host.statusTexts.last().toStdString();
+    EXPECT_EQ(types->currentData().toInt(), 0) << "the list shows the stored type again";
+}
+
 } // namespace
 
 namespace {

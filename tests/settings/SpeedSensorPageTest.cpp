@@ -22,7 +22,7 @@ TEST_F(SpeedSensorPageTest, NewSetupShowsTheDefaults)
     EXPECT_EQ(f.source[0]->currentText(), "Local at Terminal 5, 6");
     EXPECT_EQ(f.sender[0]->currentText(), "Pickup At Flywheel");
     EXPECT_EQ(f.pulses[0]->text(), "150");
-    EXPECT_EQ(f.pulsesLabel[0]->text(), "Pulses/Revolution");
+    EXPECT_EQ(f.pulsesLabel[0]->text(), "P&ulses/Revolution:");
     EXPECT_EQ(f.source[1]->currentText(), "Not used");
     EXPECT_FALSE(f.pickupSettings[1].isEnabled());
     EXPECT_EQ(f.ready->text(), "1410");
@@ -83,10 +83,10 @@ TEST_F(SpeedSensorPageTest, TimingGearCountsTeeth)
 {
     const settings::SpeedSensorPageForm &f = speed->form();
     choose(f.sender[0], "Pickup At Timing Gear");
-    EXPECT_EQ(f.pulsesLabel[0]->text(), "Teeth Count");
+    EXPECT_EQ(f.pulsesLabel[0]->text(), "Teeth Co&unt:");
     EXPECT_EQ(project().speedSensorSettings().Sender(0), 2);
     choose(f.sender[0], "Pickup At Flywheel");
-    EXPECT_EQ(f.pulsesLabel[0]->text(), "Pulses/Revolution");
+    EXPECT_EQ(f.pulsesLabel[0]->text(), "P&ulses/Revolution:");
 }
 
 TEST_F(SpeedSensorPageTest, ShutdownDelayReadsSecondAtExactlyOne)
