@@ -53,6 +53,10 @@ SecretSettingsDialog::SecretSettingsDialog(setup::Setup &project, QWidget *paren
     layout->addLayout(columns);
     layout->addWidget(m_note);
     layout->addWidget(m_buttons);
+    // Down the bytes, then down the words, as the columns read.
+    const QList<pagekit::NumberBox *> order = m_bytes + m_words;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     loadHiddenSettings();
     for (pagekit::NumberBox *box : m_bytes + m_words)
