@@ -98,7 +98,7 @@ TEST_F(RelayDragDrop, FeedbackMatchesWhatTheDropDoes)
     EXPECT_EQ(dragOver(*data, Card::RelayCard, 4, Qt::ShiftModifier | Qt::ControlModifier), Qt::MoveAction);
     EXPECT_EQ(dragOver(*data, Card::TerminalCard, 1, Qt::ControlModifier), Qt::CopyAction);
     EXPECT_EQ(dragOver(*data, Card::RelayCard, 4, Qt::AltModifier), Qt::IgnoreAction);
-    EXPECT_EQ(dragOver(*data, Card::TerminalCard, 0), Qt::IgnoreAction) << "no row under the pointer";
+    EXPECT_EQ(dragOver(*data, Card::RelayCard, 0), Qt::IgnoreAction) << "no row under the pointer";
 }
 
 TEST_F(RelayDragDrop, AltAloneCopiesNothing)
