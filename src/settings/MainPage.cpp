@@ -138,6 +138,10 @@ void MainPage::answerNotifications()
         updateClassifiableEligibility();
         updateClassifiableCheckbox(false);
     });
+    connect(&notes, &pagekit::Notifications::classifiableRuledOut, this, [this] {
+        m_eligible = false;
+        updateClassifiableCheckbox(false);
+    });
     connect(&notes, &pagekit::Notifications::transferRecorded, this,
             [this] { m_form.lastStatus->setText(lastKnownStatusText(m_host.state().setup())); });
 }
