@@ -1,7 +1,6 @@
 #include "MainPage.h"
 
 #include "ClassifiableRules.h"
-#include "LastKnownStatus.h"
 #include "MainPageDefaults.h"
 #include "MainPageLightDelay.h"
 
@@ -17,6 +16,7 @@
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "settings/rules/LastKnownStatus.h"
 #include "setup/Setup.h"
 
 #include <QCheckBox>
@@ -143,7 +143,7 @@ void MainPage::answerNotifications()
         updateClassifiableCheckbox(false);
     });
     connect(&notes, &pagekit::Notifications::transferRecorded, this,
-            [this] { m_form.lastStatus->setText(lastKnownStatusText(m_host.state().setup())); });
+            [this] { m_form.lastStatus->setText(rules::lastKnownStatusText(m_host.state().setup())); });
 }
 
 void MainPage::setDialogs(Dialogs dialogs)
@@ -181,7 +181,7 @@ common::Status MainPage::showSetup(setup::Setup &project)
     showPasswordNotice();
     if (const QString savedBy = project.mainSettings().SavedBy(); !savedBy.isEmpty())
         m_host.setStatusPanel(QStringLiteral("USER"), savedBy);
-    f.lastStatus->setText(lastKnownStatusText(project));
+    f.lastStatus->setText(rules::lastKnownStatusText(project));
     f.classifiable->setChecked(project.mainSettings().Classifiable());
     updateComliIdCaption();
     updateMidCaption();
