@@ -4,6 +4,7 @@
 #include "CatalogueListsCombo.h"
 #include "EngineForms.h"
 #include "MemberBindings.h"
+#include "PageTitle.h"
 
 #include "pagekit/Binder.h"
 #include "pagekit/Notifications.h"
@@ -61,7 +62,7 @@ QWidget *BatteryPage::widget()
 void BatteryPage::build()
 {
     BatteryPageForm &f = m_form;
-    QVBoxLayout *layout = forms::pageLayout(m_widget.get(), QStringLiteral("Battery"));
+    QVBoxLayout *layout = titledPageLayout(m_widget.get(), QStringLiteral("Battery"));
 
     auto *start = new QGroupBox(QStringLiteral("Start Battery"), m_widget.get());
     QFormLayout *form = forms::formIn(start);

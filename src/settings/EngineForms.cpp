@@ -12,20 +12,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace settings::forms {
-
-QVBoxLayout *pageLayout(QWidget *page, const QString &title)
-{
-    auto *layout = new QVBoxLayout(page);
-    auto *caption = new QLabel(title, page);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
-    layout->addWidget(caption);
-    return layout;
-}
 
 QFormLayout *formIn(QGroupBox *frame)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The building blocks the engine pages share: the page title, frames with
-// a form inside, a field followed by its unit, range status texts and the
+// The building blocks the engine pages share: frames with a form inside, a
+// field followed by its unit, range status texts, refused stores and the
 // report of a failed page check.
 
 #include "common/Result.h"
@@ -16,7 +16,6 @@
 class QFormLayout;
 class QGroupBox;
 class QLabel;
-class QVBoxLayout;
 class QWidget;
 
 namespace pagekit {
@@ -26,9 +25,6 @@ class PageHost;
 } // namespace pagekit
 
 namespace settings::forms {
-
-// The page's layout, beginning with its bold title.
-QVBoxLayout *pageLayout(QWidget *page, const QString &title);
 
 // A form inside a frame; fields keep their natural width.
 QFormLayout *formIn(QGroupBox *frame);

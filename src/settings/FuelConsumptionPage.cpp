@@ -3,6 +3,7 @@
 #include "EngineForms.h"
 #include "FuelConsumptionPageRules.h"
 #include "MemberBindings.h"
+#include "PageTitle.h"
 #include "UnitVersionReader.h"
 
 #include "common/Catalogue.h"
@@ -63,7 +64,7 @@ QWidget *FuelConsumptionPage::widget()
 void FuelConsumptionPage::build()
 {
     FuelConsumptionPageForm &f = m_form;
-    QVBoxLayout *layout = forms::pageLayout(m_widget.get(), QStringLiteral("Fuel Consumption"));
+    QVBoxLayout *layout = titledPageLayout(m_widget.get(), QStringLiteral("Fuel Consumption"));
     f.firmware648 = new QCheckBox(QStringLiteral("Control Unit has firmware &6.48 or later"), m_widget.get());
     layout->addWidget(f.firmware648);
 

@@ -2,6 +2,7 @@
 
 #include "EngineForms.h"
 #include "MemberBindings.h"
+#include "PageTitle.h"
 #include "StandbyPageRules.h"
 
 #include "pagekit/Binder.h"
@@ -54,7 +55,7 @@ QWidget *PrelubePage::widget()
 void PrelubePage::build()
 {
     PrelubePageForm &f = m_form;
-    QVBoxLayout *layout = forms::pageLayout(m_widget.get(), QStringLiteral("Prelube"));
+    QVBoxLayout *layout = titledPageLayout(m_widget.get(), QStringLiteral("Prelube"));
     auto *frame = new QGroupBox(QStringLiteral("Prelube"), m_widget.get());
     auto *inside = new QVBoxLayout(frame);
 

@@ -1,6 +1,7 @@
 #include "SpeedSensorPageForm.h"
 
 #include "EngineForms.h"
+#include "PageTitle.h"
 #include "SpeedSensorPageRules.h"
 
 #include "pagekit/NumberBox.h"
@@ -102,7 +103,7 @@ QString pulsesCaption(int pickup, int sender)
 SpeedSensorPageForm buildSpeedSensorPageForm(QWidget *page)
 {
     SpeedSensorPageForm f;
-    QVBoxLayout *layout = forms::pageLayout(page, QStringLiteral("Speed Sensor"));
+    QVBoxLayout *layout = titledPageLayout(page, QStringLiteral("Speed Sensor"));
     // The speed settings keep their rows whole; the RUN list takes the room left.
     auto *columns = new QHBoxLayout;
     columns->addWidget(speedFrame(page, f));

@@ -2,6 +2,7 @@
 
 #include "EngineForms.h"
 #include "MemberBindings.h"
+#include "PageTitle.h"
 #include "StandbyPageRules.h"
 
 #include "pagekit/Binder.h"
@@ -62,7 +63,7 @@ void StandbyPage::build()
     f.preheat = new QLabel(QStringLiteral("(Preheat)"));
     f.preheat->setVisible(false);
 
-    QVBoxLayout *layout = forms::pageLayout(m_widget.get(), QStringLiteral("Standby Operation"));
+    QVBoxLayout *layout = titledPageLayout(m_widget.get(), QStringLiteral("Standby Operation"));
     auto *starting = new QGroupBox(QStringLiteral("Starting"), m_widget.get());
     QFormLayout *form = forms::formIn(starting);
     forms::addField(form, QStringLiteral("&Initial Start Delay:"), box(Box::Initial),

@@ -3,50 +3,25 @@
 // Alt+letter of a menu of the main window, whose menus File, Communication,
 // Settings and Help would otherwise not open from the keyboard there.
 
+#include "AccessKeys.h"
 #include "EnginePagesFixture.h"
 
 #include "settings/InfoPage.h"
 #include "settings/ServicePage.h"
 #include "settings/SpnAlarmsPage.h"
 
-#include <QAbstractButton>
-#include <QKeySequence>
-#include <QLabel>
-#include <QMap>
-
 namespace {
 
 using AccessKeys = EnginePagesFixture;
 
-// The texts that give a key on the page, by key.
-QMap<QString, QStringList> accessKeysOf(const QWidget *page)
-{
-    QMap<QString, QStringList> keys;
-    const auto add = [&keys](const QString &text) {
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        if (!key.isEmpty())
-            keys[key.toString()] << text;
-    };
-    for (const QLabel *label : page->findChildren<QLabel *>()) {
-        if (label->buddy())
-            add(label->text());
-    }
-    for (const QAbstractButton *button : page->findChildren<QAbstractButton *>())
-        add(button->text());
-    return keys;
-}
-
 void expectSensibleKeys(const QWidget *page, const char *name)
 {
-    const QMap<QString, QStringList> keys = accessKeysOf(page);
+    const QStringList keys = pagetest::accessKeys(page);
     EXPECT_FALSE(keys.isEmpty()) << name;
-    for (auto it = keys.begin(); it != keys.end(); ++it) {
-        EXPECT_EQ(it.value().size(), 1) << name << ": " << it.key().toStdString() << " leads to "
-                                        << it.value().join(" and ").toStdString();
-        for (const char *menu : {"Alt+F", "Alt+C", "Alt+S", "Alt+H"})
-            EXPECT_NE(it.key(), QLatin1String(menu))
-                << name << ": " << it.value().join(", ").toStdString() << " takes a menu's key";
-    }
+    EXPECT_EQ(pagetest::sharedAccessKeys(page), QStringList())
+        << name << ": " << keys.join(' ').toStdString();
+    for (const char *menu : {"F", "C", "S", "H"})
+        EXPECT_FALSE(keys.contains(QLatin1String(menu))) << name << " takes Alt+" << menu << " of a menu";
 }
 
 TEST_F(AccessKeys, EachLeadsToOneFieldAndLeavesTheMenusTheirs)
