@@ -1,5 +1,6 @@
 // Every page as the user sees it inside the main window, with a setup whose
 // every member holds a value, written under the build folder for review.
+#include "JoinedSubsystems.h"
 #include "PageWindow.h"
 #include "Samples.h"
 #include "app/ProgramSubsystems.h"
@@ -14,6 +15,7 @@ namespace {
 
 TEST(PageScreenshots, EveryPageOfAPopulatedSetup)
 {
+    const JoinedSubsystems joined;
     testenv::PageWindow shots(app::programSubsystems());
     ASSERT_TRUE(shots.started());
     ASSERT_TRUE(shots.showSetup(samples::setupFromData(samples::populatedData())));
