@@ -1,6 +1,8 @@
 // Time of the whole configuration report of a fully set setup written as a
 // PDF, against QPrinter writing as many blank pages (the floor any PDF
-// output pays).
+// output pays). The setup is a Propulsion one, so that every section of
+// the report prints; the benchmark refuses to time a report in which one
+// prints nothing.
 #include "FullSetup.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportRenderer.h"
@@ -27,9 +29,35 @@ report::ReportSources sourcesOf(const setup::Setup &s)
     return sources;
 }
 
+// Every member set, in Propulsion mode: the fuel section prints only there.
+setup::Setup reportSetup()
+{
+    setup::Setup s = benchsupport::fullSetup();
+    (void)s.mainSettings().SetOperationMode(2);
+    return s;
+}
+
+// How many sections print nothing for the setup: each run alone on a
+// document of its own. -1 when one fails.
+int silentSections(const report::ReportSources &sources)
+{
+    int silent = 0;
+    for (const report::SectionRoutine section : report::reportSections()) {
+        report::ReportDocument doc;
+        if (!doc.startDoc() || !section(doc, sources))
+            return -1;
+        doc.endDoc();
+        bool printed = false;
+        for (const report::ReportPage &page : doc.pages())
+            printed = printed || !page.rows.isEmpty();
+        silent += printed ? 0 : 1;
+    }
+    return silent;
+}
+
 int reportPages()
 {
-    const setup::Setup s = benchsupport::fullSetup();
+    const setup::Setup s = reportSetup();
     report::ReportDocument doc;
     (void)report::buildReport(doc, sourcesOf(s));
     return doc.pageCount();
@@ -37,7 +65,11 @@ int reportPages()
 
 void BM_ReportToPdf(benchmark::State &state)
 {
-    const setup::Setup s = benchsupport::fullSetup();
+    const setup::Setup s = reportSetup();
+    if (silentSections(sourcesOf(s)) != 0) {
+        state.SkipWithError("a section prints nothing or fails for the bench setup");
+        return;
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     report::RenderedTextMetrics metrics;

@@ -1,34 +1,35 @@
 #include "OperationModeActions.h"
 
+#include "InputCodes.h"
+
 #include "setup/Setup.h"
 
 namespace inputs {
 
 bool isSwitchShutdown(int action)
 {
-    return action == kActionShutdown;
+    return action == Shutdown;
 }
 
 bool isAnalogShutdown(int action)
 {
-    return action == kActionShutdown || action == kActionWarningAndShutdown ||
-           action == kActionRpmDependentShutdown;
+    return action == Shutdown || action == WarningAndShutdown || action == RpmDependentShutdown;
 }
 
 int emergencySwitchAction(int action)
 {
-    return isSwitchShutdown(action) ? kActionAlarm : action;
+    return isSwitchShutdown(action) ? Alarm : action;
 }
 
 int emergencyAnalogAction(int action)
 {
     switch (action) {
-    case kActionShutdown:
-        return kActionAlarm;
-    case kActionWarningAndShutdown:
-        return kActionWarningAndAlarm;
-    case kActionRpmDependentShutdown:
-        return kActionRpmDependentAlarm;
+    case Shutdown:
+        return Alarm;
+    case WarningAndShutdown:
+        return WarningAndAlarm;
+    case RpmDependentShutdown:
+        return RpmDependentAlarm;
     default:
         return action;
     }

@@ -11,16 +11,6 @@ class Setup;
 
 namespace inputs {
 
-// Action codes shared by both input kinds.
-inline constexpr int kActionNone = 0;
-inline constexpr int kActionAlarm = 2;
-inline constexpr int kActionShutdown = 3;
-// Analog only.
-inline constexpr int kActionWarningAndAlarm = 4;
-inline constexpr int kActionWarningAndShutdown = 5;
-inline constexpr int kActionRpmDependentAlarm = 6;
-inline constexpr int kActionRpmDependentShutdown = 8;
-
 // Shutdown (3) of a switch input.
 bool isSwitchShutdown(int action);
 // Shutdown (3), Warning and Shutdown (5), RPM Dependent Shutdown (8).

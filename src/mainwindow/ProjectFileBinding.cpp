@@ -29,11 +29,12 @@ public:
     bool refreshAllTabs() override { return m_window.refreshAllTabs(); }
     bool validateCurrentPage() override { return m_window.validateCurrentPage(); }
     bool checkStandbyRelaySetup() override { return !standbyRelayCheck || standbyRelayCheck(); }
-    // The Main page decides eligibility anew from the setup whenever the
-    // inputs it looks at may have changed; after an open that is all of them.
-    void markClassifiableIneligible() override {}
+    // The Main page answers both notifications by applying its verdict to
+    // the check box at once, so the check box step has nothing left to do.
+    void markClassifiableIneligible() override { emit m_window.notifications().classifiableRuledOut(); }
     void updateClassifiableEligibility() override
     {
+        // After an open every input the eligibility looks at may have changed.
         emit m_window.notifications().classifiableInputsChanged();
     }
     void updateClassifiableCheckbox(bool) override {}

@@ -24,6 +24,12 @@ signals:
     // eligibility is decided anew.
     void classifiableInputsChanged();
 
+    // A project file written before the Classifiable setting existed is
+    // being opened. Answered by the Main page: the project counts as not
+    // eligible and the check box follows that, until the eligibility is
+    // decided anew from the inputs (which showing the pages does).
+    void classifiableRuledOut();
+
     // An analog input of the expansion card (channels 6 to 11) changed its
     // active state or input type. Answered by the relays page: the shared
     // entries 12 to 14 of the relay card are ghosted or shown again.

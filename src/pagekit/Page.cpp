@@ -30,15 +30,20 @@ bool Page::validate()
     return true;
 }
 
-PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_unique<QWidget>())
+QVBoxLayout *titledPageLayout(QWidget *page, const QString &title)
 {
-    auto *layout = new QVBoxLayout(m_widget.get());
-    auto *caption = new QLabel(title, m_widget.get());
+    auto *layout = new QVBoxLayout(page);
+    auto *caption = new QLabel(title, page);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
     layout->addWidget(caption);
-    layout->addStretch();
+    return layout;
+}
+
+PlaceholderPage::PlaceholderPage(const QString &title) : m_widget(std::make_unique<QWidget>())
+{
+    titledPageLayout(m_widget.get(), title)->addStretch();
 }
 
 PlaceholderPage::~PlaceholderPage() = default;

@@ -22,6 +22,7 @@
 
 #include <memory>
 
+class QVBoxLayout;
 class QWidget;
 namespace common {
 class Catalogue;
@@ -53,6 +54,10 @@ public:
     // user by the page itself, and the focus is in its control.
     virtual bool validate();
 };
+
+// The page's layout, top to bottom, with the page's bold title as its first
+// row: every page starts the same way.
+QVBoxLayout *titledPageLayout(QWidget *page, const QString &title);
 
 // A page with no editor: an empty container with the page's title.
 class PlaceholderPage : public Page {

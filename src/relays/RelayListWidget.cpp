@@ -1,5 +1,6 @@
 #include "RelayListWidget.h"
 
+#include "common/ui/ListControls.h"
 #include "common/ui/ListDragData.h"
 #include "common/ui/StateIcons.h"
 
@@ -49,6 +50,34 @@ RelayListWidget::RelayListWidget(rows::Card card, QWidget *parent) : QTreeWidget
     header()->setStretchLastSection(true);
     header()->setSectionResizeMode(kTextColumn, QHeaderView::ResizeToContents);
     header()->setSectionsMovable(false);
+    common::ui::keepSelectionVisible(this);
+}
+
+void RelayListWidget::setRowsAlwaysShown(int rows)
+{
+    m_rowsAlwaysShown = rows;
+    updateGeometry();
+}
+
+int RelayListWidget::heightForRows(int rows) const
+{
+    // Rows are of one height; before the first row exists, a picture's or a
+    // line's height stands in for it.
+    const int row = topLevelItemCount() > 0 ? rowHeight(indexFromItem(topLevelItem(0)))
+                                            : qMax(iconSize().height(), fontMetrics().height()) + 4;
+    return header()->sizeHint().height() + rows * row + 2 * frameWidth();
+}
+
+QSize RelayListWidget::sizeHint() const
+{
+    return {QTreeWidget::sizeHint().width(), heightForRows(topLevelItemCount())};
+}
+
+QSize RelayListWidget::minimumSizeHint() const
+{
+    const int rows =
+        m_rowsAlwaysShown > 0 ? qMin(m_rowsAlwaysShown, topLevelItemCount()) : topLevelItemCount();
+    return {QTreeWidget::minimumSizeHint().width(), heightForRows(rows)};
 }
 
 void RelayListWidget::showRows(const QList<rows::RelayRow> &rows)
@@ -60,6 +89,7 @@ void RelayListWidget::showRows(const QList<rows::RelayRow> &rows)
         for (int i = 0; i < rows.size(); ++i)
             addTopLevelItem(new QTreeWidgetItem(this));
         selectKey(selected);
+        updateGeometry();
     }
     const QColor disabledText = palette().color(QPalette::Disabled, QPalette::Text);
     for (int i = 0; i < rows.size(); ++i) {
@@ -220,7 +250,11 @@ void RelayListWidget::highlight(QTreeWidgetItem *row)
 {
     if (row == m_dropHighlight)
         return;
-    const QBrush highlightBrush = palette().brush(QPalette::Inactive, QPalette::Highlight);
+    // A paler selection colour: the drop target is told apart from the
+    // selected row.
+    QColor pale = palette().color(QPalette::Highlight);
+    pale.setAlpha(96);
+    const QBrush highlightBrush(pale);
     for (QTreeWidgetItem *item : {m_dropHighlight, row}) {
         if (!item)
             continue;

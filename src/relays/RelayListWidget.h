@@ -36,6 +36,13 @@ public:
     // The row a drop would land on, highlighted while a row is dragged over.
     QTreeWidgetItem *dropHighlight() const { return m_dropHighlight; }
 
+    // The list asks for the room of all its rows and never takes less than
+    // the room of this many (all of them when 0): the terminal card's two
+    // entries are always seen whole.
+    void setRowsAlwaysShown(int rows);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // What the page answers. A drop handler that throws beeps.
     struct Handlers {
         std::function<void()> edit;                          // Space, Enter
@@ -62,11 +69,13 @@ private:
     void answerDragOver(QDragMoveEvent *event);
     void highlight(QTreeWidgetItem *row);
     void guarded(const std::function<void()> &handler);
+    int heightForRows(int rows) const;
 
     rows::Card m_card;
     QList<const QObject *> m_relayLists;
     Qt::MouseButton m_lastButton = Qt::NoButton;
     QTreeWidgetItem *m_dropHighlight = nullptr;
+    int m_rowsAlwaysShown = 0;
     Handlers m_handlers;
 };
 

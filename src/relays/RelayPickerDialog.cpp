@@ -1,15 +1,24 @@
 #include "RelayPickerDialog.h"
 
+#include "common/ui/ListControls.h"
 #include "common/ui/StateIcons.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace relays {
+
+namespace {
+
+constexpr int kShownCharacters = 48;
+constexpr int kShownEntries = 20;
+
+} // namespace
 
 RelayPickerDialog::RelayPickerDialog(QWidget *parent) : QDialog(parent)
 {
@@ -25,7 +34,12 @@ RelayPickerDialog::RelayPickerDialog(QWidget *parent) : QDialog(parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setIconSize(QSize(common::ui::StateImageList::kWidth, common::ui::StateImageList::kHeight));
     m_list->setAccessibleName(QStringLiteral("Relay functions"));
-    m_list->setMinimumSize(360, 380);
+    // Room for a long function name and about twenty entries in the
+    // user's font.
+    const QFontMetrics text = m_list->fontMetrics();
+    m_list->setMinimumSize(text.averageCharWidth() * kShownCharacters,
+                           qMax(text.height(), m_list->iconSize().height()) * kShownEntries);
+    common::ui::keepSelectionVisible(m_list);
     m_list->viewport()->installEventFilter(this);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -54,6 +68,12 @@ void RelayPickerDialog::initEntries(const setup::Setup &project, int currentCode
             m_list->scrollToItem(item);
         }
     }
+    // Wide enough for the longest entry, so that no function is cut short.
+    int widest = 0;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        widest = qMax(widest, m_list->sizeHintForIndex(m_list->model()->index(i, 0)).width());
+    widest += 2 * m_list->frameWidth() + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_list->setMinimumWidth(qMax(m_list->minimumWidth(), widest));
     m_list->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include "common/ui/DragScrollStrip.h"
 #include "common/ui/ListDropRules.h"
 #include "pagekit/Notifications.h"
+#include "pagekit/Page.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
 #include "relays/rows/RelayRowBuilder.h"
@@ -24,6 +25,8 @@ using rows::Card;
 namespace {
 
 constexpr int kClearQuestion = 305;
+// The relay card's list shrinks no further than this many rows.
+constexpr int kRelayCardRowsAlwaysShown = 4;
 
 } // namespace
 
@@ -93,37 +96,41 @@ void RelaysPage::buildWidget()
     m_widget = std::make_unique<QWidget>();
     auto *splitter = new QSplitter(Qt::Vertical, m_widget.get());
     splitter->setChildrenCollapsible(false);
-    const auto frame = [&](Card card, const QString &caption, const QString &add, const QString &remove) {
+    const auto frame = [&](Card card, const QString &caption) {
         Side &s = side(card);
         auto *box = new QGroupBox(caption, splitter);
         s.list = new RelayListWidget(card, box);
-        s.list->setAccessibleName(caption);
+        s.list->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
         auto *up = new common::ui::DragScrollStrip(s.list, common::ui::DragScrollStrip::Direction::Up, box);
         auto *down =
             new common::ui::DragScrollStrip(s.list, common::ui::DragScrollStrip::Direction::Down, box);
-        s.add = new QPushButton(add, box);
-        s.remove = new QPushButton(remove, box);
+        // The keys of the list do what the buttons do (Space or Enter adds,
+        // Delete removes); the frame's access key leads to the list.
+        s.add = new QPushButton(QStringLiteral("Add..."), box);
+        s.remove = new QPushButton(QStringLiteral("Remove"), box);
         auto *buttons = new QHBoxLayout;
         buttons->addWidget(s.add);
         buttons->addWidget(s.remove);
         buttons->addStretch(1);
+        // The scroll strips sit right against their list.
+        auto *listWithStrips = new QVBoxLayout;
+        listWithStrips->setSpacing(0);
+        listWithStrips->addWidget(up);
+        listWithStrips->addWidget(s.list, 1);
+        listWithStrips->addWidget(down);
         auto *layout = new QVBoxLayout(box);
-        layout->setSpacing(0);
-        layout->addWidget(up);
-        layout->addWidget(s.list, 1);
-        layout->addWidget(down);
-        layout->addSpacing(6);
+        layout->addLayout(listWithStrips, 1);
         layout->addLayout(buttons);
         splitter->addWidget(box);
         return std::make_pair(up, down);
     };
-    const auto terminalStrips = frame(Card::TerminalCard, QStringLiteral("QT-33 - Terminal Card"),
-                                      QStringLiteral("A&dd..."), QStringLiteral("Re&move"));
-    const auto relayStrips = frame(Card::RelayCard, QStringLiteral("XR-4, XR-9 - Optional Relay Card"),
-                                   QStringLiteral("&Add..."), QStringLiteral("&Remove"));
-    // The terminal card has two entries: its list needs little room.
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 4);
+    const auto terminalStrips = frame(Card::TerminalCard, QStringLiteral("&QT-33 - Terminal Card"));
+    const auto relayStrips = frame(Card::RelayCard, QStringLiteral("&XR-4, XR-9 - Optional Relay Card"));
+    // The terminal card's entries are seen whole; the relay card's list
+    // takes the room that is left and scrolls.
+    m_relayCard->list->setRowsAlwaysShown(kRelayCardRowsAlwaysShown);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
 
     const QList<const QObject *> both{m_terminal->list, m_relayCard->list};
     for (const auto &[up, down] : {terminalStrips, relayStrips}) {
@@ -138,8 +145,8 @@ void RelaysPage::buildWidget()
     QWidget::setTabOrder(m_relayCard->list, m_relayCard->add);
     QWidget::setTabOrder(m_relayCard->add, m_relayCard->remove);
 
-    auto *layout = new QVBoxLayout(m_widget.get());
-    layout->addWidget(splitter);
+    QVBoxLayout *layout = pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Relays"));
+    layout->addWidget(splitter, 1);
 }
 
 void RelaysPage::connectSide(Card card)

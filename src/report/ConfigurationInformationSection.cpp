@@ -8,7 +8,7 @@
 
 namespace report {
 
-void printConfigurationInformation(ReportDocument &doc, const ReportSources &sources)
+common::Status printConfigurationInformation(ReportDocument &doc, const ReportSources &sources)
 {
     const setup::Setup &setup = *sources.setup;
     doc.moveDown(200);
@@ -34,6 +34,7 @@ void printConfigurationInformation(ReportDocument &doc, const ReportSources &sou
     }
     row("Printed By", sources.userName);
     row("Print Date", common::shortDateTimeText(sources.printTime));
+    return common::Status::ok();
 }
 
 } // namespace report

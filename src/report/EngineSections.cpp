@@ -1,19 +1,22 @@
 #include "ReportSections.h"
 #include "SectionForms.h"
 
-#include "settings/SpeedSensorPageRules.h"
+#include "settings/rules/SpeedSensorCodes.h"
+#include "settings/rules/SpeedSensorWords.h"
 #include "setup/Setup.h"
 
 #include <QStringList>
 
 // Standby operation, prelube, speed sensor, speed relays and battery. The
 // speed sensor's sender text, pulses caption and overspeed percentage come
-// from the setup through the Speed Sensor page's rules, so the report reads
-// the same whatever the page shows.
+// from the setup through the words the Speed Sensor page shows, so the
+// report reads the same whatever the page shows.
 
 namespace report {
 
 namespace {
+
+namespace rules = settings::rules;
 
 const QString kValueFormat = QStringLiteral("<2500|>1000|<6200");
 const QString kPairFormat = QStringLiteral("<3000|<7500");
@@ -32,41 +35,27 @@ QString number(qint64 value)
     return QString::number(value);
 }
 
-// The overspeed's distance above the nominal speed in percent, "0.0";
-// empty below it, and for a nominal speed of 0 that the page never allows.
-QString overspeedPercentText(qint64 overspeed, qint64 nominal)
-{
-    if (nominal == 0)
-        return QString();
-    const float percent = float(double(overspeed - nominal) / double(nominal) * 100.0);
-    if (percent < 0)
-        return QString();
-    return fixedText(double(percent), 1).remove(QLocale().groupSeparator());
-}
-
 void printPickup(ReportDocument &doc, const setup::SpeedSensorSettingsView &sensor, int pickup)
 {
-    namespace speed = settings::speedsensor;
     const QString label = pickup == 0 ? QStringLiteral("Pickup One|") : QStringLiteral("Pickup Two|");
     const int source = sensor.PickupSource(pickup);
     switch (source) {
-    case settings::rules::kPickupNotUsed:
+    case rules::kPickupNotUsed:
         printRow(doc, kPairFormat, label + QStringLiteral("Not used"));
         break;
-    case settings::rules::kPickupLocal: {
-        printRow(doc, kPairFormat,
-                 label + speed::fixedSourceEntries(pickup).value(settings::rules::kPickupLocal));
+    case rules::kPickupLocal: {
+        printRow(doc, kPairFormat, label + rules::fixedSourceEntries(pickup).value(rules::kPickupLocal));
         const int sender = sensor.Sender(pickup);
-        printRow(doc, kSubFormat, QStringLiteral("|RPM Sender|") + speed::senderEntries().value(sender - 1));
+        printRow(doc, kSubFormat, QStringLiteral("|RPM Sender|") + rules::senderEntries().value(sender - 1));
         printRow(doc, kSubFormat,
-                 QStringLiteral("|") + speed::pulsesLabel(sender) + QLatin1Char('|') +
+                 QStringLiteral("|") + rules::pulsesLabel(sender) + QLatin1Char('|') +
                      number(sensor.PulsesPerRevolution(pickup)));
         break;
     }
-    case settings::rules::kPickupReadJ1939:
+    case rules::kPickupReadJ1939:
         printRow(doc, kPairFormat, label + QStringLiteral("Read from J1939"));
         break;
-    case settings::rules::kPickupReadJ1587:
+    case rules::kPickupReadJ1587:
         printRow(doc, kPairFormat, label + QStringLiteral("Read from J1587"));
         break;
     default:
@@ -76,7 +65,7 @@ void printPickup(ReportDocument &doc, const setup::SpeedSensorSettingsView &sens
 
 } // namespace
 
-void printStandbyOperation(ReportDocument &doc, const ReportSources &sources)
+common::Status printStandbyOperation(ReportDocument &doc, const ReportSources &sources)
 {
     const auto standby = sources.setup->standbySettings();
     printSectionStart(doc, 3300, QStringLiteral("Standby Operation||"));
@@ -94,9 +83,10 @@ void printStandbyOperation(ReportDocument &doc, const ReportSources &sources)
     row(QStringLiteral("\tIn Standby|10009|"));
     row(QStringLiteral("\tIn Local Mode|10024|"));
     doc.moveDown(75);
+    return common::Status::ok();
 }
 
-void printPrelube(ReportDocument &doc, const ReportSources &sources)
+common::Status printPrelube(ReportDocument &doc, const ReportSources &sources)
 {
     const auto standby = sources.setup->standbySettings();
     printSectionStart(doc, 3600, QStringLiteral("Prelube||"));
@@ -110,7 +100,7 @@ void printPrelube(ReportDocument &doc, const ReportSources &sources)
     doc.moveDown(35);
     if (!standby.PrelubeStartEnabled()) {
         printRow(doc, kPairFormat, QStringLiteral("Pre-Start|No|"));
-        return;
+        return common::Status::ok();
     }
     printRow(doc, kPairFormat, QStringLiteral("Pre-Start|Yes|"));
     doc.addTable(kPreStartFormat, QString(), QString(), kHeadingShade, 0);
@@ -135,9 +125,10 @@ void printPrelube(ReportDocument &doc, const ReportSources &sources)
     default:
         break;
     }
+    return common::Status::ok();
 }
 
-void printSpeedSensor(ReportDocument &doc, const ReportSources &sources)
+common::Status printSpeedSensor(ReportDocument &doc, const ReportSources &sources)
 {
     const auto sensor = sources.setup->speedSensorSettings();
     printSectionStart(doc, 3600, QStringLiteral("Speed Sensor||"));
@@ -149,7 +140,9 @@ void printSpeedSensor(ReportDocument &doc, const ReportSources &sources)
     const auto row = [&](const QString &text) { printRow(doc, kValueFormat, text); };
     row(QStringLiteral("Ready To Take Load|%1|RPM").arg(sensor.ReadyToTakeLoad()));
     row(QStringLiteral("Nominal/Max|%1|RPM").arg(sensor.NominalSpeed()));
-    const QString percent = overspeedPercentText(sensor.Overspeed(), sensor.NominalSpeed());
+    const QString percent =
+        rules::overspeedPercentText(double(sensor.Overspeed()), double(sensor.NominalSpeed()))
+            .value_or(QString());
     const QString overspeedUnit = percent.isEmpty()
                                       ? QStringLiteral("RPM")
                                       : QStringLiteral("RPM       (") + percent + QStringLiteral("%)");
@@ -164,24 +157,26 @@ void printSpeedSensor(ReportDocument &doc, const ReportSources &sources)
     row(QStringLiteral("\tActual RPM|42839|"));
     row(QStringLiteral("\tOverspeed|10344|"));
     row(QStringLiteral("\tPickup Failure|10384|"));
+    return common::Status::ok();
 }
 
-void printSpeedRelays(ReportDocument &doc, const ReportSources &sources)
+common::Status printSpeedRelays(ReportDocument &doc, const ReportSources &sources)
 {
     const auto relays = sources.setup->speedRelays();
     bool any = false;
     for (const auto &relay : relays)
         any = any || relay.InUse();
     if (!any)
-        return;
+        return common::Status::ok();
     printSectionStart(doc, 3600, QStringLiteral("Speed Relays||"));
     for (const auto &relay : relays) {
         if (relay.InUse())
             printRow(doc, kPairFormat, QStringLiteral("%1|%2|RPM").arg(relay.Name()).arg(relay.Speed()));
     }
+    return common::Status::ok();
 }
 
-void printBattery(ReportDocument &doc, const ReportSources &sources)
+common::Status printBattery(ReportDocument &doc, const ReportSources &sources)
 {
     const auto battery = sources.setup->batterySettings();
     printSectionStart(doc, 2500, QStringLiteral("Battery||"));
@@ -224,6 +219,7 @@ void printBattery(ReportDocument &doc, const ReportSources &sources)
     printRow(doc, kValueFormat, QStringLiteral("Modbus Event||"));
     printRow(doc, kValueFormat, QStringLiteral("\tBattery Voltage|42837|(x10)"));
     printRow(doc, kValueFormat, QStringLiteral("\tLow Battery Alarm|10352|"));
+    return common::Status::ok();
 }
 
 } // namespace report

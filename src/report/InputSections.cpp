@@ -157,14 +157,14 @@ bool rpmDependent(qint64 action)
 
 } // namespace
 
-void printSwitchInputs(ReportDocument &doc, const ReportSources &sources)
+common::Status printSwitchInputs(ReportDocument &doc, const ReportSources &sources)
 {
     const setup::Setup &project = *sources.setup;
     bool any = false;
     for (const auto &input : project.switchInputs())
         any = any || input.Active();
     if (!any)
-        return;
+        return common::Status::ok();
     printSectionStart(doc, QStringLiteral("Switch Input Channels||"), 100);
 
     const int mode = int(project.mainSettings().OperationMode());
@@ -193,16 +193,17 @@ void printSwitchInputs(ReportDocument &doc, const ReportSources &sources)
             modbusRows << QStringLiteral("\tBroken Wire|") + QString::number(*brokenWire);
         printBlock(doc, QStringLiteral("Switch Input Channel %1|").arg(channel), rows, modbusRows);
     }
+    return common::Status::ok();
 }
 
-void printAdditionalSwitchInputs(ReportDocument &doc, const ReportSources &sources)
+common::Status printAdditionalSwitchInputs(ReportDocument &doc, const ReportSources &sources)
 {
     const setup::Setup &project = *sources.setup;
     bool any = false;
     for (const auto &input : project.additionalSwitchInputs())
         any = any || input.Enabled();
     if (!any)
-        return;
+        return common::Status::ok();
     printSectionStart(doc, QStringLiteral("Additional Switch Inputs||"), 75);
 
     const QString format = QStringLiteral("<1200|<3800|<4700");
@@ -215,16 +216,17 @@ void printAdditionalSwitchInputs(ReportDocument &doc, const ReportSources &sourc
     printRow(doc, format, QStringLiteral("Modbus Events|"));
     printRow(doc, format, QStringLiteral("\t61|%1|").arg(modbus::kTerminal61Event));
     printRow(doc, format, QStringLiteral("\t62|%1|").arg(modbus::kTerminal62Event));
+    return common::Status::ok();
 }
 
-void printAnalogInputs(ReportDocument &doc, const ReportSources &sources)
+common::Status printAnalogInputs(ReportDocument &doc, const ReportSources &sources)
 {
     const setup::Setup &project = *sources.setup;
     bool any = false;
     for (const auto &input : project.analogInputs())
         any = any || input.Active();
     if (!any)
-        return;
+        return common::Status::ok();
     printSectionStart(doc, QStringLiteral("Analog Input Channels||"), 100);
 
     const int mode = int(project.mainSettings().OperationMode());
@@ -276,6 +278,7 @@ void printAnalogInputs(ReportDocument &doc, const ReportSources &sources)
             QStringLiteral("\tValue|") + QString::number(modbus::analogValueRegister(channel))};
         printBlock(doc, QStringLiteral("Analog Input Channel %1|").arg(channel), rows, modbusRows);
     }
+    return common::Status::ok();
 }
 
 } // namespace report

@@ -51,7 +51,7 @@ QString engineHoursText(int source)
 
 } // namespace
 
-void printMain(ReportDocument &doc, const ReportSources &sources)
+common::Status printMain(ReportDocument &doc, const ReportSources &sources)
 {
     doc.moveDown(500);
     printHeading(doc, QStringLiteral("Main||"));
@@ -101,6 +101,7 @@ void printMain(ReportDocument &doc, const ReportSources &sources)
         const QString value = colon < 0 ? QString() : status.mid(colon + 1);
         row(label.trimmed(), value.trimmed());
     }
+    return common::Status::ok();
 }
 
 } // namespace report

@@ -50,7 +50,7 @@ void printNamedRows(ReportDocument &doc, const QStringList &rows)
 
 } // namespace
 
-void printModbusSummary(ReportDocument &doc, const ReportSources &sources)
+common::Status printModbusSummary(ReportDocument &doc, const ReportSources &sources)
 {
     doc.newPage();
     doc.moveDown(100);
@@ -99,6 +99,7 @@ void printModbusSummary(ReportDocument &doc, const ReportSources &sources)
     doc.moveDown(200);
     printNamedRows(doc,
                    {QStringLiteral("For the complete overview|") + sources.webAddress + QLatin1Char('|')});
+    return common::Status::ok();
 }
 
 } // namespace report

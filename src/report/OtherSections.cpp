@@ -3,8 +3,8 @@
 
 #include "common/TextFields.h"
 #include "relays/rows/RelayRowBuilder.h"
-#include "settings/LastKnownStatus.h"
 #include "settings/rules/BackupSwitches.h"
+#include "settings/rules/LastKnownStatus.h"
 #include "setup/Setup.h"
 
 #include <QStringList>
@@ -27,11 +27,11 @@ constexpr int kFirstLargeCardRelay = 7;
 
 } // namespace
 
-void printInformation(ReportDocument &doc, const ReportSources &sources)
+common::Status printInformation(ReportDocument &doc, const ReportSources &sources)
 {
     const QString text = sources.setup->infoText().Text();
     if (text.trimmed().isEmpty())
-        return;
+        return common::Status::ok();
     const int lines = int(text.count(QStringLiteral("\r\n"))) + 1;
     doc.pageTest(doc.marginBottom() + 500 * lines + 1000);
     printHeading(doc, QStringLiteral("Information||"));
@@ -44,9 +44,10 @@ void printInformation(ReportDocument &doc, const ReportSources &sources)
     doc.addTable(QStringLiteral("<8700|<1000"), QStringLiteral("|"), text, kHeadingShade, 0, true);
     doc.setFontName(kept.name);
     doc.setFontSize(kept.size);
+    return common::Status::ok();
 }
 
-void printRelays(ReportDocument &doc, const ReportSources &sources)
+common::Status printRelays(ReportDocument &doc, const ReportSources &sources)
 {
     using relays::rows::Card;
     const setup::Setup &project = *sources.setup;
@@ -58,9 +59,11 @@ void printRelays(ReportDocument &doc, const ReportSources &sources)
     };
     const int both = inUse(Card::TerminalCard) + inUse(Card::RelayCard);
     if (both == 0)
-        return;
-    // A card's table: the rows exactly as the Relays page shows them.
-    const auto printCard = [&](Card card, int count, const QString &heading) {
+        return common::Status::ok();
+    // A card's table: the rows exactly as the Relays page shows them. A
+    // relay in use without its row would leave a gap in the table, so the
+    // report is not made rather than printed without it.
+    const auto printCard = [&](Card card, int count, const QString &heading) -> common::Status {
         doc.pageTest(400 * count + 1200);
         printHeading(doc, heading);
         doc.moveDown(75);
@@ -72,7 +75,9 @@ void printRelays(ReportDocument &doc, const ReportSources &sources)
             const relays::rows::RelayRow *row =
                 relays::rows::findRow(rows, QStringLiteral("*%1").arg(entry.Number()));
             if (!row)
-                continue;
+                return common::Status::fail(QStringLiteral("The relay list has no row for relay %1 (%2).")
+                                                .arg(entry.Number())
+                                                .arg(heading.chopped(1)));
             const bool unsupported = !row->tag.isEmpty();
             marked = marked || unsupported;
             printRow(doc, QStringLiteral("<800|<8900"),
@@ -86,21 +91,24 @@ void printRelays(ReportDocument &doc, const ReportSources &sources)
             doc.textAt(QStringLiteral("  * = Not supported by Control Unit"));
             doc.setFontSize(size);
         }
+        return common::Status::ok();
     };
-    printCard(Card::TerminalCard, both, QStringLiteral("Relays - Terminal Card QT-33|"));
+    const common::Status terminalCard =
+        printCard(Card::TerminalCard, both, QStringLiteral("Relays - Terminal Card QT-33|"));
     const int relayCard = inUse(Card::RelayCard);
-    if (relayCard > 0)
-        printCard(Card::RelayCard, relayCard, QStringLiteral("Relays - Optional Relay Card XR-4, XR-9|"));
+    if (!terminalCard || relayCard == 0)
+        return terminalCard;
+    return printCard(Card::RelayCard, relayCard, QStringLiteral("Relays - Optional Relay Card XR-4, XR-9|"));
 }
 
-void printService(ReportDocument &doc, const ReportSources &sources)
+common::Status printService(ReportDocument &doc, const ReportSources &sources)
 {
     const auto service = sources.setup->serviceSettings();
     bool any = false;
     for (int i = 0; i < kServiceIntervals; ++i)
         any = any || service.Enabled(i);
     if (!any)
-        return;
+        return common::Status::ok();
     doc.moveDown(500);
     printHeading(doc, QStringLiteral("Service||"));
     doc.moveDown(75);
@@ -119,14 +127,15 @@ void printService(ReportDocument &doc, const ReportSources &sources)
         doc.addTable(QStringLiteral("<1800|<7900"), QString(),
                      QStringLiteral("Pre-Warning|") + yesNo(service.PreWarning(i)), kHeadingShade, 0, true);
     }
+    return common::Status::ok();
 }
 
-void printFuelConsumption(ReportDocument &doc, const ReportSources &sources)
+common::Status printFuelConsumption(ReportDocument &doc, const ReportSources &sources)
 {
     const auto fuel = sources.setup->fuelConsumptionSettings();
     if (sources.setup->mainSettings().OperationMode() != kPropulsion || !fuel.FirmwareFormat648() ||
         !fuel.Enabled() || fuel.MeasuringType() == 0)
-        return;
+        return common::Status::ok();
     doc.moveDown(500);
     printHeading(doc, QStringLiteral("Fuel Consumption||"));
     doc.moveDown(75);
@@ -140,9 +149,10 @@ void printFuelConsumption(ReportDocument &doc, const ReportSources &sources)
                  fixedText(double(fuel.NominalAirInletPressure()), 2) + QStringLiteral("|Bar"));
     printRow(doc, format, QStringLiteral("Nominal RPM|%1|RPM").arg(fuel.NominalRPM()));
     printRow(doc, format, QStringLiteral("Idle constant|") + fixedText(fuel.IdleConstant(), 3));
+    return common::Status::ok();
 }
 
-void printBackupSystemSettings(ReportDocument &doc, const ReportSources &sources)
+common::Status printBackupSystemSettings(ReportDocument &doc, const ReportSources &sources)
 {
     // The same switch settings the backup system overview shows.
     const settings::rules::BackupSwitches switches = settings::rules::backupSwitches(*sources.setup);
@@ -157,9 +167,10 @@ void printBackupSystemSettings(ReportDocument &doc, const ReportSources &sources
     printRow(doc, format, QStringLiteral("S2|") + switches.s2);
     printRow(doc, format, QStringLiteral("S3|") + switches.s3);
     printRow(doc, format, QStringLiteral("S4|") + levers);
+    return common::Status::ok();
 }
 
-void printComponentsUsed(ReportDocument &doc, const ReportSources &sources)
+common::Status printComponentsUsed(ReportDocument &doc, const ReportSources &sources)
 {
     const setup::Setup &project = *sources.setup;
     // The generation follows the Main page's rule on the whole version, so a
@@ -171,7 +182,7 @@ void printComponentsUsed(ReportDocument &doc, const ReportSources &sources)
         generation = QStringLiteral(" (version unknown)");
         terminalCard = QStringLiteral("QT-30 or QT-33 R3");
     } else {
-        switch (settings::unitGeneration(version)) {
+        switch (settings::rules::unitGeneration(version)) {
         case 1:
             generation = QStringLiteral(" R1");
             terminalCard = QStringLiteral("QT-30");
@@ -210,6 +221,7 @@ void printComponentsUsed(ReportDocument &doc, const ReportSources &sources)
         printRow(doc, format, QStringLiteral("ZL-2|"));
     if (!relayCard.isEmpty())
         printRow(doc, format, relayCard + QLatin1Char('|'));
+    return common::Status::ok();
 }
 
 } // namespace report

@@ -193,9 +193,14 @@ void PrintWindow::unload()
 
 void PrintWindow::setReport(const ReportSources &sources)
 {
+    setReport(sources, reportSections());
+}
+
+void PrintWindow::setReport(const ReportSources &sources, const QList<SectionRoutine> &sections)
+{
     const QSize paper = pageSizeTwips(m_platform.pageLayout(m_platform.defaultPrinterName()));
     m_doc.setPageSize(paper.width(), paper.height());
-    m_built = buildReport(m_doc, sources);
+    m_built = buildReport(m_doc, sources, sections);
     m_previewPrinter.setPageLayout(documentPageLayout(m_doc));
     m_previewPrinter.setDocName(m_doc.documentName());
     m_preview->updatePreview();
@@ -203,7 +208,11 @@ void PrintWindow::setReport(const ReportSources &sources)
 
 void PrintWindow::run(bool printDirectly)
 {
-    if (printDirectly) {
+    if (!m_built) {
+        // A report made only in part is neither previewed nor printed: on
+        // paper it would pass for the whole setup.
+        showPrintFailure(m_built.error());
+    } else if (printDirectly) {
         // At once: the system's default printer, one copy; the remembered
         // printer is not applied.
         if (!m_platform.hasPrinter()) {
@@ -237,12 +246,16 @@ void PrintWindow::preparePreview(const PrintJob &job)
     common::messages::showStatusMessage(239);
 }
 
+void PrintWindow::showPrintFailure(const QString &reason)
+{
+    common::messages::showFixedMessage(QStringLiteral("The report could not be printed: %1").arg(reason),
+                                       common::messages::OkOnly | common::messages::Exclamation);
+}
+
 void PrintWindow::printDocument()
 {
     if (!m_built) {
-        common::messages::showFixedMessage(
-            QStringLiteral("The report could not be printed: %1").arg(m_built.error()),
-            common::messages::OkOnly | common::messages::Exclamation);
+        showPrintFailure(m_built.error());
         return;
     }
     QString target = m_job.printer;
@@ -254,9 +267,7 @@ void PrintWindow::printDocument()
         done = m_platform.print(m_doc, m_job.printer, m_job.copies);
     }
     if (!done) {
-        common::messages::showFixedMessage(
-            QStringLiteral("The report could not be printed: %1").arg(done.error()),
-            common::messages::OkOnly | common::messages::Exclamation);
+        showPrintFailure(done.error());
         return;
     }
     if (!target.isEmpty())

@@ -10,6 +10,7 @@
 #include "PrintDialog.h"
 #include "ReportDocument.h"
 #include "ReportRenderer.h"
+#include "ReportSections.h"
 #include "ReportSources.h"
 #include "common/Result.h"
 
@@ -31,10 +32,12 @@ public:
     explicit PrintWindow(PrintPlatform &platform, QWidget *parent = nullptr);
 
     // Builds the report of the sources at once, on the paper of the
-    // system's current printer.
+    // system's current printer (tests may give their own sections).
     void setReport(const ReportSources &sources);
+    void setReport(const ReportSources &sources, const QList<SectionRoutine> &sections);
     // The print flow; returns when the output is done or given up, with
-    // the window's state stored.
+    // the window's state stored. A report that could not be made in full
+    // is neither offered nor printed: the flow ends with its reason.
     void run(bool printDirectly);
 
     // The preview as run() opens it, without showing it modally: status
@@ -72,6 +75,7 @@ private:
     void closePreview();
     // Sends the document where the job says; the status text names where.
     void printDocument();
+    void showPrintFailure(const QString &reason);
 
     PrintPlatform &m_platform;
     RenderedTextMetrics m_metrics;

@@ -1,7 +1,5 @@
 #include "ReportBuilder.h"
 
-#include "ReportSections.h"
-
 #include "common/ProgramInfo.h"
 #include "setup/Setup.h"
 
@@ -68,6 +66,14 @@ void printPageFrame(ReportDocument &doc, const ReportSources &sources)
 
 common::Status buildReport(ReportDocument &doc, const ReportSources &sources)
 {
+    return buildReport(doc, sources, reportSections());
+}
+
+common::Status buildReport(ReportDocument &doc, const ReportSources &sources,
+                           const QList<SectionRoutine> &sections)
+{
+    if (!sources.setup)
+        return common::Status::fail(QStringLiteral("There is no setup to print."));
     doc.setDocumentName(reportDocumentName(sources));
     doc.setMargins(kMarginLeft, kMarginTop, kMarginRight, kMarginBottom);
     doc.setFont(ReportFont{});
@@ -75,16 +81,19 @@ common::Status buildReport(ReportDocument &doc, const ReportSources &sources)
         printPageFrame(doc, sources);
         doc.moveDown(100);
     });
-    const common::Status started = doc.startDoc();
-    if (started) {
+    common::Status built = doc.startDoc();
+    if (built) {
         printPageFrame(doc, sources);
-        for (SectionRoutine section : reportSections())
-            section(doc, sources);
+        for (SectionRoutine section : sections) {
+            built = section(doc, sources);
+            if (!built)
+                break;
+        }
         doc.endDoc();
     }
     // The handler refers to the sources, which the caller may drop now.
     doc.setNewPageHandler({});
-    return started;
+    return built;
 }
 
 } // namespace report

@@ -5,6 +5,7 @@
 // report order.
 
 #include "ReportDocument.h"
+#include "ReportSections.h"
 #include "ReportSources.h"
 #include "common/Result.h"
 
@@ -23,7 +24,13 @@ QString reportDocumentName(const ReportSources &sources);
 void printPageFrame(ReportDocument &doc, const ReportSources &sources);
 
 // Builds into doc, whose page size the caller has set. A document that
-// cannot start stays empty and its reason is returned.
+// cannot start, or sources without a setup, leave it empty and the reason
+// is returned. A section that fails ends the build at once with its
+// reason: the document then holds part of the report only and must not
+// be printed.
 common::Status buildReport(ReportDocument &doc, const ReportSources &sources);
+// The same with the given sections in place of reportSections().
+common::Status buildReport(ReportDocument &doc, const ReportSources &sources,
+                           const QList<SectionRoutine> &sections);
 
 } // namespace report

@@ -9,7 +9,7 @@
 #include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
-#include "settings/LastKnownStatus.h"
+#include "settings/rules/LastKnownStatus.h"
 
 namespace report {
 
@@ -30,7 +30,7 @@ void printProject(pagekit::CommandHost &host, bool quick)
     // the report prints no last-transfer row.
     PrintWindow window(printPlatform(), host.dialogParent());
     window.setReport(programSources(host.state().setup(), host.state().catalogue(),
-                                    settings::lastKnownStatusText(host.state().setup())));
+                                    settings::rules::lastKnownStatusText(host.state().setup())));
     window.run(quick);
 }
 

@@ -1,5 +1,6 @@
 #include "ClassifiableRules.h"
 
+#include "inputs/InputCodes.h"
 #include "inputs/OperationModeActions.h"
 #include "setup/Setup.h"
 
@@ -85,7 +86,7 @@ Tick tick(setup::Setup &project)
             continue;
         if (input.Active()) {
             result.offenders.analogChannels << input.traceChannel();
-        } else if (input.SetAction(inputs::kActionNone)) {
+        } else if (input.SetAction(inputs::NoAction)) {
             result.clearedAnalogChannels << input.traceChannel();
         }
     }

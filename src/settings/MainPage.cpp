@@ -1,7 +1,6 @@
 #include "MainPage.h"
 
 #include "ClassifiableRules.h"
-#include "LastKnownStatus.h"
 #include "MainPageDefaults.h"
 #include "MainPageLightDelay.h"
 
@@ -17,6 +16,7 @@
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "settings/rules/LastKnownStatus.h"
 #include "setup/Setup.h"
 
 #include <QCheckBox>
@@ -138,8 +138,12 @@ void MainPage::answerNotifications()
         updateClassifiableEligibility();
         updateClassifiableCheckbox(false);
     });
+    connect(&notes, &pagekit::Notifications::classifiableRuledOut, this, [this] {
+        m_eligible = false;
+        updateClassifiableCheckbox(false);
+    });
     connect(&notes, &pagekit::Notifications::transferRecorded, this,
-            [this] { m_form.lastStatus->setText(lastKnownStatusText(m_host.state().setup())); });
+            [this] { m_form.lastStatus->setText(rules::lastKnownStatusText(m_host.state().setup())); });
 }
 
 void MainPage::setDialogs(Dialogs dialogs)
@@ -177,7 +181,7 @@ common::Status MainPage::showSetup(setup::Setup &project)
     showPasswordNotice();
     if (const QString savedBy = project.mainSettings().SavedBy(); !savedBy.isEmpty())
         m_host.setStatusPanel(QStringLiteral("USER"), savedBy);
-    f.lastStatus->setText(lastKnownStatusText(project));
+    f.lastStatus->setText(rules::lastKnownStatusText(project));
     f.classifiable->setChecked(project.mainSettings().Classifiable());
     updateComliIdCaption();
     updateMidCaption();

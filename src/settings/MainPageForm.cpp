@@ -2,6 +2,7 @@
 
 #include "common/CodeWords.h"
 #include "pagekit/NumberBox.h"
+#include "pagekit/Page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,7 +99,7 @@ QGroupBox *controlUnitFrame(QWidget *page, MainPageForm &f)
     f.engineType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     form->addRow(QStringLiteral("En&gine Manufacturer:"), f.engineType);
     f.engineHours = comboWith(box, {{QStringLiteral("Local"), 0}, {QStringLiteral("Read from J1939"), 1}});
-    form->addRow(QStringLiteral("T&otal Engine Hours:"), f.engineHours);
+    form->addRow(QStringLiteral("Total &Engine Hours:"), f.engineHours);
     f.language = new QComboBox(box);
     f.language->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     form->addRow(QStringLiteral("&Language:"), f.language);
@@ -112,8 +113,10 @@ QGroupBox *controlUnitFrame(QWidget *page, MainPageForm &f)
 QGroupBox *statusFrame(QWidget *page, MainPageForm &f)
 {
     QGroupBox *box = nullptr;
-    f.lastStatus = soleField<QLineEdit>(page, QStringLiteral("Last Status"), box);
-    f.lastStatus->setReadOnly(true);
+    f.lastStatus = soleField<QLabel>(page, QStringLiteral("Last Status"), box);
+    f.lastStatus->setTextFormat(Qt::PlainText);
+    f.lastStatus->setWordWrap(true);
+    f.lastStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return box;
 }
 
@@ -172,12 +175,7 @@ QGroupBox *canFrame(QWidget *page, MainPageForm &f)
 MainPageForm buildMainPageForm(QWidget *page)
 {
     MainPageForm f;
-    auto *layout = new QVBoxLayout(page);
-    auto *title = new QLabel(QStringLiteral("Main"), page);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    layout->addWidget(title);
+    QVBoxLayout *layout = pagekit::titledPageLayout(page, QStringLiteral("Main"));
 
     auto *columns = new QHBoxLayout;
     auto *left = new QVBoxLayout;

@@ -35,8 +35,9 @@ struct MainPageForm {
     QLabel *comliId = nullptr;
     QPushButton *comliIdChange = nullptr;
 
-    // Last Status
-    QLineEdit *lastStatus = nullptr;
+    // Last Status: wraps instead of cutting the line short; selectable, so
+    // that it can be copied.
+    QLabel *lastStatus = nullptr;
 
     // Display
     QLabel *lightDelayLabel = nullptr;

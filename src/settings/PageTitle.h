@@ -1,15 +1,12 @@
 #pragma once
 
-// The bold title at the top left of a settings page.
+// The bold title at the top left of a settings page: the page kit's, which
+// every page shares.
 
-#include <QString>
-
-class QVBoxLayout;
-class QWidget;
+#include "pagekit/Page.h"
 
 namespace settings {
 
-// A vertical layout for the page with its title as the first row.
-QVBoxLayout *titledPageLayout(QWidget *page, const QString &title);
+using pagekit::titledPageLayout;
 
 } // namespace settings

@@ -1,9 +1,11 @@
 #include "SpeedRelaysPage.h"
 
 #include "common/Messages.h"
+#include "common/ui/ListControls.h"
 #include "common/ui/StateIcons.h"
 #include "pagekit/Containers.h"
 #include "pagekit/NumberBox.h"
+#include "pagekit/Page.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
 #include "setup/MemberTable.h"
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -81,7 +84,8 @@ QWidget *SpeedRelaysPage::speedFrame() const
 void SpeedRelaysPage::buildWidget()
 {
     m_widget = std::make_unique<QWidget>();
-    auto *box = new QGroupBox(QStringLiteral("Speed Relays"), m_widget.get());
+    // The frame's access key leads to the list.
+    auto *box = new QGroupBox(QStringLiteral("Speed Re&lays"), m_widget.get());
 
     m_list = new QTreeWidget(box);
     m_list->setHeaderLabels({QStringLiteral("Relay"), QStringLiteral("Relay Activate Speed")});
@@ -93,8 +97,14 @@ void SpeedRelaysPage::buildWidget()
     m_list->setAccessibleName(QStringLiteral("Speed Relays"));
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(true);
+    common::ui::keepSelectionVisible(m_list);
 
-    m_speedFrame = new QWidget(box);
+    // The list on the left, the shown relay's speed beside it.
+    auto *splitter = new QSplitter(Qt::Horizontal, box);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(m_list);
+    auto *detail = new QWidget(splitter);
+    m_speedFrame = new QWidget(detail);
     m_speed = new pagekit::NumberBox(m_speedFrame);
     m_speed->setStep(speedMember().step);
     m_speed->setAccessibleName(QStringLiteral("Relay Activate Speed"));
@@ -104,15 +114,22 @@ void SpeedRelaysPage::buildWidget()
     field->addStretch(1);
     auto *form = new QFormLayout(m_speedFrame);
     form->setContentsMargins(0, 0, 0, 0);
-    auto *label = new QLabel(QStringLiteral("Relay Activate &Speed"), m_speedFrame);
+    auto *label = new QLabel(QStringLiteral("R&elay Activate Speed:"), m_speedFrame);
     label->setBuddy(m_speed);
     form->addRow(label, field);
 
+    auto *detailLayout = new QVBoxLayout(detail);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    detailLayout->addWidget(m_speedFrame);
+    detailLayout->addStretch(1);
+    splitter->addWidget(detail);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+
     auto *inner = new QVBoxLayout(box);
-    inner->addWidget(m_list, 1);
-    inner->addWidget(m_speedFrame);
-    auto *layout = new QVBoxLayout(m_widget.get());
-    layout->addWidget(box);
+    inner->addWidget(splitter);
+    QVBoxLayout *layout = pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Speed Relays"));
+    layout->addWidget(box, 1);
 }
 
 common::Status SpeedRelaysPage::showSetup(setup::Setup &)

@@ -3,26 +3,7 @@
 #include "common/Messages.h"
 #include "setup/Setup.h"
 
-#include <QLocale>
-
 namespace settings::speedsensor {
-
-QStringList fixedSourceEntries(int pickup)
-{
-    return {QStringLiteral("Not used"), pickup == 0 ? QStringLiteral("Local at Terminal 5, 6")
-                                                    : QStringLiteral("Local at Terminal 65, 66")};
-}
-
-QStringList senderEntries()
-{
-    return {QStringLiteral("Pickup At Flywheel"), QStringLiteral("Pickup At Timing Gear")};
-}
-
-QString pulsesLabel(int sender)
-{
-    return sender == rules::kSenderTimingGear ? QStringLiteral("Teeth Count")
-                                              : QStringLiteral("Pulses/Revolution");
-}
 
 bool pickupSettingsEnabled(int source)
 {
@@ -46,12 +27,10 @@ double overspeedAfterNominal(double nominal, double overspeed)
 
 std::optional<QString> overspeedCaption(double overspeed, double nominal)
 {
-    if (nominal == 0)
+    const std::optional<QString> percent = rules::overspeedPercentText(overspeed, nominal);
+    if (!percent)
         return std::nullopt;
-    const float percent = float((overspeed - nominal) / nominal * 100.0);
-    const QString above =
-        percent >= 0 ? QStringLiteral("(%1%) ").arg(QLocale().toString(double(percent), 'f', 1)) : QString();
-    return QStringLiteral("RPM %1after").arg(above);
+    return percent->isEmpty() ? QStringLiteral("RPM after") : QStringLiteral("RPM (%1%) after").arg(*percent);
 }
 
 namespace {

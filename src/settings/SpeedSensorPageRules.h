@@ -8,6 +8,7 @@
 #include "common/Result.h"
 #include "settings/rules/RangeChecks.h"
 #include "settings/rules/SpeedSensorCodes.h"
+#include "settings/rules/SpeedSensorWords.h"
 
 #include <QList>
 #include <QString>
@@ -21,13 +22,11 @@ class Setup;
 
 namespace settings::speedsensor {
 
-// The fixed entries of a pickup's source list (pickup 0 or 1); the engine-bus
-// entries follow them when the message library holds their texts.
-QStringList fixedSourceEntries(int pickup);
-QStringList senderEntries();
-
-// What the pulses box counts for the stored sender.
-QString pulsesLabel(int sender);
+// The list entries, the pulses caption and the overspeed percentage are
+// the words the report prints too; they live with the rules it reads.
+using rules::fixedSourceEntries;
+using rules::pulsesLabel;
+using rules::senderEntries;
 
 // A pickup has sender settings only while it is wired to the terminals.
 bool pickupSettingsEnabled(int source);
@@ -56,9 +55,9 @@ inline constexpr int kRunAtMessage = 846;
 // nominal speed is also the overspeed's lowest value.
 double overspeedAfterNominal(double nominal, double overspeed);
 
-// "RPM (15.0%) after": how far the overspeed lies above the nominal speed,
-// one decimal in the user's locale; "RPM after" below it. None for a
-// nominal speed of 0 (the caption stays as it was).
+// "RPM (15.0%) after": how far the overspeed lies above the nominal speed
+// (rules::overspeedPercentText); "RPM after" below it. None for a nominal
+// speed of 0 (the caption stays as it was).
 std::optional<QString> overspeedCaption(double overspeed, double nominal);
 
 // The fields the page checks, in the order of their checks.

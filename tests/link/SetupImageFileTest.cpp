@@ -55,7 +55,7 @@ TEST(SetupImageFileText, OnlyTheValueAfterTheColonIsReadBack)
 
 TEST(SetupImageFileText, TheNthLineGivesWordNMinusOneWithOrWithoutAFinalLineEnd)
 {
-    for (const QByteArray text :
+    for (const QByteArray &text :
          {QByteArray("0\t:\t1\r\n0\t:\t2\r\n0\t:\t3\r\n"), QByteArray("0\t:\t1\n0\t:\t2\n0\t:\t3")}) {
         const auto words = unitlink::parseImageFileText(text);
         ASSERT_TRUE(words);
@@ -65,7 +65,7 @@ TEST(SetupImageFileText, TheNthLineGivesWordNMinusOneWithOrWithoutAFinalLineEnd)
 
 TEST(SetupImageFileText, ANumberThatDoesNotFitAWordGivesNoWordsAtAll)
 {
-    for (const QByteArray bad :
+    for (const QByteArray &bad :
          {QByteArray("65536"), QByteArray("-1"), QByteArray("99999999999999999999999")}) {
         SCOPED_TRACE(bad.toStdString());
         const auto words = unitlink::parseImageFileText("0\t:\t1\r\n1\t:\t" + bad + "\r\n2\t:\t3\r\n");

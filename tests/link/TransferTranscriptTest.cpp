@@ -54,8 +54,9 @@ TEST(TransferTranscript, TheSummaryCountsWhatIsInUse)
 TEST(TransferTranscript, AnUnknownOperationModeHasNoLine)
 {
     setup::Setup s;
-    if (s.mainSettings().SetOperationMode(7))
+    if (s.mainSettings().SetOperationMode(7)) {
         EXPECT_NE(unitlink::setupSummaryLines(s, "6.53", nullptr).first().left(14), "Operation Mode");
+    }
 }
 
 } // namespace

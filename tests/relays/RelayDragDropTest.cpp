@@ -7,7 +7,11 @@
 #include "common/Messages.h"
 #include "common/ui/ListDragData.h"
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QMimeData>
+
+#include <stdexcept>
 
 using relays::rows::Card;
 
@@ -98,7 +102,7 @@ TEST_F(RelayDragDrop, FeedbackMatchesWhatTheDropDoes)
     EXPECT_EQ(dragOver(*data, Card::RelayCard, 4, Qt::ShiftModifier | Qt::ControlModifier), Qt::MoveAction);
     EXPECT_EQ(dragOver(*data, Card::TerminalCard, 1, Qt::ControlModifier), Qt::CopyAction);
     EXPECT_EQ(dragOver(*data, Card::RelayCard, 4, Qt::AltModifier), Qt::IgnoreAction);
-    EXPECT_EQ(dragOver(*data, Card::TerminalCard, 0), Qt::IgnoreAction) << "no row under the pointer";
+    EXPECT_EQ(dragOver(*data, Card::RelayCard, 0), Qt::IgnoreAction) << "no row under the pointer";
 }
 
 TEST_F(RelayDragDrop, AltAloneCopiesNothing)
@@ -136,6 +140,38 @@ TEST_F(RelayDragDrop, GhostedRowIsNoDropTarget)
     EXPECT_EQ(dragOver(*dragOf(Card::RelayCard, 3), Card::RelayCard, 13), Qt::IgnoreAction);
     drop(*dragOf(Card::RelayCard, 3), Card::RelayCard, 13);
     EXPECT_FALSE(entry(Card::RelayCard, 13).InUse());
+}
+
+TEST(RelayListDropFault, AnErrorWhileDroppingBeepsAndLeavesTheListUsable)
+{
+    relays::RelayListWidget list(Card::RelayCard);
+    list.setRelayLists({&list});
+    list.showRows({{"*1", "1", "", 0, "", false, false}, {"*2", "2", "", 0, "", false, false}});
+    list.resize(300, 200);
+    list.show();
+    int beeps = 0;
+    int drops = 0;
+    relays::RelayListWidget::Handlers handlers;
+    handlers.dropped = [&](const QString &, const relays::RelayListWidget *, QTreeWidgetItem *,
+                           Qt::KeyboardModifiers) {
+        ++drops;
+        throw std::runtime_error("the setup refused the entry");
+    };
+    handlers.beep = [&] { ++beeps; };
+    list.setHandlers(handlers);
+
+    const common::ui::ListDragMimeData data("*1", &list);
+    const QPoint at = list.visualItemRect(list.itemOfKey("*2")).center();
+    for (int i = 0; i < 2; ++i) {
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &drop);
+        EXPECT_EQ(drop.dropAction(), Qt::IgnoreAction) << "the source removes nothing";
+    }
+    EXPECT_EQ(drops, 2);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(list.dropHighlight(), nullptr);
 }
 
 } // namespace

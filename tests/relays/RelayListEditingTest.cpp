@@ -138,6 +138,16 @@ TEST_F(RelayListEditing, DeleteWithShiftOrOnAFreeEntryAsksNothing)
     EXPECT_FALSE(entry(Card::TerminalCard, 2).InUse());
 }
 
+TEST_F(RelayListEditing, DeleteInExpertModeAsksNothing)
+{
+    host.programState.setExpertMode(true);
+    select(Card::TerminalCard, 1);
+    pressKey(Card::TerminalCard, Qt::Key_Delete);
+    EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_FALSE(entry(Card::TerminalCard, 1).InUse());
+    EXPECT_EQ(row(Card::TerminalCard, 1)->text(1), "");
+}
+
 TEST_F(RelayListEditing, GhostedRowsOpenNoPickerButCanBeCleared)
 {
     give(Card::RelayCard, 12, 60);

@@ -3,8 +3,12 @@
 
 #include "RelaysPageFixture.h"
 
+#include "AccessKeys.h"
 #include "WidgetScreenshots.h"
 #include "relays/RelayPickerDialog.h"
+
+#include <QApplication>
+#include <QTest>
 
 using relays::rows::Card;
 
@@ -45,6 +49,31 @@ TEST_F(RelaysScreenshot, RelaysPageAndPicker)
     picker.initEntries(s, 206);
     picker.adjustSize();
     testenv::saveScreenshots(&picker, QStringLiteral("relay-picker"));
+}
+
+using RelaysPageLayout = RelaysPageFixture;
+
+TEST_F(RelaysPageLayout, TerminalCardEntriesAreSeenWhole)
+{
+    // A low page: the relay card's list gives up room first.
+    page->widget()->resize(1000, 420);
+    QCoreApplication::processEvents();
+    relays::RelayListWidget *terminal = list(Card::TerminalCard);
+    const QRect k9 = terminal->visualItemRect(row(Card::TerminalCard, 2));
+    EXPECT_FALSE(k9.isEmpty());
+    EXPECT_LE(k9.bottom(), terminal->viewport()->height());
+    EXPECT_GT(list(Card::RelayCard)->height(), terminal->height()) << "the relay card's list gets the room";
+}
+
+TEST_F(RelaysPageLayout, FrameAccessKeysLeadToTheLists)
+{
+    QWidget *window = page->widget();
+    QApplication::setActiveWindow(window);
+    EXPECT_EQ(pagetest::sharedAccessKeys(window), QStringList());
+    QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(list(Card::RelayCard)->hasFocus());
+    QTest::keyClick(window, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_TRUE(list(Card::TerminalCard)->hasFocus());
 }
 
 } // namespace

@@ -85,6 +85,20 @@ TEST_F(EngineSectionsReport, OverspeedEqualToNominalIsZeroPercent)
     EXPECT_TRUE(section(build(), "Speed Sensor||").contains("Overspeed|1500|RPM       (0.0%)"));
 }
 
+// Codes the page lists have no entry for print no row; the rest of the
+// section follows as usual.
+TEST_F(EngineSectionsReport, AnUnknownPickupSourceOrStartModePrintsNoRow)
+{
+    ASSERT_TRUE(setup.speedSensorSettings().SetPickupSource(0, 4));
+    auto standby = setup.standbySettings();
+    ASSERT_TRUE(standby.SetPrelubeStartEnabled(true));
+    ASSERT_TRUE(standby.SetPrelubeStartMode(2));
+    const QStringList dump = build();
+    const QStringList sensor = section(dump, "Speed Sensor||");
+    EXPECT_EQ(sensor.mid(0, 2), (QStringList{"Pickup Two|Not used", "Ready To Take Load|1410|RPM"}));
+    EXPECT_EQ(section(dump, "Prelube||"), (QStringList{"Oscillating|No|", "Pre-Start|Yes|"}));
+}
+
 TEST_F(EngineSectionsReport, PrelubeRowsFollowTheStartMode)
 {
     auto standby = setup.standbySettings();

@@ -238,3 +238,46 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Event|RPM Dependent Warning when below limits", "Lower Limit|5.0 C", "Upper Limit|7.0 C",
                     "Alarm Delay|2 Seconds"}}),
     report::testing::CaseName());
+
+// Input type 3 reads its signal from J1587; a type with no name prints an
+// empty cell and the build goes on.
+TEST_F(InputSectionsReport, InputTypesPrintTheirNamesAndAnUnnamedOneAnEmptyCell)
+{
+    struct Case {
+        bool analog;
+        qint64 type;
+        const char *row;
+    };
+    const Case cases[] = {
+        {false, 0, "Input Type|Torvo Default"},
+        {false, 3, "Input Type|J1587"},
+        {false, 4, "Input Type|J1939"},
+        {false, 1, "Input Type|"},
+        {false, 9, "Input Type|"},
+        {true, 0, "Input Type|4..20mA"},
+        {true, 1, "Input Type|0..20mA / 0..5V"},
+        {true, 2, "Input Type|0..10V"},
+        {true, 3, "Input Type|J1587"},
+        {true, 4, "Input Type|J1939"},
+        {true, 9, "Input Type|"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        setup::Setup project;
+        if (c.analog) {
+            ASSERT_TRUE(project.analogInputs().item(1)->SetActive(true));
+            ASSERT_TRUE(project.analogInputs().item(1)->SetInputType(c.type));
+        } else {
+            ASSERT_TRUE(project.switchInputs().item(1)->SetActive(true));
+            ASSERT_TRUE(project.switchInputs().item(1)->SetInputType(c.type));
+        }
+        ReportSources s = sources();
+        s.setup = &project;
+        ReportDocument d;
+        ASSERT_TRUE(buildReport(d, s).isOk());
+        const QString heading = c.analog ? "Analog Input Channels||" : "Switch Input Channels||";
+        const QString title = c.analog ? "Analog Input Channel 1|" : "Switch Input Channel 1|";
+        const QStringList rows = block(section(d.textDump().split('\n', Qt::SkipEmptyParts), heading), title);
+        EXPECT_EQ(rows.value(1), c.row);
+    }
+}

@@ -162,7 +162,7 @@ TEST_P(SectionPageTest, StartsANewPageOnlyBelowItsThreshold)
         d.setMargins(1440, 1100, 800, 1100);
         ASSERT_TRUE(d.startDoc());
         d.setCurrentY(d.pageHeight() - c.threshold + below);
-        c.routine(d, sources());
+        ASSERT_TRUE(c.routine(d, sources()).isOk());
         ASSERT_GE(d.pageCount(), 1);
         // The heading is the section's first row: on the first page, or
         // on a new one with nothing left on the first.
@@ -179,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, SectionPageTest,
                                            // bottom margin, three lines of 500 and 1000
                                            ThresholdCase{"InformationOfThreeLines", &printInformation,
                                                          1100 + 2500},
+                                           // 400 for each of the new setup's two relays in use and 1200
+                                           ThresholdCase{"RelaysOfTwoInUse", &printRelays, 400 * 2 + 1200},
                                            ThresholdCase{"BackupSystem", &printBackupSystemSettings, 2800},
                                            ThresholdCase{"Components", &printComponentsUsed, 2800}),
                          report::testing::CaseName());

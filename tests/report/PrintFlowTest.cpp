@@ -2,6 +2,7 @@
 #include "report/PrintDialog.h"
 #include "report/PrintWindow.h"
 
+#include "FailingSection.h"
 #include "FakePrintPlatform.h"
 #include "QtPrinters.h"
 #include "common/LocaleInfo.h"
@@ -126,7 +127,7 @@ TEST(PreviewRules, NavigationKeys)
         {Qt::Key_Left, false, 2, 4, std::nullopt},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.key << " shown " << c.shown);
+        SCOPED_TRACE(::testing::Message() << c.key << " shown " << c.shown);
         EXPECT_EQ(pageForKey(c.key, c.modifier, c.shown, c.count), c.page);
     }
     EXPECT_FALSE(canGoBack(1));
@@ -209,6 +210,39 @@ TEST_F(PrintFlowTest, AFailedPrintOrBuildIsReportedAndNeverClaimedPrinted)
     empty.run(true);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith("The report could not be printed"));
+    EXPECT_TRUE(platform.jobs.isEmpty());
+    EXPECT_TRUE(statusTexts.isEmpty());
+}
+
+// A report that could not be made in full ends the print with the
+// section's reason, at once and through the dialog alike: no dialog, no
+// preview, no output and never "File printed".
+TEST_F(PrintFlowTest, AReportWithAFailedSectionIsNeitherOfferedNorPrinted)
+{
+    const QList<SectionRoutine> sections = report::testing::sectionsFailingAt(&printRelays);
+    QStringList windowsShown;
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "at once" : "through the dialog");
+        boxes.clear();
+        styles.clear();
+        PrintWindow window(platform);
+        // Were a dialog or the preview shown, this answers it, so the test
+        // fails rather than blocks.
+        QTimer::singleShot(0, &window, [&windowsShown] {
+            if (auto *shown = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                windowsShown << shown->windowTitle();
+                shown->reject();
+            }
+        });
+        window.setReport(sources(), sections);
+        window.run(atOnce);
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("The report could not be printed: ") +
+                                     report::testing::kSectionFailure});
+        EXPECT_EQ(styles.value(0) & common::messages::kIconMask,
+                  std::uint32_t(common::messages::Exclamation));
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_TRUE(windowsShown.isEmpty()) << windowsShown.join(", ").toStdString();
     EXPECT_TRUE(platform.jobs.isEmpty());
     EXPECT_TRUE(statusTexts.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "report/ReportBuilder.h"
 
+#include "FailingSection.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
 #include "common/Catalogue.h"
@@ -271,6 +272,32 @@ TEST_F(ReportBuilderTest, ADocumentThatCannotStartStaysEmpty)
     doc.setPageSize(1000, 1000);
     EXPECT_FALSE(buildReport(doc, sources()).isOk());
     EXPECT_EQ(doc.pageCount(), 0);
+}
+
+TEST_F(ReportBuilderTest, SourcesWithoutASetupMakeNoReport)
+{
+    ReportSources s = sources();
+    s.setup = nullptr;
+    const common::Status built = buildReport(doc, s);
+    EXPECT_FALSE(built.isOk());
+    EXPECT_FALSE(built.error().isEmpty());
+    EXPECT_EQ(doc.pageCount(), 0);
+}
+
+// A section that cannot read what it must print ends the build with its
+// reason; no section after it is printed.
+TEST_F(ReportBuilderTest, AFailingSectionEndsTheBuildWithItsReason)
+{
+    doc.setPageSize(11906, 16838);
+    const common::Status built =
+        buildReport(doc, sources(), report::testing::sectionsFailingAt(&printRelays));
+    ASSERT_FALSE(built.isOk());
+    EXPECT_EQ(built.error(), report::testing::kSectionFailure);
+    const QString dump = doc.textDump();
+    EXPECT_TRUE(dump.contains(": Battery||"));
+    for (const char *later : {": Backup System Settings|", ": Components used|", ": Modbus Summary|"})
+        EXPECT_FALSE(dump.contains(QString::fromUtf8(later))) << later;
+    EXPECT_FALSE(doc.isOpen());
 }
 
 TEST_F(ReportBuilderTest, ModbusSummaryFitsOnePageOfA4AndLetter)

@@ -110,22 +110,30 @@ TEST(ReportPdf, APopulatedSetupPrintsEverySectionInOrderAndTheSummaryAlone)
     ASSERT_GE(pdf->pageTexts.size(), 2);
 
     const QString all = pdf->pageTexts.mid(0, pdf->pageTexts.size() - 1).join('\n');
+    const QString &last = pdf->pageTexts.last();
+    // A heading stands alone on its line of the layout text.
+    const auto headingLine = [](const char *heading) {
+        return QRegularExpression(QStringLiteral("^\\s*") + QRegularExpression::escape(heading) + "\\s*$",
+                                  QRegularExpression::MultilineOption);
+    };
     qsizetype at = 0;
     for (const char *heading :
          {"Configuration Information", "Main", "Switch Input Channels", "Additional Switch Inputs",
           "Analog Input Channels", "Standby Operation", "Prelube", "Speed Sensor", "Speed Relays", "Battery",
           "Information", "Relays - Terminal Card QT-33", "Relays - Optional Relay Card XR-4, XR-9", "Service",
           "Fuel Consumption", "Backup System Settings", "Components used"}) {
-        const qsizetype found = all.indexOf(
-            QRegularExpression(QStringLiteral("^\\s*") + QRegularExpression::escape(heading) + "\\s*$",
-                               QRegularExpression::MultilineOption),
-            at);
+        const qsizetype found = all.indexOf(headingLine(heading), at);
         EXPECT_GE(found, at) << heading << " missing or out of order";
         if (found >= at)
             at = found;
     }
-    const QString &last = pdf->pageTexts.last();
-    EXPECT_TRUE(last.contains("Modbus Summary"));
+    // Alone on the last page: right below the page header (the summary's
+    // own groups share some section names, so the page's order tells).
+    QStringList lines = last.split('\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.at(0).contains("Torvo 60 R3 Configuration")) << lines.at(0).toStdString();
+    EXPECT_EQ(lines.at(1).trimmed(), "Modbus Summary");
     EXPECT_FALSE(last.contains("Components used"));
     EXPECT_FALSE(all.contains("Modbus Summary"));
 }

@@ -94,6 +94,22 @@ TEST_F(MainPageClassifiable, ShowingAnIneligibleProjectStoresNothingWhileFilling
     EXPECT_FALSE(main().Classifiable());
 }
 
+TEST_F(MainPageClassifiable, AnOldProjectFileLocksTheBoxUntilItsInputsAreLookedAt)
+{
+    {
+        pagekit::FillingScope filling(host.state());
+        emit host.notifications().classifiableRuledOut();
+        EXPECT_FALSE(page->classifiableEligible());
+        EXPECT_FALSE(box()->isEnabled());
+        EXPECT_FALSE(box()->isChecked());
+        EXPECT_TRUE(main().Classifiable()) << "nothing is stored while the pages are filled";
+    }
+    showProject();
+    EXPECT_TRUE(page->classifiableEligible()) << "the inputs rule nothing out";
+    EXPECT_TRUE(box()->isEnabled());
+    EXPECT_TRUE(box()->isChecked());
+}
+
 TEST_F(MainPageClassifiable, AnAnalogShutdownAboveTheLimitRefusesTheTick)
 {
     analogInput(5, true, 3, kAbove);

@@ -1,9 +1,9 @@
 // The display light coding, the last-known-status line and the unit
 // generation: the rules the Main page, the report and the transfers share.
 
-#include "settings/LastKnownStatus.h"
 #include "settings/MainPageDefaults.h"
 #include "settings/MainPageLightDelay.h"
+#include "settings/rules/LastKnownStatus.h"
 
 #include "setup/Setup.h"
 
@@ -15,6 +15,8 @@ namespace {
 
 using namespace settings;
 using lightdelay::Scale;
+using rules::lastKnownStatusText;
+using rules::unitGeneration;
 
 struct ShownCase {
     const char *name;

@@ -3,11 +3,13 @@
 
 #include "MainPageFixture.h"
 
+#include "AccessKeys.h"
 #include "common/Messages.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
 #include "setup/Setup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +164,12 @@ TEST_F(MainPageEditing, DialogButtonsNeedTheirDialogAndDiagnosticNeedsTheTick)
     EXPECT_FALSE(f.canDiagnosis->isEnabled());
 }
 
+TEST_F(MainPageEditing, NoTwoControlsShareAnAccessKey)
+{
+    EXPECT_EQ(pagetest::sharedAccessKeys(page->widget()), QStringList())
+        << pagetest::accessKeys(page->widget()).join(' ').toStdString();
+}
+
 // ------------------------------------------------------------ light delay
 
 using MainPageLightDelay = MainPageFixture;
@@ -204,6 +212,17 @@ TEST_F(MainPageLightDelay, OutOfRangeKeepsTheSetupNamesTheRangeAndHoldsThePage)
     typeInto(f.lightDelay, "194");
     EXPECT_EQ(main().LCDLightDelay(), 254);
     EXPECT_TRUE(page->validate());
+}
+
+TEST_F(MainPageLightDelay, ARefusedDelayTakesTheFocus)
+{
+    QWidget *window = page->widget();
+    window->show();
+    QApplication::setActiveWindow(window);
+    form().projectName->setFocus();
+    typeInto(form().lightDelay, "");
+    EXPECT_FALSE(page->validate());
+    EXPECT_TRUE(form().lightDelay->hasFocus());
 }
 
 TEST_F(MainPageLightDelay, ZeroIsNeverOffButThePageAsksForAValidNumber)

@@ -2,10 +2,12 @@
 // speed.
 
 #include "settings/SpeedRelaysPage.h"
+#include "AccessKeys.h"
 #include "DoubleClick.h"
 #include "FakePageHost.h"
 #include "RelayTexts.h"
 #include "WidgetScreenshots.h"
+#include "common/ui/StateIcons.h"
 #include "pagekit/Containers.h"
 #include "pagekit/NumberBox.h"
 #include "setup/Setup.h"
@@ -90,6 +92,23 @@ TEST_F(SpeedRelaysPageTest, TickingARelayEnablesItsSpeed)
     doubleClick(page->list()->viewport(), Qt::LeftButton, page->list()->visualItemRect(row(2)).center());
     EXPECT_FALSE(relay(2).InUse()) << "a double click toggles the box";
     EXPECT_FALSE(page->speedFrame()->isEnabled());
+}
+
+TEST_F(SpeedRelaysPageTest, RowsShowTheSpeedAndTheRelayPictureOfTheirState)
+{
+    tickAndSelect(1, 1500);
+    const auto picture = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+    const common::ui::StateImageList &relayIcons = common::ui::stateIcons().relay;
+    EXPECT_EQ(row(1)->text(1), "1500 RPM");
+    EXPECT_EQ(picture(row(1)->icon(0)), picture(relayIcons.icon(3))) << "RELAY";
+    EXPECT_EQ(picture(row(2)->icon(0)), picture(relayIcons.icon(4))) << "RELAYX";
+    row(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(picture(row(1)->icon(0)), picture(relayIcons.icon(4)));
+}
+
+TEST_F(SpeedRelaysPageTest, NoTwoControlsShareAnAccessKey)
+{
+    EXPECT_EQ(pagetest::sharedAccessKeys(page->widget()), QStringList());
 }
 
 TEST_F(SpeedRelaysPageTest, EnterTogglesLikeADoubleClick)

@@ -7,6 +7,7 @@
 #include "pagekit/NumberBox.h"
 #include "settings/SpeedSensorPageRules.h"
 #include "settings/SpeedSensorRunSignals.h"
+#include "settings/rules/SpeedSensorWords.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -176,6 +177,30 @@ TEST_F(SpeedSensorPageTest, RunSignalListIsRefilledByTheInputEditorsFill)
     // Showing a setup on every page rebuilds it too.
     ASSERT_TRUE(speed->showSetup(project()));
     EXPECT_EQ(fills, 3);
+}
+
+// The page's caption and the report's overspeed row read this one text.
+TEST(OverspeedPercent, IsOneDecimalWithoutGrouping)
+{
+    struct Case {
+        double overspeed;
+        double nominal;
+        std::optional<QString> text;
+    };
+    const Case cases[] = {
+        {1725, 1500, QString("15.0")},  {1500, 1500, QString("0.0")}, {1499, 1500, QString()},
+        {7500, 100, QString("7400.0")}, {1501, 1500, QString("0.1")}, {1725, 0, std::nullopt},
+    };
+    const QLocale saved;
+    QLocale::setDefault(QLocale::c());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.overspeed << " over " << c.nominal);
+        EXPECT_EQ(settings::rules::overspeedPercentText(c.overspeed, c.nominal), c.text);
+    }
+    EXPECT_EQ(settings::speedsensor::overspeedCaption(7500, 100), "RPM (7400.0%) after");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(settings::rules::overspeedPercentText(7500, 100), "7400,0");
+    QLocale::setDefault(saved);
 }
 
 TEST(OverspeedCaption, FollowsTheLocaleAndOmitsANegativePercentage)

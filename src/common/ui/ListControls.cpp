@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QListWidget>
+#include <QPalette>
 #include <QTreeWidget>
 
 namespace common::ui {
@@ -80,6 +81,14 @@ QTreeWidgetItem *listItemUnderCursor(QTreeWidget *list)
 QListWidgetItem *listItemUnderCursor(QListWidget *list)
 {
     return listItemAt(list, QCursor::pos());
+}
+
+void keepSelectionVisible(QAbstractItemView *list)
+{
+    QPalette palette = list->palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list->setPalette(palette);
 }
 
 void sizeComboDropDown(QComboBox *combo)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class QAbstractItemView;
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
@@ -31,6 +32,10 @@ QListWidgetItem *listItemUnderCursor(QListWidget *list);
 // The row at a point given in screen coordinates; nullptr as above.
 QTreeWidgetItem *listItemAt(QTreeWidget *list, QPoint globalPos);
 QListWidgetItem *listItemAt(QListWidget *list, QPoint globalPos);
+
+// The selected row stays marked in the selection colour when the list has
+// lost the focus to a button or a detail form.
+void keepSelectionVisible(QAbstractItemView *list);
 
 // Lets the combo box's drop-down list show every entry at once.
 void sizeComboDropDown(QComboBox *combo);
