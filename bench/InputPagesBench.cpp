@@ -20,7 +20,8 @@
 
 namespace {
 
-// A host that answers every question with the first button and shows nothing.
+// A host that answers every question with the first button, chooses no
+// file and shows nothing.
 class BenchHost final : public pagekit::PageHost {
 public:
     pagekit::ProgramState &state() override { return m_state; }
@@ -29,6 +30,11 @@ public:
     void setStatusPanel(const QString &, const QString &) override {}
     int showMessage(int, std::uint32_t, const QStringList &) override { return common::messages::Ok; }
     QWidget *dialogParent() override { return nullptr; }
+    int showFixedMessage(const QString &, std::uint32_t, const QString &) override
+    {
+        return common::messages::Ok;
+    }
+    QString chooseFile(const FileDialogRequest &) override { return {}; }
     bool keysDown(const QList<int> &) override { return false; }
     void beep() override {}
     void selectTab(const QString &) override {}

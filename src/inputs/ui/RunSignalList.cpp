@@ -76,14 +76,18 @@ void RunSignalListController::fillRunSignalList()
 void RunSignalListController::updateRunSignalCaption(bool scroll)
 {
     int ticked = 0;
+    QTreeWidgetItem *lastTicked = nullptr;
     for (int i = 0; i < m_list.topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = m_list.topLevelItem(i);
         if (row->checkState(0) != Qt::Checked)
             continue;
         ++ticked;
-        if (scroll)
-            m_list.scrollToItem(row);
+        lastTicked = row;
     }
+    // Scrolling to each ticked row in turn ends with the last one in view;
+    // one scroll shows the same and spares a layout of the list per row.
+    if (scroll && lastTicked)
+        m_list.scrollToItem(lastTicked);
     m_caption.setText(runSignalCaption(ticked));
 }
 

@@ -35,8 +35,9 @@ public:
     static RunSignalListController &of(QTreeWidget &list, QLabel &caption, pagekit::PageHost &host);
 
     void fillRunSignalList();
-    // Counts the ticked rows into the caption; with scroll, each ticked row
-    // is scrolled into view in list order, so the last one ends up visible.
+    // Counts the ticked rows into the caption; with scroll, the last ticked
+    // row is scrolled into view, where scrolling to each in list order
+    // would leave the list.
     void updateRunSignalCaption(bool scroll);
 
 private:

@@ -382,6 +382,24 @@ TEST_F(RunDetectionList, ADoubleClickTogglesTheSelectedRowAndWithoutOneNothing)
     EXPECT_EQ(row(0)->checkState(0), Qt::Checked);
 }
 
+TEST_F(RunDetectionList, ARebuildCountsTheTickedRowsAndShowsTheLastOfThem)
+{
+    for (int channel = 1; channel <= 12; ++channel)
+        ASSERT_TRUE(input(channel).SetActive(true));
+    for (const int channel : {2, 11})
+        ASSERT_TRUE(input(channel).SetAdditionalRunDetection(true));
+    frame->resize(300, 150);
+    frame->show();
+    frame->fillRunSignalList();
+    EXPECT_EQ(frame->caption()->text(), "2 Selected");
+    QTreeWidget *list = frame->list();
+    const QRect shown = list->viewport()->rect();
+    const int rowsHigh = list->visualItemRect(row(10)).bottom() - list->visualItemRect(row(0)).top();
+    ASSERT_GT(rowsHigh, shown.height()) << "the list must be too low for its rows";
+    EXPECT_TRUE(shown.contains(list->visualItemRect(row(10))));
+    frame->hide();
+}
+
 TEST_F(RunDetectionList, ScreenshotOfTheFrame)
 {
     for (const int channel : {1, 3, 4})
