@@ -14,6 +14,9 @@
 #include "pagekit/ProgramState.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -86,11 +89,16 @@ void BM_FillRunSignalList(benchmark::State &state)
 {
     BenchHost host;
     host.state().replaceSetup(std::make_unique<setup::Setup>(benchsupport::fullSetup()));
-    inputs::ui::RunDetectionFrame frame(host);
+    QWidget frame;
+    auto *list = new QTreeWidget(&frame);
+    auto *caption = new QLabel(&frame);
+    auto *layout = new QVBoxLayout(&frame);
+    layout->addWidget(list, 1);
+    layout->addWidget(caption);
     frame.resize(360, 260);
     frame.show();
     for (auto _ : state) {
-        frame.fillRunSignalList();
+        inputs::ui::fillRunSignalList(*list, *caption, host);
         QCoreApplication::processEvents();
     }
 }

@@ -136,20 +136,4 @@ void RunSignalListController::onDoubleClicked()
     row->setCheckState(0, row->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-RunDetectionFrame::RunDetectionFrame(pagekit::PageHost &host, QWidget *parent)
-    : QGroupBox(QStringLiteral("Additional RUN Detection"), parent), m_host(host)
-{
-    m_list = new QTreeWidget(this);
-    m_caption = new QLabel(QStringLiteral("No Additional RUN Selected"), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_list, 1);
-    layout->addWidget(m_caption);
-    RunSignalListController::of(*m_list, *m_caption, m_host);
-}
-
-void RunDetectionFrame::fillRunSignalList()
-{
-    inputs::ui::fillRunSignalList(*m_list, *m_caption, m_host);
-}
-
 } // namespace inputs::ui
