@@ -14,13 +14,17 @@
 #include "pagekit/ProgramState.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A host that answers every question with the first button and shows nothing.
+// A host that answers every question with the first button, chooses no
+// file and shows nothing.
 class BenchHost final : public pagekit::PageHost {
 public:
     pagekit::ProgramState &state() override { return m_state; }
@@ -29,6 +33,11 @@ public:
     void setStatusPanel(const QString &, const QString &) override {}
     int showMessage(int, std::uint32_t, const QStringList &) override { return common::messages::Ok; }
     QWidget *dialogParent() override { return nullptr; }
+    int showFixedMessage(const QString &, std::uint32_t, const QString &) override
+    {
+        return common::messages::Ok;
+    }
+    QString chooseFile(const FileDialogRequest &) override { return {}; }
     bool keysDown(const QList<int> &) override { return false; }
     void beep() override {}
     void selectTab(const QString &) override {}
@@ -80,11 +89,16 @@ void BM_FillRunSignalList(benchmark::State &state)
 {
     BenchHost host;
     host.state().replaceSetup(std::make_unique<setup::Setup>(benchsupport::fullSetup()));
-    inputs::ui::RunDetectionFrame frame(host);
+    QWidget frame;
+    auto *list = new QTreeWidget(&frame);
+    auto *caption = new QLabel(&frame);
+    auto *layout = new QVBoxLayout(&frame);
+    layout->addWidget(list, 1);
+    layout->addWidget(caption);
     frame.resize(360, 260);
     frame.show();
     for (auto _ : state) {
-        frame.fillRunSignalList();
+        inputs::ui::fillRunSignalList(*list, *caption, host);
         QCoreApplication::processEvents();
     }
 }

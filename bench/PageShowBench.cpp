@@ -1,6 +1,9 @@
 // Time to show a setup on each page of the main window and to bring the
-// page into view, with the program's own subsystems and a sample project
-// whose every member holds a value. Run from the bench preset:
+// page into view, with the program's own subsystems joined as the program
+// joins them (so the Speed Sensor page rebuilds its Additional RUN
+// Detection list from the input pages) and a sample project whose every
+// member holds a value. Each page reports the rows its lists hold. Run from
+// the bench preset:
 //   build/bench/bench/PageShowBench
 #include "app/ProgramSubsystems.h"
 #include "common/Messages.h"
@@ -10,6 +13,7 @@
 #include "setup/Setup.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +30,7 @@ mainwindow::MainWindow *shownWindow()
         s.storeStartedFrom = [](const QString &) {};
         mainwindow::MainWindowHooks hooks;
         hooks.querySaveOnUnload = [](bool &) {};
+        app::connectSubsystems();
         auto w = std::make_unique<mainwindow::MainWindow>(s, app::programSubsystems(), hooks);
         w->start({});
         setup::Setup project;
@@ -45,6 +50,10 @@ void BM_ShowPage(benchmark::State &state)
         benchmark::DoNotOptimize(page->showSetup(window->state().setup()));
         benchmark::DoNotOptimize(page->refresh(window->state().setup()));
     }
+    int rows = 0;
+    for (const QTreeWidget *list : page->widget()->findChildren<QTreeWidget *>())
+        rows += list->topLevelItemCount();
+    state.counters["list rows"] = rows;
     state.SetLabel(
         QString::fromLatin1(mainwindow::pages::tabItems()[mainwindow::pages::tabOfContainer(container)].key)
             .toStdString());

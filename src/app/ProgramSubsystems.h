@@ -11,4 +11,11 @@ namespace app {
 // program, its benchmarks and whole-window tests share this one list.
 QList<pagekit::Subsystem> programSubsystems();
 
+// Joins the subsystems where a page shows what another one owns: the Speed
+// Sensor page's Additional RUN Detection list is filled and edited by the
+// input pages. Called before the main window is built; whole-window tests
+// undo it with disconnectSubsystems, so that no other test finds it.
+void connectSubsystems();
+void disconnectSubsystems();
+
 } // namespace app

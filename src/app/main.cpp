@@ -5,12 +5,10 @@
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
-#include "inputs/ui/RunSignalList.h"
 #include "link/UnitRoutines.h"
 #include "link/ui/ServiceHoursDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "settings/ServicePage.h"
-#include "settings/SpeedSensorRunSignals.h"
 #include "settings/UnitVersionReader.h"
 
 #include <QApplication>
@@ -25,7 +23,7 @@ namespace {
 void installPageSeams()
 {
     settings::setUnitVersionReader(&unitlink::readUnitVersion);
-    settings::setRunSignalFill(&inputs::ui::fillRunSignalList);
+    app::connectSubsystems();
     settings::setServiceHoursLink({&unitlink::findControlUnit, &unitlink::ui::showServiceHours});
 }
 

@@ -188,6 +188,9 @@ common::Status SpeedSensorPage::showSetup(Setup &project)
     updatePickupGroups();
     updateLabels();
     updateOverspeedCaption();
+    // The input pages were shown before this page: the RUN list follows
+    // their inputs of the setup just shown.
+    fillRunSignals(*m_form.runList, *m_form.runCaption, m_host);
     return common::Status::ok();
 }
 

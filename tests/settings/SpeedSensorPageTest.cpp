@@ -174,6 +174,9 @@ TEST_F(SpeedSensorPageTest, RunSignalListIsRefilledByTheInputEditorsFill)
     ASSERT_TRUE(speed->refresh(project()));
     EXPECT_EQ(fills, 2);
     EXPECT_EQ(speed->form().runList->topLevelItemCount(), 1);
+    // Showing a setup on every page rebuilds it too.
+    ASSERT_TRUE(speed->showSetup(project()));
+    EXPECT_EQ(fills, 3);
 }
 
 // The page's caption and the report's overspeed row read this one text.

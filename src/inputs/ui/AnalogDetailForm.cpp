@@ -45,9 +45,7 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
 
     auto *details = new QWidget(this);
     inputType = new QComboBox(details);
-    inputType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    signal = new QComboBox(details);
-    signal->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    signal = new SignalCombo(details);
     description = new QLineEdit(details);
     description->setToolTip(QStringLiteral("Text that appears in the Alarm List"));
     sensorMin = numberBox<pagekit::DecimalBox>(details, QStringLiteral("-3275.0"));
@@ -58,12 +56,16 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
     units->addItems({QStringLiteral("C "), QStringLiteral("F "), QStringLiteral("Bar"), QStringLiteral("% "),
                      QStringLiteral("ltr"), QStringLiteral("l/h")});
     units->lineEdit()->setMaxLength(4);
+    // Room for the four letters a unit may have, with a little to spare.
+    units->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    units->setMinimumContentsLength(6);
+    units->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     engineBusUnits = new QComboBox(details);
     doubleScale = new QCheckBox(QStringLiteral("Dou&ble Scale"), details);
     action = new QComboBox(details);
-    action->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     direction = new QComboBox(details);
     direction->addItems({QStringLiteral("when above limit"), QStringLiteral("when below limit")});
+    keepEntriesWhole({inputType, engineBusUnits, action, direction});
     alarmDelay = numberBox<pagekit::NumberBox>(details, QStringLiteral("000"));
     alarmDelayUnit = new QLabel(QStringLiteral("Seconds"), details);
     zeroDelayNotice = noticeIcon(
@@ -105,7 +107,7 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
     panel(AnalogPanel::Details, details,
           {inputTypeLabel, inputType, descriptionLabel, description, rangeLabel, sensorMin, to, sensorMax,
            unitsLabel, doubleScale, eventLabel, action, commentsLabel, comments});
-    QWidget *signalPanel = panel(AnalogPanel::Signal, controlRow(details, {signal}), {signal});
+    QWidget *signalPanel = panel(AnalogPanel::Signal, controlRow(details, {signal}, false), {signal});
     QWidget *unitsPanel = panel(AnalogPanel::Units, controlRow(details, {units}, false), {units});
     QWidget *busUnitsPanel =
         panel(AnalogPanel::EngineBusUnits, controlRow(details, {engineBusUnits}, false), {engineBusUnits});
@@ -126,7 +128,6 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
     actionTypeLayout->addWidget(additionalRunDetection);
     actionTypeLayout->addWidget(alarmOnRunOnly);
     actionTypeLayout->addWidget(initialDelayPanel);
-    actionTypeLayout->addStretch();
     panel(AnalogPanel::ActionType, actionType, {additionalRunDetection, alarmOnRunOnly});
 
     QList<QLabel *> limitCaptions;
@@ -152,7 +153,10 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
         limitPanel(AnalogPanel::AlarmLimit, QStringLiteral("&Alarm Limit"), limit[0], m_limitUnits[1]);
     QWidget *shutdown =
         limitPanel(AnalogPanel::ShutdownLimit, QStringLiteral("&Shutdown Limit"), limit[2], m_limitUnits[2]);
-    // The limit rows' boxes line up whichever row is shown.
+    // The boxes of the rows below the event line up with the fields above
+    // them, whichever rows are shown.
+    limitCaptions << inputTypeLabel << descriptionLabel << rangeLabel << unitsLabel << eventLabel
+                  << commentsLabel << initialDelayLabel;
     int captionWidth = 0;
     for (const QLabel *label : limitCaptions)
         captionWidth = std::max(captionWidth, label->sizeHint().width());
@@ -165,12 +169,14 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
     m_secondLimitRow->addWidget(upperSetpoint);
     m_secondLimitRow->addWidget(alarm);
     m_secondLimitRow->addWidget(shutdown);
+    // A limit row is as high as its controls; a hidden row takes no room.
+    for (QStackedWidget *row : {m_firstLimitRow, m_secondLimitRow})
+        row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *limits = new QWidget(details);
     auto *limitsLayout = new QVBoxLayout(limits);
     limitsLayout->setContentsMargins(0, 0, 0, 0);
     limitsLayout->addWidget(m_firstLimitRow);
     limitsLayout->addWidget(m_secondLimitRow);
-    limitsLayout->addStretch();
     panel(AnalogPanel::Limits, limits, {});
     panel(AnalogPanel::RpmGraph, rpmGraph, {rpmGraph});
 
@@ -180,17 +186,27 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
     auto *left = new QVBoxLayout;
     left->addWidget(actionType);
     left->addWidget(limits);
+    // Beside the taller graph the rows stay at the top.
+    left->addStretch();
     bottomLayout->addLayout(left);
     bottomLayout->addWidget(rpmGraph, 1);
+    // Only the comments grow with the page: the options, limits and graph
+    // keep the height they need, so hidden parts leave no empty band.
+    bottom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     panel(AnalogPanel::Bottom, bottom, {});
 
     auto *form = new QFormLayout(details);
-    form->addRow(inputTypeLabel, controlRow(details, {inputType, signalPanel}));
+    // The fields line up with the Active box above them.
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addRow(inputTypeLabel, typeAndSignalRow(details, inputType, signalPanel));
     form->addRow(descriptionLabel, controlRow(details, {description, longDescriptionNotice}, false));
     form->addRow(rangeLabel, controlRow(details, {sensorMin, to, sensorMax}));
     form->addRow(unitsLabel, controlRow(details, {unitsPanel, busUnitsPanel}));
     form->addRow(doubleScale);
-    form->addRow(eventLabel, controlRow(details, {action, actionInfo}));
+    // The limit direction and delay below the action, so that the details
+    // fit beside the list in a small window.
+    form->addRow(eventLabel, controlRow(details, {action}));
+    form->setWidget(form->rowCount(), QFormLayout::FieldRole, actionInfo);
     form->addRow(bottom);
     form->addRow(commentsLabel, comments);
 

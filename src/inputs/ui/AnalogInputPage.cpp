@@ -71,15 +71,8 @@ AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
     m_form = new AnalogDetailForm;
     m_form->description->setMaxLength(setup::describe(AnalogInputMember::Description).length);
 
-    auto *splitter = new QSplitter(Qt::Horizontal, m_widget.get());
-    splitter->addWidget(m_panel);
-    splitter->addWidget(m_form);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
-    splitter->setChildrenCollapsible(false);
-    // The list wide enough for its three columns.
-    splitter->setSizes({380, 620});
-    framePage(m_widget.get(), QStringLiteral("Analog inputs"))->addWidget(splitter, 1);
+    framePage(m_widget.get(), QStringLiteral("Analog inputs"))
+        ->addWidget(listBesideDetails(m_widget.get(), m_panel, m_form), 1);
 
     connectControls();
     pagekit::Notifications &notes = m_host.notifications();

@@ -1,7 +1,9 @@
 #include "FormParts.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace inputs::ui {
@@ -28,6 +30,47 @@ QWidget *controlRow(QWidget *parent, std::initializer_list<QWidget *> widgets, b
     if (stretch)
         layout->addStretch();
     return container;
+}
+
+QWidget *typeAndSignalRow(QWidget *parent, QComboBox *type, QWidget *signal)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    type->setParent(row);
+    signal->setParent(row);
+    layout->addWidget(type);
+    // A stretch factor gives the list all the room while it is shown; the
+    // stretch after it takes the room while it is hidden.
+    layout->addWidget(signal, 1);
+    layout->addStretch();
+    return row;
+}
+
+void keepEntriesWhole(std::initializer_list<QComboBox *> lists)
+{
+    for (QComboBox *list : lists) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+}
+
+namespace {
+// Enough of a name to tell the signals apart.
+constexpr int kShownNameCharacters = 24;
+} // namespace
+
+SignalCombo::SignalCombo(QWidget *parent) : QComboBox(parent)
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(kShownNameCharacters);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SignalCombo::showPopup()
+{
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + view()->verticalScrollBar()->sizeHint().width());
+    QComboBox::showPopup();
 }
 
 } // namespace inputs::ui

@@ -2,12 +2,12 @@
 
 // Small pieces the input pages' detail forms share.
 
+#include <QComboBox>
 #include <QString>
 
 #include <initializer_list>
 
 class QLabel;
-class QWidget;
 
 namespace inputs::ui {
 
@@ -16,5 +16,21 @@ QLabel *noticeIcon(QWidget *parent, const QString &toolTip);
 // The widgets side by side in a container of their own, flush left unless
 // `stretch` is false.
 QWidget *controlRow(QWidget *parent, std::initializer_list<QWidget *> widgets, bool stretch = true);
+
+// The input type and the signal list beside it, which takes the rest of the
+// row; without the list the type stays at the left.
+QWidget *typeAndSignalRow(QWidget *parent, QComboBox *type, QWidget *signal);
+// Lists as wide as their entries, never narrower: a page too narrow for
+// them scrolls rather than cut an entry short.
+void keepEntriesWhole(std::initializer_list<QComboBox *> lists);
+
+// The list of engine-bus signals. Catalogue names run long: the list takes
+// the room its row leaves, down to a few words of a name, and its drop-down
+// shows every name whole.
+class SignalCombo : public QComboBox {
+public:
+    explicit SignalCombo(QWidget *parent = nullptr);
+    void showPopup() override;
+};
 
 } // namespace inputs::ui

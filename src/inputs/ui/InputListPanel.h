@@ -2,7 +2,8 @@
 
 // An input list with what surrounds it on its page: the count of active
 // inputs above it and the strips above and below it that scroll it while a
-// row is dragged over them.
+// row is dragged over them. Beside the selected input's details it asks for
+// the width that shows its columns, the description's among them.
 
 #include "inputs/ListEditRules.h"
 
@@ -27,7 +28,12 @@ public:
     // "None Active" or the count followed by " Active".
     void showActiveCount(int activeInputs);
 
+    QSize sizeHint() const override;
+
 private:
+    // The width of so many average characters of the list's font.
+    int characters(int count) const;
+
     InputList *m_list;
     QLabel *m_count;
 };

@@ -53,7 +53,9 @@ public:
     // kNoCursorValue outside the plot.
     QPointF valueAt(const QPointF &position) const;
 
-    QSize sizeHint() const override { return {220, 120}; }
+    // Beside the analog page's option and limit rows, about as high as they are.
+    QSize sizeHint() const override { return {260, 150}; }
+    QSize minimumSizeHint() const override { return {180, 110}; }
 
 signals:
     void doubleClicked();

@@ -76,14 +76,18 @@ void RunSignalListController::fillRunSignalList()
 void RunSignalListController::updateRunSignalCaption(bool scroll)
 {
     int ticked = 0;
+    QTreeWidgetItem *lastTicked = nullptr;
     for (int i = 0; i < m_list.topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = m_list.topLevelItem(i);
         if (row->checkState(0) != Qt::Checked)
             continue;
         ++ticked;
-        if (scroll)
-            m_list.scrollToItem(row);
+        lastTicked = row;
     }
+    // Scrolling to each ticked row in turn ends with the last one in view;
+    // one scroll shows the same and spares a layout of the list per row.
+    if (scroll && lastTicked)
+        m_list.scrollToItem(lastTicked);
     m_caption.setText(runSignalCaption(ticked));
 }
 
@@ -130,22 +134,6 @@ void RunSignalListController::onDoubleClicked()
         return;
     QTreeWidgetItem *row = selected.first();
     row->setCheckState(0, row->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
-
-RunDetectionFrame::RunDetectionFrame(pagekit::PageHost &host, QWidget *parent)
-    : QGroupBox(QStringLiteral("Additional RUN Detection"), parent), m_host(host)
-{
-    m_list = new QTreeWidget(this);
-    m_caption = new QLabel(QStringLiteral("No Additional RUN Selected"), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_list, 1);
-    layout->addWidget(m_caption);
-    RunSignalListController::of(*m_list, *m_caption, m_host);
-}
-
-void RunDetectionFrame::fillRunSignalList()
-{
-    inputs::ui::fillRunSignalList(*m_list, *m_caption, m_host);
 }
 
 } // namespace inputs::ui

@@ -7,10 +7,9 @@
 // counts the ticked rows.
 //
 // The Speed Sensor page owns a list and a caption and rebuilds them through
-// fillRunSignalList (install it as that page's RUN signal fill); the
-// RunDetectionFrame is the same list in its own frame.
+// fillRunSignalList (install it as that page's RUN signal fill).
 
-#include <QGroupBox>
+#include <QObject>
 
 class QLabel;
 class QTreeWidget;
@@ -35,8 +34,9 @@ public:
     static RunSignalListController &of(QTreeWidget &list, QLabel &caption, pagekit::PageHost &host);
 
     void fillRunSignalList();
-    // Counts the ticked rows into the caption; with scroll, each ticked row
-    // is scrolled into view in list order, so the last one ends up visible.
+    // Counts the ticked rows into the caption; with scroll, the last ticked
+    // row is scrolled into view, where scrolling to each in list order
+    // would leave the list.
     void updateRunSignalCaption(bool scroll);
 
 private:
@@ -48,21 +48,6 @@ private:
     QLabel &m_caption;
     pagekit::PageHost &m_host;
     bool m_filling = false;
-};
-
-class RunDetectionFrame : public QGroupBox {
-    Q_OBJECT
-public:
-    explicit RunDetectionFrame(pagekit::PageHost &host, QWidget *parent = nullptr);
-
-    void fillRunSignalList();
-    QTreeWidget *list() const { return m_list; }
-    QLabel *caption() const { return m_caption; }
-
-private:
-    pagekit::PageHost &m_host;
-    QTreeWidget *m_list;
-    QLabel *m_caption;
 };
 
 } // namespace inputs::ui

@@ -34,19 +34,18 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
 
     detail = new QWidget(this);
     inputType = new QComboBox(detail);
-    inputType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    signal = new QComboBox(detail);
-    signalContainer = controlRow(detail, {signal});
+    signal = new SignalCombo(detail);
+    signalContainer = controlRow(detail, {signal}, false);
     description = new QLineEdit(detail);
     description->setToolTip(QStringLiteral("Text that appears in the Alarm List"));
     action = new QComboBox(detail);
-    action->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     delay = delayBox(detail);
     delayUnit = new QLabel(QStringLiteral("Seconds"), detail);
     zeroDelayNotice = noticeIcon(
         detail, QStringLiteral("Zero seconds delay before shutdown may result in an unstable system!"));
     switchType = new QComboBox(detail);
     switchType->addItems({QStringLiteral("Normally Closed"), QStringLiteral("Normally Open")});
+    keepEntriesWhole({inputType, action, switchType});
     alarmOnRunOnly = new QCheckBox(QStringLiteral("Alarm on RUN Only"), detail);
     alarmOnRunOnly->setToolTip(QStringLiteral("RUNNING/COOLING/STOPPING"));
     initialDelay = delayBox(detail);
@@ -62,9 +61,11 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
 
     auto *delayLabel = new QLabel(QStringLiteral("after"), detail);
     m_form = new QFormLayout(detail);
+    // The fields line up with the Active box above them.
+    m_form->setContentsMargins(0, 0, 0, 0);
     m_inputTypeLabel = new QLabel(QStringLiteral("In&put Type"), detail);
     m_inputTypeLabel->setBuddy(inputType);
-    m_form->addRow(m_inputTypeLabel, controlRow(detail, {inputType, signalContainer}));
+    m_form->addRow(m_inputTypeLabel, typeAndSignalRow(detail, inputType, signalContainer));
     m_form->addRow(QStringLiteral("Descr&iption"), description);
     auto *actionLabel = new QLabel(QStringLiteral("&Event"), detail);
     actionLabel->setBuddy(action);

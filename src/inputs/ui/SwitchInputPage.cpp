@@ -67,14 +67,8 @@ SwitchInputPage::SwitchInputPage(pagekit::PageHost &host)
     m_form = new SwitchDetailForm;
     m_form->description->setMaxLength(memberLength("Description"));
 
-    auto *splitter = new QSplitter(Qt::Horizontal, m_widget.get());
-    splitter->addWidget(m_panel);
-    splitter->addWidget(m_form);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-
-    framePage(m_widget.get(), QStringLiteral("Switch inputs"))->addWidget(splitter, 1);
+    framePage(m_widget.get(), QStringLiteral("Switch inputs"))
+        ->addWidget(listBesideDetails(m_widget.get(), m_panel, m_form), 1);
 
     connectControls();
     connect(&m_host.notifications(), &pagekit::Notifications::operationModeChanged, this,

@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 using namespace inputs;
 using inputs::ui::AnalogInputPage;
@@ -335,6 +336,25 @@ TEST_F(EngineBusSwitchPage, EngineBusTypesShowTheSignalListAndASignalIsStoredWit
 
 // --- the Additional RUN detection list ---
 
+// The list and caption the Speed Sensor page holds, in a frame of their own.
+class RunListFrame : public QWidget {
+public:
+    explicit RunListFrame(pagekit::PageHost &host) : m_host(host)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(m_list, 1);
+        layout->addWidget(m_caption);
+    }
+    void fillRunSignalList() { inputs::ui::fillRunSignalList(*m_list, *m_caption, m_host); }
+    QTreeWidget *list() const { return m_list; }
+    QLabel *caption() const { return m_caption; }
+
+private:
+    pagekit::PageHost &m_host;
+    QTreeWidget *m_list = new QTreeWidget(this);
+    QLabel *m_caption = new QLabel(this);
+};
+
 class RunDetectionList : public PageFixture<SwitchInputPage> {
 protected:
     void SetUp() override
@@ -343,14 +363,14 @@ protected:
         analogPage = std::make_unique<AnalogInputPage>(host);
         ASSERT_TRUE(analogPage->setDefaults(project()));
         ASSERT_TRUE(analogPage->showSetup(project()));
-        frame = std::make_unique<inputs::ui::RunDetectionFrame>(host);
+        frame = std::make_unique<RunListFrame>(host);
     }
     setup::SwitchInput input(int channel) { return *project().switchInputs().item(channel); }
     QTreeWidgetItem *row(int i) { return frame->list()->topLevelItem(i); }
     static QImage pictureOf(const QIcon &icon) { return icon.pixmap(16, 16).toImage(); }
 
     std::unique_ptr<AnalogInputPage> analogPage;
-    std::unique_ptr<inputs::ui::RunDetectionFrame> frame;
+    std::unique_ptr<RunListFrame> frame;
 };
 
 TEST_F(RunDetectionList, TickingARowMarksTheInputAndChangesItsOwnRowsIcon)
@@ -380,6 +400,24 @@ TEST_F(RunDetectionList, ADoubleClickTogglesTheSelectedRowAndWithoutOneNothing)
     emit frame->list()->itemDoubleClicked(row(0), 0);
     EXPECT_TRUE(input(2).AdditionalRunDetection());
     EXPECT_EQ(row(0)->checkState(0), Qt::Checked);
+}
+
+TEST_F(RunDetectionList, ARebuildCountsTheTickedRowsAndShowsTheLastOfThem)
+{
+    for (int channel = 1; channel <= 12; ++channel)
+        ASSERT_TRUE(input(channel).SetActive(true));
+    for (const int channel : {2, 11})
+        ASSERT_TRUE(input(channel).SetAdditionalRunDetection(true));
+    frame->resize(300, 150);
+    frame->show();
+    frame->fillRunSignalList();
+    EXPECT_EQ(frame->caption()->text(), "2 Selected");
+    QTreeWidget *list = frame->list();
+    const QRect shown = list->viewport()->rect();
+    const int rowsHigh = list->visualItemRect(row(10)).bottom() - list->visualItemRect(row(0)).top();
+    ASSERT_GT(rowsHigh, shown.height()) << "the list must be too low for its rows";
+    EXPECT_TRUE(shown.contains(list->visualItemRect(row(10))));
+    frame->hide();
 }
 
 TEST_F(RunDetectionList, ScreenshotOfTheFrame)

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
@@ -89,6 +90,8 @@ protected:
         QWidget *w = page->widget();
         w->resize(1000, 700);
         w->show();
+        // The layouts settle the page's last changes before it is drawn.
+        QCoreApplication::processEvents();
         const QPixmap shot = w->grab();
         const QString folder =
             QDir(QStringLiteral(PARVEL_BIN_DIR)).absoluteFilePath(QStringLiteral("../screenshots"));

@@ -63,7 +63,7 @@ bool PageWindow::showSetup(const setup::Setup &project)
     return m_window->refreshAllTabs();
 }
 
-QString PageWindow::screenshot(int container, const QString &name, double scale)
+QString PageWindow::screenshot(int container, const QString &name, QSize size)
 {
     if (!m_started || container < 0 || container >= mainwindow::pages::kPageCount)
         return {};
@@ -78,7 +78,7 @@ QString PageWindow::screenshot(int container, const QString &name, double scale)
         m_window->selectTab(QString::fromLatin1(tab.key));
     }
     m_window->showPage(mainwindow::pages::tabOfContainer(container));
-    m_window->resize(int(1000 * scale), int(700 * scale));
+    m_window->resize(size);
     m_window->show();
     QCoreApplication::processEvents();
     QPixmap shot = m_window->grab();

@@ -8,6 +8,7 @@
 #include "pagekit/Subsystem.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -30,10 +31,11 @@ public:
     // Puts a copy of the setup into the window, as an open would, and shows
     // it on every page.
     bool showSetup(const setup::Setup &project);
-    // Brings the page of a container into view at 1000 x 700 pixels (times
-    // the scale) and writes it as <build>/screenshots/<name>.png. Returns the
-    // file's path, empty when it could not be written.
-    QString screenshot(int container, const QString &name, double scale = 1.0);
+    // Brings the page of a container into view in a window of the size
+    // (1000 x 700 pixels, the smallest the pages are made for) and writes it
+    // as <build>/screenshots/<name>.png. Returns the file's path, empty when
+    // it could not be written.
+    QString screenshot(int container, const QString &name, QSize size = QSize(1000, 700));
 
 private:
     std::unique_ptr<mainwindow::MainWindow> m_window;
