@@ -5,6 +5,7 @@
 #include "inputs/AdditionalSwitchInputRules.h"
 #include "inputs/InputCodes.h"
 
+#include "pagekit/Page.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
 #include "setup/Setup.h"
@@ -36,7 +37,8 @@ AdditionalSwitchInputPage::AdditionalSwitchInputPage(pagekit::PageHost &host)
                 [this, number](int position) { onChosen(number, position); });
     }
 
-    QVBoxLayout *layout = framePage(m_widget.get(), QStringLiteral("Additional Switch inputs"));
+    QVBoxLayout *layout =
+        pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Additional Switch inputs"));
     layout->addWidget(frame, 0, Qt::AlignLeft);
     layout->addStretch();
 }

@@ -25,6 +25,7 @@
 #include "common/ui/StateIcons.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
+#include "pagekit/Page.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
 #include "setup/Setup.h"
@@ -71,7 +72,7 @@ AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
     m_form = new AnalogDetailForm;
     m_form->description->setMaxLength(setup::describe(AnalogInputMember::Description).length);
 
-    framePage(m_widget.get(), QStringLiteral("Analog inputs"))
+    pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Analog inputs"))
         ->addWidget(listBesideDetails(m_widget.get(), m_panel, m_form), 1);
 
     connectControls();

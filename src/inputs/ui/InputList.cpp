@@ -6,6 +6,7 @@
 #include "inputs/RowState.h"
 
 #include "common/KeyState.h"
+#include "common/ui/ListControls.h"
 #include "common/ui/ListDragData.h"
 #include "common/ui/ListDropRules.h"
 #include "pagekit/PageHost.h"
@@ -22,16 +23,6 @@
 namespace inputs::ui {
 
 namespace {
-
-// The selected row stays marked when the list has lost the focus to the
-// detail area.
-void keepSelectionVisible(QTreeWidget *list)
-{
-    QPalette palette = list->palette();
-    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    list->setPalette(palette);
-}
 
 common::ui::DragListKind dragKindOf(InputListKind kind)
 {
@@ -54,7 +45,7 @@ InputList::InputList(InputListKind kind, InputListOwner &owner, QWidget *parent)
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
-    keepSelectionVisible(this);
+    common::ui::keepSelectionVisible(this);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current) { onCurrentRowChanged(current); });
 }

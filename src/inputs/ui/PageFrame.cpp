@@ -2,23 +2,9 @@
 
 #include "InputListPanel.h"
 
-#include <QFont>
-#include <QLabel>
 #include <QSplitter>
-#include <QVBoxLayout>
 
 namespace inputs::ui {
-
-QVBoxLayout *framePage(QWidget *page, const QString &title)
-{
-    auto *caption = new QLabel(title, page);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(caption);
-    return layout;
-}
 
 QSplitter *listBesideDetails(QWidget *page, InputListPanel *list, QWidget *details)
 {

@@ -22,6 +22,7 @@
 #include "common/ui/StateIcons.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
+#include "pagekit/Page.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
 #include "setup/MemberTable.h"
@@ -67,7 +68,7 @@ SwitchInputPage::SwitchInputPage(pagekit::PageHost &host)
     m_form = new SwitchDetailForm;
     m_form->description->setMaxLength(memberLength("Description"));
 
-    framePage(m_widget.get(), QStringLiteral("Switch inputs"))
+    pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Switch inputs"))
         ->addWidget(listBesideDetails(m_widget.get(), m_panel, m_form), 1);
 
     connectControls();
