@@ -17,6 +17,9 @@ LogDownload::LogDownload(QObject *parent)
     : QObject(parent), m_now([] { return QDateTime::currentDateTime(); })
 {
     m_silence.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, and a slow unit pausing just
+    // under the silence would lose the rest of its section.
+    m_silence.setTimerType(Qt::PreciseTimer);
     connect(&m_silence, &QTimer::timeout, this, &LogDownload::sectionEnded);
     connect(&m_port, &QSerialPort::readyRead, this, &LogDownload::takeArrival);
     connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
