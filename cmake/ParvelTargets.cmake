@@ -13,6 +13,35 @@ function(parvel_autogen_tracks_sources target sources)
   include("${_list}")
 endfunction()
 
+# Qt's and GoogleTest's headers make up most of each file's compile time, so
+# every target compiles the ones nearly all its files include once, as a
+# precompiled header. PARVEL_PCH=OFF builds without them (to check that each
+# file includes what it uses).
+option(PARVEL_PCH "Precompile the common Qt and GoogleTest headers" ON)
+set(_parvel_pch_core <QByteArray> <QList> <QMap> <QObject> <QString> <QStringList> <QVariant>
+    <functional> <memory> <optional> <vector>)
+set(_parvel_pch_widgets ${_parvel_pch_core} <QApplication> <QCheckBox> <QComboBox> <QGridLayout>
+    <QGroupBox> <QHBoxLayout> <QLabel> <QLineEdit> <QPushButton> <QTreeWidget> <QVBoxLayout> <QWidget>)
+
+# parvel_precompile(<target> CORE|WIDGETS [TEST])
+function(parvel_precompile target kind)
+  if(NOT PARVEL_PCH)
+    return()
+  endif()
+  if(kind STREQUAL "WIDGETS")
+    set(_headers ${_parvel_pch_widgets})
+  else()
+    set(_headers ${_parvel_pch_core})
+  endif()
+  if(ARGN)
+    list(APPEND _headers <gtest/gtest.h>)
+    if(kind STREQUAL "WIDGETS")
+      list(APPEND _headers <QSignalSpy> <QTest>)
+    endif()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${_headers})
+endfunction()
+
 function(parvel_library)
   cmake_parse_arguments(ARG "" "NAME;DIR" "QT;DEPS" ${ARGN})
   if(NOT ARG_DIR)
@@ -36,6 +65,13 @@ function(parvel_library)
   endforeach()
   if(ARG_DEPS)
     target_link_libraries(${ARG_NAME} ${_scope} ${ARG_DEPS})
+  endif()
+  if(_sources)
+    if("Widgets" IN_LIST ARG_QT)
+      parvel_precompile(${ARG_NAME} WIDGETS)
+    elseif("Core" IN_LIST ARG_QT)
+      parvel_precompile(${ARG_NAME} CORE)
+    endif()
   endif()
 endfunction()
 
@@ -71,6 +107,11 @@ function(parvel_test)
     set(_main testmain_widgets)
   endif()
   target_link_libraries(${ARG_NAME} PRIVATE ${_main} GTest::gtest ${ARG_DEPS})
+  if(ARG_CORE)
+    parvel_precompile(${ARG_NAME} CORE TEST)
+  else()
+    parvel_precompile(${ARG_NAME} WIDGETS TEST)
+  endif()
   target_compile_definitions(${ARG_NAME} PRIVATE
     PARVEL_BIN_DIR="${PARVEL_BIN_DIR}"
     PARVEL_TEST_DATA_DIR="${ARG_DATA}"
