@@ -42,6 +42,21 @@ function(parvel_precompile target kind)
   target_precompile_headers(${target} PRIVATE ${_headers})
 endfunction()
 
+# A target's sources compile in batches, each batch one translation unit
+# (unity build): the headers they share are read once per batch instead of
+# once per file, which halves the build. Names at file scope (anonymous
+# namespaces, statics) must therefore be unique within a target. Building
+# with PARVEL_PCH=OFF turns this off as well, so that each file is compiled
+# alone and must include what it uses.
+option(PARVEL_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(PARVEL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
+
+function(parvel_unity target)
+  if(PARVEL_UNITY AND PARVEL_PCH)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PARVEL_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 function(parvel_library)
   cmake_parse_arguments(ARG "" "NAME;DIR" "QT;DEPS" ${ARGN})
   if(NOT ARG_DIR)
@@ -72,22 +87,31 @@ function(parvel_library)
     elseif("Core" IN_LIST ARG_QT)
       parvel_precompile(${ARG_NAME} CORE)
     endif()
+    parvel_unity(${ARG_NAME})
   endif()
 endfunction()
 
 # One GoogleTest executable per subsystem, made of every source in its folder.
 # CORE: the code under test has no windows; the program runs under a
 # QCoreApplication and a test checks that it links neither QtGui nor QtWidgets.
-# Besides one ctest test per GoogleTest test, each program runs once whole
-# in shuffled order (<target>.whole_shuffled), so that a test that depends on
-# what ran before it fails; the output names the seed, and
-# GTEST_RANDOM_SEED=<seed> repeats that order.
+# Each program runs as one ctest test, whole and in shuffled order
+# (<target>.whole_shuffled), so that a test that depends on what ran before
+# it fails; the output names the seed, and GTEST_RANDOM_SEED=<seed> repeats
+# that order. The test main gives every test the start it would have in a
+# process of its own (no stored settings), so the tests share one process:
+# starting a sanitized Qt program takes longer than most tests do. With
+# PARVEL_TEST_EACH_ALONE=ON every test also runs as a ctest test in a
+# process of its own (ctest -R <Suite.Name>).
 #
-# DATA names the fixture folder (default <dir>/data).
+# DATA names the fixture folder (default <dir>/data). COST puts a program
+# that runs long (mostly waiting for timers) first in ctest's queue, so that
+# on two cores it does not start last.
 #
-# parvel_test(NAME <target> [CORE] [DIR <dir>] [DATA <dir>] [DEPS <targets...>])
+# parvel_test(NAME <target> [CORE] [DIR <dir>] [DATA <dir>] [COST <n>] [DEPS <targets...>])
+option(PARVEL_TEST_EACH_ALONE "Also run every GoogleTest test as a ctest test in a process of its own" OFF)
+
 function(parvel_test)
-  cmake_parse_arguments(ARG "CORE" "NAME;DIR;DATA" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "NAME;DIR;DATA;COST" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
@@ -112,6 +136,7 @@ function(parvel_test)
   else()
     parvel_precompile(${ARG_NAME} WIDGETS TEST)
   endif()
+  parvel_unity(${ARG_NAME})
   target_compile_definitions(${ARG_NAME} PRIVATE
     PARVEL_BIN_DIR="${PARVEL_BIN_DIR}"
     PARVEL_TEST_DATA_DIR="${ARG_DATA}"
@@ -119,13 +144,19 @@ function(parvel_test)
   set(_environment
     "QT_QPA_PLATFORM=offscreen"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
-  gtest_discover_tests(${ARG_NAME}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "${_environment}")
+  if(PARVEL_TEST_EACH_ALONE)
+    gtest_discover_tests(${ARG_NAME}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      NO_PRETTY_VALUES
+      PROPERTIES ENVIRONMENT "${_environment}")
+  endif()
   add_test(NAME ${ARG_NAME}.whole_shuffled COMMAND ${ARG_NAME} --gtest_shuffle)
-  set_tests_properties(${ARG_NAME}.whole_shuffled PROPERTIES ENVIRONMENT "${_environment}")
+  # A whole program takes longer than the single test the preset's timeout is meant for.
+  set_tests_properties(${ARG_NAME}.whole_shuffled PROPERTIES ENVIRONMENT "${_environment}" TIMEOUT 900)
+  if(ARG_COST)
+    set_tests_properties(${ARG_NAME}.whole_shuffled PROPERTIES COST ${ARG_COST})
+  endif()
   if(ARG_CORE)
     add_test(NAME ${ARG_NAME}.links_no_widgets
              COMMAND "${CMAKE_COMMAND}" -DPROGRAM=$<TARGET_FILE:${ARG_NAME}> -DREADELF=${CMAKE_READELF}

@@ -16,7 +16,7 @@ constexpr QFile::Permissions kMode = QFile::ReadOwner | QFile::WriteOwner | QFil
                                      QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
-QFile::Permissions modeOf(const QString &path)
+QFile::Permissions permissionsOf(const QString &path)
 {
     return QFileInfo(path).permissions() & kMode;
 }
@@ -59,10 +59,10 @@ TEST(FileHelpers, TouchFileLeavesFileAndAttributesAsTheyWere)
     const QString folder = testenv::makeTempDir();
     const QString path = makeFile(folder, "ro.pwf3", "content");
     ASSERT_TRUE(setReadOnly(path, true));
-    const QFile::Permissions before = modeOf(path);
+    const QFile::Permissions before = permissionsOf(path);
 
     EXPECT_TRUE(touchFile(path));
-    EXPECT_EQ(modeOf(path), before);
+    EXPECT_EQ(permissionsOf(path), before);
     EXPECT_TRUE(isReadOnly(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -80,9 +80,9 @@ TEST(FileHelpers, TouchFileOnMissingAndUnopenablePaths)
     const QString sub = folder + "/sub";
     ASSERT_TRUE(QDir().mkpath(sub));
     QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
-    const QFile::Permissions before = modeOf(sub);
+    const QFile::Permissions before = permissionsOf(sub);
     EXPECT_FALSE(touchFile(sub));
-    EXPECT_EQ(modeOf(sub), before);
+    EXPECT_EQ(permissionsOf(sub), before);
     QFile::setPermissions(sub, before | QFile::WriteOwner);
 }
 

@@ -25,7 +25,7 @@ QStringList everyName(const QString &dir)
     return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-mode_t modeOf(const QString &path)
+mode_t posixModeOf(const QString &path)
 {
     struct stat info {};
     ::stat(QFile::encodeName(path).constData(), &info);
@@ -41,7 +41,7 @@ TEST(FileReplace, KeepsThePermissionsOfTheFileItReplaces)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
     ASSERT_TRUE(common::replaceFile(path, "new"));
     EXPECT_EQ(readAll(path), "new");
-    EXPECT_EQ(modeOf(path), mode_t(0640));
+    EXPECT_EQ(posixModeOf(path), mode_t(0640));
 }
 
 TEST(FileReplace, SavesThroughALinkToTheFileItNames)

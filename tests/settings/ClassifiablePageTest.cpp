@@ -4,6 +4,7 @@
 #include "MainPageFixture.h"
 
 #include "common/Messages.h"
+#include "inputs/AnalogInputRules.h"
 #include "pagekit/Notifications.h"
 #include "setup/Setup.h"
 
@@ -12,8 +13,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-constexpr int kAbove = 0, kBelow = 1;
 
 class MainPageClassifiable : public MainPageFixture {
 protected:
@@ -57,14 +56,14 @@ TEST_F(MainPageClassifiable, AnUnsupervisedShutdownLocksTheBox)
     EXPECT_TRUE(form().classifiableNotice->isVisibleTo(page->widget()));
     EXPECT_EQ(form().classifiableNoticeText->text(), box()->toolTip());
 
-    analogInput(2, true, 3, kBelow);
-    analogInput(4, true, 3, kBelow);
+    analogInput(2, true, 3, inputs::kBelowLimit);
+    analogInput(4, true, 3, inputs::kBelowLimit);
     inputsChanged();
     EXPECT_EQ(box()->toolTip(), "Disabled due to Switch Input Channel 3 and Analog Input Channels 2, 4");
 
     switchInput(3, false, 3);
-    analogInput(2, false, 3, kBelow);
-    analogInput(4, false, 3, kBelow);
+    analogInput(2, false, 3, inputs::kBelowLimit);
+    analogInput(4, false, 3, inputs::kBelowLimit);
     inputsChanged();
     EXPECT_TRUE(page->classifiableEligible());
     EXPECT_TRUE(box()->isEnabled());
@@ -112,7 +111,7 @@ TEST_F(MainPageClassifiable, AnOldProjectFileLocksTheBoxUntilItsInputsAreLookedA
 
 TEST_F(MainPageClassifiable, AnAnalogShutdownAboveTheLimitRefusesTheTick)
 {
-    analogInput(5, true, 3, kAbove);
+    analogInput(5, true, 3, inputs::kAboveLimit);
     inputsChanged();
     EXPECT_TRUE(page->classifiableEligible());
     tickAfresh();
@@ -141,9 +140,9 @@ TEST_F(MainPageClassifiable, ARefusalBySwitchInputsAloneNamesThem)
 
 TEST_F(MainPageClassifiable, ATickClearsTheShutdownsOfInactiveAnalogInputs)
 {
-    analogInput(6, false, 3, kAbove);
-    analogInput(7, false, 5, kAbove);
-    analogInput(8, false, 8, kAbove);
+    analogInput(6, false, 3, inputs::kAboveLimit);
+    analogInput(7, false, 5, inputs::kAboveLimit);
+    analogInput(8, false, 8, inputs::kAboveLimit);
     QSignalSpy redraw(&host.notifications(), &pagekit::Notifications::analogRowsChanged);
     tickAfresh();
     EXPECT_TRUE(host.messages.isEmpty());

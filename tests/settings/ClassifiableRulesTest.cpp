@@ -2,6 +2,7 @@
 // locks the check box and the stricter test of a tick.
 
 #include "settings/ClassifiableRules.h"
+#include "inputs/AnalogInputRules.h"
 
 #include "setup/Setup.h"
 
@@ -10,8 +11,6 @@
 namespace {
 
 using namespace settings::classifiable;
-
-constexpr int kAbove = 0, kBelow = 1;
 
 class ClassifiableProject : public ::testing::Test {
 protected:
@@ -58,11 +57,11 @@ TEST_F(ClassifiableProject, ReasonNamesSwitchAndAnalogChannels)
 {
     switchInput(3, true, 3, false);
     EXPECT_EQ(ineligibilityReason(eligibilityOffenders(project)), "Disabled due to Switch Input Channel 3");
-    analogInput(2, true, 3, kBelow);
-    analogInput(4, true, 3, kBelow);
-    analogInput(5, true, 3, kAbove); // above the limit: allowed
-    analogInput(6, false, 5, kBelow);
-    analogInput(7, true, 4, kBelow); // no shutdown
+    analogInput(2, true, 3, inputs::kBelowLimit);
+    analogInput(4, true, 3, inputs::kBelowLimit);
+    analogInput(5, true, 3, inputs::kAboveLimit); // above the limit: allowed
+    analogInput(6, false, 5, inputs::kBelowLimit);
+    analogInput(7, true, 4, inputs::kBelowLimit); // no shutdown
     const Offenders offenders = eligibilityOffenders(project);
     EXPECT_EQ(offenders.analogChannels, QList<int>({2, 4}));
     EXPECT_EQ(ineligibilityReason(offenders),
@@ -75,16 +74,16 @@ TEST_F(ClassifiableProject, ReasonNamesSwitchAndAnalogChannels)
 
 TEST_F(ClassifiableProject, EveryShutdownKindBelowTheLimitCounts)
 {
-    analogInput(1, true, 3, kBelow);
-    analogInput(2, true, 5, kBelow);
-    analogInput(3, true, 8, kBelow);
-    analogInput(4, true, 6, kBelow);
+    analogInput(1, true, 3, inputs::kBelowLimit);
+    analogInput(2, true, 5, inputs::kBelowLimit);
+    analogInput(3, true, 8, inputs::kBelowLimit);
+    analogInput(4, true, 6, inputs::kBelowLimit);
     EXPECT_EQ(eligibilityOffenders(project).analogChannels, QList<int>({1, 2, 3}));
 }
 
 TEST_F(ClassifiableProject, TickRefusesAnActiveAnalogShutdownAboveTheLimit)
 {
-    analogInput(5, true, 3, kAbove);
+    analogInput(5, true, 3, inputs::kAboveLimit);
     EXPECT_FALSE(eligibilityOffenders(project).any());
     const Tick t = tick(project);
     EXPECT_EQ(t.messageId, 168);
@@ -103,8 +102,8 @@ TEST_F(ClassifiableProject, TickNamesTheSwitchInputsThatAloneRefuseIt)
 
 TEST_F(ClassifiableProject, TickWithSeveralAnalogOffendersUsesTheOtherMessage)
 {
-    analogInput(1, true, 5, kAbove);
-    analogInput(3, true, 8, kAbove);
+    analogInput(1, true, 5, inputs::kAboveLimit);
+    analogInput(3, true, 8, inputs::kAboveLimit);
     switchInput(7, true, 3, true);
     const Tick t = tick(project);
     EXPECT_EQ(t.messageId, 169);
@@ -113,10 +112,10 @@ TEST_F(ClassifiableProject, TickWithSeveralAnalogOffendersUsesTheOtherMessage)
 
 TEST_F(ClassifiableProject, TickClearsTheShutdownsOfInactiveAnalogInputsWhateverTheOutcome)
 {
-    analogInput(6, false, 3, kAbove);
-    analogInput(7, false, 5, kBelow);
-    analogInput(8, false, 8, kAbove);
-    analogInput(9, false, 4, kAbove);
+    analogInput(6, false, 3, inputs::kAboveLimit);
+    analogInput(7, false, 5, inputs::kBelowLimit);
+    analogInput(8, false, 8, inputs::kAboveLimit);
+    analogInput(9, false, 4, inputs::kAboveLimit);
     const Tick t = tick(project);
     EXPECT_EQ(t.messageId, 0);
     EXPECT_EQ(t.clearedAnalogChannels, QList<int>({6, 7, 8}));
@@ -125,8 +124,8 @@ TEST_F(ClassifiableProject, TickClearsTheShutdownsOfInactiveAnalogInputsWhatever
     EXPECT_EQ(analogAction(8), 0);
     EXPECT_EQ(analogAction(9), 4);
 
-    analogInput(10, false, 3, kAbove);
-    analogInput(2, true, 3, kAbove);
+    analogInput(10, false, 3, inputs::kAboveLimit);
+    analogInput(2, true, 3, inputs::kAboveLimit);
     EXPECT_EQ(tick(project).messageId, 168);
     EXPECT_EQ(analogAction(10), 0) << "also when the tick is refused";
     EXPECT_EQ(analogAction(2), 3) << "active inputs keep theirs";

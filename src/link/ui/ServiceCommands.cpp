@@ -3,6 +3,7 @@
 #include "CountersDialog.h"
 #include "LogDownloadWindow.h"
 #include "ServicePasswordDialog.h"
+#include "UnitReachable.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
@@ -18,8 +19,6 @@
 namespace unitlink::ui {
 
 namespace {
-
-constexpr int kNoUnit = 140;
 
 // One unit command with its messages.
 struct UnitCommandTexts {
@@ -65,7 +64,7 @@ bool unitFound(pagekit::CommandHost &host, const ServiceCommandHooks &hooks)
 {
     if (hooks.findControlUnit())
         return true;
-    host.showMessage(kNoUnit, common::messages::OkOnly | common::messages::Critical);
+    host.showMessage(kNoUnitMessage, common::messages::OkOnly | common::messages::Critical);
     return false;
 }
 
@@ -123,7 +122,7 @@ void configureCounters(pagekit::CommandHost &host, const ServiceCommandHooks &gi
     const bool shift = host.keysDown({common::vk::Shift});
     const bool found = hooks.findControlUnit();
     if (!shift && !found) {
-        host.showMessage(kNoUnit, common::messages::OkOnly | common::messages::Critical);
+        host.showMessage(kNoUnitMessage, common::messages::OkOnly | common::messages::Critical);
         return;
     }
     if (!hooks.askServicePassword(host.dialogParent(), QStringLiteral("Counters")))

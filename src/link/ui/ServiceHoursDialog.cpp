@@ -1,5 +1,6 @@
 #include "ServiceHoursDialog.h"
 
+#include "UnitReachable.h"
 #include "common/Messages.h"
 #include "link/ServiceBlock.h"
 #include "link/UnitMemoryMap.h"
@@ -19,7 +20,6 @@ namespace unitlink::ui {
 
 namespace {
 
-constexpr int kNoUnit = 140;
 constexpr int kExplanation = 402;
 
 } // namespace
@@ -120,7 +120,7 @@ void ServiceHoursDialog::accept()
     if (m_block.size() != size_t(kServiceBlockWords))
         return;
     if (!m_hooks.findControlUnit()) {
-        common::messages::showMessage(kNoUnit, common::messages::OkOnly | common::messages::Critical);
+        common::messages::showMessage(kNoUnitMessage, common::messages::OkOnly | common::messages::Critical);
         return;
     }
     const auto block = editedBlock();
@@ -143,7 +143,7 @@ void ServiceHoursDialog::accept()
 void showServiceHours(QWidget *parent, setup::Setup &setup)
 {
     if (!findControlUnit()) {
-        common::messages::showMessage(kNoUnit, common::messages::OkOnly | common::messages::Critical);
+        common::messages::showMessage(kNoUnitMessage, common::messages::OkOnly | common::messages::Critical);
         return;
     }
     ServiceHoursDialog dialog(parent);

@@ -8,12 +8,6 @@
 
 namespace unitlink::ui {
 
-namespace {
-
-constexpr int kNoUnitMessage = 140;
-
-} // namespace
-
 bool unitReachable(pagekit::PageHost &host, const std::function<bool(QWidget *owner)> &choosePort,
                    const std::function<bool()> &findUnit)
 {

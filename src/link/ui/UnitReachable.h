@@ -13,6 +13,9 @@ class PageHost;
 
 namespace unitlink::ui {
 
+// "No control unit found": what a command shows when no unit answers.
+inline constexpr int kNoUnitMessage = 140;
+
 // Empty functions take the port dialog and unitlink::findControlUnit.
 bool unitReachable(pagekit::PageHost &host, const std::function<bool(QWidget *owner)> &choosePort,
                    const std::function<bool()> &findUnit);
