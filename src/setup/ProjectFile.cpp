@@ -1,106 +1,29 @@
+// Reading the project file. pugixml parses the bytes in place; the members
+// are then read from the parser's own buffer: a member is found by its place
+// in the member table (the file lists them in that order), numbers are
+// parsed from the element's text without a QString, and the bytes are
+// checked for UTF-8 once instead of text by text.
 #include "ProjectFile.h"
 
 #include "FirmwareVersion.h"
 #include "MemberTable.h"
+#include "ProjectFileBytes.h"
+#include "common/VersionCompare.h"
 #include "common/XmlDocument.h"
 
 #include <pugixml.hpp>
 
 #include <QStringDecoder>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 namespace setup::projectfile {
 
 namespace {
-
-// Texts holding control characters other than TAB, CR and LF are kept as
-// the hexadecimal digits of their UTF-8 bytes, so the file stays well-formed.
-bool needsHex(const QString &s)
-{
-    for (QChar c : s) {
-        if (c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n')
-            return true;
-    }
-    return false;
-}
-
-QByteArray utf8(const QString &s)
-{
-    return s.toUtf8();
-}
-
-QString numberText(double v, int digits)
-{
-    return QString::number(v, 'g', digits);
-}
-
-QString scalarText(const MemberDesc &m, const Value &v)
-{
-    switch (m.kind) {
-    case Kind::Bool:
-        return std::get<bool>(v) ? QStringLiteral("true") : QStringLiteral("false");
-    case Kind::Byte:
-    case Kind::Integer:
-    case Kind::Long:
-        return QString::number(std::get<qint64>(v));
-    case Kind::Single:
-        return numberText(std::get<double>(v), 9);
-    case Kind::Double:
-        return numberText(std::get<double>(v), 17);
-    case Kind::String:
-        return std::get<QString>(v);
-    case Kind::Date: {
-        const QDateTime &t = std::get<QDateTime>(v);
-        return t.isNull() ? QString() : t.toUTC().toString(Qt::ISODateWithMs);
-    }
-    case Kind::Signal:
-        return QString();
-    }
-    return QString();
-}
-
-void writeSignal(pugi::xml_node node, const SignalRecord &r)
-{
-    node.append_attribute("Timeout") = unsigned(r.Timeout);
-    node.append_attribute("Position") = unsigned(r.Position);
-    node.append_attribute("IdLow") = r.IdLow;
-    node.append_attribute("IdHigh") = r.IdHigh;
-    node.append_attribute("Shr") = unsigned(r.Shr);
-    node.append_attribute("Sub") = unsigned(r.Sub);
-    node.append_attribute("Resolution") = utf8(numberText(r.Resolution, 9)).constData();
-    node.append_attribute("Offset") = utf8(numberText(r.Offset, 9)).constData();
-}
-
-void writeMembers(pugi::xml_node parent, const GroupDesc &g, const void *record)
-{
-    for (const MemberDesc &m : g.members) {
-        for (int i = 0; i < m.count; ++i) {
-            pugi::xml_node node = parent.append_child(m.name);
-            if (m.count > 1)
-                node.append_attribute("index") = i;
-            const Value v = m.get(record, i);
-            if (m.kind == Kind::Signal) {
-                writeSignal(node, std::get<SignalRecord>(v));
-                continue;
-            }
-            const QString text = scalarText(m, v);
-            if (text.isEmpty())
-                continue;
-            if (m.kind == Kind::String && needsHex(text)) {
-                node.append_attribute("encoding") = "hex";
-                node.text().set(utf8(text).toHex().constData());
-            } else {
-                node.text().set(utf8(text).constData());
-            }
-        }
-    }
-}
-
-// ---- reading ----
 
 // Text of the file, refused when it is not valid UTF-8: a broken byte or a
 // lone surrogate (also one written as a character reference) would
@@ -110,26 +33,6 @@ bool decodeStrictly(const char *utf8, qsizetype size, QString &out)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     out = decoder.decode(QByteArrayView(utf8, size));
     return !decoder.hasError();
-}
-
-// True when the bytes hold a NUL, raw or as a character reference (&#0;,
-// &#x0;): pugixml ends a text at it, so the rest would be lost.
-bool holdsNul(const QByteArray &bytes)
-{
-    if (bytes.contains('\0'))
-        return true;
-    for (qsizetype at = bytes.indexOf("&#"); at >= 0; at = bytes.indexOf("&#", at + 2)) {
-        qsizetype i = at + 2;
-        const bool hex = i < bytes.size() && (bytes.at(i) == 'x' || bytes.at(i) == 'X');
-        if (hex)
-            ++i;
-        const qsizetype digits = i;
-        while (i < bytes.size() && bytes.at(i) == '0')
-            ++i;
-        if (i > digits && i < bytes.size() && bytes.at(i) == ';')
-            return true;
-    }
-    return false;
 }
 
 // A member's element holds plain text only: a comment or an element inside
@@ -142,9 +45,121 @@ bool holdsPlainText(pugi::xml_node node)
     return !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata);
 }
 
+bool isAsciiBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view trimmedAscii(const char *text)
+{
+    std::string_view t(text);
+    while (!t.empty() && isAsciiBlank(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && isAsciiBlank(t.back()))
+        t.remove_suffix(1);
+    return t;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The numbers this program writes, read straight from the text: a whole
+// number as "-12", a real as "-1.25e-05". Any other form (a plus sign, other
+// blanks around it) goes the slower way through QString, which decides.
+bool wholeFast(std::string_view t, qint64 &out)
+{
+    if (t.empty() || !(isDigit(t.front()) || t.front() == '-'))
+        return false;
+    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return error == std::errc() && end == t.data() + t.size();
+}
+
+bool realFast(std::string_view t, double &out)
+{
+    std::size_t i = t.size() > 0 && t[0] == '-' ? 1 : 0;
+    const std::size_t digits = i;
+    while (i < t.size() && isDigit(t[i]))
+        ++i;
+    if (i == digits)
+        return false;
+    if (i < t.size() && t[i] == '.') {
+        const std::size_t fraction = ++i;
+        while (i < t.size() && isDigit(t[i]))
+            ++i;
+        if (i == fraction)
+            return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        const std::size_t exponent = i;
+        while (i < t.size() && isDigit(t[i]))
+            ++i;
+        if (i == exponent)
+            return false;
+    }
+    if (i != t.size())
+        return false;
+    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return error == std::errc() && end == t.data() + t.size();
+}
+
+bool readWhole(const char *text, qint64 &out)
+{
+    if (wholeFast(trimmedAscii(text), out))
+        return true;
+    bool ok = false;
+    out = QString::fromUtf8(text).trimmed().toLongLong(&ok);
+    return ok;
+}
+
+bool readReal(const char *text, double &out)
+{
+    if (realFast(trimmedAscii(text), out))
+        return true;
+    bool ok = false;
+    out = QString::fromUtf8(text).trimmed().toDouble(&ok);
+    return ok;
+}
+
+// Finds the member an element names. The file lists the members in the
+// order of the table, an indexed one once per index, so the member read
+// last and the one after it are tried first; an older or newer file may
+// leave members out, and then the whole list is searched.
+class MemberCursor {
+public:
+    explicit MemberCursor(const GroupDesc &g) : m_members(g.members) {}
+
+    const MemberDesc *find(const char *name)
+    {
+        const std::size_t count = m_members.size();
+        for (std::size_t i = m_last; i < count && i <= m_last + 1; ++i) {
+            if (std::strcmp(m_members[i].name, name) == 0)
+                return &m_members[m_last = i];
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (std::strcmp(m_members[i].name, name) == 0)
+                return &m_members[m_last = i];
+        }
+        return nullptr;
+    }
+
+private:
+    std::span<const MemberDesc> m_members;
+    std::size_t m_last = 0;
+};
+
 struct Reader {
+    explicit Reader(const QByteArray &file) : bytes(file) {}
+
     const QByteArray &bytes;
-    bool passOverUnknown;
+    bool passOverUnknown = false;
+    // Texts are checked for broken characters one by one only when the
+    // check of the whole file found a reference that could make one.
+    bool checkEachText = true;
     QString error;
 
     int lineOf(ptrdiff_t offset) const
@@ -160,11 +175,44 @@ struct Reader {
         return false;
     }
 
-    static bool readWhole(const QString &text, qint64 &out)
+    bool brokenText(pugi::xml_node node, const MemberDesc &m)
     {
-        bool ok = false;
-        out = text.trimmed().toLongLong(&ok);
-        return ok;
+        return fail(node, QStringLiteral("%1 holds a broken character").arg(QLatin1String(m.name)));
+    }
+
+    // The element's text; for a text member also in hexadecimal form.
+    bool readText(pugi::xml_node node, const MemberDesc &m, QString &text)
+    {
+        const char *raw = node.child_value();
+        const qsizetype size = qsizetype(std::strlen(raw));
+        if (checkEachText) {
+            if (!decodeStrictly(raw, size, text))
+                return brokenText(node, m);
+        } else {
+            text = QString::fromUtf8(raw, size);
+        }
+        if (std::strcmp(node.attribute("encoding").value(), "hex") != 0)
+            return true;
+        const QByteArray digits = text.trimmed().toLatin1();
+        const QByteArray decoded = QByteArray::fromHex(digits);
+        if (decoded.toHex() != digits.toLower())
+            return fail(node, QStringLiteral("%1 holds broken hexadecimal text").arg(QLatin1String(m.name)));
+        if (!decodeStrictly(decoded.constData(), decoded.size(), text))
+            return brokenText(node, m);
+        return true;
+    }
+
+    // A number or truth value that does not read: named by its text, or as
+    // broken when the text holds a broken character.
+    bool notA(pugi::xml_node node, const MemberDesc &m, const char *what)
+    {
+        QString text;
+        if (!readText(node, m, text))
+            return false;
+        const QString shown = m.kind == Kind::Bool ? text.trimmed() : text;
+        return fail(
+            node,
+            QStringLiteral("%1: \"%2\" is not %3").arg(QLatin1String(m.name), shown, QLatin1String(what)));
     }
 
     bool readValue(pugi::xml_node node, const MemberDesc &m, Value &out)
@@ -173,63 +221,79 @@ struct Reader {
             return readSignal(node, out);
         if (!holdsPlainText(node))
             return fail(node, QStringLiteral("%1 holds more than plain text").arg(QLatin1String(m.name)));
-        QString text;
-        if (!decodeStrictly(node.child_value(), qsizetype(std::strlen(node.child_value())), text))
-            return fail(node, QStringLiteral("%1 holds a broken character").arg(QLatin1String(m.name)));
-        if (QLatin1String(node.attribute("encoding").value()) == QLatin1String("hex")) {
-            const QByteArray raw = QByteArray::fromHex(text.trimmed().toLatin1());
-            if (raw.toHex() != text.trimmed().toLatin1().toLower())
-                return fail(node,
-                            QStringLiteral("%1 holds broken hexadecimal text").arg(QLatin1String(m.name)));
-            if (!decodeStrictly(raw.constData(), raw.size(), text))
-                return fail(node, QStringLiteral("%1 holds a broken character").arg(QLatin1String(m.name)));
-        }
+        const bool plain = !node.first_attribute() || !node.attribute("encoding");
         switch (m.kind) {
         case Kind::Bool: {
+            if (plain && !checkEachText) {
+                const std::string_view t = trimmedAscii(node.child_value());
+                if (t == "true" || t == "1" || t == "false" || t == "0") {
+                    out = t == "true" || t == "1";
+                    return true;
+                }
+            }
+            QString text;
+            if (!readText(node, m, text))
+                return false;
             const QString t = text.trimmed();
             if (t == QLatin1String("true") || t == QLatin1String("1"))
                 out = true;
             else if (t == QLatin1String("false") || t == QLatin1String("0"))
                 out = false;
             else
-                return fail(node,
-                            QStringLiteral("%1: \"%2\" is not true or false").arg(QLatin1String(m.name), t));
+                return notA(node, m, "true or false");
             return true;
         }
         case Kind::Byte:
         case Kind::Integer:
         case Kind::Long: {
             qint64 n = 0;
-            if (!readWhole(text, n))
-                return fail(
-                    node,
-                    QStringLiteral("%1: \"%2\" is not a whole number").arg(QLatin1String(m.name), text));
+            if (plain && !checkEachText && readWhole(node.child_value(), n)) {
+                out = n;
+                return true;
+            }
+            QString text;
+            if (!readText(node, m, text))
+                return false;
+            bool ok = false;
+            n = text.trimmed().toLongLong(&ok);
+            if (!ok)
+                return notA(node, m, "a whole number");
             out = n;
             return true;
         }
         case Kind::Single:
         case Kind::Double: {
-            bool ok = false;
-            const double d = text.trimmed().toDouble(&ok);
-            if (!ok)
-                return fail(node,
-                            QStringLiteral("%1: \"%2\" is not a number").arg(QLatin1String(m.name), text));
+            double d = 0;
+            bool ok = plain && !checkEachText && readReal(node.child_value(), d);
+            if (!ok) {
+                QString text;
+                if (!readText(node, m, text))
+                    return false;
+                d = text.trimmed().toDouble(&ok);
+                if (!ok)
+                    return notA(node, m, "a number");
+            }
             out = m.kind == Kind::Single ? double(float(d)) : d;
             return true;
         }
-        case Kind::String:
-            out = text;
+        case Kind::String: {
+            QString text;
+            if (!readText(node, m, text))
+                return false;
+            out = std::move(text);
             return true;
+        }
         case Kind::Date: {
+            QString text;
+            if (!readText(node, m, text))
+                return false;
             if (text.trimmed().isEmpty()) {
                 out = QDateTime();
                 return true;
             }
             const QDateTime t = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
             if (!t.isValid())
-                return fail(
-                    node,
-                    QStringLiteral("%1: \"%2\" is not a date and time").arg(QLatin1String(m.name), text));
+                return notA(node, m, "a date and time");
             out = t.toLocalTime();
             return true;
         }
@@ -246,7 +310,7 @@ struct Reader {
             pugi::xml_attribute a = node.attribute(name);
             if (!a)
                 return fail(node, QStringLiteral("Signal has no %1").arg(QLatin1String(name)));
-            if (!readWhole(QString::fromUtf8(a.value()), v) || v < lo || v > hi)
+            if (!readWhole(a.value(), v) || v < lo || v > hi)
                 return fail(node, QStringLiteral("Signal %1: \"%2\" lies outside %3..%4")
                                       .arg(QLatin1String(name), QString::fromUtf8(a.value()))
                                       .arg(lo)
@@ -255,9 +319,8 @@ struct Reader {
         };
         const auto real = [&](const char *name, float &v) {
             pugi::xml_attribute a = node.attribute(name);
-            bool ok = false;
-            const double d = QString::fromUtf8(a.value()).trimmed().toDouble(&ok);
-            if (!a || !ok || !std::isfinite(float(d)))
+            double d = 0;
+            if (!a || !readReal(a.value(), d) || !std::isfinite(float(d)))
                 return fail(node, QStringLiteral("Signal %1: \"%2\" is not a number")
                                       .arg(QLatin1String(name), QString::fromUtf8(a.value())));
             v = float(d);
@@ -281,10 +344,11 @@ struct Reader {
 
     bool readMembers(pugi::xml_node parent, const GroupDesc &g, int number, void *record)
     {
+        MemberCursor members(g);
         for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
             if (node.type() != pugi::node_element)
                 continue;
-            const MemberDesc *m = g.member(QString::fromUtf8(node.name()));
+            const MemberDesc *m = members.find(node.name());
             if (!m) {
                 if (passOverUnknown)
                     continue;
@@ -294,8 +358,7 @@ struct Reader {
             int index = 0;
             if (m->count > 1) {
                 qint64 i = -1;
-                if (!readWhole(QString::fromUtf8(node.attribute("index").value()), i) || i < 0 ||
-                    i >= m->count)
+                if (!readWhole(node.attribute("index").value(), i) || i < 0 || i >= m->count)
                     return fail(node, QStringLiteral("%1 needs an index 0..%2")
                                           .arg(QLatin1String(m->name))
                                           .arg(m->count - 1));
@@ -320,15 +383,14 @@ struct Reader {
         for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
             if (node.type() != pugi::node_element)
                 continue;
-            if (QString::fromUtf8(node.name()) != QLatin1String(g.name)) {
+            if (std::strcmp(node.name(), g.name) != 0) {
                 if (passOverUnknown)
                     continue;
                 return fail(node, QStringLiteral("%1 holds an unknown element %2")
                                       .arg(QLatin1String(g.collection), QString::fromUtf8(node.name())));
             }
             qint64 number = 0;
-            if (!readWhole(QString::fromUtf8(node.attribute("number").value()), number) || number < 1 ||
-                number > g.capacity)
+            if (!readWhole(node.attribute("number").value(), number) || number < 1 || number > g.capacity)
                 return fail(
                     node,
                     QStringLiteral("%1 needs a number 1..%2").arg(QLatin1String(g.name)).arg(g.capacity));
@@ -345,50 +407,16 @@ struct Reader {
     }
 };
 
-const GroupDesc *groupOfElement(const QString &name)
+const GroupDesc *groupOfElement(const char *name)
 {
     for (const GroupDesc &g : allGroups()) {
-        if (name == QLatin1String(g.isCollection() ? g.collection : g.name))
+        if (std::strcmp(name, g.isCollection() ? g.collection : g.name) == 0)
             return &g;
     }
     return nullptr;
 }
 
-// Collects pugixml's output into a byte array.
-struct ByteWriter : pugi::xml_writer {
-    QByteArray out;
-    void write(const void *data, size_t size) override
-    {
-        out.append(static_cast<const char *>(data), qsizetype(size));
-    }
-};
-
 } // namespace
-
-QByteArray write(const SetupData &data, const QString &fileVersion)
-{
-    pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    pugi::xml_node root = doc.append_child(kFormatTag);
-    root.append_attribute("version") = utf8(fileVersion).constData();
-    for (const GroupDesc &g : allGroups()) {
-        if (!g.isCollection()) {
-            writeMembers(root.append_child(g.name), g, g.record(data, 0));
-            continue;
-        }
-        pugi::xml_node list = root.append_child(g.collection);
-        for (int p = 0; p < g.count(data); ++p) {
-            pugi::xml_node item = list.append_child(g.name);
-            item.append_attribute("number") = g.numberAt(data, p);
-            writeMembers(item, g, g.record(data, p));
-        }
-    }
-    ByteWriter writer;
-    doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
-    return writer.out;
-}
 
 ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData &out)
 {
@@ -411,7 +439,7 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
         result.formatTag = QString::fromUtf8(root.name());
         result.version = QString::fromUtf8(root.attribute("version").value()).trimmed();
     }
-    Reader reader{bytes, false, QString()};
+    Reader reader{bytes};
     if (!root || result.formatTag != QLatin1String(kFormatTag)) {
         result.status =
             common::Status::fail(parsed ? QStringLiteral("The file is not a project file.")
@@ -429,8 +457,9 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
         result.status = common::Status::fail(QStringLiteral("The project file is damaged: %1.").arg(why));
         return result;
     };
+    const ByteCheck check = checkBytes(bytes.constData(), bytes.size());
     // pugixml ends a text at a NUL, so it is looked for before the parser's own verdict.
-    if (holdsNul(bytes))
+    if (check.nul)
         return damaged(QStringLiteral("it holds a NUL character"));
     if (!parsed) {
         result.status = common::Status::fail(QStringLiteral("The project file is damaged at line %1: %2.")
@@ -449,17 +478,17 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
     if (!common::hasSingleRoot(doc))
         return damaged(
             QStringLiteral("something follows the end of its %1 element").arg(QLatin1String(kFormatTag)));
-    QString whole;
-    if (!decodeStrictly(bytes.constData(), bytes.size(), whole))
+    if (!check.utf8)
         return damaged(QStringLiteral("it is not valid UTF-8 text"));
     if (!root.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }))
         return damaged(QStringLiteral("it holds no setup"));
     reader.passOverUnknown = common::compareVersion(result.version, readerVersion) > 0;
+    reader.checkEachText = check.brokenReference;
 
     for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element)
             continue;
-        const GroupDesc *g = groupOfElement(QString::fromUtf8(node.name()));
+        const GroupDesc *g = groupOfElement(node.name());
         bool ok = true;
         if (!g)
             ok = reader.passOverUnknown ||

@@ -1,0 +1,122 @@
+#include "ProjectFileBytes.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace setup::projectfile {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence that starts at `at` (its first
+// byte above 0x7F), 0 when it is broken.
+int sequenceLength(const unsigned char *at, const unsigned char *end)
+{
+    const unsigned char lead = at[0];
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF; // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // overlong below
+        else if (lead == 0xED)
+            high = 0x9F; // surrogates above
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90; // overlong below
+        else if (lead == 0xF4)
+            high = 0x8F; // above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (end - at < length || at[1] < low || at[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if ((at[i] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+// Reads the character reference whose "&#" stands at `at`; false when it
+// is no complete reference (pugixml then keeps the text as it stands).
+bool referenceValue(const unsigned char *at, const unsigned char *end, std::uint32_t &value)
+{
+    const unsigned char *p = at + 2;
+    const bool hex = p < end && (*p == 'x' || *p == 'X');
+    if (hex)
+        ++p;
+    const unsigned char *digits = p;
+    std::uint32_t v = 0;
+    bool huge = false;
+    for (; p < end; ++p) {
+        unsigned digit = 0;
+        if (*p >= '0' && *p <= '9')
+            digit = unsigned(*p - '0');
+        else if (hex && ((*p | 0x20) >= 'a' && (*p | 0x20) <= 'f'))
+            digit = unsigned((*p | 0x20) - 'a' + 10);
+        else
+            break;
+        v = v * (hex ? 16 : 10) + digit;
+        if (v > 0x10FFFF)
+            huge = true;
+    }
+    if (p == digits || p == end || *p != ';')
+        return false;
+    value = huge ? 0x110000 : v;
+    return true;
+}
+
+} // namespace
+
+ByteCheck checkBytes(const char *bytes, qsizetype size)
+{
+    ByteCheck check;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes);
+    const unsigned char *end = p + size;
+    while (p < end) {
+        // Most of a file is ASCII without markup of interest: eight bytes at a time.
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            const std::uint64_t nonAscii = word & 0x8080808080808080ULL;
+            // A byte is 0 or '&' when (byte ^ c) - 1 borrows into its top bit.
+            const std::uint64_t ampersands = word ^ 0x2626262626262626ULL;
+            const std::uint64_t zeroOrAmp = ((word - 0x0101010101010101ULL) & ~word) |
+                                            ((ampersands - 0x0101010101010101ULL) & ~ampersands);
+            if (!nonAscii && !(zeroOrAmp & 0x8080808080808080ULL)) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c == 0) {
+            check.nul = true;
+            ++p;
+        } else if (c == '&' && end - p > 1 && p[1] == '#') {
+            std::uint32_t value = 0;
+            if (referenceValue(p, end, value)) {
+                if (value == 0)
+                    check.nul = true;
+                else if ((value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+                    check.brokenReference = true;
+            }
+            p += 2;
+        } else if (c < 0x80) {
+            ++p;
+        } else {
+            const int length = sequenceLength(p, end);
+            if (length == 0) {
+                check.utf8 = false;
+                ++p;
+            } else {
+                p += length;
+            }
+        }
+    }
+    return check;
+}
+
+} // namespace setup::projectfile

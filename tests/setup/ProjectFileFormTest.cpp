@@ -1,0 +1,200 @@
+// The form of a project file: the bytes a save writes, the forms of numbers
+// and the orders of members a load accepts, and the check of a file's bytes.
+#include "Samples.h"
+#include "TestEnvironment.h"
+#include "setup/ProjectFileBytes.h"
+
+#include <pugixml.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+using namespace setup;
+
+namespace {
+
+QByteArray fixture()
+{
+    return testenv::readAll(testenv::dataDir() + QStringLiteral("/version-current.pwf3"));
+}
+
+// pugixml's document of a file, read as a project file is read (texts
+// exactly as they stand), and what pugixml writes of it.
+bool parse(pugi::xml_document &doc, const QByteArray &bytes)
+{
+    const unsigned flags =
+        (pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+    return doc.load_buffer(bytes.constData(), std::size_t(bytes.size()), flags, pugi::encoding_utf8);
+}
+
+std::string written(const pugi::xml_document &doc)
+{
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+// The file with the text of the first element of that name replaced.
+QByteArray withText(QByteArray bytes, const QByteArray &element, const QByteArray &text)
+{
+    const qsizetype from = bytes.indexOf("<" + element + ">") + element.size() + 2;
+    const qsizetype to = bytes.indexOf("</" + element + ">", from);
+    return bytes.replace(from, to - from, text);
+}
+
+} // namespace
+
+TEST(ProjectFileForm, ThePopulatedSetupSavesToTheCurrentFixture)
+{
+    // The fixture was written when a save still went through pugixml's
+    // document; files keep their form byte for byte.
+    EXPECT_EQ(samples::setupFromData(samples::populatedData()).saveBytes().toStdString(), fixture().toStdString());
+}
+
+TEST(ProjectFileForm, SavedBytesAreWhatPugixmlWritesOfTheSameDocument)
+{
+    setup::Setup marked = samples::setupFromData(samples::populatedData());
+    // Markup, quotes, blanks kept as they are and a control character (hex).
+    ASSERT_TRUE(marked.mainSettings().SetProjectName(QStringLiteral("a&b<c>d\"e'f\tg\r\nh")));
+    ASSERT_TRUE(marked.mainSettings().SetLastFirmwareVersion(QStringLiteral("bell\x07 and more")));
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"blank setup, empty collections", setup::Setup().saveBytes()},
+        {"every member set", samples::setupFromData(samples::populatedData()).saveBytes()},
+        {"texts with markup", marked.saveBytes()},
+    };
+    for (const Case &c : cases) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(parse(doc, c.bytes)) << c.what;
+        EXPECT_EQ(c.bytes.toStdString(), written(doc)) << c.what;
+    }
+    EXPECT_TRUE(cases[2].bytes.contains("a&amp;b&lt;c&gt;d\"e'f\tg\r\nh")) << cases[2].bytes.toStdString();
+}
+
+TEST(ProjectFileForm, NumbersLoadInEveryFormTheyWereReadBefore)
+{
+    struct Case {
+        const char *element;
+        const char *text;
+        bool loads;
+        double value;
+    };
+    const Case cases[] = {
+        {"Language", "42", true, 42},
+        {"Language", " \t42\r\n", true, 42},
+        {"Language", "+42", true, 42},
+        {"Language", "042", true, 42},
+        {"Language", "4 2", false, 0},
+        {"Language", "42.0", false, 0},
+        {"Language", "", false, 0},
+        {"Language", "99999999999999999999", false, 0},
+        {"OverspeedShutdownDelay", "2.5", true, 2.5},
+        {"OverspeedShutdownDelay", " 2.5 ", true, 2.5},
+        {"OverspeedShutdownDelay", "+2.5", true, 2.5},
+        {"OverspeedShutdownDelay", ".5", true, 0.5},
+        {"OverspeedShutdownDelay", "25E-1", true, 2.5},
+        {"OverspeedShutdownDelay", "2.5e+0", true, 2.5},
+        {"OverspeedShutdownDelay", "2,5", false, 0},
+        {"OverspeedShutdownDelay", "2.5x", false, 0},
+        {"OverspeedShutdownDelay", "1e999", false, 0},
+        {"InvertLCDOnAlarm", " false ", true, 0},
+        {"InvertLCDOnAlarm", "1", true, 1},
+        {"InvertLCDOnAlarm", "True", false, 0},
+    };
+    for (const Case &c : cases) {
+        const QString what = QStringLiteral("%1 \"%2\"").arg(c.element, c.text);
+        setup::Setup s;
+        const common::Status st = s.loadBytes(withText(fixture(), c.element, c.text));
+        ASSERT_EQ(st.isOk(), c.loads) << what.toStdString() << ": " << st.error().toStdString();
+        if (!c.loads) {
+            EXPECT_TRUE(st.error().contains(QLatin1String(c.element))) << st.error().toStdString();
+            continue;
+        }
+        const QString element = QLatin1String(c.element);
+        if (element == QLatin1String("Language"))
+            EXPECT_EQ(s.mainSettings().Language(), c.value) << what.toStdString();
+        else if (element == QLatin1String("InvertLCDOnAlarm"))
+            EXPECT_EQ(s.mainSettings().InvertLCDOnAlarm(), c.value != 0) << what.toStdString();
+        else
+            EXPECT_EQ(s.speedSensorSettings().OverspeedShutdownDelay(), c.value) << what.toStdString();
+    }
+}
+
+TEST(ProjectFileForm, MembersLoadInAnyOrder)
+{
+    // Every settings object and item with its members in reverse order, and
+    // the objects and collections themselves reversed.
+    pugi::xml_document doc;
+    const QByteArray bytes = fixture();
+    ASSERT_TRUE(parse(doc, bytes));
+    const auto reverse = [](pugi::xml_node parent) {
+        const std::vector<pugi::xml_node> children(parent.begin(), parent.end());
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            parent.append_move(*child);
+    };
+    pugi::xml_node root = doc.document_element();
+    for (pugi::xml_node group : root.children()) {
+        // The items of a collection keep their order, which the setup keeps.
+        const bool collection = group.first_child().attribute("number");
+        if (!collection)
+            reverse(group);
+        for (pugi::xml_node item : group.children()) {
+            if (collection)
+                reverse(item);
+        }
+    }
+    reverse(root);
+    const QByteArray reversed = QByteArray::fromStdString(written(doc));
+    ASSERT_NE(reversed, bytes);
+
+    setup::Setup s;
+    ASSERT_TRUE(s.loadBytes(reversed)) << s.loadBytes(reversed).error().toStdString();
+    setup::Setup expected;
+    ASSERT_TRUE(expected.loadBytes(bytes));
+    EXPECT_EQ(s.saveBytes().toStdString(), expected.saveBytes().toStdString());
+}
+
+TEST(ProjectFileBytes, TellUtf8NulAndBrokenReferences)
+{
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        bool utf8;
+        bool nul;
+        bool brokenReference;
+    };
+    const Case cases[] = {
+        {"plain ASCII", "<a>text &amp; more</a>", true, false, false},
+        {"two-byte character", "gr\xc3\xbc\xc3\x9f", true, false, false},
+        {"three- and four-byte characters", "\xe6\x97\xa5 \xf0\x9f\x98\x80", true, false, false},
+        {"the last character", "\xf4\x8f\xbf\xbf", true, false, false},
+        {"long ASCII run, broken byte at its end", QByteArray(37, 'a') + "\xff", false, false, false},
+        {"broken byte", "a\xff b", false, false, false},
+        {"continuation byte alone", "a\x80", false, false, false},
+        {"overlong slash", "\xc0\xaf", false, false, false},
+        {"overlong three bytes", "\xe0\x80\xaf", false, false, false},
+        {"encoded surrogate", "\xed\xa0\x80", false, false, false},
+        {"above U+10FFFF", "\xf4\x90\x80\x80", false, false, false},
+        {"cut sequence at the end", "abc\xe6\x97", false, false, false},
+        {"raw NUL after a long run", QByteArray(20, 'a') + QByteArray(1, '\0') + "b", true, true, false},
+        {"NUL reference", "a&#0;b", true, true, false},
+        {"NUL hex reference", "a&#x000;b", true, true, false},
+        {"reference to a character", "a&#x41;&#66;", true, false, false},
+        {"reference to a surrogate", "a&#xD800;b", true, false, true},
+        {"decimal reference to a surrogate", "a&#57343;b", true, false, true},
+        {"reference above U+10FFFF", "&#x110000;", true, false, true},
+        {"reference with endless digits", "&#99999999999999999999;", true, false, true},
+        {"unfinished reference", "&#xD800 b", true, false, false},
+    };
+    for (const Case &c : cases) {
+        const projectfile::ByteCheck check = projectfile::checkBytes(c.bytes.constData(), c.bytes.size());
+        EXPECT_EQ(check.utf8, c.utf8) << c.what;
+        EXPECT_EQ(check.nul, c.nul) << c.what;
+        EXPECT_EQ(check.brokenReference, c.brokenReference) << c.what;
+    }
+}
