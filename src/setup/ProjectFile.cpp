@@ -18,8 +18,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <set>
 #include <string_view>
+#include <vector>
 
 namespace setup::projectfile {
 
@@ -50,14 +50,29 @@ bool isAsciiBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// The text without the ASCII blanks around it, in one pass.
 std::string_view trimmedAscii(const char *text)
 {
-    std::string_view t(text);
-    while (!t.empty() && isAsciiBlank(t.front()))
-        t.remove_prefix(1);
-    while (!t.empty() && isAsciiBlank(t.back()))
-        t.remove_suffix(1);
-    return t;
+    while (isAsciiBlank(*text))
+        ++text;
+    const char *end = text;
+    for (const char *p = text; *p; ++p) {
+        if (!isAsciiBlank(*p))
+            end = p + 1;
+    }
+    return std::string_view(text, std::size_t(end - text));
+}
+
+// The value of the attribute of that name, null when there is none: the
+// attributes are few, and most elements have none at all.
+const char *attributeValue(pugi::xml_node node, const char *name)
+{
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const char *n = a.name();
+        if (n[0] == name[0] && std::strcmp(n, name) == 0)
+            return a.value();
+    }
+    return nullptr;
 }
 
 bool isDigit(char c)
@@ -135,21 +150,31 @@ public:
 
     const MemberDesc *find(const char *name)
     {
+        // An indexed member stays until its last index; else the next one follows.
         const std::size_t count = m_members.size();
-        for (std::size_t i = m_last; i < count && i <= m_last + 1; ++i) {
-            if (std::strcmp(m_members[i].name, name) == 0)
-                return &m_members[m_last = i];
-        }
+        std::size_t expected = m_next;
+        if (m_next > 0 && m_seen < m_members[m_next - 1].count)
+            expected = m_next - 1;
+        if (expected < count && std::strcmp(m_members[expected].name, name) == 0)
+            return take(expected);
         for (std::size_t i = 0; i < count; ++i) {
-            if (std::strcmp(m_members[i].name, name) == 0)
-                return &m_members[m_last = i];
+            if (i != expected && std::strcmp(m_members[i].name, name) == 0)
+                return take(i);
         }
         return nullptr;
     }
 
 private:
+    const MemberDesc *take(std::size_t i)
+    {
+        m_seen = i + 1 == m_next ? m_seen + 1 : 1;
+        m_next = i + 1;
+        return &m_members[i];
+    }
+
     std::span<const MemberDesc> m_members;
-    std::size_t m_last = 0;
+    std::size_t m_next = 0; // the member after the one read last
+    int m_seen = 0;         // elements of the member read last, in a row
 };
 
 struct Reader {
@@ -191,7 +216,8 @@ struct Reader {
         } else {
             text = QString::fromUtf8(raw, size);
         }
-        if (std::strcmp(node.attribute("encoding").value(), "hex") != 0)
+        const char *encoding = attributeValue(node, "encoding");
+        if (!encoding || std::strcmp(encoding, "hex") != 0)
             return true;
         const QByteArray digits = text.trimmed().toLatin1();
         const QByteArray decoded = QByteArray::fromHex(digits);
@@ -221,7 +247,7 @@ struct Reader {
             return readSignal(node, out);
         if (!holdsPlainText(node))
             return fail(node, QStringLiteral("%1 holds more than plain text").arg(QLatin1String(m.name)));
-        const bool plain = !node.first_attribute() || !node.attribute("encoding");
+        const bool plain = !attributeValue(node, "encoding");
         switch (m.kind) {
         case Kind::Bool: {
             if (plain && !checkEachText) {
@@ -306,8 +332,15 @@ struct Reader {
     bool readSignal(pugi::xml_node node, Value &out)
     {
         SignalRecord r;
+        // The attributes stand in the order they are written in, as a rule.
+        pugi::xml_attribute next = node.first_attribute();
+        const auto attribute = [&](const char *name) {
+            pugi::xml_attribute a = next && std::strcmp(next.name(), name) == 0 ? next : node.attribute(name);
+            next = a.next_attribute();
+            return a;
+        };
         const auto whole = [&](const char *name, qint64 lo, qint64 hi, qint64 &v) {
-            pugi::xml_attribute a = node.attribute(name);
+            pugi::xml_attribute a = attribute(name);
             if (!a)
                 return fail(node, QStringLiteral("Signal has no %1").arg(QLatin1String(name)));
             if (!readWhole(a.value(), v) || v < lo || v > hi)
@@ -318,7 +351,7 @@ struct Reader {
             return true;
         };
         const auto real = [&](const char *name, float &v) {
-            pugi::xml_attribute a = node.attribute(name);
+            pugi::xml_attribute a = attribute(name);
             double d = 0;
             if (!a || !readReal(a.value(), d) || !std::isfinite(float(d)))
                 return fail(node, QStringLiteral("Signal %1: \"%2\" is not a number")
@@ -358,7 +391,8 @@ struct Reader {
             int index = 0;
             if (m->count > 1) {
                 qint64 i = -1;
-                if (!readWhole(node.attribute("index").value(), i) || i < 0 || i >= m->count)
+                const char *indexText = attributeValue(node, "index");
+                if (!readWhole(indexText ? indexText : "", i) || i < 0 || i >= m->count)
                     return fail(node, QStringLiteral("%1 needs an index 0..%2")
                                           .arg(QLatin1String(m->name))
                                           .arg(m->count - 1));
@@ -379,7 +413,8 @@ struct Reader {
     {
         if (!g.fixedEntries)
             g.clearItems(out);
-        std::set<int> seen;
+        std::vector<bool> seen(std::size_t(g.capacity) + 1);
+        int expected = -1;
         for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
             if (node.type() != pugi::node_element)
                 continue;
@@ -390,16 +425,22 @@ struct Reader {
                                       .arg(QLatin1String(g.collection), QString::fromUtf8(node.name())));
             }
             qint64 number = 0;
-            if (!readWhole(node.attribute("number").value(), number) || number < 1 || number > g.capacity)
+            const char *numberText = attributeValue(node, "number");
+            if (!readWhole(numberText ? numberText : "", number) || number < 1 || number > g.capacity)
                 return fail(
                     node,
                     QStringLiteral("%1 needs a number 1..%2").arg(QLatin1String(g.name)).arg(g.capacity));
-            if (!seen.insert(int(number)).second)
+            if (seen[std::size_t(number)])
                 return fail(node,
                             QStringLiteral("%1 %2 appears twice").arg(QLatin1String(g.name)).arg(number));
-            int position = g.positionOf(out, int(number));
+            seen[std::size_t(number)] = true;
+            // Items stand in the order of the setup, as a rule: the next one first.
+            int position = expected + 1;
+            if (position >= g.count(out) || g.numberAt(out, position) != int(number))
+                position = g.positionOf(out, int(number));
             if (position < 0)
                 position = g.append(out, int(number));
+            expected = position;
             if (!readMembers(node, g, int(number), g.mutableRecord(out, position)))
                 return false;
         }

@@ -1,7 +1,10 @@
 #include "ProjectFileBytes.h"
 
 #include <cstdint>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace setup::projectfile {
 
@@ -77,20 +80,19 @@ ByteCheck checkBytes(const char *bytes, qsizetype size)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes);
     const unsigned char *end = p + size;
     while (p < end) {
-        // Most of a file is ASCII without markup of interest: eight bytes at a time.
-        if (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            const std::uint64_t nonAscii = word & 0x8080808080808080ULL;
-            // A byte is 0 or '&' when (byte ^ c) - 1 borrows into its top bit.
-            const std::uint64_t ampersands = word ^ 0x2626262626262626ULL;
-            const std::uint64_t zeroOrAmp = ((word - 0x0101010101010101ULL) & ~word) |
-                                            ((ampersands - 0x0101010101010101ULL) & ~ampersands);
-            if (!nonAscii && !(zeroOrAmp & 0x8080808080808080ULL)) {
-                p += 8;
+        // Most of a file is ASCII without a NUL or a reference: sixteen bytes at a time.
+#if defined(__SSE2__)
+        if (end - p >= 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_setzero_si128()),
+                                                 _mm_cmpeq_epi8(chunk, _mm_set1_epi8('&')));
+            // The top bit of a byte above 0x7F, or of a special one.
+            if (_mm_movemask_epi8(_mm_or_si128(chunk, special)) == 0) {
+                p += 16;
                 continue;
             }
         }
+#endif
         const unsigned char c = *p;
         if (c == 0) {
             check.nul = true;

@@ -7,8 +7,10 @@
 
 #include "MemberTable.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace setup::projectfile {
@@ -26,12 +28,24 @@ bool needsHex(const QString &s)
     return false;
 }
 
+// The bytes of the file, written into one buffer: appending to a
+// QByteArray piece by piece cost more than all the rest of a save.
 class XmlOut {
 public:
-    explicit XmlOut(qsizetype expected) { m_out.reserve(expected); }
+    explicit XmlOut(qsizetype expected) : m_out(expected, Qt::Uninitialized), m_at(m_out.data()) {}
 
-    void raw(std::string_view s) { m_out.append(s.data(), qsizetype(s.size())); }
-    void raw(char c) { m_out.append(c); }
+    void raw(std::string_view s)
+    {
+        char *at = room(qsizetype(s.size()));
+        std::memcpy(at, s.data(), s.size());
+        m_at = at + s.size();
+    }
+    void raw(char c)
+    {
+        char *at = room(1);
+        *at = c;
+        m_at = at + 1;
+    }
 
     void indent(int depth)
     {
@@ -101,10 +115,26 @@ public:
         raw(">\n");
     }
 
-    QByteArray take() { return std::move(m_out); }
+    QByteArray take()
+    {
+        m_out.truncate(m_at - m_out.constData());
+        return std::move(m_out);
+    }
 
 private:
+    // Where `size` more bytes go; the buffer grows when they would not fit.
+    char *room(qsizetype size)
+    {
+        const qsizetype used = m_at - m_out.constData();
+        if (used + size > m_out.size()) {
+            m_out.resize(std::max(2 * m_out.size(), used + size));
+            m_at = m_out.data() + used;
+        }
+        return m_at;
+    }
+
     QByteArray m_out;
+    char *m_at;
 };
 
 // A number as QString::number writes it: whole numbers in full, reals in

@@ -16,8 +16,9 @@ int byteOf(QChar c)
 
 bool encodable(const QString &text)
 {
+    // The unit's character set holds ASCII as it is; the table decides the rest.
     for (QChar c : text) {
-        if (byteOf(c) < 0)
+        if (c.unicode() >= 0x80 && byteOf(c) < 0)
             return false;
     }
     return true;

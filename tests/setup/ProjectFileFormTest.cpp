@@ -50,7 +50,8 @@ TEST(ProjectFileForm, ThePopulatedSetupSavesToTheCurrentFixture)
 {
     // The fixture was written when a save still went through pugixml's
     // document; files keep their form byte for byte.
-    EXPECT_EQ(samples::setupFromData(samples::populatedData()).saveBytes().toStdString(), fixture().toStdString());
+    EXPECT_EQ(samples::setupFromData(samples::populatedData()).saveBytes().toStdString(),
+              fixture().toStdString());
 }
 
 TEST(ProjectFileForm, SavedBytesAreWhatPugixmlWritesOfTheSameDocument)
