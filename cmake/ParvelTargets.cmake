@@ -13,11 +13,22 @@ function(parvel_autogen_tracks_sources target sources)
   include("${_list}")
 endfunction()
 
-# Qt's and GoogleTest's headers make up most of each file's compile time, so
-# every target compiles the ones nearly all its files include once, as a
-# precompiled header. PARVEL_PCH=OFF builds without them (to check that each
-# file includes what it uses).
-option(PARVEL_PCH "Precompile the common Qt and GoogleTest headers" ON)
+# A target's sources compile in batches, each batch one translation unit
+# (unity build): a sanitized debug compile spends most of its time on the
+# Qt and GoogleTest headers and what they instantiate, which a batch does
+# once for all its files. A batch of 16 costs about as much as two single
+# files. Names at file scope (anonymous namespaces, statics) must therefore
+# be unique within a target.
+#
+# Without unity builds every file is compiled alone, and each target then
+# precompiles the Qt and GoogleTest headers nearly all its files include
+# (unless PARVEL_PCH is OFF). Within a batch a precompiled header saves
+# less than it costs to make. -DPARVEL_UNITY=OFF -DPARVEL_PCH=OFF compiles
+# each file alone with nothing in front of it: the check that every file
+# includes what it uses.
+option(PARVEL_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(PARVEL_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch of a unity build")
+option(PARVEL_PCH "Precompile the common Qt and GoogleTest headers when not building in batches" ON)
 set(_parvel_pch_core <QByteArray> <QList> <QMap> <QObject> <QString> <QStringList> <QVariant>
     <functional> <memory> <optional> <vector>)
 set(_parvel_pch_widgets ${_parvel_pch_core} <QApplication> <QCheckBox> <QComboBox> <QGridLayout>
@@ -25,7 +36,7 @@ set(_parvel_pch_widgets ${_parvel_pch_core} <QApplication> <QCheckBox> <QComboBo
 
 # parvel_precompile(<target> CORE|WIDGETS [TEST])
 function(parvel_precompile target kind)
-  if(NOT PARVEL_PCH)
+  if(PARVEL_UNITY OR NOT PARVEL_PCH)
     return()
   endif()
   if(kind STREQUAL "WIDGETS")
@@ -42,17 +53,9 @@ function(parvel_precompile target kind)
   target_precompile_headers(${target} PRIVATE ${_headers})
 endfunction()
 
-# A target's sources compile in batches, each batch one translation unit
-# (unity build): the headers they share are read once per batch instead of
-# once per file, which halves the build. Names at file scope (anonymous
-# namespaces, statics) must therefore be unique within a target. Building
-# with PARVEL_PCH=OFF turns this off as well, so that each file is compiled
-# alone and must include what it uses.
-option(PARVEL_UNITY "Compile each target's sources in batches (unity build)" ON)
-set(PARVEL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
-
+# parvel_unity(<target>): the target's sources in batches (see above).
 function(parvel_unity target)
-  if(PARVEL_UNITY AND PARVEL_PCH)
+  if(PARVEL_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PARVEL_UNITY_BATCH_SIZE})
   endif()
 endfunction()
