@@ -1,9 +1,9 @@
 // The back-panel switch settings of the backup system and the preheat relay
 // test, as the overview and the report read them from the setup.
 
-#include "settings/rules/BackupSwitches.h"
+#include "settings/BackupSwitches.h"
 #include "FakePageHost.h"
-#include "settings/rules/PreheatRelay.h"
+#include "settings/PreheatRelay.h"
 #include "setup/Setup.h"
 
 #include <gtest/gtest.h>

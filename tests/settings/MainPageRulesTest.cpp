@@ -1,9 +1,9 @@
 // The display light coding, the last-known-status line and the unit
 // generation: the rules the Main page, the report and the transfers share.
 
+#include "settings/LastKnownStatus.h"
 #include "settings/MainPageDefaults.h"
 #include "settings/MainPageLightDelay.h"
-#include "settings/rules/LastKnownStatus.h"
 
 #include "setup/Setup.h"
 
