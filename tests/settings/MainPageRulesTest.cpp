@@ -54,6 +54,16 @@ INSTANTIATE_TEST_SUITE_P(Codes, LightDelayShown,
                                            ShownCase{"HighestIs194Hours", 254, true, Scale::Hours, 194}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST(LightDelayWords, TheReportSaysNeverOffOrTheShownNumberAndScale)
+{
+    EXPECT_EQ(lightdelay::text(0), "Never Off");
+    EXPECT_EQ(lightdelay::text(1), "Never Off");
+    EXPECT_EQ(lightdelay::text(2), "1 Minutes");
+    EXPECT_EQ(lightdelay::text(60), "59 Minutes");
+    EXPECT_EQ(lightdelay::text(61), "1 Hours");
+    EXPECT_EQ(lightdelay::text(255), "195 Hours");
+}
+
 TEST(LightDelayCoding, NumbersCodeUnderTheirScaleAndOutOfRangeCodesNothing)
 {
     EXPECT_EQ(lightdelay::code(Scale::Minutes, 0), 1) << "0 is never off";

@@ -114,7 +114,7 @@ void runBackupSystemSettingsCommand(pagekit::PageHost &host)
 
 void setBackupDialogRunner(BackupDialogRunner runner)
 {
-    settings::runner() = std::move(runner);
+    ui::runner() = std::move(runner);
 }
 
 } // namespace settings::ui

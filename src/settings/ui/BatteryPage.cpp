@@ -116,7 +116,7 @@ void BatteryPage::addReadEntries()
     // The engine-bus entries come before an external source's entry.
     const bool external = m_form.startBattery->findData(kExternal) >= 0;
     offerExternalEntry(false);
-    cataloguelists::addMissingEntries(*m_form.startBattery, cataloguelists::batteryReadEntries());
+    cataloguelists::addMissingEntries(*m_form.startBattery, settings::cataloguelists::batteryReadEntries());
     offerExternalEntry(external);
 }
 

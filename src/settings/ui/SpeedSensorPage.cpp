@@ -115,7 +115,7 @@ void SpeedSensorPage::addReadEntries()
     // positions are the stored sources 2 and 3.
     for (QComboBox *source : m_form.source) {
         if (source->count() < 3)
-            cataloguelists::addMissingEntries(*source, cataloguelists::pickupReadEntries());
+            cataloguelists::addMissingEntries(*source, settings::cataloguelists::pickupReadEntries());
     }
 }
 

@@ -7,7 +7,6 @@
 // did not exist.
 
 using namespace report;
-using namespace report::ui;
 
 namespace {
 

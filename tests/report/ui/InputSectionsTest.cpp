@@ -5,7 +5,6 @@
 #include <QLocale>
 
 using namespace report;
-using namespace report::ui;
 using report::testing::SectionFixture;
 
 namespace {

@@ -3,7 +3,6 @@
 #include "report/ReportSections.h"
 
 using namespace report;
-using namespace report::ui;
 
 using LaterSectionsReport = report::testing::DefaultSetupFixture;
 

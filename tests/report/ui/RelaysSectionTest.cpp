@@ -1,7 +1,6 @@
 #include "SectionFixture.h"
 
 using namespace report;
-using namespace report::ui;
 
 using RelaysSectionReport = report::testing::DefaultSetupFixture;
 

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 using namespace report;
-using namespace report::ui;
 
 namespace {
 

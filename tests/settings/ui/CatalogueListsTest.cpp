@@ -15,6 +15,7 @@
 namespace {
 
 using namespace settings::cataloguelists;
+using settings::ui::cataloguelists::addMissingEntries;
 
 class MainPageCatalogueLists : public MainPageFixture {
 protected:

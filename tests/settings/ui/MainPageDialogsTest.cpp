@@ -31,7 +31,7 @@
 
 namespace {
 
-using settings::testing::ScopedDialogRunner;
+using settings::ui::testing::ScopedDialogRunner;
 
 // Answers every dialog with `fill`, then the button it names.
 ScopedDialogRunner answerWith(std::function<void(QDialog &)> fill, QDialogButtonBox::StandardButton button)

@@ -1,5 +1,6 @@
-// The input lists are read from the real message library: it is loaded
-// once for the whole test program.
+// Rules that read their words from the real message library (input lists,
+// relay names) are tested with it loaded once for the whole test program:
+// a Core test program links this environment (messagetexts).
 #include "common/Messages.h"
 
 #include <gtest/gtest.h>
