@@ -5,6 +5,7 @@
 #include "relays/rows/RelayRowBuilder.h"
 #include "settings/rules/BackupSwitches.h"
 #include "settings/rules/LastKnownStatus.h"
+#include "setup/FirmwareTable.h"
 #include "setup/Setup.h"
 
 #include <QStringList>
@@ -140,7 +141,9 @@ common::Status printFuelConsumption(ReportDocument &doc, const ReportSources &so
     printHeading(doc, QStringLiteral("Fuel Consumption||"));
     doc.moveDown(75);
     const QString format = QStringLiteral("<2500|>1000|<6200");
-    printRow(doc, format, QStringLiteral("FW version 6.48 support|Yes"));
+    printRow(doc, format,
+             QStringLiteral("FW version %1 support|Yes")
+                 .arg(setup::firmware::firstWith(setup::firmware::Feature::FuelEstimation)));
     printRow(doc, format,
              QStringLiteral("Nominal Fuel Consumption|") +
                  fixedText(double(fuel.NominalFuelConsumption()), 1) + QStringLiteral("|l/H"));

@@ -12,6 +12,7 @@
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "setup/FirmwareTable.h"
 #include "setup/Setup.h"
 
 #include <QCheckBox>
@@ -65,7 +66,10 @@ void FuelConsumptionPage::build()
 {
     FuelConsumptionPageForm &f = m_form;
     QVBoxLayout *layout = titledPageLayout(m_widget.get(), QStringLiteral("Fuel Consumption"));
-    f.firmware648 = new QCheckBox(QStringLiteral("Control Unit has firmware &6.48 or later"), m_widget.get());
+    f.firmware648 =
+        new QCheckBox(QStringLiteral("Control Unit has firmware &%1 or later")
+                          .arg(setup::firmware::firstWith(setup::firmware::Feature::FuelEstimation)),
+                      m_widget.get());
     layout->addWidget(f.firmware648);
 
     f.measuringFrame = new QGroupBox(QStringLiteral("Fuel Consumption"), m_widget.get());
@@ -146,7 +150,7 @@ void FuelConsumptionPage::bindControls()
 void FuelConsumptionPage::onFirmwareFormatClicked()
 {
     Setup &project = m_host.state().setup();
-    // Units before 6.48 do not estimate.
+    // Units without the fuel estimation do not estimate.
     if (!m_form.firmware648->isChecked() && project.fuelConsumptionSettings().Enabled()) {
         m_form.enable->setChecked(false);
         forms::reportRefusal(m_host, project.fuelConsumptionSettings().SetEnabled(false));

@@ -209,19 +209,22 @@ void UnitModel::setCommandDelay(std::chrono::milliseconds delay)
     m_commandDelay = delay;
 }
 
+int UnitModel::imageWords(int major, int minor)
+{
+    // Firmware from 6.50 on holds the whole image, diagnosis data included.
+    if (major < 6 || (major == 6 && minor < 40))
+        return 2108;
+    if (major == 6 && minor < 50)
+        return 5472;
+    return kWords;
+}
+
 int UnitModel::imageLimitLocked() const
 {
     const std::uint32_t version =
         (std::uint32_t(m_map->tab_input_registers[2 * unitlink::FirmwareVersion]) << 16) |
         m_map->tab_input_registers[2 * unitlink::FirmwareVersion + 1];
-    const int major = (version >> 8) & 0xFF;
-    const int minor = version & 0xFF;
-    // Firmware from 6.50 on holds the whole image, diagnosis data included.
-    if (major < 6 || (major == 6 && minor < 40))
-        return unitlink::kImageWordsBelow640;
-    if (major == 6 && minor < 50)
-        return unitlink::kImageWords640To649;
-    return kWords;
+    return imageWords((version >> 8) & 0xFF, version & 0xFF);
 }
 
 QByteArray UnitModel::exceptionReply(const QByteArray &frame, int code)
