@@ -55,14 +55,23 @@ QFont qtFont(const ReportFont &font)
     return qt;
 }
 
+const QFontMetricsF &RenderedTextMetrics::metricsOf(const ReportFont &font) const
+{
+    if (!m_metrics || !(m_font == font)) {
+        m_metrics.emplace(qtFont(font), &twipsDevice());
+        m_font = font;
+    }
+    return *m_metrics;
+}
+
 int RenderedTextMetrics::width(const QString &text, const ReportFont &font) const
 {
-    return qCeil(QFontMetricsF(qtFont(font), &twipsDevice()).horizontalAdvance(text));
+    return qCeil(metricsOf(font).horizontalAdvance(text));
 }
 
 int RenderedTextMetrics::lineHeight(const ReportFont &font) const
 {
-    return qCeil(QFontMetricsF(qtFont(font), &twipsDevice()).lineSpacing());
+    return qCeil(metricsOf(font).lineSpacing());
 }
 
 QSize pageSizeTwips(const QPageLayout &layout)

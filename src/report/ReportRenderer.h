@@ -8,8 +8,11 @@
 #include "common/Result.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QSize>
+
+#include <optional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -26,6 +29,13 @@ class RenderedTextMetrics final : public TextMetrics {
 public:
     int width(const QString &text, const ReportFont &font) const override;
     int lineHeight(const ReportFont &font) const override;
+
+private:
+    // A report measures many texts in one font after another: the metrics
+    // of the last font are kept rather than made anew for each text.
+    const QFontMetricsF &metricsOf(const ReportFont &font) const;
+    mutable ReportFont m_font;
+    mutable std::optional<QFontMetricsF> m_metrics;
 };
 
 // The paper of a page layout in twips (orientation applied).
