@@ -5,7 +5,7 @@
 // prints nothing.
 #include "FullSetup.h"
 #include "report/ReportBuilder.h"
-#include "report/ReportRenderer.h"
+#include "report/ui/ReportRenderer.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -72,12 +72,12 @@ void BM_ReportToPdf(benchmark::State &state)
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    report::RenderedTextMetrics metrics;
+    report::ui::RenderedTextMetrics metrics;
     int pages = 0;
     for (auto _ : state) {
         report::ReportDocument doc(&metrics);
         doc.setPageSize(11906, 16838);
-        if (!report::buildReport(doc, sourcesOf(s)) || !report::writePdf(doc, path))
+        if (!report::buildReport(doc, sourcesOf(s)) || !report::ui::writePdf(doc, path))
             state.SkipWithError("report failed");
         pages = doc.pageCount();
     }

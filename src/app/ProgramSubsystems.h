@@ -11,10 +11,13 @@ namespace app {
 // program, its benchmarks and whole-window tests share this one list.
 QList<pagekit::Subsystem> programSubsystems();
 
-// Joins the subsystems where a page shows what another one owns: the Speed
-// Sensor page's Additional RUN Detection list is filled and edited by the
-// input pages. Called before the main window is built; whole-window tests
-// undo it with disconnectSubsystems, so that no other test finds it.
+// Every wire between subsystems, in one place: the Speed Sensor page's
+// Additional RUN Detection list is filled and edited by the input pages;
+// the settings pages read the unit's version, count its service hours and
+// ask for passwords through the link. Called before the main window is
+// built, by the program, its benchmarks and whole-window tests alike;
+// those tests undo it with disconnectSubsystems, so that no other test
+// finds it.
 void connectSubsystems();
 void disconnectSubsystems();
 

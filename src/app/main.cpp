@@ -5,29 +5,12 @@
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
-#include "link/UnitRoutines.h"
-#include "link/ui/ServiceHoursDialog.h"
 #include "mainwindow/MainWindow.h"
-#include "settings/ServicePage.h"
-#include "settings/UnitVersionReader.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdlib>
-
-namespace {
-
-// The pages reach the unit and each other's lists through seams that their
-// tests answer; the program answers them with the link and the input pages.
-void installPageSeams()
-{
-    settings::setUnitVersionReader(&unitlink::readUnitVersion);
-    app::connectSubsystems();
-    settings::setServiceHoursLink({&unitlink::findControlUnit, &unitlink::ui::showServiceHours});
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -41,7 +24,7 @@ int main(int argc, char **argv)
     if (!common::ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
-    installPageSeams();
+    app::connectSubsystems();
     mainwindow::MainWindow window(mainwindow::defaultServices(), app::programSubsystems());
     const mainwindow::StartupOutcome outcome = window.start(common::programArguments());
     if (!outcome.showWindow)

@@ -1,5 +1,6 @@
 #include "AnalogPanels.h"
 
+#include "ActionLimits.h"
 #include "AnalogInputRules.h"
 #include "InputCodes.h"
 
@@ -78,76 +79,48 @@ void arrangeLimits(AnalogPanels &panels, const AnalogPanels &before, int action,
     constexpr std::optional<bool> kept;
     const auto setpointsOff = {PanelStep{P::LowerSetpoint, false, hidden},
                                PanelStep{P::UpperSetpoint, false, hidden}};
-    switch (action) {
-    case Alarm:
-        apply(panels, {{P::Limits, true, kept},
-                       {P::WarningLimit, false, kept},
-                       {P::AlarmLimit, true, shown},
-                       {P::ShutdownLimit, false, hidden}});
-        apply(panels, setpointsOff);
-        return;
-    case Warning:
-        apply(panels, {{P::Limits, true, kept},
-                       {P::WarningLimit, true, kept},
-                       {P::AlarmLimit, false, kept},
-                       {P::ShutdownLimit, false, kept}});
-        apply(panels, setpointsOff);
-        return;
-    case Shutdown:
-        apply(panels, {{P::Limits, true, kept},
-                       {P::WarningLimit, false, kept},
-                       {P::AlarmLimit, false, hidden},
-                       {P::ShutdownLimit, true, shown}});
-        apply(panels, setpointsOff);
-        return;
-    case WarningAndAlarm:
-        apply(panels, {{P::Limits, true, kept},
-                       {P::WarningLimit, true, kept},
-                       {P::AlarmLimit, true, shown},
-                       {P::ShutdownLimit, false, hidden}});
-        apply(panels, setpointsOff);
-        return;
-    case WarningAndShutdown:
-        apply(panels, {{P::Limits, true, kept},
-                       {P::WarningLimit, true, kept},
-                       {P::AlarmLimit, false, hidden},
-                       {P::ShutdownLimit, true, shown}});
-        apply(panels, setpointsOff);
-        return;
-    case RpmDependentAlarm:
-    case RpmDependentWarning:
-    case RpmDependentShutdown:
-        if (!readsEngineBus(inputType)) {
-            // The limits' panel is made unusable first: the setpoint panels
-            // inside it made usable afterwards stay usable, the fixed
-            // limits do not.
-            apply(panels, {{P::Limits, false, shown},
-                           {P::WarningLimit, false, hidden},
-                           {P::AlarmLimit, false, hidden},
-                           {P::ShutdownLimit, false, hidden},
-                           {P::LowerSetpoint, true, shown},
-                           {P::UpperSetpoint, true, shown}});
-            panels.setVisible(P::RpmGraph, true);
-            out.redrawRpmGraph = true;
-            return;
-        }
-        [[fallthrough]];
-    case NoAction:
-        apply(panels, {{P::Limits, false, kept},
-                       {P::WarningLimit, false, kept},
-                       {P::AlarmLimit, false, kept},
-                       {P::ShutdownLimit, false, kept},
-                       {P::InitialDelay, false, kept},
-                       {P::LowerSetpoint, false, kept},
-                       {P::UpperSetpoint, false, kept}});
-        return;
-    default:
+    const std::optional<ActionLimits> limits = actionLimits(action);
+    if (!limits) {
         // An action the unit does not know offers no limit of its own: the
         // limits stay as the input shown before left them.
         for (const AnalogPanel panel : kLimitPanels)
             panels.keep(panel, before);
         return;
     }
+    if (limits->warning || limits->alarm || limits->shutdown) {
+        // Alarm and shutdown share the second row: the one in use shows.
+        const auto secondRow = [&](bool used, bool otherUsed) {
+            return used ? shown : otherUsed ? hidden : kept;
+        };
+        apply(panels, {{P::Limits, true, kept},
+                       {P::WarningLimit, limits->warning, kept},
+                       {P::AlarmLimit, limits->alarm, secondRow(limits->alarm, limits->shutdown)},
+                       {P::ShutdownLimit, limits->shutdown, secondRow(limits->shutdown, limits->alarm)}});
+        apply(panels, setpointsOff);
+        return;
+    }
+    if (limits->rpmDependent && !readsEngineBus(inputType)) {
+        // The limits' panel is made unusable first: the setpoint panels
+        // inside it made usable afterwards stay usable, the fixed limits do
+        // not.
+        apply(panels, {{P::Limits, false, shown},
+                       {P::WarningLimit, false, hidden},
+                       {P::AlarmLimit, false, hidden},
+                       {P::ShutdownLimit, false, hidden},
+                       {P::LowerSetpoint, true, shown},
+                       {P::UpperSetpoint, true, shown}});
+        panels.setVisible(P::RpmGraph, true);
+        out.redrawRpmGraph = true;
+        return;
+    }
+    // No action, or RPM-dependent limits the engine bus cannot give.
+    apply(panels, {{P::Limits, false, kept},
+                   {P::WarningLimit, false, kept},
+                   {P::AlarmLimit, false, kept},
+                   {P::ShutdownLimit, false, kept},
+                   {P::InitialDelay, false, kept},
+                   {P::LowerSetpoint, false, kept},
+                   {P::UpperSetpoint, false, kept}});
 }
 
 } // namespace

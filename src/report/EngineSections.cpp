@@ -1,8 +1,8 @@
 #include "ReportSections.h"
 #include "SectionForms.h"
 
-#include "settings/rules/SpeedSensorCodes.h"
-#include "settings/rules/SpeedSensorWords.h"
+#include "settings/SpeedSensorCodes.h"
+#include "settings/SpeedSensorWords.h"
 #include "setup/Setup.h"
 
 #include <QStringList>

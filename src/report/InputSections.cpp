@@ -3,6 +3,9 @@
 #include "SectionForms.h"
 
 #include "common/CodeWords.h"
+#include "inputs/ActionLimits.h"
+#include "setup/Member.h"
+#include "setup/MemberTable.h"
 #include "setup/Setup.h"
 
 #include <QStringList>
@@ -18,6 +21,14 @@ namespace report {
 namespace {
 
 using common::codewords::InputKind;
+using setup::AnalogInputMember;
+
+// A limit or sensor value as the analog page shows it: the member table's
+// scale and decimals.
+QString shown(AnalogInputMember member, qint64 stored)
+{
+    return setup::shownText(setup::describe(member), double(stored));
+}
 
 const QString kBlockFormat = QStringLiteral("<2500|<7200");
 constexpr int kEngineBusSignal = 4;
@@ -138,37 +149,37 @@ struct LimitRows {
     QString delayLabel;
 };
 
+// The rows of the limits the action watches, as the analog page offers them.
 LimitRows limitRows(qint64 action)
 {
-    switch (action) {
-    case 1:
-        return {{QStringLiteral("Warning Limit")}, {1}, QStringLiteral("Warning Delay")};
-    case 2:
-        return {{QStringLiteral("Alarm Limit")}, {0}, QStringLiteral("Alarm Delay")};
-    case 3:
-        return {{QStringLiteral("Shutdown Limit")}, {0}, QStringLiteral("Shutdown Delay")};
-    case 4:
-        return {{QStringLiteral("Warning Limit"), QStringLiteral("Alarm Limit")},
-                {1, 0},
-                QStringLiteral("Warning and Alarm Delay")};
-    case 5:
-        return {{QStringLiteral("Warning Limit"), QStringLiteral("Shutdown Limit")},
-                {1, 0},
-                QStringLiteral("Warning and Shutdown Delay")};
-    case 6:
-    case 7:
-    case 8:
-        return {{QStringLiteral("Lower Limit"), QStringLiteral("Upper Limit")},
-                {0, 1},
-                QStringLiteral("Alarm Delay")};
-    default:
+    const std::optional<inputs::ActionLimits> limits = inputs::actionLimits(int(action));
+    if (!limits)
         return {};
-    }
+    if (limits->rpmDependent)
+        return {{QStringLiteral("Lower Limit"), QStringLiteral("Upper Limit")},
+                {inputs::kLowerSetpoint, inputs::kUpperSetpoint},
+                QStringLiteral("Alarm Delay")};
+    LimitRows rows;
+    QStringList names;
+    const auto add = [&](bool used, const QString &name, int which) {
+        if (!used)
+            return;
+        rows.limits << name + QStringLiteral(" Limit");
+        rows.which << which;
+        names << name;
+    };
+    add(limits->warning, QStringLiteral("Warning"), inputs::kWarningLimit);
+    add(limits->alarm, QStringLiteral("Alarm"), inputs::kAlarmOrShutdownLimit);
+    add(limits->shutdown, QStringLiteral("Shutdown"), inputs::kAlarmOrShutdownLimit);
+    if (!names.isEmpty())
+        rows.delayLabel = names.join(QStringLiteral(" and ")) + QStringLiteral(" Delay");
+    return rows;
 }
 
 bool rpmDependent(qint64 action)
 {
-    return action >= 6 && action <= 8;
+    const std::optional<inputs::ActionLimits> limits = inputs::actionLimits(int(action));
+    return limits && limits->rpmDependent;
 }
 
 } // namespace
@@ -263,15 +274,18 @@ common::Status printAnalogInputs(ReportDocument &doc, const ReportSources &sourc
         }
         const auto direction = [&](const QString &limitName) { return below + limitName + limitWord; };
         const auto limitText = [&](int which) {
-            return tenthsText(rpmDependent(action) ? input.RPMLimit(which) : input.Limit(which));
+            return rpmDependent(action) ? shown(AnalogInputMember::RPMLimit, input.RPMLimit(which))
+                                        : shown(AnalogInputMember::Limit, input.Limit(which));
         };
 
         Rows rows{{QStringLiteral("Description"), input.Description()},
                   {QStringLiteral("Input Type"), inputTypeText(InputKind::Analog, input.InputType())}};
         if (input.InputType() == kEngineBusSignal)
             rows << signalRows(input.Signal());
-        rows << QStringList{QStringLiteral("Sensor Min"), tenthsText(input.SensorMin()) + unit}
-             << QStringList{QStringLiteral("Sensor Max"), tenthsText(input.SensorMax()) + unit}
+        rows << QStringList{QStringLiteral("Sensor Min"),
+                            shown(AnalogInputMember::SensorMin, input.SensorMin()) + unit}
+             << QStringList{QStringLiteral("Sensor Max"),
+                            shown(AnalogInputMember::SensorMax, input.SensorMax()) + unit}
              << QStringList{QStringLiteral("Double Scale"), yesNo(input.DoubleScale())};
         if (action == 4 || action == 5) {
             const QString second = action == 4 ? QStringLiteral("Alarm ") : QStringLiteral("Shutdown ");

@@ -2,38 +2,13 @@
 #include "SectionForms.h"
 
 #include "common/Catalogue.h"
+#include "common/CodeWords.h"
+#include "settings/MainPageLightDelay.h"
 #include "setup/Setup.h"
 
 namespace report {
 
 namespace {
-
-QString operationModeText(qint64 mode)
-{
-    switch (mode) {
-    case 0:
-        return QStringLiteral("Auxiliary");
-    case 1:
-        return QStringLiteral("Combined");
-    case 2:
-        return QStringLiteral("Propulsion");
-    case 3:
-        return QStringLiteral("Emergency");
-    default:
-        return QString();
-    }
-}
-
-// The display light delay as the unit codes it: 0 and 1 never off, 2..60
-// minutes (d - 1), from 61 hours (d - 60).
-QString lcdLightDelayText(int coded)
-{
-    if (coded >= 61)
-        return QString::number(coded - 60) + QStringLiteral(" Hours");
-    if (coded >= 2)
-        return QString::number(coded - 1) + QStringLiteral(" Minutes");
-    return QStringLiteral("Never Off");
-}
 
 QString engineHoursText(int source)
 {
@@ -63,7 +38,7 @@ common::Status printMain(ReportDocument &doc, const ReportSources &sources)
     };
     const auto main = [&] { return sources.setup->mainSettings(); };
 
-    row(QStringLiteral("Operation Mode"), operationModeText(main().OperationMode()));
+    row(QStringLiteral("Operation Mode"), common::codewords::operationModeWord(int(main().OperationMode())));
     // Only whether a password is set; the password itself never goes on paper.
     row(QStringLiteral("Password Protected"), yesNo(!main().Password().isEmpty()));
     row(QStringLiteral("Language"), sources.displayLanguages.value(main().Language()));
@@ -77,7 +52,7 @@ common::Status printMain(ReportDocument &doc, const ReportSources &sources)
     row(QStringLiteral("Disable broken wire alarm on Terminal 44"), yesNo(main().DisableBrokenWireT44()));
     row(QStringLiteral("Warning Reuires Acknowledge"), yesNo(main().AckOnWarning()));
     row(QStringLiteral("Shutdown Override also overrides Overspeed"), yesNo(main().ShutdownOverride()));
-    row(QStringLiteral("LCD Light Delay"), lcdLightDelayText(main().LCDLightDelay()));
+    row(QStringLiteral("LCD Light Delay"), settings::lightdelay::text(int(main().LCDLightDelay())));
     row(QStringLiteral("Invert LCD On Alarm"), yesNo(main().InvertLCDOnAlarm()));
     row(QStringLiteral("Engine Manufacturer"),
         sources.catalogue ? sources.catalogue->getManufacturerFromID(main().EngineManufacturer())

@@ -2,9 +2,9 @@
 #include "SectionForms.h"
 
 #include "common/TextFields.h"
-#include "relays/rows/RelayRowBuilder.h"
-#include "settings/rules/BackupSwitches.h"
-#include "settings/rules/LastKnownStatus.h"
+#include "relays/RelayRowBuilder.h"
+#include "settings/BackupSwitches.h"
+#include "settings/LastKnownStatus.h"
 #include "setup/Setup.h"
 
 #include <QStringList>

@@ -46,13 +46,6 @@ QString yesNo(bool value)
     return value ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-QString tenthsText(qint64 tenths)
-{
-    const qint64 magnitude = tenths < 0 ? -tenths : tenths;
-    return (tenths < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10) +
-           common::decimalSeparator() + QString::number(magnitude % 10);
-}
-
 QString singleText(float value)
 {
     QString text = QString::number(double(value), 'g', 7);

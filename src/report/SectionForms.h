@@ -38,10 +38,6 @@ void printRow(ReportDocument &doc, const QString &format, const char *fixedRow, 
 // "Yes" or "No".
 QString yesNo(bool value);
 
-// A value in tenths as "0.0": at least one digit before the user's decimal
-// separator and exactly one after it (-25 gives "-2.5").
-QString tenthsText(qint64 tenths);
-
 // A single-precision value in the general form: up to seven significant
 // digits, no trailing zeros, no separator for a whole value (24 gives "24",
 // 0.1 gives "0.1"), with the user's decimal separator.

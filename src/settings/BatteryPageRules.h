@@ -5,8 +5,8 @@
 // scale, doubled back into the 24 V one), the checks before the page is
 // left and the defaults of a new setup.
 
+#include "RangeChecks.h"
 #include "common/Result.h"
-#include "settings/rules/RangeChecks.h"
 
 #include <QList>
 #include <QString>

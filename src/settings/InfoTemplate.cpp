@@ -1,7 +1,7 @@
 #include "InfoTemplate.h"
 
 #include "PageFiles.h"
-#include "UnitTextInput.h"
+#include "UnitTextFilter.h"
 
 #include "common/Windows1252.h"
 

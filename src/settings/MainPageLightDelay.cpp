@@ -52,4 +52,13 @@ Refusal validate(Scale scale, std::optional<int> number)
     return {scale == Scale::Minutes ? kMinutesMessage : kHoursMessage, range};
 }
 
+QString text(int coded)
+{
+    const Shown shown = show(coded);
+    if (!shown.visible || shown.number == 0)
+        return QStringLiteral("Never Off");
+    return QString::number(shown.number) +
+           (shown.scale == Scale::Minutes ? QStringLiteral(" Minutes") : QStringLiteral(" Hours"));
+}
+
 } // namespace settings::lightdelay

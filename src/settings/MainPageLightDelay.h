@@ -7,6 +7,8 @@
 //   61..254  d - 60 hours (1..194)
 // The page shows a number and a scale; these rules turn one into the other.
 
+#include <QString>
+
 #include <optional>
 
 namespace settings::lightdelay {
@@ -40,5 +42,9 @@ struct Refusal {
     Range range{0, 0};
 };
 Refusal validate(Scale scale, std::optional<int> number);
+
+// The coded delay in words, as the report prints it: "Never Off",
+// "<n> Minutes" or "<n> Hours".
+QString text(int coded);
 
 } // namespace settings::lightdelay

@@ -5,10 +5,10 @@
 // speed, the overspeed caption, the limits and the checks before the page
 // is left, and the defaults of a new setup.
 
+#include "RangeChecks.h"
+#include "SpeedSensorCodes.h"
+#include "SpeedSensorWords.h"
 #include "common/Result.h"
-#include "settings/rules/RangeChecks.h"
-#include "settings/rules/SpeedSensorCodes.h"
-#include "settings/rules/SpeedSensorWords.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "PageFiles.h"
 #include "SpnAlarmTable.h"
-#include "UnitTextInput.h"
+#include "UnitTextFilter.h"
 
 #include "common/LeadingNumber.h"
 #include "setup/Setup.h"

@@ -5,8 +5,8 @@
 // timing, the captions that follow the values, the prelube groups that the
 // check boxes and the start option enable, and the defaults of a new setup.
 
+#include "RangeChecks.h"
 #include "common/Result.h"
-#include "settings/rules/RangeChecks.h"
 
 #include <QList>
 #include <QString>

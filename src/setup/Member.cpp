@@ -2,6 +2,8 @@
 
 #include "UnitText.h"
 
+#include "common/LocaleInfo.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -261,6 +263,17 @@ int shownDecimals(const MemberDesc &m)
         ++places;
     }
     return places;
+}
+
+QString shownText(const MemberDesc &m, double stored)
+{
+    const int decimals = shownDecimals(m);
+    QString text = QString::number(shownValue(m, stored), 'f', decimals);
+    // No "-0.0" for a negative number that rounds to nothing.
+    const QString zero = QString::number(0.0, 'f', decimals);
+    if (text == QLatin1Char('-') + zero)
+        text = zero;
+    return text.replace(QLatin1Char('.'), common::decimalSeparator());
 }
 
 QString checkValue(const MemberDesc &m, const Value &v)

@@ -150,6 +150,10 @@ double storedValue(const MemberDesc &m, double shown);
 // step in the shown unit (0.01 gives 2; tenths give 1).
 int shownDecimals(const MemberDesc &m);
 
+// A stored number as the pages and the report show it: in the shown unit,
+// with the member's decimal places and the user's decimal separator.
+QString shownText(const MemberDesc &m, double stored);
+
 // The table's vocabulary for the meaning columns.
 namespace table {
 inline constexpr double Own = std::numeric_limits<double>::quiet_NaN();

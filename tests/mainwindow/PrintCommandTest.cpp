@@ -9,17 +9,17 @@
 #include "common/Messages.h"
 #include "mainwindow/StatusPanels.h"
 #include "pagekit/Notifications.h"
-#include "report/PrintPlatform.h"
-#include "report/ReportRenderer.h"
+#include "report/ui/PrintPlatform.h"
+#include "report/ui/ReportRenderer.h"
 
 #include <QFile>
 
 namespace {
 
-class PdfPrinters : public report::PrintPlatform {
+class PdfPrinters : public report::ui::PrintPlatform {
 public:
-    PdfPrinters() { report::setPrintPlatform(this); }
-    ~PdfPrinters() override { report::setPrintPlatform(nullptr); }
+    PdfPrinters() { report::ui::setPrintPlatform(this); }
+    ~PdfPrinters() override { report::ui::setPrintPlatform(nullptr); }
     QStringList printerNames() const override { return names; }
     QString defaultPrinterName() const override { return names.value(0); }
     QPageLayout pageLayout(const QString &) const override
@@ -31,7 +31,7 @@ public:
     common::Status print(const report::ReportDocument &doc, const QString &printer, int copies) override
     {
         jobs << QStringLiteral("%1 x%2").arg(printer).arg(copies);
-        return report::writePdf(doc, pdf);
+        return report::ui::writePdf(doc, pdf);
     }
     QStringList names{"Office"};
     QString pdf = testenv::makeTempDir() + "/printed.pdf";

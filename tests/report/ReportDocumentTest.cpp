@@ -1,7 +1,6 @@
 #include "report/ReportDocument.h"
 
 #include "PageChecks.h"
-#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

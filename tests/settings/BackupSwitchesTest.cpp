@@ -1,9 +1,8 @@
 // The back-panel switch settings of the backup system and the preheat relay
 // test, as the overview and the report read them from the setup.
 
-#include "settings/rules/BackupSwitches.h"
-#include "FakePageHost.h"
-#include "settings/rules/PreheatRelay.h"
+#include "settings/BackupSwitches.h"
+#include "settings/PreheatRelay.h"
 #include "setup/Setup.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +27,7 @@ void PrintTo(const PickupCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class BackupPulses : public ::testing::TestWithParam<PickupCase> {
-protected:
-    void SetUp() override { ASSERT_TRUE(loadMessageTexts()); }
-};
+class BackupPulses : public ::testing::TestWithParam<PickupCase> {};
 
 TEST_P(BackupPulses, S1AndS2AreTheTwoHexDigitsOfTheCountedPulses)
 {
@@ -61,7 +57,6 @@ INSTANTIATE_TEST_SUITE_P(Pickups, BackupPulses,
 
 TEST(BackupOverspeed, S3IsTheFirstThresholdAtLeastTheOverspeed)
 {
-    ASSERT_TRUE(loadMessageTexts());
     setup::Setup project;
     const QList<std::pair<int, QString>> cases{{1725, "7"}, {480, "1"}, {3000, "F"}, {2730, "F"}, {0, "0"}};
     for (const auto &[overspeed, digit] : cases) {
@@ -72,7 +67,6 @@ TEST(BackupOverspeed, S3IsTheFirstThresholdAtLeastTheOverspeed)
 
 TEST(BackupShutdowns, LeverIsOnForAnActiveSwitchInputWithShutdown)
 {
-    ASSERT_TRUE(loadMessageTexts());
     setup::Setup project;
     for (int n : {2, 5}) {
         ASSERT_TRUE(project.switchInputs().item(n)->SetActive(true));

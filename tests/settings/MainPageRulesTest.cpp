@@ -1,9 +1,9 @@
 // The display light coding, the last-known-status line and the unit
 // generation: the rules the Main page, the report and the transfers share.
 
+#include "settings/LastKnownStatus.h"
 #include "settings/MainPageDefaults.h"
 #include "settings/MainPageLightDelay.h"
-#include "settings/rules/LastKnownStatus.h"
 
 #include "setup/Setup.h"
 
@@ -53,6 +53,16 @@ INSTANTIATE_TEST_SUITE_P(Codes, LightDelayShown,
                                            ShownCase{"DefaultIsThreeHours", 63, true, Scale::Hours, 3},
                                            ShownCase{"HighestIs194Hours", 254, true, Scale::Hours, 194}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LightDelayWords, TheReportSaysNeverOffOrTheShownNumberAndScale)
+{
+    EXPECT_EQ(lightdelay::text(0), "Never Off");
+    EXPECT_EQ(lightdelay::text(1), "Never Off");
+    EXPECT_EQ(lightdelay::text(2), "1 Minutes");
+    EXPECT_EQ(lightdelay::text(60), "59 Minutes");
+    EXPECT_EQ(lightdelay::text(61), "1 Hours");
+    EXPECT_EQ(lightdelay::text(255), "195 Hours");
+}
 
 TEST(LightDelayCoding, NumbersCodeUnderTheirScaleAndOutOfRangeCodesNothing)
 {

@@ -4,6 +4,8 @@
 #include "Samples.h"
 #include "setup/MemberDoc.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -155,6 +157,21 @@ TEST(MemberMeaning, ShownDecimalsFollowTheStepInTheShownUnit)
     };
     for (const Case &c : cases)
         EXPECT_EQ(shownDecimals(c.member), c.decimals) << c.member.name;
+}
+
+TEST(MemberMeaning, ShownTextHasTheMembersDecimalsAndTheUsersSeparator)
+{
+    const MemberDesc &limit = describe(AnalogInputMember::Limit);
+    const QLocale former;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(shownText(limit, 1234), "123,4");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(shownText(limit, 1234), "123.4");
+    EXPECT_EQ(shownText(limit, -25), "-2.5");
+    EXPECT_EQ(shownText(limit, 0), "0.0");
+    EXPECT_EQ(shownText(limit, -32750), "-3275.0");
+    EXPECT_EQ(shownText(describe(SpeedSensorMember::NominalSpeed), 1500), "1500");
+    QLocale::setDefault(former);
 }
 
 TEST(MemberMeaning, LimitsOfASingleHoldItsNearestValue)

@@ -53,4 +53,14 @@ void PasswordPromptDialog::reject()
     QDialog::reject();
 }
 
+std::optional<QString> typedPassword(QWidget *owner, const QString &prompt,
+                                     const std::function<int(QDialog &dialog)> &run)
+{
+    PasswordPromptDialog dialog(owner);
+    dialog.setMessage(prompt);
+    if (run(dialog) != QDialog::Accepted || dialog.cancelled())
+        return std::nullopt;
+    return dialog.password();
+}
+
 } // namespace unitlink::ui

@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 
@@ -31,5 +34,9 @@ private:
     QString m_password;
     bool m_cancelled = true;
 };
+
+// Shows the prompt through run; the typed password, none when cancelled.
+std::optional<QString> typedPassword(QWidget *owner, const QString &prompt,
+                                     const std::function<int(QDialog &dialog)> &run);
 
 } // namespace unitlink::ui

@@ -80,4 +80,12 @@ void PasswordSetDialog::reject()
     QDialog::reject();
 }
 
+std::optional<QString> newPassword(QWidget *owner, const std::function<int(QDialog &dialog)> &run)
+{
+    PasswordSetDialog dialog(owner);
+    if (run(dialog) != QDialog::Accepted || dialog.cancelled())
+        return std::nullopt;
+    return dialog.password();
+}
+
 } // namespace unitlink::ui

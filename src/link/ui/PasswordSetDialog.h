@@ -7,6 +7,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+
 class QLineEdit;
 
 namespace unitlink::ui {
@@ -33,5 +36,8 @@ private:
     QString m_password;
     bool m_cancelled = true;
 };
+
+// Shows the dialog through run; the new password, none when cancelled.
+std::optional<QString> newPassword(QWidget *owner, const std::function<int(QDialog &dialog)> &run);
 
 } // namespace unitlink::ui

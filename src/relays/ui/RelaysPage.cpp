@@ -1,0 +1,409 @@
+#include "RelaysPage.h"
+
+#include "RelayListWidget.h"
+#include "RelayPickerDialog.h"
+#include "common/KeyState.h"
+#include "common/Messages.h"
+#include "common/ui/DragScrollStrip.h"
+#include "common/ui/ListDropRules.h"
+#include "pagekit/Notifications.h"
+#include "pagekit/Page.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
+#include "relays/RelayRowBuilder.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace relays::ui {
+
+using rows::Card;
+
+namespace {
+
+constexpr int kClearQuestion = 305;
+// The relay card's list shrinks no further than this many rows.
+constexpr int kRelayCardRowsAlwaysShown = 4;
+
+} // namespace
+
+struct RelaysPage::Side {
+    RelayListWidget *list = nullptr;
+    QPushButton *add = nullptr;
+    QPushButton *remove = nullptr;
+    QList<rows::RelayRow> rows;
+};
+
+RelaysPage::RelaysPage(pagekit::PageHost &host)
+    : m_host(host), m_terminal(std::make_unique<Side>()), m_relayCard(std::make_unique<Side>())
+{
+    m_runPicker = [](RelayPickerDialog &picker) { picker.exec(); };
+    buildWidget();
+    connectSide(Card::TerminalCard);
+    connectSide(Card::RelayCard);
+    pagekit::Notifications &notes = m_host.notifications();
+    connect(&notes, &pagekit::Notifications::relayListsRefreshRequested, this,
+            &RelaysPage::refreshRelayLists);
+    connect(&notes, &pagekit::Notifications::expansionInputsChanged, this,
+            &RelaysPage::updateSharedRelayEntries);
+}
+
+RelaysPage::~RelaysPage()
+{
+    releasePicker();
+}
+
+QWidget *RelaysPage::widget()
+{
+    return m_widget.get();
+}
+
+RelaysPage::Side &RelaysPage::side(Card card) const
+{
+    return card == Card::TerminalCard ? *m_terminal : *m_relayCard;
+}
+
+RelayListWidget *RelaysPage::list(Card card) const
+{
+    return side(card).list;
+}
+
+QPushButton *RelaysPage::addButton(Card card) const
+{
+    return side(card).add;
+}
+
+QPushButton *RelaysPage::removeButton(Card card) const
+{
+    return side(card).remove;
+}
+
+const QList<rows::RelayRow> &RelaysPage::rows(Card card) const
+{
+    return side(card).rows;
+}
+
+setup::Setup &RelaysPage::project() const
+{
+    return m_host.state().setup();
+}
+
+void RelaysPage::buildWidget()
+{
+    m_widget = std::make_unique<QWidget>();
+    auto *splitter = new QSplitter(Qt::Vertical, m_widget.get());
+    splitter->setChildrenCollapsible(false);
+    const auto frame = [&](Card card, const QString &caption) {
+        Side &s = side(card);
+        auto *box = new QGroupBox(caption, splitter);
+        s.list = new RelayListWidget(card, box);
+        s.list->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+        auto *up = new common::ui::DragScrollStrip(s.list, common::ui::DragScrollStrip::Direction::Up, box);
+        auto *down =
+            new common::ui::DragScrollStrip(s.list, common::ui::DragScrollStrip::Direction::Down, box);
+        // The keys of the list do what the buttons do (Space or Enter adds,
+        // Delete removes); the frame's access key leads to the list.
+        s.add = new QPushButton(QStringLiteral("Add..."), box);
+        s.remove = new QPushButton(QStringLiteral("Remove"), box);
+        auto *buttons = new QHBoxLayout;
+        buttons->addWidget(s.add);
+        buttons->addWidget(s.remove);
+        buttons->addStretch(1);
+        // The scroll strips sit right against their list.
+        auto *listWithStrips = new QVBoxLayout;
+        listWithStrips->setSpacing(0);
+        listWithStrips->addWidget(up);
+        listWithStrips->addWidget(s.list, 1);
+        listWithStrips->addWidget(down);
+        auto *layout = new QVBoxLayout(box);
+        layout->addLayout(listWithStrips, 1);
+        layout->addLayout(buttons);
+        splitter->addWidget(box);
+        return std::make_pair(up, down);
+    };
+    const auto terminalStrips = frame(Card::TerminalCard, QStringLiteral("&QT-33 - Terminal Card"));
+    const auto relayStrips = frame(Card::RelayCard, QStringLiteral("&XR-4, XR-9 - Optional Relay Card"));
+    // The terminal card's entries are seen whole; the relay card's list
+    // takes the room that is left and scrolls.
+    m_relayCard->list->setRowsAlwaysShown(kRelayCardRowsAlwaysShown);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+
+    const QList<const QObject *> both{m_terminal->list, m_relayCard->list};
+    for (const auto &[up, down] : {terminalStrips, relayStrips}) {
+        up->setAcceptedSources(both);
+        down->setAcceptedSources(both);
+    }
+    m_terminal->list->setRelayLists(both);
+    m_relayCard->list->setRelayLists(both);
+    QWidget::setTabOrder(m_terminal->list, m_terminal->add);
+    QWidget::setTabOrder(m_terminal->add, m_terminal->remove);
+    QWidget::setTabOrder(m_terminal->remove, m_relayCard->list);
+    QWidget::setTabOrder(m_relayCard->list, m_relayCard->add);
+    QWidget::setTabOrder(m_relayCard->add, m_relayCard->remove);
+
+    QVBoxLayout *layout = pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Relays"));
+    layout->addWidget(splitter, 1);
+}
+
+void RelaysPage::connectSide(Card card)
+{
+    Side &s = side(card);
+    RelayListWidget::Handlers handlers;
+    handlers.edit = [this, card] { onEditKey(card); };
+    handlers.clear = [this, card] { onDeleteKey(card); };
+    handlers.activated = [this, card](QTreeWidgetItem *row) { onActivated(card, row); };
+    handlers.dropped = [this, card](const QString &key, const RelayListWidget *source,
+                                    QTreeWidgetItem *target, Qt::KeyboardModifiers modifiers) {
+        onDropped(card, key, source, target, modifiers);
+    };
+    handlers.beep = [this] { m_host.beep(); };
+    s.list->setHandlers(std::move(handlers));
+    connect(s.list, &QTreeWidget::currentItemChanged, this, [this, card] { updateButtons(card); });
+    connect(s.add, &QPushButton::clicked, this, [this, card] { editRelayFunction(card); });
+    connect(s.remove, &QPushButton::clicked, this, [this, card] { clearRelayEntry(card); });
+}
+
+common::Status RelaysPage::showSetup(setup::Setup &project)
+{
+    for (Card card : {Card::RelayCard, Card::TerminalCard}) {
+        side(card).rows = rows::filledRows(project, card);
+        render(card);
+    }
+    updateSharedRelayEntries();
+    return common::Status::ok();
+}
+
+void RelaysPage::clear()
+{
+    for (Card card : {Card::RelayCard, Card::TerminalCard}) {
+        side(card).list->setCurrentItem(nullptr);
+        side(card).list->clearSelection();
+        updateButtons(card);
+    }
+}
+
+common::Status RelaysPage::refresh(setup::Setup &)
+{
+    refreshRelayLists();
+    for (Card card : {Card::RelayCard, Card::TerminalCard})
+        updateButtons(card);
+    return common::Status::ok();
+}
+
+void RelaysPage::refreshRelayLists()
+{
+    for (Card card : {Card::RelayCard, Card::TerminalCard})
+        report(rows::refreshRows(side(card).rows, project(), card));
+    render(Card::TerminalCard);
+    updateSharedRelayEntries();
+}
+
+void RelaysPage::updateSharedRelayEntries()
+{
+    rows::ghostSharedRows(m_relayCard->rows, rows::sharedEntriesTaken(project()));
+    render(Card::RelayCard);
+    updateButtons(Card::RelayCard);
+}
+
+void RelaysPage::render(Card card)
+{
+    side(card).list->showRows(side(card).rows);
+}
+
+std::optional<setup::Relay> RelaysPage::entryOf(Card card, const QString &key) const
+{
+    if (key.isEmpty())
+        return std::nullopt;
+    return rows::entriesOf(project(), card).item(key);
+}
+
+void RelaysPage::updateButtons(Card card)
+{
+    Side &s = side(card);
+    QTreeWidgetItem *row = s.list->itemOfKey(s.list->selectedKey());
+    const auto entry = entryOf(card, s.list->selectedKey());
+    s.add->setEnabled(row && !s.list->isGhosted(row));
+    s.remove->setEnabled(entry && entry->InUse());
+}
+
+void RelaysPage::editRelayFunction(Card card, QTreeWidgetItem *row)
+{
+    Side &s = side(card);
+    if (row)
+        s.list->setCurrentItem(row);
+    const QString key = s.list->selectedKey();
+    const auto entry = entryOf(card, key);
+    if (!entry)
+        return;
+    if (!m_picker) {
+        m_picker = new RelayPickerDialog(m_host.dialogParent());
+        connect(m_picker, &RelayPickerDialog::chosen, this, &RelaysPage::relaySelected);
+    }
+    m_picker->setTerminalCard(card == Card::TerminalCard);
+    m_picker->initEntries(project(), entry->FunctionCode());
+    m_chose = false;
+    m_runPicker(*m_picker);
+    // A new picker for every choice; after Cancel the same one is shown
+    // again, filled anew.
+    if (m_chose)
+        releasePicker();
+    const auto after = entryOf(card, key);
+    s.remove->setEnabled(after && after->InUse());
+}
+
+void RelaysPage::relaySelected(bool terminalCard)
+{
+    const Card card = terminalCard ? Card::TerminalCard : Card::RelayCard;
+    Side &s = side(card);
+    auto entry = entryOf(card, s.list->selectedKey());
+    if (!m_picker || !entry)
+        return;
+    m_chose = true;
+    common::Status stored = entry->SetInUse(m_picker->inUse());
+    if (stored)
+        stored = entry->SetFunctionCode(quint8(m_picker->functionNo()));
+    if (stored)
+        stored = entry->SetText(m_picker->functionText());
+    report(stored);
+    if (rows::RelayRow *row = rows::findRow(s.rows, s.list->selectedKey()))
+        rows::refreshSelectedRow(*row, project(), *entry);
+    render(card);
+}
+
+void RelaysPage::clearRelayEntry(Card card)
+{
+    Side &s = side(card);
+    const QString key = s.list->selectedKey();
+    auto entry = entryOf(card, key);
+    if (!entry)
+        return;
+    report(rows::clearEntry(*entry));
+    s.remove->setEnabled(false);
+    if (rows::RelayRow *row = rows::findRow(s.rows, key))
+        rows::refreshSelectedRow(*row, project(), *entry);
+    render(card);
+    s.list->setFocus();
+}
+
+RelayPickerDialog *RelaysPage::picker() const
+{
+    return m_picker;
+}
+
+void RelaysPage::releasePicker()
+{
+    delete m_picker.data();
+}
+
+void RelaysPage::onEditKey(Card card)
+{
+    Side &s = side(card);
+    QTreeWidgetItem *row = s.list->itemOfKey(s.list->selectedKey());
+    if (row && !s.list->isGhosted(row))
+        editRelayFunction(card, row);
+}
+
+void RelaysPage::onDeleteKey(Card card)
+{
+    Side &s = side(card);
+    const QString key = s.list->selectedKey();
+    const auto entry = entryOf(card, key);
+    if (!entry || !entry->InUse())
+        return;
+    if (!m_host.keysDown({common::vk::Shift}) && !m_host.state().expertMode()) {
+        QTreeWidgetItem *row = s.list->itemOfKey(key);
+        const QStringList args =
+            card == Card::RelayCard
+                ? QStringList{QStringLiteral("Relay channel"),
+                              QString::number(s.list->indexOfTopLevelItem(row) + 1)}
+                : QStringList{QStringLiteral("Relay selected for terminal"), row->text(0)};
+        const int answer = m_host.showMessage(
+            kClearQuestion,
+            common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2, args);
+        if (answer != common::messages::Yes)
+            return;
+    }
+    clearRelayEntry(card);
+}
+
+void RelaysPage::onActivated(Card card, QTreeWidgetItem *row)
+{
+    if (side(card).list->isGhosted(row))
+        return;
+    m_host.setStatusText(QString());
+    editRelayFunction(card, row);
+}
+
+QString RelaysPage::labelOf(Card card, const QString &key) const
+{
+    const auto entry = entryOf(card, key);
+    if (!entry)
+        return {};
+    return card == Card::TerminalCard ? entry->Name() : QString::number(entry->Number());
+}
+
+void RelaysPage::onDropped(Card targetCard, const QString &sourceKey, const RelayListWidget *source,
+                           QTreeWidgetItem *target, Qt::KeyboardModifiers modifiers)
+{
+    if (!source)
+        return;
+    const Card sourceCard = source->card();
+    Side &to = side(targetCard);
+    Side &from = side(sourceCard);
+    const QString targetKey = RelayListWidget::keyOf(target);
+    auto targetEntry = entryOf(targetCard, targetKey);
+    const auto sourceEntry = entryOf(sourceCard, sourceKey);
+    rows::RelayRow *targetRow = rows::findRow(to.rows, targetKey);
+    if (!targetEntry || !sourceEntry || !targetRow)
+        return;
+    const bool otherList = sourceCard != targetCard;
+    if (!otherList && sourceKey == targetKey)
+        return;
+
+    common::ui::ListDrop drop;
+    drop.kind = common::ui::DragListKind::Relays;
+    drop.sourceKey = sourceKey;
+    drop.targetKey = targetKey;
+    drop.action = common::ui::dragActionFor(modifiers);
+    drop.targetInUse = targetEntry->InUse() && !targetRow->red;
+    drop.shiftHeld = m_host.keysDown({common::vk::Shift});
+    drop.expertMode = m_host.state().expertMode();
+    const common::ui::ListDropEntries entries{labelOf(sourceCard, sourceKey), labelOf(targetCard, targetKey),
+                                              otherList};
+    if (drop.action == common::ui::ListDragAction::None) {
+        rows::showRow(*targetRow, project(), *targetEntry);
+        refreshRelayLists();
+        return;
+    }
+    const common::ui::ListDragAction action = common::ui::decideListDrop(
+        drop,
+        [this](int id, std::uint32_t style, const QStringList &args) {
+            return m_host.showMessage(id, style, args);
+        },
+        entries);
+    if (action == common::ui::ListDragAction::None)
+        return;
+
+    const bool move = action == common::ui::ListDragAction::Move;
+    report(rows::copyEntry(*sourceEntry, *targetEntry, move));
+    if (move) {
+        if (rows::RelayRow *sourceRow = rows::findRow(from.rows, sourceKey))
+            rows::showRow(*sourceRow, project(), *sourceEntry);
+        render(sourceCard);
+    }
+    to.list->selectKey(targetKey);
+    rows::showRow(*targetRow, project(), *targetEntry);
+    refreshRelayLists();
+}
+
+void RelaysPage::report(const common::Status &status)
+{
+    if (!status)
+        m_host.setStatusText(status.error());
+}
+
+} // namespace relays::ui

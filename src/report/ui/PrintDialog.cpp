@@ -1,0 +1,111 @@
+#include "PrintDialog.h"
+
+#include "PrintPlatform.h"
+#include "report/PreviewRules.h"
+
+#include "common/Messages.h"
+#include "common/RegistryValues.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace report::ui {
+
+PrintDialog::PrintDialog(PrintPlatform &platform, const QString &documentName, QWidget *parent)
+    : QDialog(parent), m_platform(platform), m_documentName(documentName)
+{
+    setWindowTitle(QStringLiteral("Print"));
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+
+    m_printerLabel = new QLabel(this);
+    auto *setup = new QPushButton(QStringLiteral("&Setup..."), this);
+    setup->setAutoDefault(false);
+    auto *printerRow = new QHBoxLayout;
+    printerRow->addWidget(m_printerLabel, 1);
+    printerRow->addWidget(setup);
+
+    m_copies = new QSpinBox(this);
+    m_copies->setRange(1, 9999);
+    m_copies->setValue(1);
+    m_copies->setAlignment(Qt::AlignRight);
+    m_preview = new QCheckBox(QStringLiteral("P&rint Preview"), this);
+
+    auto *form = new QFormLayout;
+    auto *printerCaption = new QLabel(QStringLiteral("Printer:"), this);
+    form->addRow(printerCaption, printerRow);
+    auto *copiesCaption = new QLabel(QStringLiteral("Number of copies"), this);
+    copiesCaption->setBuddy(m_copies);
+    form->addRow(copiesCaption, m_copies);
+    form->addRow(QString(), m_preview);
+
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_buttons);
+
+    connect(setup, &QPushButton::clicked, this, &PrintDialog::setupPrinter);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &PrintDialog::confirm);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    showPrinter();
+}
+
+void PrintDialog::showPrinter()
+{
+    const QString remembered = common::registry::getPrinterDevice();
+    const PrinterChoice choice =
+        choosePrinter(remembered, m_platform.printerNames(), m_platform.defaultPrinterName());
+    m_printer = choice.printer;
+    if (choice.refused) {
+        common::messages::showMessage(180, common::messages::OkOnly | common::messages::Information,
+                                      remembered, m_printer);
+        storePrinter();
+    }
+    m_printerLabel->setText(m_printer.isEmpty() ? QStringLiteral("No printer found!") : m_printer);
+    // Without a printer the report can still be kept, as a PDF file.
+    m_buttons->button(QDialogButtonBox::Ok)
+        ->setText(m_printer.isEmpty() ? QStringLiteral("Save as &PDF...") : QStringLiteral("OK"));
+}
+
+void PrintDialog::storePrinter()
+{
+    common::registry::setPrinterDevice(m_printer);
+}
+
+void PrintDialog::setupPrinter()
+{
+    const std::optional<QString> chosen = m_platform.setupPrinter(this, m_printer);
+    if (!chosen)
+        return;
+    m_printer = *chosen;
+    storePrinter();
+    showPrinter();
+}
+
+void PrintDialog::confirm()
+{
+    m_job = PrintJob{};
+    m_job.copies = m_copies->value();
+    m_job.preview = m_preview->isChecked();
+    if (!m_printer.isEmpty()) {
+        m_job.printer = m_printer;
+        accept();
+        return;
+    }
+    const std::optional<QString> path =
+        m_platform.choosePdfFile(this, m_documentName + QStringLiteral(".pdf"));
+    if (!path)
+        return; // no file, no output: the dialog stays open
+    m_job.pdfPath = *path;
+    m_job.copies = 1;
+    accept();
+}
+
+} // namespace report::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+// The print dialog: the printer (remembered in "PrinterDevice"), Setup...,
+// the number of copies and whether to preview first. Without a printer, OK
+// writes the report as a PDF file instead.
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QSpinBox;
+
+namespace report::ui {
+
+class PrintPlatform;
+
+// Where and how the report goes.
+struct PrintJob {
+    QString printer; // empty with pdfPath set: a PDF file
+    QString pdfPath;
+    int copies = 1;
+    bool preview = false;
+};
+
+class PrintDialog : public QDialog {
+    Q_OBJECT
+public:
+    PrintDialog(PrintPlatform &platform, const QString &documentName, QWidget *parent = nullptr);
+
+    // What OK chose; valid after exec() returned Accepted.
+    PrintJob job() const { return m_job; }
+
+    // The printer shown; empty when there is none.
+    QString printer() const { return m_printer; }
+    QLabel *printerLabel() const { return m_printerLabel; }
+    QSpinBox *copiesBox() const { return m_copies; }
+    QCheckBox *previewBox() const { return m_preview; }
+    QDialogButtonBox *buttons() const { return m_buttons; }
+
+private:
+    void showPrinter();
+    void storePrinter();
+    void setupPrinter();
+    void confirm();
+
+    PrintPlatform &m_platform;
+    QString m_documentName;
+    QString m_printer;
+    PrintJob m_job;
+    QLabel *m_printerLabel = nullptr;
+    QSpinBox *m_copies = nullptr;
+    QCheckBox *m_preview = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
+};
+
+} // namespace report::ui

@@ -1,0 +1,190 @@
+#include "BatteryPage.h"
+
+#include "CatalogueListsCombo.h"
+#include "EngineForms.h"
+#include "MemberBindings.h"
+#include "pagekit/Page.h"
+#include "settings/CatalogueLists.h"
+
+#include "pagekit/Binder.h"
+#include "pagekit/Notifications.h"
+#include "pagekit/NumberBox.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
+#include "settings/UnitWords.h"
+#include "setup/Setup.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace settings::ui {
+
+namespace {
+
+using namespace battery;
+using B = setup::BatterySettings;
+using setup::Setup;
+
+constexpr bindings::Object<setup::BatterySettings, setup::BatterySettingsView> kObject{
+    &setup::Setup::batterySettings, &setup::Setup::batterySettings};
+
+QComboBox *comboOf(const QList<Entry> &entries)
+{
+    auto *combo = new QComboBox;
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const Entry &e : entries)
+        combo->addItem(e.text, e.value);
+    return combo;
+}
+
+} // namespace
+
+BatteryPage::BatteryPage(pagekit::PageHost &host)
+    : m_host(host), m_widget(std::make_unique<QWidget>()),
+      m_binder(std::make_unique<pagekit::Binder>(host.state()))
+{
+    build();
+    bindControls();
+    connect(&host.notifications(), &pagekit::Notifications::canReadOptionsRequested, this,
+            &BatteryPage::addReadEntries);
+}
+
+BatteryPage::~BatteryPage() = default;
+
+QWidget *BatteryPage::widget()
+{
+    return m_widget.get();
+}
+
+void BatteryPage::build()
+{
+    BatteryPageForm &f = m_form;
+    QVBoxLayout *layout = pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Battery"));
+
+    auto *start = new QGroupBox(QStringLiteral("Start Battery"), m_widget.get());
+    QFormLayout *form = forms::formIn(start);
+    f.startBattery = comboOf(fixedEntries());
+    forms::addField(form, QStringLiteral("Start Battery &Voltage:"), f.startBattery);
+    f.dcdcNote = new QLabel(
+        QStringLiteral("Requires external DC/DC converter. Please consult the Installation Manual"), start);
+    f.dcdcNote->setWordWrap(true);
+    form->addRow(f.dcdcNote);
+    f.locationCombo = comboOf(locationEntries());
+    forms::addField(form, QStringLiteral("J1939 Voltage &Location:"), f.locationCombo, {}, &f.location);
+    layout->addWidget(start);
+
+    auto *alarm = new QWidget(m_widget.get());
+    form = forms::innerForm(alarm);
+    const Limits limits = alarmLimits(k24Volt);
+    f.alarm = forms::numberBox(limits.minimum, limits.maximum, 1);
+    forms::addField(form, QStringLiteral("Low Battery Voltage &Alarm:"), f.alarm,
+                    {new QLabel(QStringLiteral("Volt"))});
+    f.delay = forms::numberBox(kDelayMinimum, kDelayMaximum);
+    f.delayUnit = new QLabel;
+    forms::addField(form, QStringLiteral("&Delay Before Alarm:"), f.delay, {f.delayUnit});
+    layout->addWidget(alarm);
+    layout->addStretch(1);
+
+    QWidget::setTabOrder(f.startBattery, f.locationCombo);
+    QWidget::setTabOrder(f.locationCombo, f.alarm);
+    QWidget::setTabOrder(f.alarm, f.delay);
+}
+
+void BatteryPage::bindControls()
+{
+    const BatteryPageForm &f = m_form;
+    pagekit::Binder &b = *m_binder;
+    bindings::number(b, f.alarm, kObject, &B::LowBatteryVoltage, &B::SetLowBatteryVoltage);
+    bindings::number(b, f.delay, kObject, &B::AlarmDelay, &B::SetAlarmDelay);
+    b.comboData(
+        f.locationCombo, [](const Setup &s) { return int(s.batterySettings().J1939VoltageLocation()); },
+        [](Setup &s, int v) { return s.batterySettings().SetJ1939VoltageLocation(v); });
+    connect(f.delay, &QLineEdit::textChanged, this,
+            [this] { m_form.delayUnit->setText(rules::secondsWord(m_form.delay->value())); });
+    connect(f.startBattery, &QComboBox::activated, this, &BatteryPage::onStartBatteryChosen);
+    connect(&b, &pagekit::Binder::outOfRange, this, [this](pagekit::NumberBox *box, double min, double max) {
+        forms::showRangeStatus(m_host, box == m_form.alarm ? kAlarmMessage : kDelayMessage, min, max);
+    });
+    forms::reportRefusedStores(b, m_host);
+}
+
+void BatteryPage::addReadEntries()
+{
+    // The engine-bus entries come before an external source's entry.
+    const bool external = m_form.startBattery->findData(kExternal) >= 0;
+    offerExternalEntry(false);
+    cataloguelists::addMissingEntries(*m_form.startBattery, settings::cataloguelists::batteryReadEntries());
+    offerExternalEntry(external);
+}
+
+void BatteryPage::offerExternalEntry(bool offered)
+{
+    QComboBox *combo = m_form.startBattery;
+    const int at = combo->findData(kExternal);
+    if (offered && at < 0)
+        combo->addItem(externalEntry().text, externalEntry().value);
+    else if (!offered && at >= 0)
+        combo->removeItem(at);
+}
+
+std::optional<int> BatteryPage::chosenEntry() const
+{
+    const int index = m_form.startBattery->currentIndex();
+    if (index < 0)
+        return std::nullopt;
+    return m_form.startBattery->itemData(index).toInt();
+}
+
+void BatteryPage::onStartBatteryChosen(int index)
+{
+    if (index < 0)
+        return;
+    const int entry = m_form.startBattery->itemData(index).toInt();
+    Setup &project = m_host.state().setup();
+    if (entry != project.batterySettings().StartBatteryVoltage()) {
+        const ScaleStep step = chooseEntry(entry, m_scale, m_form.alarm->value());
+        m_form.alarm->setRange(step.limits.minimum, step.limits.maximum);
+        if (step.value) {
+            m_form.alarm->setValue(*step.value);
+            forms::reportRefusal(m_host, project.batterySettings().SetLowBatteryVoltage(*step.value));
+        }
+        m_scale = step.scale;
+        forms::reportRefusal(m_host, project.batterySettings().SetStartBatteryVoltage(entry));
+    }
+    updateEntryNotes();
+}
+
+void BatteryPage::updateEntryNotes()
+{
+    const std::optional<int> entry = chosenEntry();
+    m_form.location.setVisible(entry == kReadJ1939);
+    m_form.location.setEnabled(entry == kReadJ1939);
+    m_form.dcdcNote->setVisible(entry == k12Volt);
+}
+
+common::Status BatteryPage::showSetup(Setup &project)
+{
+    const std::optional<int> entry = entryOf(project.batterySettings().StartBatteryVoltage());
+    offerExternalEntry(entry == kExternal);
+    // The alarm's limits and scale are those of the stored entry, so a
+    // value of the 12 V scale is shown in it.
+    const Limits limits = alarmLimits(entry.value_or(k24Volt));
+    m_form.alarm->setRange(limits.minimum, limits.maximum);
+    m_scale = scaleOf(entry.value_or(k24Volt));
+    m_binder->showAll();
+    m_form.startBattery->setCurrentIndex(entry ? m_form.startBattery->findData(*entry) : -1);
+    updateEntryNotes();
+    return common::Status::ok();
+}
+
+bool BatteryPage::validate()
+{
+    return forms::reportCheck(
+        m_host, rules::firstFailure(checks(chosenEntry(), m_form.alarm->value(), m_form.delay->value())),
+        {m_form.alarm, m_form.delay});
+}
+
+} // namespace settings::ui

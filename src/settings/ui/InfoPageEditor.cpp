@@ -1,0 +1,140 @@
+#include "InfoPageEditor.h"
+
+#include "UnitTextInput.h"
+#include "settings/InfoTemplate.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+
+namespace settings::ui {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool fitsWindow(const QString &plain)
+{
+    const QStringList lines = plain.split(QLatin1Char('\n'));
+    if (lines.size() > infowindow::kMaxLines)
+        return false;
+    for (const QString &line : lines) {
+        if (line.size() > infowindow::kLineWidth || !unitText(line))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+InfoPageEditor::InfoPageEditor(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setLineWrapMode(NoWrap);
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QPlainTextEdit::textChanged, this, &InfoPageEditor::onTextChanged);
+}
+
+QString InfoPageEditor::lines() const
+{
+    return toPlainText().split(QLatin1Char('\n')).join(kCrLf);
+}
+
+void InfoPageEditor::setLines(const QString &lines)
+{
+    m_setting = true;
+    QString plain = lines;
+    plain.replace(kCrLf, QStringLiteral("\n"));
+    setPlainText(plain);
+    m_accepted = toPlainText();
+    m_setting = false;
+}
+
+QSize InfoPageEditor::sizeHint() const
+{
+    // The unit's window: 38 characters by 8 lines, and the frame around them.
+    const QFontMetrics metrics(font());
+    const int frame = 2 * (frameWidth() + int(document()->documentMargin())) + contentsMargins().left() +
+                      contentsMargins().right();
+    return {metrics.horizontalAdvance(QString(infowindow::kLineWidth + 1, QLatin1Char('W'))) + frame,
+            metrics.lineSpacing() * infowindow::kMaxLines + frame + metrics.descent()};
+}
+
+QSize InfoPageEditor::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void InfoPageEditor::refuse()
+{
+    if (m_beep)
+        m_beep();
+}
+
+void InfoPageEditor::insertFiltered(const QString &text)
+{
+    const std::optional<QString> shown = unitText(text);
+    if (!shown) {
+        refuse();
+        return;
+    }
+    insertPlainText(*shown);
+}
+
+void InfoPageEditor::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (printable) {
+        insertFiltered(typed);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void InfoPageEditor::insertFromMimeData(const QMimeData *source)
+{
+    if (!source->hasText())
+        return;
+    QString text = source->text();
+    text.replace(kCrLf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList parts = text.split(QLatin1Char('\n'));
+    for (QString &part : parts) {
+        const std::optional<QString> shown = unitText(part);
+        if (!shown) {
+            refuse();
+            return;
+        }
+        part = *shown;
+    }
+    insertPlainText(parts.join(QLatin1Char('\n')));
+}
+
+void InfoPageEditor::onTextChanged()
+{
+    if (m_setting)
+        return;
+    const QString plain = toPlainText();
+    if (plain == m_accepted)
+        return;
+    if (!fitsWindow(plain)) {
+        const int cursor = std::min<int>(textCursor().position(), int(m_accepted.size()));
+        m_setting = true;
+        setPlainText(m_accepted);
+        QTextCursor back = textCursor();
+        back.setPosition(std::min<int>(cursor, int(m_accepted.size())));
+        setTextCursor(back);
+        m_setting = false;
+        refuse();
+        return;
+    }
+    m_accepted = plain;
+    emit linesEdited();
+}
+
+} // namespace settings::ui

@@ -1,0 +1,209 @@
+#include "ServicePage.h"
+
+#include "EngineForms.h"
+#include "NumberBoxWidth.h"
+#include "UnitTextInput.h"
+#include "pagekit/Page.h"
+#include "settings/ServicePageRules.h"
+
+#include "common/Messages.h"
+#include "common/TextFields.h"
+#include "pagekit/Binder.h"
+#include "pagekit/NumberBox.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
+#include "setup/Setup.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace settings::ui {
+
+namespace {
+
+constexpr int kNoUnit = 140;
+
+ServicePage::UnitServiceHours &installedLink()
+{
+    static ServicePage::UnitServiceHours link;
+    return link;
+}
+
+} // namespace
+
+ServicePage::ServicePage(pagekit::PageHost &host)
+    : m_host(host), m_widget(std::make_unique<QWidget>()),
+      m_binder(std::make_unique<pagekit::Binder>(host.state())), m_unit(installedLink())
+{
+    buildForm();
+    for (int i = 0; i < service::kIntervals; ++i)
+        bindInterval(i);
+    forms::reportRefusedStores(*m_binder, m_host);
+    connect(m_binder.get(), &pagekit::Binder::outOfRange, this,
+            [this](pagekit::NumberBox *, double minimum, double maximum) {
+                m_host.setStatusText(
+                    common::messages::getMessageText(service::kHoursRangeMessage, minimum, maximum));
+            });
+    connect(m_serviceHours, &QPushButton::clicked, this, &ServicePage::adjustServiceHours);
+}
+
+ServicePage::~ServicePage() = default;
+
+QWidget *ServicePage::widget()
+{
+    return m_widget.get();
+}
+
+void ServicePage::buildForm()
+{
+    QWidget *page = m_widget.get();
+    QVBoxLayout *layout = pagekit::titledPageLayout(page, QStringLiteral("Service"));
+    auto *frame = new QGroupBox(QStringLiteral("Service"), page);
+    auto *grid = new QGridLayout(frame);
+    QWidget *previous = nullptr;
+    for (int i = 0; i < service::kIntervals; ++i) {
+        Interval in;
+        in.enable = new QCheckBox(QStringLiteral("Enable"), frame);
+        in.enable->setAccessibleName(QStringLiteral("Enable service interval %1").arg(i + 1));
+        in.details = new QWidget(frame);
+        auto *row = new QHBoxLayout(in.details);
+        row->setContentsMargins(0, 0, 0, 0);
+        in.hours = new pagekit::NumberBox(in.details);
+        in.hours->setRange(service::kMinimumHours, service::kMaximumHours);
+        fitWidthToRange(in.hours);
+        auto *every = new QLabel(QStringLiteral("Service every"), in.details);
+        every->setBuddy(in.hours);
+        in.hoursUnit = new QLabel(QStringLiteral("Hours"), in.details);
+        in.hoursUnit->setMinimumWidth(in.hoursUnit->sizeHint().width());
+        in.text = new QLineEdit(in.details);
+        in.text->setMaxLength(service::kTextWidth);
+        in.text->setMinimumWidth(
+            in.text->fontMetrics().horizontalAdvance(QString(service::kTextWidth, QLatin1Char('x'))));
+        in.text->setValidator(new UnitTextValidator(in.text));
+        selectAllOnFocus(in.text);
+        auto *textLabel = new QLabel(QStringLiteral("Service notification text"), in.details);
+        textLabel->setBuddy(in.text);
+        in.preWarning = new QCheckBox(QStringLiteral("Pre-Warning"), in.details);
+        in.preWarning->setToolTip(QStringLiteral("Warning 6.5% hours before Service Interval"));
+        row->addWidget(every);
+        row->addWidget(in.hours);
+        row->addWidget(in.hoursUnit);
+        row->addSpacing(12);
+        row->addWidget(textLabel);
+        row->addWidget(in.text, 1);
+        row->addWidget(in.preWarning);
+        grid->addWidget(in.enable, i, 0);
+        grid->addWidget(in.details, i, 1);
+        connect(in.text, &QLineEdit::inputRejected, this, [this] { m_host.beep(); });
+        for (QWidget *w : {static_cast<QWidget *>(in.enable), static_cast<QWidget *>(in.hours),
+                           static_cast<QWidget *>(in.text), static_cast<QWidget *>(in.preWarning)}) {
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+        m_intervals.append(in);
+    }
+    m_serviceHours = new QPushButton(QStringLiteral("&Adjust Service Hours"), frame);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_serviceHours);
+    grid->addLayout(buttonRow, service::kIntervals, 0, 1, 2);
+    QWidget::setTabOrder(previous, m_serviceHours);
+    layout->addWidget(frame);
+    layout->addStretch(1);
+}
+
+void ServicePage::bindInterval(int i)
+{
+    const Interval &in = m_intervals.at(i);
+    pagekit::Binder &b = *m_binder;
+    b.check(
+         in.enable, [i](const setup::Setup &s) { return s.serviceSettings().Enabled(i); },
+         [i](setup::Setup &s, bool v) { return s.serviceSettings().SetEnabled(i, v); })
+        .afterEdit([this] { showDetailsEnabled(); });
+    b.number(
+         in.hours, [i](const setup::Setup &s) { return double(s.serviceSettings().Interval(i)); },
+         [i](setup::Setup &s, double v) { return s.serviceSettings().SetInterval(i, qint64(v)); })
+        .afterEdit([this] { showHoursUnits(); });
+    b.text(
+        in.text,
+        [i](const setup::Setup &s) {
+            return common::stripAtNul(s.serviceSettings().Text(i), false).trimmed();
+        },
+        [i](setup::Setup &s, const QString &v) {
+            return s.serviceSettings().SetText(i, common::stripAtNul(v, false).trimmed());
+        });
+    b.check(
+        in.preWarning, [i](const setup::Setup &s) { return s.serviceSettings().PreWarning(i); },
+        [i](setup::Setup &s, bool v) { return s.serviceSettings().SetPreWarning(i, v); });
+    connect(in.hours, &pagekit::NumberBox::cleared, this, &ServicePage::showHoursUnits);
+}
+
+common::Status ServicePage::setDefaults(setup::Setup &project)
+{
+    return service::writeServiceDefaults(project);
+}
+
+common::Status ServicePage::showSetup(setup::Setup &)
+{
+    m_binder->showAll();
+    showDetailsEnabled();
+    showHoursUnits();
+    return common::Status::ok();
+}
+
+void ServicePage::showDetailsEnabled()
+{
+    for (const Interval &in : std::as_const(m_intervals))
+        in.details->setEnabled(in.enable->isChecked());
+}
+
+void ServicePage::showHoursUnits()
+{
+    for (const Interval &in : std::as_const(m_intervals))
+        in.hoursUnit->setText(in.hours->value() == 1.0 ? QStringLiteral("Hour") : QStringLiteral("Hours"));
+}
+
+bool ServicePage::validate()
+{
+    QList<service::ShownInterval> shown;
+    for (const Interval &in : std::as_const(m_intervals))
+        shown.append({in.enable->isChecked(), in.hours->value(), in.text->text()});
+    const std::optional<service::Refusal> refusal = service::validateIntervals(shown);
+    if (!refusal)
+        return true;
+    const Interval &in = m_intervals.at(refusal->interval);
+    if (refusal->field == service::Refusal::Text) {
+        m_host.showMessage(refusal->messageId, common::messages::OkOnly | common::messages::Exclamation);
+        in.text->setFocus();
+    } else {
+        m_host.showMessage(
+            refusal->messageId, common::messages::OkOnly | common::messages::Exclamation,
+            {QString::number(service::kMinimumHours), QString::number(service::kMaximumHours)});
+        in.hours->setFocus();
+    }
+    return false;
+}
+
+void ServicePage::adjustServiceHours()
+{
+    const bool found = m_unit.findControlUnit && m_unit.showServiceHours && m_unit.findControlUnit();
+    if (!found) {
+        m_host.showMessage(kNoUnit, common::messages::OkOnly | common::messages::Critical);
+        return;
+    }
+    m_unit.showServiceHours(m_host.dialogParent(), m_host.state().setup());
+}
+
+void setServiceHoursLink(ServicePage::UnitServiceHours link)
+{
+    installedLink() = std::move(link);
+}
+
+} // namespace settings::ui

@@ -1,0 +1,69 @@
+#pragma once
+
+// The Speed Relays page: which of the four speed relays are in use and the
+// speed in RPM at which the unit switches each. The relay lists give the
+// speed relays to physical relays by their function codes 74 to 77. A new
+// setup brings the speed relays the message library names; the speed's
+// step and limits are the member table's.
+
+#include "pagekit/Page.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace pagekit {
+class NumberBox;
+class PageHost;
+} // namespace pagekit
+
+namespace settings::ui {
+
+class SpeedRelaysPage : public QObject, public pagekit::Page {
+    Q_OBJECT
+public:
+    explicit SpeedRelaysPage(pagekit::PageHost &host);
+    ~SpeedRelaysPage() override;
+
+    QWidget *widget() override;
+    common::Status showSetup(setup::Setup &project) override;
+    common::Status refresh(setup::Setup &project) override;
+
+    // The speed box back at 0 with its limits, when all pages are shown.
+    void resetSpeedRelaySpeed();
+    // One row per speed relay; speed relay 1 shown in the box.
+    void fillSpeedRelayList();
+
+    QTreeWidget *list() const { return m_list; }
+    pagekit::NumberBox *speedBox() const { return m_speed; }
+    QWidget *speedFrame() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWidget();
+    void showSelectedSpeedRelay(QTreeWidgetItem *row);
+    void storeSpeedRelay(int number);
+    void onSpeedEdited();
+    void onCheckChanged(QTreeWidgetItem *row);
+    void toggle(QTreeWidgetItem *row);
+    void stepSpeed(int direction);
+    void showRowState(QTreeWidgetItem *row, std::optional<int> speed);
+    std::optional<int> selectedNumber() const;
+
+    pagekit::PageHost &m_host;
+    std::unique_ptr<QWidget> m_widget;
+    QTreeWidget *m_list = nullptr;
+    QWidget *m_speedFrame = nullptr;
+    pagekit::NumberBox *m_speed = nullptr;
+    // Raised while the page sets its own rows and box: their change
+    // handlers store nothing meanwhile.
+    bool m_filling = false;
+};
+
+} // namespace settings::ui

@@ -1,0 +1,335 @@
+#include "report/PreviewRules.h"
+#include "report/ui/PrintDialog.h"
+#include "report/ui/PrintWindow.h"
+
+#include "FailingSection.h"
+#include "FakePrintPlatform.h"
+#include "QtPrinters.h"
+#include "common/LocaleInfo.h"
+#include "common/Messages.h"
+#include "common/ProgramInfo.h"
+#include "common/RegistryValues.h"
+#include "setup/Setup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace report;
+using namespace report::ui;
+
+namespace {
+
+class PrintFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
+        QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
+            boxes << text;
+            styles << style;
+            return int(common::messages::Ok);
+        });
+        common::messages::setStatusTextSink([this](const QString &text) { statusTexts << text; });
+    }
+    void TearDown() override
+    {
+        common::messages::setMessageBoxPresenter({});
+        common::messages::setStatusTextSink({});
+    }
+
+    ReportSources sources()
+    {
+        ReportSources s;
+        s.setup = &setup;
+        s.userName = "tester";
+        s.printTime = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+        return s;
+    }
+
+    FakePrintPlatform platform;
+    setup::Setup setup;
+    QStringList boxes;
+    QList<std::uint32_t> styles;
+    QStringList statusTexts;
+};
+
+} // namespace
+
+TEST(PreviewRules, RememberedPrinter)
+{
+    struct Case {
+        const char *remembered;
+        PrinterChoice expected;
+    };
+    const QStringList available{"Office", "Workshop"};
+    const Case cases[] = {
+        {"", {"Office", false}}, // nothing remembered: the current one
+        {"Workshop", {"Workshop", false}},
+        {"Gone", {"Office", true}}, // refused: reported once and replaced
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.remembered);
+        const PrinterChoice choice = choosePrinter(c.remembered, available, "Office");
+        EXPECT_EQ(choice.printer, c.expected.printer);
+        EXPECT_EQ(choice.refused, c.expected.refused);
+    }
+    EXPECT_EQ(choosePrinter("Gone", {}, "").printer, "");
+}
+
+TEST(PreviewRules, TypedZoom)
+{
+    struct Case {
+        const char *typed;
+        std::optional<double> zoom;
+    };
+    const Case cases[] = {{"5", std::nullopt},   {"9.9", std::nullopt},  {"10", 10},
+                          {"1000", 1000},        {"1001", std::nullopt}, {"75%", 75},
+                          {"abc", std::nullopt}, {"", std::nullopt}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(typedZoom(c.typed), c.zoom);
+    }
+    EXPECT_EQ(zoomText(1000), "1000%");
+    EXPECT_EQ(zoomPanelText("75%"), "Zoom: 75" + common::decimalSeparator() + "0%");
+    EXPECT_EQ(QString::fromUtf8(kZoomRangeText), "Zomm must be between 10% and 1000%");
+}
+
+TEST(PreviewRules, NavigationKeys)
+{
+    struct Case {
+        int key;
+        bool modifier;
+        int shown;
+        int count;
+        std::optional<int> page;
+    };
+    const Case cases[] = {
+        {Qt::Key_Home, false, 3, 4, 1},
+        {Qt::Key_Home, true, 3, 4, std::nullopt},
+        {Qt::Key_Home, false, 1, 4, std::nullopt},
+        {Qt::Key_End, false, 1, 4, 4},
+        {Qt::Key_End, false, 4, 4, std::nullopt},
+        {Qt::Key_End, true, 1, 4, std::nullopt},
+        {Qt::Key_PageUp, false, 1, 4, std::nullopt},
+        {Qt::Key_PageUp, true, 2, 4, 1},
+        {Qt::Key_PageDown, false, 4, 4, std::nullopt},
+        {Qt::Key_PageDown, false, 2, 4, 3},
+        {Qt::Key_Left, false, 2, 4, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.key << " shown " << c.shown);
+        EXPECT_EQ(pageForKey(c.key, c.modifier, c.shown, c.count), c.page);
+    }
+    EXPECT_FALSE(canGoBack(1));
+    EXPECT_FALSE(canGoForward(1, 1));
+    EXPECT_EQ(pagePanelText(2, 5), "Page 2 of 5");
+}
+
+TEST(PreviewRules, StoredPlacementStaysInTheWorkArea)
+{
+    const QRect area(0, 0, 1000, 800);
+    struct Case {
+        QRect window;
+        QRect stored;
+    };
+    const Case cases[] = {
+        {QRect(100, 50, 600, 400), QRect(100, 50, 600, 400)},
+        {QRect(700, 50, 600, 400), QRect(700, 50, 300, 400)},   // W = right - Left
+        {QRect(-20, -5, 600, 400), QRect(0, 0, 600, 400)},      // edges off the area take the area's
+        {QRect(100, 600, 600, 400), QRect(100, 600, 600, 200)}, // H = bottom - Top
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(placementToStore(c.window, area), c.stored);
+}
+
+TEST_F(PrintFlowTest, PrintAtOnceGoesToTheDefaultPrinterInOneCopy)
+{
+    common::registry::setPrinterDevice("Workshop");
+    PrintWindow window(platform);
+    window.setReport(sources());
+    window.run(true);
+    EXPECT_EQ(platform.jobs, QStringList{"Office x1"});
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(statusTexts.value(0), "File printed on Office");
+    EXPECT_TRUE(QFile::exists(platform.lastPdf));
+    EXPECT_FALSE(window.isVisible());
+    // The window's state is stored even though it was never shown.
+    EXPECT_EQ(common::registry::getPrintState(), 0);
+    EXPECT_EQ(common::registry::getZoom(), 100);
+}
+
+TEST_F(PrintFlowTest, PrintAtOnceOnANamelessPrinterSaysOnlyPrinted)
+{
+    platform.printers = {""};
+    platform.defaultPrinter = "";
+    PrintWindow window(platform);
+    window.setReport(sources());
+    window.run(true);
+    EXPECT_EQ(statusTexts, QStringList{"File printed"});
+}
+
+TEST_F(PrintFlowTest, PrintAtOnceWithoutAPrinterPrintsNothing)
+{
+    platform.printers.clear();
+    platform.defaultPrinter.clear();
+    PrintWindow window(platform);
+    window.setReport(sources());
+    window.run(true);
+    EXPECT_TRUE(platform.jobs.isEmpty());
+    EXPECT_EQ(boxes, QStringList{"No printer found!"});
+    EXPECT_TRUE(statusTexts.isEmpty());
+}
+
+TEST_F(PrintFlowTest, AFailedPrintOrBuildIsReportedAndNeverClaimedPrinted)
+{
+    platform.failPrint = "The printer is out of paper.";
+    {
+        PrintWindow window(platform);
+        window.setReport(sources());
+        window.run(true);
+    }
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains("out of paper"));
+    EXPECT_TRUE(statusTexts.isEmpty());
+
+    // A report that was never made (its document could not start).
+    boxes.clear();
+    platform.jobs.clear();
+    platform.failPrint.clear();
+    PrintWindow empty(platform);
+    empty.run(true);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("The report could not be printed"));
+    EXPECT_TRUE(platform.jobs.isEmpty());
+    EXPECT_TRUE(statusTexts.isEmpty());
+}
+
+// A report that could not be made in full ends the print with the
+// section's reason, at once and through the dialog alike: no dialog, no
+// preview, no output and never "File printed".
+TEST_F(PrintFlowTest, AReportWithAFailedSectionIsNeitherOfferedNorPrinted)
+{
+    const QList<SectionRoutine> sections = report::testing::sectionsFailingAt(&printRelays);
+    QStringList windowsShown;
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "at once" : "through the dialog");
+        boxes.clear();
+        styles.clear();
+        PrintWindow window(platform);
+        // Were a dialog or the preview shown, this answers it, so the test
+        // fails rather than blocks.
+        QTimer::singleShot(0, &window, [&windowsShown] {
+            if (auto *shown = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                windowsShown << shown->windowTitle();
+                shown->reject();
+            }
+        });
+        window.setReport(sources(), sections);
+        window.run(atOnce);
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("The report could not be printed: ") +
+                                     report::testing::kSectionFailure});
+        EXPECT_EQ(styles.value(0) & common::messages::kIconMask,
+                  std::uint32_t(common::messages::Exclamation));
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_TRUE(windowsShown.isEmpty()) << windowsShown.join(", ").toStdString();
+    EXPECT_TRUE(platform.jobs.isEmpty());
+    EXPECT_TRUE(statusTexts.isEmpty());
+}
+
+TEST_F(PrintFlowTest, DialogShowsTheRememberedPrinterOrReplacesItOnce)
+{
+    common::registry::setPrinterDevice("Workshop");
+    {
+        PrintDialog dialog(platform, "x");
+        EXPECT_EQ(dialog.printerLabel()->text(), "Workshop");
+        EXPECT_TRUE(boxes.isEmpty());
+    }
+    common::registry::setPrinterDevice("Gone");
+    PrintDialog dialog(platform, "x");
+    EXPECT_EQ(dialog.printerLabel()->text(), "Office");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], common::messages::getMessageText(180, QString("Gone"), QString("Office")));
+    EXPECT_EQ(styles[0] & common::messages::kIconMask, std::uint32_t(common::messages::Information));
+    EXPECT_EQ(common::registry::getPrinterDevice(), "Office");
+}
+
+TEST_F(PrintFlowTest, DialogSetupAndOk)
+{
+    PrintDialog dialog(platform, "x");
+    EXPECT_EQ(dialog.copiesBox()->minimum(), 1);
+    EXPECT_EQ(dialog.copiesBox()->maximum(), 9999);
+    EXPECT_EQ(dialog.previewBox()->text(), "P&rint Preview");
+    // Cancel in the set-up dialog changes nothing.
+    QPushButton *setup = nullptr;
+    for (QPushButton *b : dialog.findChildren<QPushButton *>())
+        if (b->text() == "&Setup...")
+            setup = b;
+    ASSERT_TRUE(setup);
+    setup->click();
+    EXPECT_EQ(platform.setupOpenedOn, QStringList{"Office"});
+    EXPECT_EQ(common::registry::getPrinterDevice(), "");
+    platform.setupAnswer = "Workshop";
+    setup->click();
+    EXPECT_EQ(dialog.printerLabel()->text(), "Workshop");
+    EXPECT_EQ(common::registry::getPrinterDevice(), "Workshop");
+
+    dialog.copiesBox()->setValue(3);
+    dialog.previewBox()->setChecked(true);
+    dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.job().printer, "Workshop");
+    EXPECT_EQ(dialog.job().copies, 3);
+    EXPECT_TRUE(dialog.job().preview);
+}
+
+TEST_F(PrintFlowTest, WithoutAPrinterTheDialogWritesAPdf)
+{
+    platform.printers.clear();
+    platform.defaultPrinter.clear();
+    const QString pdf = testenv::makeTempDir() + "/report.pdf";
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<PrintDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialogSeen = true;
+        EXPECT_EQ(dialog->printerLabel()->text(), "No printer found!");
+        QPushButton *ok = dialog->buttons()->button(QDialogButtonBox::Ok);
+        ok->click(); // the save dialog is cancelled: nothing happens
+        EXPECT_TRUE(dialog->isVisible());
+        platform.pdfAnswer = pdf;
+        ok->click();
+    });
+    PrintWindow window(platform);
+    window.setReport(sources());
+    window.run(false);
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(platform.pdfSuggestions.value(0), "Parvel R3 Configuration.pdf");
+    EXPECT_TRUE(platform.jobs.isEmpty());
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(statusTexts, QStringList{common::messages::getMessageText(255, QDir::toNativeSeparators(pdf))});
+}
+
+TEST_F(PrintFlowTest, CancelInTheDialogPrintsNothing)
+{
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<PrintDialog *>(QApplication::activeModalWidget()))
+            dialog->buttons()->button(QDialogButtonBox::Cancel)->click();
+    });
+    PrintWindow window(platform);
+    window.setReport(sources());
+    window.run(false);
+    EXPECT_TRUE(platform.jobs.isEmpty());
+    EXPECT_TRUE(statusTexts.isEmpty());
+}
