@@ -113,10 +113,13 @@ TEST(ReportDocumentPaging, ACellTallerThanAPageGoesOnOverTheNextPages)
 
         // No line is wider than its cell.
         EstimatedTextMetrics metrics;
-        for (const ReportPage &page : d.doc.pages())
-            for (const PageItem &item : page.items)
-                if (item.kind == PageItem::Kind::Text && page.rows.join("").contains(item.text))
+        for (const ReportPage &page : d.doc.pages()) {
+            for (const PageItem &item : page.items) {
+                if (item.kind == PageItem::Kind::Text && page.rows.join("").contains(item.text)) {
                     EXPECT_LE(metrics.width(item.text, item.font), item.w) << item.text.toStdString();
+                }
+            }
+        }
     }
 }
 

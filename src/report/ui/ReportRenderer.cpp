@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
 
 namespace report::ui {
@@ -82,8 +83,13 @@ QSize pageSizeTwips(const QPageLayout &layout)
 
 QPageLayout documentPageLayout(const ReportDocument &doc)
 {
-    const QPageSize size(QSizeF(doc.pageWidth(), doc.pageHeight()) / kTwipsPerPoint, QPageSize::Point);
-    return QPageLayout(size, QPageLayout::Portrait, QMarginsF());
+    // A paper of a standard size is named as such (A4, Letter), so that a
+    // printer feeds it from the tray that holds it.
+    const bool landscape = doc.pageWidth() > doc.pageHeight();
+    const QSizeF portrait =
+        landscape ? QSizeF(doc.pageHeight(), doc.pageWidth()) : QSizeF(doc.pageWidth(), doc.pageHeight());
+    const QPageSize size(portrait / kTwipsPerPoint, QPageSize::Point);
+    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
 void paintPage(QPainter &painter, const ReportPage &page, double dpiX, double dpiY)
@@ -139,6 +145,16 @@ common::Status paintDocument(const ReportDocument &doc, QPagedPaintDevice &devic
     if (!painter.end())
         return common::Status::fail(QStringLiteral("The output could not be finished."));
     return common::Status::ok();
+}
+
+common::Status printOn(QPrinter &printer, const ReportDocument &doc, int copies)
+{
+    printer.setDocName(doc.documentName());
+    printer.setCopyCount(copies);
+    printer.setFullPage(true);
+    if (!printer.setPageLayout(documentPageLayout(doc)))
+        return common::Status::fail(QStringLiteral("The printer does not take the paper of the report."));
+    return paintDocument(doc, printer);
 }
 
 common::Status writePdf(const ReportDocument &doc, const QString &path)

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QPagedPaintDevice;
+class QPrinter;
 class QPainter;
 
 namespace report::ui {
@@ -50,6 +51,11 @@ void paintPage(QPainter &painter, const ReportPage &page, double dpiX, double dp
 // left corner (a printer set to full page, a PDF writer). Fails when the
 // device cannot be painted on.
 common::Status paintDocument(const ReportDocument &doc, QPagedPaintDevice &device);
+
+// Prints the document on a printer: the job named after the document, in
+// the copies asked for and on the paper the document was laid out on, so
+// that the printer's own default paper cannot cut a page short.
+common::Status printOn(QPrinter &printer, const ReportDocument &doc, int copies);
 
 // Writes the document as a PDF file titled with the document name. The file
 // is replaced only when the whole new one is written.
