@@ -28,38 +28,39 @@ FileVersionConflictDialog::FileVersionConflictDialog(QWidget *parent, WebSiteOpe
     else
         setWindowIcon(QApplication::windowIcon());
 
-    lblMessage = new QLabel(QStringLiteral("Your copy of Parvel is too old to open this file!"), this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setWordWrap(true);
-    lblMessage->setTextFormat(Qt::PlainText);
-    lblWeb = new QLabel(QStringLiteral("Please download the latest version from the Parvel website"), this);
-    lblWeb->setObjectName(QStringLiteral("lblWeb"));
-    cmdWeb = new QPushButton(QStringLiteral("Parvel Web"), this);
-    cmdWeb->setObjectName(QStringLiteral("cmdWeb"));
-    cmdCancel = new QPushButton(QStringLiteral("Close"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setDefault(true);
+    m_message = new QLabel(QStringLiteral("Your copy of Parvel is too old to open this file!"), this);
+    m_message->setObjectName(QStringLiteral("message"));
+    m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
+    m_webNote =
+        new QLabel(QStringLiteral("Please download the latest version from the Parvel website"), this);
+    m_webNote->setObjectName(QStringLiteral("webNote"));
+    m_webButton = new QPushButton(QStringLiteral("Parvel Web"), this);
+    m_webButton->setObjectName(QStringLiteral("webButton"));
+    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setDefault(true);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdWeb);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_webButton);
+    buttons->addWidget(m_closeButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblMessage);
-    layout->addWidget(lblWeb);
+    layout->addWidget(m_message);
+    layout->addWidget(m_webNote);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdWeb, &QPushButton::clicked, this, [this] {
+    connect(m_webButton, &QPushButton::clicked, this, [this] {
         m_openWebSite();
         accept();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FileVersionConflictDialog::init(const QString &message)
 {
-    lblMessage->setText(message);
+    m_message->setText(message);
 }
 
 } // namespace mainwindow

@@ -22,12 +22,12 @@ public:
     // The notice text.
     void init(const QString &message);
 
-    QLabel *lblMessage = nullptr;
-    QLabel *lblWeb = nullptr;
-    QPushButton *cmdWeb = nullptr;
-    QPushButton *cmdCancel = nullptr;
-
 private:
+    // Named "message", "webNote", "webButton" and "closeButton".
+    QLabel *m_message = nullptr;
+    QLabel *m_webNote = nullptr;
+    QPushButton *m_webButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
     WebSiteOpener m_openWebSite;
 };
 

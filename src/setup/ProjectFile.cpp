@@ -12,6 +12,7 @@
 #include <cstring>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace setup::projectfile {
 
@@ -112,36 +113,6 @@ bool decodeStrictly(const char *utf8, qsizetype size, QString &out)
     return !decoder.hasError();
 }
 
-// True when the bytes hold a NUL, raw or as a character reference (&#0;,
-// &#x0;): pugixml ends a text at it, so the rest would be lost.
-bool holdsNul(const QByteArray &bytes)
-{
-    if (bytes.contains('\0'))
-        return true;
-    for (qsizetype at = bytes.indexOf("&#"); at >= 0; at = bytes.indexOf("&#", at + 2)) {
-        qsizetype i = at + 2;
-        const bool hex = i < bytes.size() && (bytes.at(i) == 'x' || bytes.at(i) == 'X');
-        if (hex)
-            ++i;
-        const qsizetype digits = i;
-        while (i < bytes.size() && bytes.at(i) == '0')
-            ++i;
-        if (i > digits && i < bytes.size() && bytes.at(i) == ';')
-            return true;
-    }
-    return false;
-}
-
-// A member's element holds plain text only: a comment or an element inside
-// it would split the text, and only its first piece would be read.
-bool holdsPlainText(pugi::xml_node node)
-{
-    const pugi::xml_node first = node.first_child();
-    if (!first)
-        return true;
-    return !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata);
-}
-
 struct Reader {
     const QByteArray &bytes;
     bool passOverUnknown;
@@ -171,7 +142,7 @@ struct Reader {
     {
         if (m.kind == Kind::Signal)
             return readSignal(node, out);
-        if (!holdsPlainText(node))
+        if (!common::holdsPlainText(node))
             return fail(node, QStringLiteral("%1 holds more than plain text").arg(QLatin1String(m.name)));
         QString text;
         if (!decodeStrictly(node.child_value(), qsizetype(std::strlen(node.child_value())), text))
@@ -281,6 +252,13 @@ struct Reader {
 
     bool readMembers(pugi::xml_node parent, const GroupDesc &g, int number, void *record)
     {
+        // A member given twice would have its first value overwritten
+        // unnoticed: it is refused as a repeated item is. Each member's
+        // indexes have their places in one list.
+        std::vector<int> firstSlot(g.members.size() + 1, 0);
+        for (size_t i = 0; i < g.members.size(); ++i)
+            firstSlot[i + 1] = firstSlot[i] + g.members[i].count;
+        std::vector<bool> seen(size_t(firstSlot.back()), false);
         for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
             if (node.type() != pugi::node_element)
                 continue;
@@ -301,6 +279,10 @@ struct Reader {
                                           .arg(m->count - 1));
                 index = int(i);
             }
+            const size_t slot = size_t(firstSlot[size_t(m - g.members.data())] + index);
+            if (seen[slot])
+                return fail(node, memberLabel(g, number, *m, index) + QStringLiteral(" appears twice"));
+            seen[slot] = true;
             Value v;
             if (!readValue(node, *m, v))
                 return false;
@@ -430,7 +412,7 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
         return result;
     };
     // pugixml ends a text at a NUL, so it is looked for before the parser's own verdict.
-    if (holdsNul(bytes))
+    if (common::holdsNul(bytes))
         return damaged(QStringLiteral("it holds a NUL character"));
     if (!parsed) {
         result.status = common::Status::fail(QStringLiteral("The project file is damaged at line %1: %2.")
@@ -456,12 +438,15 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
         return damaged(QStringLiteral("it holds no setup"));
     reader.passOverUnknown = common::compareVersion(result.version, readerVersion) > 0;
 
+    std::set<const GroupDesc *> groupsRead;
     for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element)
             continue;
         const GroupDesc *g = groupOfElement(QString::fromUtf8(node.name()));
         bool ok = true;
-        if (!g)
+        if (g && !groupsRead.insert(g).second)
+            ok = reader.fail(node, QStringLiteral("%1 appears twice").arg(QString::fromUtf8(node.name())));
+        else if (!g)
             ok = reader.passOverUnknown ||
                  reader.fail(node, QStringLiteral("unknown element %1").arg(QString::fromUtf8(node.name())));
         else if (g->isCollection())

@@ -20,19 +20,22 @@ TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
     int opened = 0;
     mainwindow::FileVersionConflictDialog dialog(nullptr, [&] { ++opened; });
     EXPECT_EQ(dialog.windowTitle(), "Parvel R2 - File Version Conflict");
-    EXPECT_EQ(dialog.lblMessage->text(), "Your copy of Parvel is too old to open this file!");
+    EXPECT_EQ(dialog.findChild<QLabel *>("message")->text(),
+              "Your copy of Parvel is too old to open this file!");
     dialog.init("Your copy of Parvel (version 3.0) is too old to open this file!");
-    EXPECT_EQ(dialog.lblMessage->text(), "Your copy of Parvel (version 3.0) is too old to open this file!");
-    EXPECT_EQ(dialog.cmdWeb->text(), "Parvel Web");
-    EXPECT_EQ(dialog.cmdCancel->text(), "Close");
+    EXPECT_EQ(dialog.findChild<QLabel *>("message")->text(),
+              "Your copy of Parvel (version 3.0) is too old to open this file!");
+    EXPECT_EQ(dialog.findChild<QPushButton *>("webButton")->text(), "Parvel Web");
+    EXPECT_EQ(dialog.findChild<QPushButton *>("closeButton")->text(), "Close");
 
     whenModal<mainwindow::FileVersionConflictDialog>(
-        [](mainwindow::FileVersionConflictDialog *d) { d->cmdWeb->click(); });
+        [](mainwindow::FileVersionConflictDialog *d) { d->findChild<QPushButton *>("webButton")->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(opened, 1);
 
-    whenModal<mainwindow::FileVersionConflictDialog>(
-        [](mainwindow::FileVersionConflictDialog *d) { d->cmdCancel->click(); });
+    whenModal<mainwindow::FileVersionConflictDialog>([](mainwindow::FileVersionConflictDialog *d) {
+        d->findChild<QPushButton *>("closeButton")->click();
+    });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(opened, 1);
 }

@@ -1,9 +1,8 @@
 #include "UnitModel.h"
 
+#include "common/FileReplace.h"
+#include "common/RegularFile.h"
 #include "link/UnitMemoryMap.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 #include <modbus/modbus.h>
 #include <sys/socket.h>
@@ -96,10 +95,10 @@ void UnitModel::setWords(int address, const Words &values)
 
 common::Status UnitModel::loadMemory(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return common::Status::fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(2 * kWords + 1);
+    const common::Result<QByteArray> read = common::readRegularFile(path, 2 * kWords);
+    if (!read)
+        return common::Status::fail(read.error());
+    const QByteArray &bytes = read.value();
     if (bytes.size() != 2 * kWords)
         return common::Status::fail(
             QStringLiteral("%1 is not a unit memory file: it must hold exactly %2 bytes.")
@@ -122,10 +121,7 @@ common::Status UnitModel::saveMemory(const QString &path) const
             bytes.append(static_cast<char>(m_map->tab_registers[i] & 0xFF));
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return common::Status::fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return common::Status::ok();
+    return common::replaceFile(path, bytes);
 }
 
 std::uint32_t UnitModel::parameter(int number) const

@@ -1,6 +1,6 @@
 #include "LinkSubsystem.h"
 
-#include "CommunicationTest.h"
+#include "CommunicationTestCommand.h"
 #include "LinkWindowHooks.h"
 #include "PasswordPrompts.h"
 #include "ServiceCommands.h"

@@ -4,7 +4,7 @@
 // relay card. An entry gets its function through the relay function picker
 // (Add, Space, Enter, a double click), loses it by Remove or Delete, and is
 // copied or moved by drag and drop within and between the two lists. The
-// rows are kept by the row builder of relays/rows, which the report shares.
+// rows are kept by the row builder of the relays Core, which the report shares.
 // A new setup brings the entries' defaults itself (the relay card's 14 free
 // entries, the terminal card's K7 and K9 in use).
 

@@ -8,7 +8,7 @@
 #include "link/CommPortList.h"
 #include "link/ui/CommSetupDialog.h"
 #include "link/ui/CommTestDialog.h"
-#include "link/ui/CommunicationTest.h"
+#include "link/ui/CommunicationTestCommand.h"
 #include "link/ui/UnitBackPicture.h"
 
 #include <QComboBox>

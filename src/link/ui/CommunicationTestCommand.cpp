@@ -1,4 +1,4 @@
-#include "CommunicationTest.h"
+#include "CommunicationTestCommand.h"
 
 #include "CommTestDialog.h"
 #include "common/Messages.h"
