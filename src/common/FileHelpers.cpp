@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace common {
 
 namespace {
@@ -50,9 +53,13 @@ bool touchFile(const QString &path)
         return true;
     const QFile::Permissions remembered = modeBits(info);
     const bool lifted = QFile::setPermissions(path, remembered | QFile::WriteOwner);
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadWrite | QIODevice::Append);
-    file.close();
+    // Without waiting and without becoming the program's terminal: a pipe or
+    // a device is left for the writer, which refuses it with its reason.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const bool opened = fd >= 0;
+    if (opened)
+        ::close(fd);
     if (lifted)
         QFile::setPermissions(path, remembered);
     return opened;

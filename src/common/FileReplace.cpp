@@ -1,5 +1,7 @@
 #include "FileReplace.h"
 
+#include "RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,9 +121,13 @@ Result<Target> resolveTarget(const QString &path)
         t.file = linked;
         if (::stat(native(t.file).constData(), &own) != 0)
             return fail(systemReason(errno));
+        if (!S_ISREG(own.st_mode))
+            return fail(QStringLiteral("it is a link to %1, which is %2, not a regular file.")
+                            .arg(shown(linked), fileKindName(own.st_mode)));
     }
+    // Renaming over a device or a pipe would replace it with a file.
     if (!S_ISREG(own.st_mode))
-        return fail(QStringLiteral("it is not a regular file."));
+        return fail(QStringLiteral("it is %1, not a regular file.").arg(fileKindName(own.st_mode)));
     t.exists = true;
     t.info = own;
     return Result<Target>::ok(t);
@@ -188,6 +194,11 @@ Status replaceFile(const QString &path, const QByteArray &bytes)
         return abandon(QStringLiteral("the writing was interrupted; the file is unchanged."));
     if (::fsync(fd) != 0)
         return abandon(systemReason(errno));
+    // The target is looked at again just before the rename: one swapped
+    // for a device or a pipe while the new file was written stays as it is.
+    struct stat now {};
+    if (::lstat(native(real.absoluteFilePath()).constData(), &now) == 0 && !S_ISREG(now.st_mode))
+        return abandon(QStringLiteral("it is %1, not a regular file.").arg(fileKindName(now.st_mode)));
     if (::rename(native(temporary).constData(), native(real.absoluteFilePath()).constData()) != 0)
         return abandon(systemReason(errno));
     ::close(fd);

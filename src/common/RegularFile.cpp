@@ -18,10 +18,33 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+std::function<void(const QString &)> &beforeOpen()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
 } // namespace
+
+QString fileKindName(unsigned mode)
+{
+    if (S_ISREG(mode))
+        return QStringLiteral("a regular file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a pipe (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
 
 Result<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
 {
+    if (beforeOpen())
+        beforeOpen()(path);
     // Opened without waiting (a FIFO without a writer would block the open
     // itself) and checked on the open descriptor, so the file cannot be
     // swapped for another kind between the check and the read.
@@ -31,9 +54,16 @@ Result<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
         return Result<QByteArray>::fail(QStringLiteral("Could not open %1: %2")
                                             .arg(shown(path), QString::fromLocal8Bit(std::strerror(errno))));
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
         ::close(fd);
-        return Result<QByteArray>::fail(QStringLiteral("%1 is not a regular file.").arg(shown(path)));
+        return Result<QByteArray>::fail(QStringLiteral("Could not read %1: %2")
+                                            .arg(shown(path), QString::fromLocal8Bit(std::strerror(error))));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Result<QByteArray>::fail(QStringLiteral("%1 is not a regular file: it is %2.")
+                                            .arg(shown(path), fileKindName(info.st_mode)));
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -49,6 +79,7 @@ Result<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
         return tooLarge();
     // The reported size is only a hint: the file may grow while it is read.
     QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size));
     constexpr qint64 kChunk = 64 * 1024;
     for (;;) {
         const qint64 room = maxBytes + 1 - bytes.size();
@@ -64,5 +95,12 @@ Result<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
     }
     return Result<QByteArray>::ok(bytes);
 }
+
+namespace testing {
+void setBeforeOpen(std::function<void(const QString &)> hook)
+{
+    beforeOpen() = std::move(hook);
+}
+} // namespace testing
 
 } // namespace common

@@ -44,4 +44,30 @@ QByteArray decodeDeclaredEncoding(const QByteArray &data)
     return utf8;
 }
 
+bool holdsNul(const QByteArray &bytes)
+{
+    if (bytes.contains('\0'))
+        return true;
+    for (qsizetype at = bytes.indexOf("&#"); at >= 0; at = bytes.indexOf("&#", at + 2)) {
+        qsizetype i = at + 2;
+        const bool hex = i < bytes.size() && (bytes.at(i) == 'x' || bytes.at(i) == 'X');
+        if (hex)
+            ++i;
+        const qsizetype digits = i;
+        while (i < bytes.size() && bytes.at(i) == '0')
+            ++i;
+        if (i > digits && i < bytes.size() && bytes.at(i) == ';')
+            return true;
+    }
+    return false;
+}
+
+bool holdsPlainText(const pugi::xml_node &node)
+{
+    const pugi::xml_node first = node.first_child();
+    if (!first)
+        return true;
+    return !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata);
+}
+
 } // namespace common

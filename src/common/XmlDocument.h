@@ -6,7 +6,8 @@
 
 namespace pugi {
 class xml_document;
-}
+class xml_node;
+} // namespace pugi
 
 namespace common {
 
@@ -21,5 +22,14 @@ bool hasSingleRoot(const pugi::xml_document &document);
 // document comes back converted to UTF-8, its declaration saying so. Any
 // other document comes back as it is.
 QByteArray decodeDeclaredEncoding(const QByteArray &data);
+
+// True when the bytes hold a NUL, raw or as a character reference (&#0;,
+// &#x0;): pugixml ends a text at it, so the rest would be lost unnoticed.
+bool holdsNul(const QByteArray &bytes);
+
+// True when the element holds plain text only (or nothing): a comment or an
+// element inside it would split the text, and pugixml's text() gives only
+// its first piece.
+bool holdsPlainText(const pugi::xml_node &node);
 
 } // namespace common

@@ -1,11 +1,9 @@
 #include "SetupImageFile.h"
 
+#include "common/FileReplace.h"
 #include "common/LeadingNumber.h"
+#include "common/RegularFile.h"
 #include "setup/Setup.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -35,43 +33,43 @@ constexpr std::array<SwapRun, 10> kSwapRuns{{
     {3068, 2, 0, 1},
 }};
 
-std::uint16_t wordOfLine(QByteArrayView line, bool &fits)
+// True when the text starts with a number (after blanks and tabs): the
+// leading-number rule reads 0 from a text without one, which says nothing.
+bool startsWithNumber(QStringView text)
 {
-    fits = true;
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    if (i < text.size() && text[i] == u'.')
+        ++i;
+    return i < text.size() && text[i].isDigit();
+}
+
+struct LineWord {
+    std::uint16_t word = 0;
+    bool fits = true;
+    bool hasValue = false; // a ":" and a number after it
+};
+
+LineWord wordOfLine(QByteArrayView line)
+{
+    LineWord out;
     const qsizetype colon = line.indexOf(':');
     if (colon < 0)
-        return 0;
+        return out;
     QString text = QString::fromLatin1(line.sliced(colon + 1));
     if (text.count(QLatin1Char('\t')) >= 2)
         text = text.section(QLatin1Char('\t'), 1, 1);
+    out.hasValue = startsWithNumber(text);
     const auto value = common::leadingWholeNumber(text, 0, 0xFFFF);
     if (!value) {
-        fits = false;
-        return 0;
+        out.fits = false;
+        return out;
     }
-    return static_cast<std::uint16_t>(*value);
-}
-
-common::Result<QByteArray> readBoundedRegularFile(const QString &path, qint64 maxBytes)
-{
-    using R = common::Result<QByteArray>;
-    // A pipe or a device may never end: only a regular file is read.
-    const QFileInfo info(path);
-    if (!info.exists())
-        return R::fail(QStringLiteral("The file %1 does not exist.").arg(path));
-    if (!info.isFile())
-        return R::fail(QStringLiteral("%1 is not a regular file.").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return R::fail(QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString()));
-    if (file.isSequential())
-        return R::fail(QStringLiteral("%1 is not a regular file.").arg(path));
-    const QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return R::fail(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    if (bytes.size() > maxBytes)
-        return R::fail(QStringLiteral("%1 is larger than %2 bytes.").arg(path).arg(maxBytes));
-    return R::ok(bytes);
+    out.word = static_cast<std::uint16_t>(*value);
+    return out;
 }
 
 } // namespace
@@ -94,6 +92,7 @@ common::Result<setup::SetupImage> parseImageFileText(const QByteArray &text)
     setup::SetupImage words;
     qsizetype start = 0;
     int lineNumber = 0;
+    bool anyValue = false;
     while (start < text.size()) {
         qsizetype end = text.indexOf('\n', start);
         if (end < 0)
@@ -102,30 +101,28 @@ common::Result<setup::SetupImage> parseImageFileText(const QByteArray &text)
         if (line.endsWith('\r'))
             line.chop(1);
         ++lineNumber;
-        bool fits = true;
-        words.push_back(wordOfLine(line, fits));
-        if (!fits)
+        const LineWord read = wordOfLine(line);
+        if (!read.fits)
             return R::fail(
                 QStringLiteral("Line %1 holds a number that does not fit a word.").arg(lineNumber));
+        anyValue = anyValue || read.hasValue;
+        words.push_back(read.word);
         start = end + 1;
     }
+    // Any other text file would be decoded as an image of zeros.
+    if (!anyValue)
+        return R::fail(QStringLiteral("The file holds no line of a setup image (index, \":\", value)."));
     return R::ok(std::move(words));
 }
 
 common::Status writeImageFile(const QString &path, const setup::SetupImage &words)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return common::Status::fail(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
-    const QByteArray text = imageFileText(words);
-    if (file.write(text) != text.size() || !file.commit())
-        return common::Status::fail(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
-    return common::Status::ok();
+    return common::replaceFile(path, imageFileText(words));
 }
 
 common::Result<setup::SetupImage> readImageFile(const QString &path)
 {
-    const auto bytes = readBoundedRegularFile(path, kMaxImageFileBytes);
+    const auto bytes = common::readRegularFile(path, kMaxImageFileBytes);
     if (!bytes)
         return common::Result<setup::SetupImage>::fail(bytes.error());
     return parseImageFileText(bytes.value());

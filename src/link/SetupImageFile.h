@@ -33,7 +33,8 @@ QByteArray imageFileText(const setup::SetupImage &words);
 // The words of a file's text. A line's word is the leading number of the
 // text after its first ":" (of its second tab-separated field when that
 // text has more than two), 0 when the line has no ":" or no number there.
-// Fails, giving no words at all, when a line's number does not fit a word.
+// Fails, giving no words at all, when a line's number does not fit a word,
+// and when no line has a number after a ":" (no setup image file at all).
 common::Result<setup::SetupImage> parseImageFileText(const QByteArray &text);
 
 // Writes the file, replacing one that is there.

@@ -1,6 +1,6 @@
 #include "TransferPlan.h"
 
-#include "common/VersionCompare.h"
+#include "setup/FirmwareTable.h"
 
 #include <algorithm>
 
@@ -8,20 +8,15 @@ namespace unitlink {
 
 namespace {
 
-using namespace setup::image;
+using setup::Area;
+using setup::image::kWholeImageWords;
+namespace firmware = setup::firmware;
+using firmware::Feature;
 
-bool atLeast(const QString &firmware, const char *version)
+// The diagnosis data a receive reads back: the area of the SPN alarms.
+bool readsDiagnosis(const QString &unitFirmware)
 {
-    return common::compareVersion(firmware, QString::fromLatin1(version)) >= 0;
-}
-
-int baseWords(const QString &firmware)
-{
-    if (!atLeast(firmware, "6.40"))
-        return kBaseWords;
-    if (!atLeast(firmware, "6.50"))
-        return kFw640Words;
-    return kFw650Words;
+    return firmware::holds(Area::Fw653, unitFirmware);
 }
 
 WordBlock blockOf(const setup::SetupImage &image, int address, int count)
@@ -34,17 +29,20 @@ WordBlock blockOf(const setup::SetupImage &image, int address, int count)
 
 } // namespace
 
-QList<BlockSpan> receiveSpans(const QString &firmware)
+QList<BlockSpan> receiveSpans(const QString &unitFirmware)
 {
-    QList<BlockSpan> spans{{0, baseWords(firmware)}};
-    if (atLeast(firmware, "6.53"))
-        spans.append({kFw653ExtraWord, kFw653ExtraWords});
+    QList<BlockSpan> spans{{0, firmware::setupBlockWords(unitFirmware)}};
+    if (readsDiagnosis(unitFirmware)) {
+        const firmware::WordSpan diagnosis = firmware::areaWords(Area::Fw653);
+        spans.append({diagnosis.word, diagnosis.words});
+    }
     return spans;
 }
 
-setup::SetupImage assembleImage(const QList<WordBlock> &blocks, const QString &firmware)
+setup::SetupImage assembleImage(const QList<WordBlock> &blocks, const QString &unitFirmware)
 {
-    const int size = atLeast(firmware, "6.53") ? kWholeImageWords : baseWords(firmware);
+    const int size =
+        readsDiagnosis(unitFirmware) ? kWholeImageWords : firmware::setupBlockWords(unitFirmware);
     setup::SetupImage image(std::size_t(size), 0);
     for (const WordBlock &block : blocks) {
         const int end = std::min(block.end(), size);
@@ -54,16 +52,19 @@ setup::SetupImage assembleImage(const QList<WordBlock> &blocks, const QString &f
     return image;
 }
 
-QList<WordBlock> writeBlocks(const setup::SetupImage &encoded, const QString &firmware, bool noDiagnose)
+QList<WordBlock> writeBlocks(const setup::SetupImage &encoded, const QString &unitFirmware, bool noDiagnose)
 {
     setup::SetupImage image = encoded;
     image.resize(std::size_t(kWholeImageWords), 0);
-    int first = baseWords(firmware);
-    if (atLeast(firmware, "6.50") && !noDiagnose)
+    int first = firmware::setupBlockWords(unitFirmware);
+    if (firmware::has(Feature::DiagnoseBlocks, unitFirmware) && !noDiagnose)
         first = kWholeImageWords;
     QList<WordBlock> blocks{blockOf(image, 0, first)};
-    if (noDiagnose && atLeast(firmware, "6.52"))
-        blocks.append(blockOf(image, kFw652ExtraWord, kFw652ExtraWords));
+    // Without the diagnosis data the written-only area goes apart.
+    if (noDiagnose && firmware::holds(Area::Fw652, unitFirmware)) {
+        const firmware::WordSpan written = firmware::areaWords(Area::Fw652);
+        blocks.append(blockOf(image, written.word, written.words));
+    }
     return blocks;
 }
 

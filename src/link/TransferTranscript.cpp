@@ -1,7 +1,7 @@
 #include "TransferTranscript.h"
 
 #include "common/Catalogue.h"
-#include "common/VersionCompare.h"
+#include "setup/FirmwareTable.h"
 #include "setup/Setup.h"
 
 namespace unitlink {
@@ -92,7 +92,8 @@ QStringList setupSummaryLines(const setup::Setup &project, const QString &unitFi
     const auto main = project.mainSettings();
     if (const QString mode = operationModeLine(main.OperationMode()); !mode.isEmpty())
         lines << mode;
-    if (common::compareVersion(unitFirmware, QStringLiteral("6.39")) >= 0 && !main.Password().isEmpty())
+    if (setup::firmware::has(setup::firmware::Feature::UnitPasswords, unitFirmware) &&
+        !main.Password().isEmpty())
         lines << QStringLiteral("Password Protected");
     if (main.AckOnWarning())
         lines << QStringLiteral("Warning Requires Acknowledge");

@@ -1,7 +1,7 @@
 #include "TransmitChecks.h"
 
 #include "common/Messages.h"
-#include "common/VersionCompare.h"
+#include "setup/FirmwareTable.h"
 #include "setup/Setup.h"
 
 namespace unitlink {
@@ -78,8 +78,9 @@ bool checkFuelConsumptionSetup(const setup::Setup &project, const QString &unitF
     const auto fuel = project.fuelConsumptionSettings();
     if (unitFirmware == QLatin1String("N/A") || !(fuel.FirmwareFormat648() && fuel.Enabled()))
         return true;
-    if (common::compareVersion(unitFirmware, QStringLiteral("6.48")) < 0 &&
-        !yes(ask, 150, kQuestion, {unitFirmware, QStringLiteral("6.48")}))
+    using setup::firmware::Feature;
+    if (!setup::firmware::has(Feature::FuelEstimation, unitFirmware) &&
+        !yes(ask, 150, kQuestion, {unitFirmware, setup::firmware::firstWith(Feature::FuelEstimation)}))
         return false;
     const auto input4 = project.analogInputs().item(4);
     if (!input4 || !input4->Active())

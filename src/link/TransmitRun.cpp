@@ -5,15 +5,13 @@
 #include "UnitMemoryMap.h"
 #include "UnitRoutines.h"
 #include "common/Messages.h"
-#include "common/VersionCompare.h"
+#include "setup/FirmwareTable.h"
 
 namespace unitlink {
 
 namespace {
 
 constexpr int kNotReadyMessage = 114;
-// The unit holds passwords from this firmware on.
-const QString kPasswordFirmware = QStringLiteral("6.39");
 // The transfer reads the service records up to the last next-service value.
 constexpr int kServiceWordsRead = 87;
 // Bytes 39-41 of a service record: the next service, ten-thousands of hours
@@ -138,7 +136,7 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
     TransferSession session(reporter, options, true);
     const QString firmware = session.readUnitVersion();
     outcome.unitVersion = firmware;
-    const bool passwords = common::compareVersion(firmware, kPasswordFirmware) >= 0;
+    const bool passwords = setup::firmware::has(setup::firmware::Feature::UnitPasswords, firmware);
     QString unitPassword;
     if (passwords) {
         const auto stored = options.readUnitPassword ? options.readUnitPassword() : readUnitPassword();

@@ -1,5 +1,6 @@
 #include "UnitLogText.h"
 
+#include "common/FileReplace.h"
 #include "common/WordArrays.h"
 
 #include <QLocale>
@@ -45,6 +46,11 @@ QString unitLogText(const QString &started, const UnitLogAnswers &answers, const
     text += kCrLf + kCrLf + heading(QStringLiteral("Log")) + answerText(answers.log);
     text += kCrLf + kCrLf + QString(closingLine.size(), QLatin1Char('=')) + kCrLf + closingLine;
     return text;
+}
+
+common::Status writeUnitLogFile(const QString &path, const QString &text)
+{
+    return common::replaceFile(path, text.toUtf8());
 }
 
 } // namespace unitlink

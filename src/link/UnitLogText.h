@@ -5,6 +5,8 @@
 // and a closing line that carry the date and time, each underlined with
 // "=" over its whole length. Lines end in CR LF; the text ends without one.
 
+#include "common/Result.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -23,6 +25,10 @@ QString logTimestamp(const QDateTime &when);
 
 // The whole text; started and completed are timestamps (logTimestamp).
 QString unitLogText(const QString &started, const UnitLogAnswers &answers, const QString &completed);
+
+// Saves the text as a file (UTF-8) with the program's one writer: a target
+// that is not a regular file is refused, a failed save keeps the old file.
+common::Status writeUnitLogFile(const QString &path, const QString &text);
 
 // The progress of a download counts arrivals, not bytes: its maximum grows
 // by a step whenever the count reaches it, so it never overflows however

@@ -4,14 +4,16 @@
 // word (byte offset / 2), each word high byte first, and the numbered
 // parameters it reads. docs/link-protocol.md tells how they travel.
 
+#include "setup/SetupImage.h"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace unitlink {
 
-// Words 0..7241.
-inline constexpr int kUnitMemoryWords = 7242;
+// Words 0..7241: the setup image's words.
+inline constexpr int kUnitMemoryWords = setup::image::kWholeImageWords;
 
 // Word 0: the unlock value written and read back unlocks the unit for
 // writing; 0 releases it.
@@ -27,21 +29,17 @@ enum UnitCommand : std::uint8_t { ResetCounters = 72, DeleteLog = 76 };
 
 // Words 1536..1547: the unit's stored password (words 1540..1543) and the
 // engine-hours setting (1546: hours / 10000, 1547: remainder).
-inline constexpr int kCounterBlockWord = 1536;
-inline constexpr int kCounterBlockWords = 12;
+inline constexpr int kCounterBlockWord = setup::image::kCounterBlockByte / 2;
+inline constexpr int kCounterBlockWords = setup::image::kCounterBlockBytes / 2;
 inline constexpr int kUnitPasswordWord = 1540;
 inline constexpr int kUnitPasswordWords = 4;
 inline constexpr int kEngineHoursHighIndex = 10; // within the counter block
 inline constexpr int kEngineHoursLowIndex = 11;
 
 // Words 1792..1879: four service records of 22 words.
-inline constexpr int kServiceBlockWord = 1792;
-inline constexpr int kServiceBlockWords = 88;
-
-// Setup-image sizes in words by firmware.
-inline constexpr int kImageWordsBelow640 = 2108;
-inline constexpr int kImageWords640To649 = 5472;
-inline constexpr int kImageWordsFrom650 = 2364;
+inline constexpr int kServiceBlockWord = setup::image::kServiceBlockByte / 2;
+inline constexpr int kServiceBlockWords =
+    setup::image::kServiceRecords * setup::image::kServiceRecordBytes / 2;
 
 // The unit's parameters (read with SerialLink::readParameter).
 enum UnitParameter : int {

@@ -1,5 +1,7 @@
 #include "CommandTable.h"
 
+#include "common/ui/SharedIcons.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -141,13 +143,16 @@ QString helpText(const QString &key, const QString &recentPath)
 QString iconPath(int index)
 {
     static const QHash<int, QString> names{
-        {1, QStringLiteral("options")},   {3, QStringLiteral("save")},
-        {4, QStringLiteral("print")},     {18, QStringLiteral("new")},
-        {20, QStringLiteral("web")},      {23, QStringLiteral("open")},
-        {24, QStringLiteral("email")},    {29, QStringLiteral("log")},
-        {36, QStringLiteral("counters")}, {38, QStringLiteral("receive")},
-        {40, QStringLiteral("transmit")}, {44, QStringLiteral("transmitfast")},
+        {1, QStringLiteral("options")},       {3, QStringLiteral("save")},
+        {18, QStringLiteral("new")},          {20, QStringLiteral("web")},
+        {23, QStringLiteral("open")},         {24, QStringLiteral("email")},
+        {29, QStringLiteral("log")},          {36, QStringLiteral("counters")},
+        {38, QStringLiteral("receive")},      {40, QStringLiteral("transmit")},
+        {44, QStringLiteral("transmitfast")},
     };
+    // The printer is shared with the print preview.
+    if (index == 4)
+        return common::ui::printerIconPath();
     const QString name = names.value(index);
     return name.isEmpty() ? QString() : QStringLiteral(":/mainwindow/icons/%1.png").arg(name);
 }

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QSet>
 #include <QStringList>
 
 #include <array>
@@ -159,6 +160,7 @@ private:
     void onSettingsMenuOpening();
     void buildTabBar();
     void buildPages();
+    QSet<QChar> windowAccessKeys() const;
     void onTabBarClicked();
     void buildStatusPanels();
     void onStatusPanelClicked(const QString &key);

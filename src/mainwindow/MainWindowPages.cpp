@@ -5,13 +5,16 @@
 #include "ProjectFileCommands.h"
 #include "StatusPanels.h"
 #include "TabBar.h"
+
 #include "common/CodeWords.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "common/ui/AccessKeys.h"
 #include "pagekit/Page.h"
 #include "setup/Setup.h"
 
 #include <QHBoxLayout>
+#include <QMenuBar>
 #include <QStackedWidget>
 
 namespace mainwindow {
@@ -53,10 +56,23 @@ void MainWindow::buildPages()
             m_pages[c] = std::make_unique<pagekit::PlaceholderPage>(title.remove(QLatin1Char('&')));
         }
         QWidget *container = m_pages[c]->widget();
+        common::ui::fitAccessKeys(container, windowAccessKeys());
         container->setObjectName(QStringLiteral("conMain%1").arg(c));
         container->setEnabled(false);
         m_pageStack->addWidget(container);
     }
+}
+
+QSet<QChar> MainWindow::windowAccessKeys() const
+{
+    // The menus' and the tabs' letters, which no field of a page may take.
+    QSet<QChar> keys;
+    for (const QAction *menu : menuBar()->actions())
+        keys.insert(common::ui::accessKeyOf(menu->text()));
+    for (const TabItem &tab : tabItems())
+        keys.insert(common::ui::accessKeyOf(QString::fromLatin1(tab.caption)));
+    keys.remove(QChar());
+    return keys;
 }
 
 pagekit::Page *MainWindow::pageAt(int container) const
@@ -106,7 +122,11 @@ common::Status MainWindow::runPageRefresh(int container)
         return common::Status::ok();
     if (const int topic = mainwindow::pages::helpTopic(container))
         m_helpTopic = topic;
-    return m_pages[container]->refresh(m_state.setup());
+    const common::Status refreshed = m_pages[container]->refresh(m_state.setup());
+    // A refresh may change captions (the Speed Sensor page names its pulses
+    // after the pickup), so their marks are fitted again.
+    common::ui::fitAccessKeys(m_pages[container]->widget(), windowAccessKeys());
+    return refreshed;
 }
 
 void MainWindow::refreshPage(int container)

@@ -12,12 +12,12 @@ common::Status printConfigurationInformation(ReportDocument &doc, const ReportSo
 {
     const setup::Setup &setup = *sources.setup;
     doc.moveDown(200);
-    printHeading(doc, QStringLiteral("Configuration Information|"));
+    printHeading(doc, "Configuration Information|");
     doc.moveDown(75);
 
     const QString format = QStringLiteral("<1800|<7900");
     const auto row = [&](const char *label, const QString &value) {
-        printRow(doc, format, QString::fromUtf8(label) + QLatin1Char('|') + value);
+        printRow(doc, format, {QString::fromUtf8(label), value});
     };
     row("Parvel Version", setup::Setup::version());
     const QString fileName = setup.fileName();

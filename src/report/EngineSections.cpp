@@ -23,7 +23,7 @@ const QString kPairFormat = QStringLiteral("<3000|<7500");
 const QString kSubFormat = QStringLiteral("<100|<2900|<7500");
 const QString kPreStartFormat = QStringLiteral("<100|<10000");
 
-void printSectionStart(ReportDocument &doc, int threshold, const QString &heading)
+void printSectionStart(ReportDocument &doc, int threshold, const char *heading)
 {
     doc.pageTest(threshold);
     printHeading(doc, heading);
@@ -37,26 +37,26 @@ QString number(qint64 value)
 
 void printPickup(ReportDocument &doc, const setup::SpeedSensorSettingsView &sensor, int pickup)
 {
-    const QString label = pickup == 0 ? QStringLiteral("Pickup One|") : QStringLiteral("Pickup Two|");
+    const QString label = pickup == 0 ? QStringLiteral("Pickup One") : QStringLiteral("Pickup Two");
     const int source = sensor.PickupSource(pickup);
     switch (source) {
     case rules::kPickupNotUsed:
-        printRow(doc, kPairFormat, label + QStringLiteral("Not used"));
+        printRow(doc, kPairFormat, {label, QStringLiteral("Not used")});
         break;
     case rules::kPickupLocal: {
-        printRow(doc, kPairFormat, label + rules::fixedSourceEntries(pickup).value(rules::kPickupLocal));
+        printRow(doc, kPairFormat, {label, rules::fixedSourceEntries(pickup).value(rules::kPickupLocal)});
         const int sender = sensor.Sender(pickup);
-        printRow(doc, kSubFormat, QStringLiteral("|RPM Sender|") + rules::senderEntries().value(sender - 1));
         printRow(doc, kSubFormat,
-                 QStringLiteral("|") + rules::pulsesLabel(sender) + QLatin1Char('|') +
-                     number(sensor.PulsesPerRevolution(pickup)));
+                 {QString(), QStringLiteral("RPM Sender"), rules::senderEntries().value(sender - 1)});
+        printRow(doc, kSubFormat,
+                 {QString(), rules::pulsesLabel(sender), number(sensor.PulsesPerRevolution(pickup))});
         break;
     }
     case rules::kPickupReadJ1939:
-        printRow(doc, kPairFormat, label + QStringLiteral("Read from J1939"));
+        printRow(doc, kPairFormat, {label, QStringLiteral("Read from J1939")});
         break;
     case rules::kPickupReadJ1587:
-        printRow(doc, kPairFormat, label + QStringLiteral("Read from J1587"));
+        printRow(doc, kPairFormat, {label, QStringLiteral("Read from J1587")});
         break;
     default:
         break;
@@ -68,20 +68,22 @@ void printPickup(ReportDocument &doc, const setup::SpeedSensorSettingsView &sens
 common::Status printStandbyOperation(ReportDocument &doc, const ReportSources &sources)
 {
     const auto standby = sources.setup->standbySettings();
-    printSectionStart(doc, 3300, QStringLiteral("Standby Operation||"));
-    const auto row = [&](const QString &text) { printRow(doc, kValueFormat, text); };
-    row(QStringLiteral("Initial Start Delay|%1|Seconds").arg(standby.InitialStartDelay()));
-    row(QStringLiteral("Cranking Time|%1|Seconds").arg(standby.CrankingTime()));
-    row(QStringLiteral("Delay Between Start Attempts|%1|Seconds").arg(standby.StartAttemptDelay()));
-    row(QStringLiteral("Number of Start Attempts|%1").arg(standby.StartAttempts()));
+    printSectionStart(doc, 3300, "Standby Operation||");
+    const auto row = [&](const char *label, qint64 value, const char *unit) {
+        printRow(doc, kValueFormat, {QString::fromUtf8(label), number(value), QString::fromUtf8(unit)});
+    };
+    row("Initial Start Delay", standby.InitialStartDelay(), "Seconds");
+    row("Cranking Time", standby.CrankingTime(), "Seconds");
+    row("Delay Between Start Attempts", standby.StartAttemptDelay(), "Seconds");
+    printRow(doc, kValueFormat,
+             {QStringLiteral("Number of Start Attempts"), number(standby.StartAttempts())});
     doc.moveDown(50);
-    row(QStringLiteral("Delay Before Disconnecting Generator Breaker|%1|Seconds")
-            .arg(standby.GenBreakerDelay()));
-    row(QStringLiteral("Cooling Time|%1|Minutes").arg(standby.CoolingTime()));
+    row("Delay Before Disconnecting Generator Breaker", standby.GenBreakerDelay(), "Seconds");
+    row("Cooling Time", standby.CoolingTime(), "Minutes");
     doc.moveDown(50);
-    row(QStringLiteral("Modbus Events|"));
-    row(QStringLiteral("\tIn Standby|10009|"));
-    row(QStringLiteral("\tIn Local Mode|10024|"));
+    printRow(doc, kValueFormat, "Modbus Events|");
+    printRow(doc, kValueFormat, "\tIn Standby|10009|");
+    printRow(doc, kValueFormat, "\tIn Local Mode|10024|");
     doc.moveDown(75);
     return common::Status::ok();
 }
@@ -89,37 +91,39 @@ common::Status printStandbyOperation(ReportDocument &doc, const ReportSources &s
 common::Status printPrelube(ReportDocument &doc, const ReportSources &sources)
 {
     const auto standby = sources.setup->standbySettings();
-    printSectionStart(doc, 3600, QStringLiteral("Prelube||"));
+    printSectionStart(doc, 3600, "Prelube||");
     if (standby.PrelubeIntervalEnabled()) {
-        printRow(doc, kPairFormat, QStringLiteral("Oscillating|Yes|"));
-        printRow(doc, kSubFormat, QStringLiteral("|On-Time|%1 Minutes").arg(standby.PrelubeOnTime()));
-        printRow(doc, kSubFormat, QStringLiteral("|Off-Time|%1 Hours").arg(standby.PrelubeOffTime()));
+        printRow(doc, kPairFormat, "Oscillating|Yes|");
+        printRow(doc, kSubFormat,
+                 {QString(), QStringLiteral("On-Time"),
+                  number(standby.PrelubeOnTime()) + QStringLiteral(" Minutes")});
+        printRow(doc, kSubFormat,
+                 {QString(), QStringLiteral("Off-Time"),
+                  number(standby.PrelubeOffTime()) + QStringLiteral(" Hours")});
     } else {
-        printRow(doc, kPairFormat, QStringLiteral("Oscillating|No|"));
+        printRow(doc, kPairFormat, "Oscillating|No|");
     }
     doc.moveDown(35);
     if (!standby.PrelubeStartEnabled()) {
-        printRow(doc, kPairFormat, QStringLiteral("Pre-Start|No|"));
+        printRow(doc, kPairFormat, "Pre-Start|No|");
         return common::Status::ok();
     }
-    printRow(doc, kPairFormat, QStringLiteral("Pre-Start|Yes|"));
-    doc.addTable(kPreStartFormat, QString(), QString(), kHeadingShade, 0);
+    printRow(doc, kPairFormat, "Pre-Start|Yes|");
+    doc.addTable(kPreStartFormat, {}, {}, kHeadingShade, 0);
+    const auto preStart = [&](const QString &text) { printRow(doc, kPreStartFormat, {QString(), text}); };
     switch (standby.PrelubeStartMode()) {
     case 0:
-        printRow(doc, kPreStartFormat,
-                 QStringLiteral("|Prelube %1 seconds, then start").arg(standby.PrelubeStartFixedTime()));
+        preStart(QStringLiteral("Prelube %1 seconds, then start").arg(standby.PrelubeStartFixedTime()));
         break;
     case 1:
-        printRow(doc, kPreStartFormat, QStringLiteral("|Until Prelube Done"));
+        preStart(QStringLiteral("Until Prelube Done"));
         if (standby.PrelubeOverride()) {
-            printRow(doc, kPreStartFormat,
-                     QStringLiteral("|Timeout %1 seconds, then Crank").arg(standby.PrelubeStartTimeout()));
-            printRow(doc, kPreStartFormat, QStringLiteral("|Override Allowed"));
+            preStart(QStringLiteral("Timeout %1 seconds, then Crank").arg(standby.PrelubeStartTimeout()));
+            preStart(QStringLiteral("Override Allowed"));
         } else {
-            printRow(doc, kPreStartFormat,
-                     QStringLiteral("|Timeout %1 seconds, then Start Failure Alarm")
+            preStart(QStringLiteral("Timeout %1 seconds, then Start Failure Alarm")
                          .arg(standby.PrelubeStartTimeout()));
-            printRow(doc, kPreStartFormat, QStringLiteral("|Override Not Allowed"));
+            preStart(QStringLiteral("Override Not Allowed"));
         }
         break;
     default:
@@ -131,32 +135,34 @@ common::Status printPrelube(ReportDocument &doc, const ReportSources &sources)
 common::Status printSpeedSensor(ReportDocument &doc, const ReportSources &sources)
 {
     const auto sensor = sources.setup->speedSensorSettings();
-    printSectionStart(doc, 3600, QStringLiteral("Speed Sensor||"));
+    printSectionStart(doc, 3600, "Speed Sensor||");
     printPickup(doc, sensor, 0);
     doc.moveDown(50);
     printPickup(doc, sensor, 1);
     doc.moveDown(50);
 
-    const auto row = [&](const QString &text) { printRow(doc, kValueFormat, text); };
-    row(QStringLiteral("Ready To Take Load|%1|RPM").arg(sensor.ReadyToTakeLoad()));
-    row(QStringLiteral("Nominal/Max|%1|RPM").arg(sensor.NominalSpeed()));
+    const auto row = [&](const char *label, const QString &value, const QString &unit) {
+        printRow(doc, kValueFormat, {QString::fromUtf8(label), value, unit});
+    };
+    const QString rpm = QStringLiteral("RPM");
+    row("Ready To Take Load", number(sensor.ReadyToTakeLoad()), rpm);
+    row("Nominal/Max", number(sensor.NominalSpeed()), rpm);
     const QString percent =
         rules::overspeedPercentText(double(sensor.Overspeed()), double(sensor.NominalSpeed()))
             .value_or(QString());
     const QString overspeedUnit = percent.isEmpty()
                                       ? QStringLiteral("RPM")
                                       : QStringLiteral("RPM       (") + percent + QStringLiteral("%)");
-    row(QStringLiteral("Overspeed|%1|").arg(sensor.Overspeed()) + overspeedUnit);
-    row(QStringLiteral("Overspeed Shutdown|") + singleText(sensor.OverspeedShutdownDelay()) +
-        QStringLiteral("|Seconds"));
+    row("Overspeed", number(sensor.Overspeed()), overspeedUnit);
+    row("Overspeed Shutdown", singleText(sensor.OverspeedShutdownDelay()), QStringLiteral("Seconds"));
     doc.moveDown(50);
-    row(QStringLiteral("RUN Detected At|%1|RPM").arg(sensor.RunDetectedAt()));
-    row(QStringLiteral("RUN Detect Delay|%1|Seconds").arg(sensor.RunDetectionDelay()));
+    row("RUN Detected At", number(sensor.RunDetectedAt()), rpm);
+    row("RUN Detect Delay", number(sensor.RunDetectionDelay()), QStringLiteral("Seconds"));
     doc.moveDown(50);
-    row(QStringLiteral("Modbus Events|"));
-    row(QStringLiteral("\tActual RPM|42839|"));
-    row(QStringLiteral("\tOverspeed|10344|"));
-    row(QStringLiteral("\tPickup Failure|10384|"));
+    printRow(doc, kValueFormat, "Modbus Events|");
+    printRow(doc, kValueFormat, "\tActual RPM|42839|");
+    printRow(doc, kValueFormat, "\tOverspeed|10344|");
+    printRow(doc, kValueFormat, "\tPickup Failure|10384|");
     return common::Status::ok();
 }
 
@@ -168,10 +174,10 @@ common::Status printSpeedRelays(ReportDocument &doc, const ReportSources &source
         any = any || relay.InUse();
     if (!any)
         return common::Status::ok();
-    printSectionStart(doc, 3600, QStringLiteral("Speed Relays||"));
+    printSectionStart(doc, 3600, "Speed Relays||");
     for (const auto &relay : relays) {
         if (relay.InUse())
-            printRow(doc, kPairFormat, QStringLiteral("%1|%2|RPM").arg(relay.Name()).arg(relay.Speed()));
+            printRow(doc, kPairFormat, {relay.Name(), number(relay.Speed()), QStringLiteral("RPM")});
     }
     return common::Status::ok();
 }
@@ -179,15 +185,15 @@ common::Status printSpeedRelays(ReportDocument &doc, const ReportSources &source
 common::Status printBattery(ReportDocument &doc, const ReportSources &sources)
 {
     const auto battery = sources.setup->batterySettings();
-    printSectionStart(doc, 2500, QStringLiteral("Battery||"));
+    printSectionStart(doc, 2500, "Battery||");
     // The start battery voltage doubles as a source code; only the exact
     // codes mean a source.
     const float start = battery.StartBatteryVoltage();
     if (start == 999.0f) {
-        printRow(doc, kValueFormat, QStringLiteral("External Battery Source||"));
+        printRow(doc, kValueFormat, "External Battery Source||");
     } else if (start == 1.0f) {
         const QString format = QStringLiteral("<3000|<7500|<200");
-        printRow(doc, format, QStringLiteral("External Battery Source|Read From J1939|"));
+        printRow(doc, format, "External Battery Source|Read From J1939|");
         QString location;
         switch (battery.J1939VoltageLocation()) {
         case 34:
@@ -203,22 +209,22 @@ common::Status printBattery(ReportDocument &doc, const ReportSources &sources)
             break;
         }
         if (!location.isEmpty())
-            printRow(doc, format, QStringLiteral("J1939 Voltage Location|") + location + QLatin1Char('|'));
+            printRow(doc, format, {QStringLiteral("J1939 Voltage Location"), location, QString()});
     } else if (start == 2.0f) {
-        printRow(doc, QStringLiteral("<2500|<6200|<1000"),
-                 QStringLiteral("External Battery Source|Read From J1587|"));
+        printRow(doc, QStringLiteral("<2500|<6200|<1000"), "External Battery Source|Read From J1587|");
     } else {
         printRow(doc, kValueFormat,
-                 QStringLiteral("Start Battery Voltage|") + singleText(start) + QStringLiteral("|V"));
+                 {QStringLiteral("Start Battery Voltage"), singleText(start), QStringLiteral("V")});
     }
     printRow(doc, kValueFormat,
-             QStringLiteral("Low Battery Voltage|") + singleText(battery.LowBatteryVoltage()) +
-                 QStringLiteral("|V"));
-    printRow(doc, kValueFormat, QStringLiteral("Delay Before Alarm|%1|Seconds").arg(battery.AlarmDelay()));
+             {QStringLiteral("Low Battery Voltage"), singleText(battery.LowBatteryVoltage()),
+              QStringLiteral("V")});
+    printRow(doc, kValueFormat,
+             {QStringLiteral("Delay Before Alarm"), number(battery.AlarmDelay()), QStringLiteral("Seconds")});
     doc.moveDown(50);
-    printRow(doc, kValueFormat, QStringLiteral("Modbus Event||"));
-    printRow(doc, kValueFormat, QStringLiteral("\tBattery Voltage|42837|(x10)"));
-    printRow(doc, kValueFormat, QStringLiteral("\tLow Battery Alarm|10352|"));
+    printRow(doc, kValueFormat, "Modbus Event||");
+    printRow(doc, kValueFormat, "\tBattery Voltage|42837|(x10)");
+    printRow(doc, kValueFormat, "\tLow Battery Alarm|10352|");
     return common::Status::ok();
 }
 

@@ -48,55 +48,71 @@ QString hex4(qint64 value)
 // The engine-bus signal's rows: its message group, the bytes it takes
 // (low nibble of Position = first byte - 1, high nibble = byte count) and
 // its timeout.
-QStringList signalRows(const setup::SignalRecord &signal)
+using Rows = QList<QStringList>;
+
+Rows signalRows(const setup::SignalRecord &signal)
 {
     const int first = (signal.Position & 0x0F) + 1;
     const int count = signal.Position >> 4;
     QStringList bytes;
     for (int b = first; b < first + count; ++b)
         bytes << QString::number(b);
-    return {QStringLiteral("\tMessage Group|") + hex4(signal.IdHigh) + hex4(signal.IdLow),
-            (count < 2 ? QStringLiteral("\tByte|") : QStringLiteral("\tBytes|")) +
-                bytes.join(QStringLiteral(", ")),
-            QStringLiteral("\tTimeout|") + seconds(signal.Timeout)};
+    return {
+        {QStringLiteral("\tMessage Group"), hex4(signal.IdHigh) + hex4(signal.IdLow)},
+        {count < 2 ? QStringLiteral("\tByte") : QStringLiteral("\tBytes"), bytes.join(QStringLiteral(", "))},
+        {QStringLiteral("\tTimeout"), seconds(signal.Timeout)}};
 }
 
-// A channel block: the framed title, then its rows.
-void printBlock(ReportDocument &doc, const QString &title, const QStringList &rows,
-                const QStringList &modbusRows)
+// A channel block: the framed title, then its rows. A block that goes on
+// over a page repeats its title there, marked "(continued)".
+void printBlock(ReportDocument &doc, const QStringList &title, const Rows &rows, const Rows &modbusRows)
 {
     const double size = doc.font().size;
     doc.setFontSize(size + 1);
     doc.setTableBorder(TableBorder::Box);
-    doc.addTable(kBlockFormat, title, QString(), kGroupShade, 0);
+    doc.addTable(kBlockFormat, title, {}, kGroupShade, 0);
+    doc.setContinuedTitle(kBlockFormat, title, kGroupShade, 75);
     doc.setTableBorder(TableBorder::None);
     doc.moveDown(75);
     doc.setFontSize(size);
-    for (const QString &row : rows)
-        doc.addTable(kBlockFormat, title, row, kGroupShade, 0, true);
+    for (const QStringList &row : rows)
+        printRow(doc, kBlockFormat, row, kGroupShade);
     doc.moveDown(50);
-    for (const QString &row : modbusRows)
-        doc.addTable(kBlockFormat, title, row, kGroupShade, 0, true);
+    for (const QStringList &row : modbusRows)
+        printRow(doc, kBlockFormat, row, kGroupShade);
+    doc.clearContinuedTitle();
     doc.moveDown(100);
 }
 
-void printSectionStart(ReportDocument &doc, const QString &heading, int closingMove)
+QStringList channelTitle(const char *kind, int channel)
+{
+    return {QString::fromUtf8(kind) + QString::number(channel), QString()};
+}
+
+void printSectionStart(ReportDocument &doc, const char *heading, int closingMove)
 {
     doc.moveDown(500);
     printHeading(doc, heading);
     doc.moveDown(closingMove);
 }
 
-QStringList runRows(bool onRunOnly, int initialDelay, bool runDetection)
+Rows runRows(bool onRunOnly, int initialDelay, bool runDetection)
 {
-    QStringList rows;
+    Rows rows;
     if (onRunOnly) {
-        rows << QStringLiteral("On Run Only|Yes") << QStringLiteral("Initial Delay|") + seconds(initialDelay);
+        rows << fixedCells("On Run Only|Yes")
+             << QStringList{QStringLiteral("Initial Delay"), seconds(initialDelay)};
     } else {
-        rows << QStringLiteral("On Run Only|No");
+        rows << fixedCells("On Run Only|No");
     }
-    rows << QStringLiteral("Run Detection|") + yesNo(runDetection);
+    rows << QStringList{QStringLiteral("Run Detection"), yesNo(runDetection)};
     return rows;
+}
+
+// The contact of a wired switch: only the unit's two codes have a word.
+QString switchTypeText(qint64 type)
+{
+    return type == 0 || type == 1 ? common::codewords::contactTypeWord(int(type)) : QString();
 }
 
 // Wired switch inputs have only the unit's own type 0; both kinds may read
@@ -117,18 +133,18 @@ QString switchDelayLabel(qint64 action)
 {
     switch (action) {
     case 1:
-        return QStringLiteral("Warning Delay|");
+        return QStringLiteral("Warning Delay");
     case 2:
-        return QStringLiteral("Alarm Delay|");
+        return QStringLiteral("Alarm Delay");
     case 3:
-        return QStringLiteral("Shutdown Delay|");
+        return QStringLiteral("Shutdown Delay");
     default:
         return QString();
     }
 }
 
 struct LimitRows {
-    QStringList limits; // label and which limit text (0 or 1)
+    QStringList limits; // labels, and which limit text (0 or 1) each shows
     QList<int> which;
     QString delayLabel;
 };
@@ -140,15 +156,15 @@ LimitRows limitRows(qint64 action)
     if (!limits)
         return {};
     if (limits->rpmDependent)
-        return {{QStringLiteral("Lower Limit|"), QStringLiteral("Upper Limit|")},
+        return {{QStringLiteral("Lower Limit"), QStringLiteral("Upper Limit")},
                 {inputs::kLowerSetpoint, inputs::kUpperSetpoint},
-                QStringLiteral("Alarm Delay|")};
+                QStringLiteral("Alarm Delay")};
     LimitRows rows;
     QStringList names;
     const auto add = [&](bool used, const QString &name, int which) {
         if (!used)
             return;
-        rows.limits << name + QStringLiteral(" Limit|");
+        rows.limits << name + QStringLiteral(" Limit");
         rows.which << which;
         names << name;
     };
@@ -156,7 +172,7 @@ LimitRows limitRows(qint64 action)
     add(limits->alarm, QStringLiteral("Alarm"), inputs::kAlarmOrShutdownLimit);
     add(limits->shutdown, QStringLiteral("Shutdown"), inputs::kAlarmOrShutdownLimit);
     if (!names.isEmpty())
-        rows.delayLabel = names.join(QStringLiteral(" and ")) + QStringLiteral(" Delay|");
+        rows.delayLabel = names.join(QStringLiteral(" and ")) + QStringLiteral(" Delay");
     return rows;
 }
 
@@ -176,33 +192,32 @@ common::Status printSwitchInputs(ReportDocument &doc, const ReportSources &sourc
         any = any || input.Active();
     if (!any)
         return common::Status::ok();
-    printSectionStart(doc, QStringLiteral("Switch Input Channels||"), 100);
+    printSectionStart(doc, "Switch Input Channels||", 100);
 
     const int mode = int(project.mainSettings().OperationMode());
     for (const auto &input : project.switchInputs()) {
         if (!input.Active())
             continue;
         const int channel = input.traceChannel();
-        QStringList rows{QStringLiteral("Description|") + input.Description(),
-                         QStringLiteral("Input Type|") + inputTypeText(InputKind::Switch, input.InputType())};
+        Rows rows{{QStringLiteral("Description"), input.Description()},
+                  {QStringLiteral("Input Type"), inputTypeText(InputKind::Switch, input.InputType())}};
         if (input.InputType() == kEngineBusSignal)
             rows << signalRows(input.Signal());
-        rows << QStringLiteral("Event|") +
-                    common::codewords::actionWord(InputKind::Switch, mode, int(input.Action()));
+        rows << QStringList{QStringLiteral("Event"),
+                            common::codewords::actionWord(InputKind::Switch, mode, int(input.Action()))};
         const QString delayLabel = switchDelayLabel(input.Action());
         if (!delayLabel.isEmpty())
-            rows << delayLabel + seconds(input.Delay());
-        rows << QStringLiteral("Switch Type|") + common::codewords::contactTypeWord(int(input.SwitchType()));
+            rows << QStringList{delayLabel, seconds(input.Delay())};
+        rows << QStringList{QStringLiteral("Switch Type"), switchTypeText(input.SwitchType())};
         rows << runRows(input.AlarmOnRunOnly(), input.InitialDelay(), input.AdditionalRunDetection());
-        rows << QStringLiteral("Broken Wire Detection|") + yesNo(input.BrokenWireDetection());
-        rows << QStringLiteral("Comments|") + input.Comments().trimmed();
+        rows << QStringList{QStringLiteral("Broken Wire Detection"), yesNo(input.BrokenWireDetection())};
+        rows << QStringList{QStringLiteral("Comments"), input.Comments().trimmed()};
 
-        QStringList modbusRows{QStringLiteral("Modbus Events|"),
-                               QStringLiteral("\tSum Event|") +
-                                   QString::number(modbus::switchAlarmEvent(channel))};
+        Rows modbusRows{fixedCells("Modbus Events|"),
+                        {QStringLiteral("\tSum Event"), QString::number(modbus::switchAlarmEvent(channel))}};
         if (const auto brokenWire = modbus::switchBrokenWireEvent(channel))
-            modbusRows << QStringLiteral("\tBroken Wire|") + QString::number(*brokenWire);
-        printBlock(doc, QStringLiteral("Switch Input Channel %1|").arg(channel), rows, modbusRows);
+            modbusRows << QStringList{QStringLiteral("\tBroken Wire"), QString::number(*brokenWire)};
+        printBlock(doc, channelTitle("Switch Input Channel ", channel), rows, modbusRows);
     }
     return common::Status::ok();
 }
@@ -215,18 +230,17 @@ common::Status printAdditionalSwitchInputs(ReportDocument &doc, const ReportSour
         any = any || input.Enabled();
     if (!any)
         return common::Status::ok();
-    printSectionStart(doc, QStringLiteral("Additional Switch Inputs||"), 75);
+    printSectionStart(doc, "Additional Switch Inputs||", 75);
 
     const QString format = QStringLiteral("<1200|<3800|<4700");
-    const QString header = QStringLiteral("|");
     for (const auto &input : project.additionalSwitchInputs()) {
         if (input.Enabled())
-            printRow(doc, format, QStringLiteral("Terminal %1|%2").arg(input.Terminal()).arg(input.Text()));
+            printRow(doc, format, {QStringLiteral("Terminal %1").arg(input.Terminal()), input.Text()});
     }
     doc.moveDown(50);
-    printRow(doc, format, QStringLiteral("Modbus Events|"));
-    printRow(doc, format, QStringLiteral("\t61|%1|").arg(modbus::kTerminal61Event));
-    printRow(doc, format, QStringLiteral("\t62|%1|").arg(modbus::kTerminal62Event));
+    printRow(doc, format, "Modbus Events|");
+    printRow(doc, format, {QStringLiteral("\t61"), QString::number(modbus::kTerminal61Event), QString()});
+    printRow(doc, format, {QStringLiteral("\t62"), QString::number(modbus::kTerminal62Event), QString()});
     return common::Status::ok();
 }
 
@@ -238,7 +252,7 @@ common::Status printAnalogInputs(ReportDocument &doc, const ReportSources &sourc
         any = any || input.Active();
     if (!any)
         return common::Status::ok();
-    printSectionStart(doc, QStringLiteral("Analog Input Channels||"), 100);
+    printSectionStart(doc, "Analog Input Channels||", 100);
 
     const int mode = int(project.mainSettings().OperationMode());
     for (const auto &input : project.analogInputs()) {
@@ -248,47 +262,55 @@ common::Status printAnalogInputs(ReportDocument &doc, const ReportSources &sourc
         const qint64 action = input.Action();
         const QString unit = QLatin1Char(' ') + input.Units();
         const QString actionText = common::codewords::actionWord(InputKind::Analog, mode, int(action));
-        QString direction;
+        // "when above Warning limit" and the like; the limit's name goes in
+        // by concatenation, as the units after a value do, so that no text
+        // of the setup is ever read for a placeholder.
+        QString below;
+        QString limitWord;
         if (action != 0) {
-            direction = input.ActionDirection() == 1 ? QStringLiteral("when below %1limit")
-                                                     : QStringLiteral("when above %1limit");
-            if (rpmDependent(action))
-                direction += QLatin1Char('s');
+            below =
+                input.ActionDirection() == 1 ? QStringLiteral("when below ") : QStringLiteral("when above ");
+            limitWord = rpmDependent(action) ? QStringLiteral("limits") : QStringLiteral("limit");
         }
+        const auto direction = [&](const QString &limitName) { return below + limitName + limitWord; };
         const auto limitText = [&](int which) {
             return rpmDependent(action) ? shown(AnalogInputMember::RPMLimit, input.RPMLimit(which))
                                         : shown(AnalogInputMember::Limit, input.Limit(which));
         };
 
-        QStringList rows{QStringLiteral("Description|") + input.Description(),
-                         QStringLiteral("Input Type|") + inputTypeText(InputKind::Analog, input.InputType())};
+        Rows rows{{QStringLiteral("Description"), input.Description()},
+                  {QStringLiteral("Input Type"), inputTypeText(InputKind::Analog, input.InputType())}};
         if (input.InputType() == kEngineBusSignal)
             rows << signalRows(input.Signal());
-        rows << QStringLiteral("Sensor Min|") + shown(AnalogInputMember::SensorMin, input.SensorMin()) + unit
-             << QStringLiteral("Sensor Max|") + shown(AnalogInputMember::SensorMax, input.SensorMax()) + unit
-             << QStringLiteral("Double Scale|") + yesNo(input.DoubleScale());
+        rows << QStringList{QStringLiteral("Sensor Min"),
+                            shown(AnalogInputMember::SensorMin, input.SensorMin()) + unit}
+             << QStringList{QStringLiteral("Sensor Max"),
+                            shown(AnalogInputMember::SensorMax, input.SensorMax()) + unit}
+             << QStringList{QStringLiteral("Double Scale"), yesNo(input.DoubleScale())};
         if (action == 4 || action == 5) {
             const QString second = action == 4 ? QStringLiteral("Alarm ") : QStringLiteral("Shutdown ");
-            rows << QStringLiteral("Events|Warning ") + direction.arg(QStringLiteral("Warning ")) +
-                        QStringLiteral("\r\n") + second + direction.arg(second);
+            rows << QStringList{QStringLiteral("Events"),
+                                QStringLiteral("Warning ") + direction(QStringLiteral("Warning ")) +
+                                    QStringLiteral("\r\n") + second + direction(second)};
         } else if (action == 0) {
-            rows << QStringLiteral("Event|") + actionText;
+            rows << QStringList{QStringLiteral("Event"), actionText};
         } else {
-            rows << QStringLiteral("Event|") + actionText + QLatin1Char(' ') + direction.arg(QString());
+            rows << QStringList{QStringLiteral("Event"),
+                                actionText + QLatin1Char(' ') + direction(QString())};
         }
         const LimitRows limits = limitRows(action);
         for (qsizetype i = 0; i < limits.limits.size(); ++i)
-            rows << limits.limits.at(i) + limitText(limits.which.at(i)) + unit;
+            rows << QStringList{limits.limits.at(i), limitText(limits.which.at(i)) + unit};
         if (!limits.delayLabel.isEmpty())
-            rows << limits.delayLabel + seconds(input.AlarmDelay());
+            rows << QStringList{limits.delayLabel, seconds(input.AlarmDelay())};
         rows << runRows(input.AlarmOnRunOnly(), input.InitialDelay(), input.AdditionalRunDetection());
-        rows << QStringLiteral("Comments|") + input.Comments().trimmed();
+        rows << QStringList{QStringLiteral("Comments"), input.Comments().trimmed()};
 
-        const QStringList modbusRows{
-            QStringLiteral("Modbus Events|"),
-            QStringLiteral("\tSum Event|") + QString::number(modbus::analogAlarmEvent(channel)),
-            QStringLiteral("\tValue|") + QString::number(modbus::analogValueRegister(channel))};
-        printBlock(doc, QStringLiteral("Analog Input Channel %1|").arg(channel), rows, modbusRows);
+        const Rows modbusRows{
+            fixedCells("Modbus Events|"),
+            {QStringLiteral("\tSum Event"), QString::number(modbus::analogAlarmEvent(channel))},
+            {QStringLiteral("\tValue"), QString::number(modbus::analogValueRegister(channel))}};
+        printBlock(doc, channelTitle("Analog Input Channel ", channel), rows, modbusRows);
     }
     return common::Status::ok();
 }

@@ -29,12 +29,12 @@ QString engineHoursText(int source)
 common::Status printMain(ReportDocument &doc, const ReportSources &sources)
 {
     doc.moveDown(500);
-    printHeading(doc, QStringLiteral("Main||"));
+    printHeading(doc, "Main||");
     doc.moveDown(75);
 
     const QString format = QStringLiteral("<3800|<6700");
     const auto row = [&](const QString &label, const QString &value) {
-        printRow(doc, format, label + QLatin1Char('|') + value);
+        printRow(doc, format, {label, value});
     };
     const auto main = [&] { return sources.setup->mainSettings(); };
 

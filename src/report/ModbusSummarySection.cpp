@@ -15,36 +15,31 @@ QString eventOrDash(std::optional<int> event)
     return event ? QString::number(*event) : QStringLiteral("-");
 }
 
-QString switchRow(int n)
+QStringList switchRow(int n)
 {
-    return QStringLiteral("%1|%2|%3")
-        .arg(n)
-        .arg(modbus::switchAlarmEvent(n))
-        .arg(eventOrDash(modbus::switchBrokenWireEvent(n)));
+    return {QString::number(n), QString::number(modbus::switchAlarmEvent(n)),
+            eventOrDash(modbus::switchBrokenWireEvent(n))};
 }
 
-QString analogRow(int n)
+QStringList analogRow(int n)
 {
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(n)
-        .arg(modbus::analogAlarmEvent(n))
-        .arg(eventOrDash(modbus::analogBrokenWireEvent(n)))
-        .arg(modbus::analogValueRegister(n));
+    return {QString::number(n), QString::number(modbus::analogAlarmEvent(n)),
+            eventOrDash(modbus::analogBrokenWireEvent(n)), QString::number(modbus::analogValueRegister(n))};
 }
 
 // A channel table: the column header and channel 1 open it, the other
 // channels follow as rows.
-void printChannelTable(ReportDocument &doc, const QString &format, const QString &columns, int channels,
-                       QString (*row)(int))
+void printChannelTable(ReportDocument &doc, const QString &format, const char *columns, int channels,
+                       QStringList (*row)(int))
 {
-    doc.addTable(format, columns, row(1), kGroupShade, 0);
+    doc.addTable(format, fixedCells(columns), row(1), kGroupShade, 0);
     for (int n = 2; n <= channels; ++n)
         printRow(doc, format, row(n), kGroupShade);
 }
 
-void printNamedRows(ReportDocument &doc, const QStringList &rows)
+void printNamedRows(ReportDocument &doc, std::initializer_list<const char *> rows)
 {
-    for (const QString &row : rows)
+    for (const char *row : rows)
         printRow(doc, kGroupFormat, row, kGroupShade);
 }
 
@@ -54,51 +49,47 @@ common::Status printModbusSummary(ReportDocument &doc, const ReportSources &sour
 {
     doc.newPage();
     doc.moveDown(100);
-    printFramedHeader(doc, kGroupFormat, QStringLiteral("Modbus Summary|"), kHeadingShade, 2, true);
+    printFramedHeader(doc, kGroupFormat, fixedCells("Modbus Summary|"), kHeadingShade, 2, true);
     doc.moveDown(75);
 
     const auto group = [&](const char *heading, bool first = false) {
         if (!first)
             doc.moveDown(75);
-        printFramedHeader(doc, kGroupFormat, QString::fromUtf8(heading), kGroupShade, 1, false);
+        printFramedHeader(doc, kGroupFormat, fixedCells(heading), kGroupShade, 1, false);
     };
 
     group("Switch|", true);
     doc.moveDown(75);
-    printChannelTable(doc, QStringLiteral("<1200|<2000|<2000"), QStringLiteral("Channel|Alarm|Broken Wire"),
-                      12, &switchRow);
+    printChannelTable(doc, QStringLiteral("<1200|<2000|<2000"), "Channel|Alarm|Broken Wire", 12, &switchRow);
 
     group("Analog|");
     doc.moveDown(150);
-    printChannelTable(doc, QStringLiteral("<1200|<2000|<2000|<2000"),
-                      QStringLiteral("Channel|Alarm|Broken Wire|Value"), 17, &analogRow);
+    printChannelTable(doc, QStringLiteral("<1200|<2000|<2000|<2000"), "Channel|Alarm|Broken Wire|Value", 17,
+                      &analogRow);
 
     group("Additional Switch Inputs|");
     doc.moveDown(75);
-    printNamedRows(doc, {QStringLiteral("61|10065|"), QStringLiteral("62|10064|")});
+    printNamedRows(doc, {"61|10065|", "62|10064|"});
 
     group("Standby Operation|");
     doc.moveDown(75);
-    printNamedRows(doc, {QStringLiteral("In Standby|10009|"), QStringLiteral("In Local Mode|10024|")});
+    printNamedRows(doc, {"In Standby|10009|", "In Local Mode|10024|"});
 
     group("Speed Sensor|");
     doc.moveDown(75);
-    printNamedRows(doc, {QStringLiteral("Actual RPM|42839|"), QStringLiteral("Overspeed|10344|"),
-                         QStringLiteral("Pickup Failure|10384|")});
+    printNamedRows(doc, {"Actual RPM|42839|", "Overspeed|10344|", "Pickup Failure|10384|"});
 
     group("Battery|");
     doc.moveDown(75);
-    printNamedRows(
-        doc, {QStringLiteral("Battery Voltage|42837|(x10)"), QStringLiteral("Low Battery Alarm|10352|")});
+    printNamedRows(doc, {"Battery Voltage|42837|(x10)", "Low Battery Alarm|10352|"});
 
     group("Other|");
     doc.moveDown(75);
-    printNamedRows(doc, {QStringLiteral("Engine running|10008|"), QStringLiteral("Ready to start|10145|"),
-                         QStringLiteral("Common alarm (new/unack)|10019|"),
-                         QStringLiteral("Common alarm (acked)|10011|")});
+    printNamedRows(doc, {"Engine running|10008|", "Ready to start|10145|", "Common alarm (new/unack)|10019|",
+                         "Common alarm (acked)|10011|"});
     doc.moveDown(200);
-    printNamedRows(doc,
-                   {QStringLiteral("For the complete overview|") + sources.webAddress + QLatin1Char('|')});
+    printRow(doc, kGroupFormat, {QStringLiteral("For the complete overview"), sources.webAddress, QString()},
+             kGroupShade);
     return common::Status::ok();
 }
 

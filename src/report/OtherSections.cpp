@@ -5,6 +5,7 @@
 #include "relays/RelayRowBuilder.h"
 #include "settings/BackupSwitches.h"
 #include "settings/LastKnownStatus.h"
+#include "setup/FirmwareTable.h"
 #include "setup/Setup.h"
 
 #include <QStringList>
@@ -34,14 +35,15 @@ common::Status printInformation(ReportDocument &doc, const ReportSources &source
         return common::Status::ok();
     const int lines = int(text.count(QStringLiteral("\r\n"))) + 1;
     doc.pageTest(doc.marginBottom() + 500 * lines + 1000);
-    printHeading(doc, QStringLiteral("Information||"));
+    printHeading(doc, "Information||");
     doc.moveDown(75);
     const ReportFont kept = doc.font();
     // The unit's window has fixed-width characters; the renderer falls back
     // to another monospaced face where this one is missing.
     doc.setFontName(QStringLiteral("Courier New"));
     doc.setFontSize(10);
-    doc.addTable(QStringLiteral("<8700|<1000"), QStringLiteral("|"), text, kHeadingShade, 0, true);
+    // The text is one cell, printed as typed: a "|" in it is no column.
+    doc.addTable(QStringLiteral("<8700|<1000"), {}, {text}, kHeadingShade, 0, true);
     doc.setFontName(kept.name);
     doc.setFontSize(kept.size);
     return common::Status::ok();
@@ -63,7 +65,7 @@ common::Status printRelays(ReportDocument &doc, const ReportSources &sources)
     // A card's table: the rows exactly as the Relays page shows them. A
     // relay in use without its row would leave a gap in the table, so the
     // report is not made rather than printed without it.
-    const auto printCard = [&](Card card, int count, const QString &heading) -> common::Status {
+    const auto printCard = [&](Card card, int count, const char *heading) -> common::Status {
         doc.pageTest(400 * count + 1200);
         printHeading(doc, heading);
         doc.moveDown(75);
@@ -77,12 +79,11 @@ common::Status printRelays(ReportDocument &doc, const ReportSources &sources)
             if (!row)
                 return common::Status::fail(QStringLiteral("The relay list has no row for relay %1 (%2).")
                                                 .arg(entry.Number())
-                                                .arg(heading.chopped(1)));
+                                                .arg(QString::fromUtf8(heading).chopped(1)));
             const bool unsupported = !row->tag.isEmpty();
             marked = marked || unsupported;
             printRow(doc, QStringLiteral("<800|<8900"),
-                     row->text + (unsupported ? QStringLiteral("  *") : QString()) + QLatin1Char('|') +
-                         row->function);
+                     {row->text + (unsupported ? QStringLiteral("  *") : QString()), row->function});
         }
         if (marked) {
             const double size = doc.font().size;
@@ -93,12 +94,11 @@ common::Status printRelays(ReportDocument &doc, const ReportSources &sources)
         }
         return common::Status::ok();
     };
-    const common::Status terminalCard =
-        printCard(Card::TerminalCard, both, QStringLiteral("Relays - Terminal Card QT-33|"));
+    const common::Status terminalCard = printCard(Card::TerminalCard, both, "Relays - Terminal Card QT-33|");
     const int relayCard = inUse(Card::RelayCard);
     if (!terminalCard || relayCard == 0)
         return terminalCard;
-    return printCard(Card::RelayCard, relayCard, QStringLiteral("Relays - Optional Relay Card XR-4, XR-9|"));
+    return printCard(Card::RelayCard, relayCard, "Relays - Optional Relay Card XR-4, XR-9|");
 }
 
 common::Status printService(ReportDocument &doc, const ReportSources &sources)
@@ -110,7 +110,7 @@ common::Status printService(ReportDocument &doc, const ReportSources &sources)
     if (!any)
         return common::Status::ok();
     doc.moveDown(500);
-    printHeading(doc, QStringLiteral("Service||"));
+    printHeading(doc, "Service||");
     doc.moveDown(75);
     bool first = true;
     for (int i = 0; i < kServiceIntervals; ++i) {
@@ -120,12 +120,10 @@ common::Status printService(ReportDocument &doc, const ReportSources &sources)
             doc.moveDown(100);
         first = false;
         const QString wide = QStringLiteral("<9700");
-        doc.addTable(wide, QString(), QStringLiteral("Next service every %1 hours").arg(service.Interval(i)),
-                     kHeadingShade, 0, true);
-        doc.addTable(wide, QString(), QStringLiteral("Service notification text: ") + service.Text(i),
-                     kHeadingShade, 0, true);
-        doc.addTable(QStringLiteral("<1800|<7900"), QString(),
-                     QStringLiteral("Pre-Warning|") + yesNo(service.PreWarning(i)), kHeadingShade, 0, true);
+        printRow(doc, wide, {QStringLiteral("Next service every %1 hours").arg(service.Interval(i))});
+        printRow(doc, wide, {QStringLiteral("Service notification text: ") + service.Text(i)});
+        printRow(doc, QStringLiteral("<1800|<7900"),
+                 {QStringLiteral("Pre-Warning"), yesNo(service.PreWarning(i))});
     }
     return common::Status::ok();
 }
@@ -137,18 +135,22 @@ common::Status printFuelConsumption(ReportDocument &doc, const ReportSources &so
         !fuel.Enabled() || fuel.MeasuringType() == 0)
         return common::Status::ok();
     doc.moveDown(500);
-    printHeading(doc, QStringLiteral("Fuel Consumption||"));
+    printHeading(doc, "Fuel Consumption||");
     doc.moveDown(75);
     const QString format = QStringLiteral("<2500|>1000|<6200");
-    printRow(doc, format, QStringLiteral("FW version 6.48 support|Yes"));
     printRow(doc, format,
-             QStringLiteral("Nominal Fuel Consumption|") +
-                 fixedText(double(fuel.NominalFuelConsumption()), 1) + QStringLiteral("|l/H"));
+             {QStringLiteral("FW version %1 support")
+                  .arg(setup::firmware::firstWith(setup::firmware::Feature::FuelEstimation)),
+              QStringLiteral("Yes")});
     printRow(doc, format,
-             QStringLiteral("Nominal Air Inlet Pressure|") +
-                 fixedText(double(fuel.NominalAirInletPressure()), 2) + QStringLiteral("|Bar"));
-    printRow(doc, format, QStringLiteral("Nominal RPM|%1|RPM").arg(fuel.NominalRPM()));
-    printRow(doc, format, QStringLiteral("Idle constant|") + fixedText(fuel.IdleConstant(), 3));
+             {QStringLiteral("Nominal Fuel Consumption"), fixedText(double(fuel.NominalFuelConsumption()), 1),
+              QStringLiteral("l/H")});
+    printRow(doc, format,
+             {QStringLiteral("Nominal Air Inlet Pressure"),
+              fixedText(double(fuel.NominalAirInletPressure()), 2), QStringLiteral("Bar")});
+    printRow(doc, format,
+             {QStringLiteral("Nominal RPM"), QString::number(fuel.NominalRPM()), QStringLiteral("RPM")});
+    printRow(doc, format, {QStringLiteral("Idle constant"), fixedText(fuel.IdleConstant(), 3)});
     return common::Status::ok();
 }
 
@@ -160,13 +162,13 @@ common::Status printBackupSystemSettings(ReportDocument &doc, const ReportSource
     for (bool on : switches.s4)
         levers += on ? QLatin1Char('1') : QLatin1Char('0');
     doc.pageTest(kSmallSectionThreshold);
-    printHeading(doc, QStringLiteral("Backup System Settings|"));
+    printHeading(doc, "Backup System Settings|");
     doc.moveDown(75);
     const QString format = QStringLiteral("<800|<8900");
-    printRow(doc, format, QStringLiteral("S1|") + switches.s1);
-    printRow(doc, format, QStringLiteral("S2|") + switches.s2);
-    printRow(doc, format, QStringLiteral("S3|") + switches.s3);
-    printRow(doc, format, QStringLiteral("S4|") + levers);
+    printRow(doc, format, {QStringLiteral("S1"), switches.s1});
+    printRow(doc, format, {QStringLiteral("S2"), switches.s2});
+    printRow(doc, format, {QStringLiteral("S3"), switches.s3});
+    printRow(doc, format, {QStringLiteral("S4"), levers});
     return common::Status::ok();
 }
 
@@ -212,15 +214,15 @@ common::Status printComponentsUsed(ReportDocument &doc, const ReportSources &sou
     }
 
     doc.pageTest(kSmallSectionThreshold);
-    printHeading(doc, QStringLiteral("Components used|"));
+    printHeading(doc, "Components used|");
     doc.moveDown(75);
     const QString format = QStringLiteral("<9700");
-    printRow(doc, format, QStringLiteral("Torvo 60 A") + generation + QLatin1Char('|'));
-    printRow(doc, format, terminalCard + QLatin1Char('|'));
+    printRow(doc, format, {QStringLiteral("Torvo 60 A") + generation, QString()});
+    printRow(doc, format, {terminalCard, QString()});
     if (expansionCard)
-        printRow(doc, format, QStringLiteral("ZL-2|"));
+        printRow(doc, format, "ZL-2|");
     if (!relayCard.isEmpty())
-        printRow(doc, format, relayCard + QLatin1Char('|'));
+        printRow(doc, format, {relayCard, QString()});
     return common::Status::ok();
 }
 

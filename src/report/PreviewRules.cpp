@@ -22,7 +22,7 @@ double zoomValue(const QString &text)
 std::optional<double> typedZoom(const QString &text)
 {
     const double value = zoomValue(text);
-    if (value < 10 || value > 1000)
+    if (value < kSmallestZoom || value > kLargestZoom)
         return std::nullopt;
     return value;
 }

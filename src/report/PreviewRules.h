@@ -23,6 +23,9 @@ PrinterChoice choosePrinter(const QString &remembered, const QStringList &availa
 
 // The leading number of a zoom text ("75%" gives 75; 0 when none).
 double zoomValue(const QString &text);
+// The zooms the zoom box takes, in percent.
+inline constexpr int kSmallestZoom = 10;
+inline constexpr int kLargestZoom = 1000;
 // A typed zoom: its value when it lies within 10..1000 percent.
 std::optional<double> typedZoom(const QString &text);
 // A zoom as the combo shows it: the value and "%".

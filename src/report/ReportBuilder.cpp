@@ -41,12 +41,15 @@ void printPageFrame(ReportDocument &doc, const ReportSources &sources)
 {
     const ReportFont documentFont = doc.font();
 
+    // The project, owner and company names print as typed: the page number
+    // goes into the footer's right part by itself, never by a placeholder
+    // that a name could hold too.
     QString header = QStringLiteral("Torvo 60 R3 Configuration");
     const QString project = sources.setup->mainSettings().ProjectName();
     if (!project.isEmpty())
         header += QStringLiteral(" - ") + project;
     doc.setFont({QStringLiteral("Times Roman"), 14, true});
-    doc.setHeaderText(header);
+    doc.setHeaderText({{header}});
     doc.setFont(documentFont);
 
     const int right = doc.pageWidth() - doc.marginRight();
@@ -57,7 +60,7 @@ void printPageFrame(ReportDocument &doc, const ReportSources &sources)
         left += QStringLiteral("\r\n") + sources.companyName;
     doc.setFontSize(9);
     doc.setFontBold(false);
-    doc.setFooterText(left + QStringLiteral("||Page %d"));
+    doc.setFooterText({{left, QString(), QStringLiteral("Page ")}, 2});
     doc.setFont(documentFont);
 
     const int bottom = doc.pageHeight() - doc.marginBottom();

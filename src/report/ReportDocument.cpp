@@ -1,5 +1,7 @@
 #include "ReportDocument.h"
 
+#include "TextLines.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -10,28 +12,46 @@ namespace {
 
 // A header or footer line's distance from the rule at the margin.
 constexpr int kFrameGap = 60;
+// The narrowest a column gets when a table is narrowed to the page: room
+// for a character or two inside its padding.
+constexpr int kNarrowestColumn = 2 * ReportDocument::kCellPadX + 200;
+// The smallest size a header or footer shrinks to so that it fits its margin.
+constexpr double kSmallestFrameFont = 4;
 
 int pointsToTwips(double points)
 {
     return qRound(points * kTwipsPerPoint);
 }
 
-QStringList cellLines(const QString &cell)
+QString joinedForDump(const QStringList &cells)
 {
-    QString text = cell;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text.split(QLatin1Char('\n'));
-}
-
-QString escaped(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
-    return text;
+    QStringList shown;
+    for (const QString &cell : cells)
+        shown << ReportDocument::dumpText(cell);
+    return shown.join(QLatin1Char('|'));
 }
 
 } // namespace
+
+struct ReportDocument::CellLayout {
+    QString source; // the cell as given
+    int x = 0;      // where its lines start
+    int width = 0;  // the box its lines are drawn in
+    bool alignRight = false;
+    QList<TextLine> lines;
+};
+
+struct ReportDocument::RowLayout {
+    QList<CellLayout> cells;
+    QStringList sources;
+    ReportFont font;
+    int lineCount = 1;
+    int lineHeight = 0;
+    int padY = 0;
+    int width = 0; // of the fill
+
+    int height(int lines) const { return lines * lineHeight + 2 * padY; }
+};
 
 int EstimatedTextMetrics::width(const QString &text, const ReportFont &font) const
 {
@@ -84,6 +104,7 @@ void ReportDocument::endDoc()
         return;
     closePage();
     m_open = false;
+    m_continued.reset();
 }
 
 void ReportDocument::openPage()
@@ -91,6 +112,8 @@ void ReportDocument::openPage()
     m_pages.append(ReportPage{});
     m_y = m_marginTop;
     m_pageStartY = m_y;
+    m_freshY = m_y;
+    m_kept = KeptRows{};
 }
 
 void ReportDocument::closePage()
@@ -110,6 +133,7 @@ void ReportDocument::newPage()
         m_inNewPage = false;
     }
     m_pageStartY = m_y;
+    m_freshY = m_y;
 }
 
 void ReportDocument::pageTest(int threshold)
@@ -122,13 +146,13 @@ void ReportDocument::pageTest(int threshold)
     }
 }
 
-void ReportDocument::setHeaderText(const QString &text)
+void ReportDocument::setHeaderText(const FrameText &text)
 {
     m_header = text;
     m_headerFont = m_font;
 }
 
-void ReportDocument::setFooterText(const QString &text)
+void ReportDocument::setFooterText(const FrameText &text)
 {
     m_footer = text;
     m_footerFont = m_font;
@@ -151,31 +175,31 @@ void ReportDocument::textAt(const QString &text)
 {
     if (!m_open)
         return;
-    const int lineHeight = m_metrics->lineHeight(m_font);
-    const QStringList lines = cellLines(text);
-    if (m_y + lineHeight * int(lines.size()) > contentBottom() && !page().rows.isEmpty())
-        newPage();
-    page().rows.append(escaped(text));
-    for (const QString &line : lines) {
-        PageItem item;
-        item.x = m_marginLeft;
-        item.y = m_y;
-        item.w = m_pageWidth - m_marginLeft - m_marginRight;
-        item.h = lineHeight;
-        item.text = line;
-        item.font = m_font;
-        if (!line.isEmpty())
-            page().items.append(item);
-        m_y += lineHeight;
+    const Column whole{m_pageWidth - m_marginLeft - m_marginRight, false};
+    placeRow(layoutRow({whole}, {text}, m_font, 0, 0), 0, false);
+}
+
+void ReportDocument::setContinuedTitle(const QString &format, const QStringList &cells, int shade,
+                                       int gapAfter)
+{
+    m_continued = ContinuedTitle{columnsOf(format), cells, shade, m_font, gapAfter};
+    QList<Column> &columns = m_continued->columns;
+    QStringList &titleCells = m_continued->cells;
+    if (titleCells.isEmpty())
+        return;
+    titleCells.first() += QStringLiteral(" (continued)");
+    // The longer title takes the room of the empty cells after it rather
+    // than break into a second line.
+    for (qsizetype i = 1; i < columns.size() && i < titleCells.size() && titleCells.at(i).isEmpty(); ++i) {
+        columns[0].width += columns.at(i).width;
+        columns[i].width = 0;
     }
 }
 
-void ReportDocument::addTable(const QString &format, const QString &header, const QString &body,
-                              int headerShade, int bodyShade, bool final)
+QList<ReportDocument::Column> ReportDocument::columnsOf(const QString &format) const
 {
-    if (!m_open)
-        return;
     QList<Column> columns;
+    int total = 0;
     for (const QString &spec : format.split(QLatin1Char('|'))) {
         Column column;
         QString width = spec.trimmed();
@@ -184,154 +208,253 @@ void ReportDocument::addTable(const QString &format, const QString &header, cons
             width.remove(0, 1);
         }
         column.width = std::max(0, width.toInt());
+        total += column.width;
         columns.append(column);
     }
-    int tableWidth = 0;
-    for (const Column &column : columns)
-        tableWidth += column.width;
-
-    QList<QPair<QString, int>> rows;
-    if (!final && !header.isEmpty())
-        rows.append({header, headerShade});
-    if (!body.isEmpty())
-        rows.append({body, bodyShade});
-
-    // The frame's part on the page being written starts at frameTop.
-    int frameTop = -1;
-    for (const auto &row : rows) {
-        const int pagesBefore = pageCount();
-        const int yBefore = m_y;
-        const int top = addRow(columns, row.first, row.second);
-        if (pageCount() != pagesBefore) {
-            if (m_border == TableBorder::Box && frameTop >= 0)
-                placeFrame(m_pages[pagesBefore - 1], frameTop, yBefore, tableWidth);
-            frameTop = top;
-        } else if (frameTop < 0) {
-            frameTop = top;
-        }
+    // Several formats are wider than the room between the margins of an
+    // A4 page; their last columns give up the overflow, so that nothing is
+    // drawn into the margin or off a narrower paper.
+    int overflow = total - (m_pageWidth - m_marginLeft - m_marginRight);
+    for (qsizetype i = columns.size() - 1; i >= 0 && overflow > 0; --i) {
+        Column &column = columns[i];
+        const int giving = std::min(overflow, column.width - std::min(column.width, kNarrowestColumn));
+        column.width -= giving;
+        overflow -= giving;
     }
-    if (m_border == TableBorder::Box && frameTop >= 0)
-        placeFrame(page(), frameTop, m_y, tableWidth);
+    return columns;
 }
 
-int ReportDocument::addRow(const QList<Column> &columns, const QString &cells, int shade)
+ReportDocument::RowLayout ReportDocument::layoutRow(const QList<Column> &columns, const QStringList &cells,
+                                                    const ReportFont &font, int padX, int padY) const
 {
-    const int lineHeight = m_metrics->lineHeight(m_font);
-    const QStringList texts = cells.split(QLatin1Char('|'));
-
-    // Lines of every cell; a cell beyond the format keeps its own lines.
-    QList<QList<Line>> cellLinesOf;
-    int tableWidth = 0;
+    RowLayout row;
+    row.sources = cells;
+    row.font = font;
+    row.lineHeight = m_metrics->lineHeight(font);
+    row.padY = padY;
     for (const Column &column : columns)
-        tableWidth += column.width;
-    int rowLines = 1;
-    for (int i = 0; i < texts.size(); ++i) {
-        QString text = texts.at(i);
+        row.width += column.width;
+
+    const int rightEdge = m_pageWidth - m_marginRight;
+    const int blank = m_metrics->width(QStringLiteral(" "), font);
+    int x = m_marginLeft;
+    int textEnd = x;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        CellLayout cell;
+        cell.source = cells.at(i);
+        int begin = 0;
         int indent = 0;
-        if (i == 0 && text.startsWith(QLatin1Char('\t'))) {
-            text.remove(0, 1);
+        if (i == 0 && cell.source.startsWith(QLatin1Char('\t'))) {
+            begin = 1;
             indent = kIndent;
         }
-        QList<Line> lines;
-        for (const QString &line : cellLines(text)) {
-            if (i < columns.size()) {
-                const int room = columns.at(i).width - 2 * kCellPadX - indent;
-                for (const QString &part : wrap(line, room, m_font))
-                    lines.append({part, indent});
-            } else {
-                lines.append({line, 0});
-            }
+        const bool inFormat = i < columns.size();
+        if (inFormat) {
+            const Column &column = columns.at(i);
+            cell.x = x + padX + indent;
+            cell.width = column.width - 2 * padX - indent;
+            cell.alignRight = column.alignRight;
+        } else {
+            // A cell beyond the format follows the text before it, a blank
+            // apart, and breaks where it would pass the right margin.
+            cell.x = std::min(textEnd + blank, rightEdge - kNarrowestColumn);
+            cell.width = rightEdge - cell.x;
         }
-        rowLines = std::max(rowLines, int(lines.size()));
-        cellLinesOf.append(lines);
+        cell.lines = breakLines(cell.source, begin, cell.width, *m_metrics, font);
+        int widest = 0;
+        for (const TextLine &line : std::as_const(cell.lines))
+            widest = std::max(widest, m_metrics->width(line.text, font));
+        if (inFormat) {
+            textEnd = cell.alignRight ? cell.x + cell.width : cell.x + widest;
+            x += columns.at(i).width;
+        } else if (widest > 0) {
+            textEnd = cell.x + widest;
+        }
+        if (!inFormat)
+            cell.width = widest;
+        row.lineCount = std::max(row.lineCount, int(cell.lines.size()));
+        row.cells.append(cell);
     }
-    const int height = rowLines * lineHeight + 2 * kCellPadY;
+    return row;
+}
 
-    if (m_y + height > contentBottom() && m_y > m_pageStartY)
-        newPage();
-    const int top = m_y;
+void ReportDocument::addTable(const QString &format, const QStringList &header, const QStringList &body,
+                              int headerShade, int bodyShade, bool final)
+{
+    if (!m_open)
+        return;
+    const QList<Column> columns = columnsOf(format);
+    m_run = FrameRun{};
+    m_runWidth = 0;
+    for (const Column &column : columns)
+        m_runWidth += column.width;
+    if (!final && !header.isEmpty())
+        placeRow(layoutRow(columns, header, m_font, kCellPadX, kCellPadY), headerShade, true);
+    if (!body.isEmpty())
+        placeRow(layoutRow(columns, body, m_font, kCellPadX, kCellPadY), bodyShade, false);
+    flushFrameRun();
+}
+
+int ReportDocument::movingTop() const
+{
+    return m_kept.page == pageCount() - 1 ? m_kept.top : m_y;
+}
+
+void ReportDocument::placeRow(const RowLayout &row, int shade, bool headerRow)
+{
+    int next = 0; // the first line not placed yet
+    while (true) {
+        const int room = contentBottom() - m_y;
+        if (row.height(row.lineCount - next) <= room) {
+            placePiece(row, next, row.lineCount, shade, headerRow);
+            return;
+        }
+        // What a new page would take along (the kept header rows), and
+        // whether it would start higher there than here.
+        const int top = movingTop();
+        const bool higherThere = top > m_freshY;
+        // A row that fits on a page of its own, with the header rows kept
+        // with it, is not split.
+        if (next == 0 && higherThere &&
+            m_y - top + row.height(row.lineCount) <= contentBottom() - m_pageStartY) {
+            breakPage();
+            continue;
+        }
+        int fit = (room - 2 * row.padY) / std::max(1, row.lineHeight);
+        if (fit <= 0 && higherThere) {
+            breakPage();
+            continue;
+        }
+        // A page too small for one line still takes one, so that the
+        // report comes to an end.
+        fit = std::max(fit, 1);
+        placePiece(row, next, next + fit, shade, headerRow);
+        next += fit;
+        if (next >= row.lineCount)
+            return;
+        // Part of the row stands on this page: nothing above it moves.
+        m_kept = KeptRows{};
+        breakPage();
+    }
+}
+
+void ReportDocument::placePiece(const RowLayout &row, int from, int to, int shade, bool headerRow)
+{
     ReportPage &target = page();
-    target.rows.append(escaped(cells));
+    const int pageIndex = pageCount() - 1;
+    if (headerRow && m_kept.page != pageIndex)
+        m_kept = KeptRows{pageIndex, int(target.items.size()), int(target.rows.size()), m_y};
+    else if (!headerRow)
+        m_kept = KeptRows{};
+
+    const int top = m_y;
+    const int height = row.height(to - from);
     if (shade != 0) {
         PageItem fill;
         fill.kind = PageItem::Kind::Fill;
         fill.x = m_marginLeft;
         fill.y = top;
-        fill.w = tableWidth;
+        fill.w = row.width;
         fill.h = height;
         fill.shade = shade;
         target.items.append(fill);
     }
-    // A cell beyond the format follows the text before it, a blank apart,
-    // so that it stays on the paper however wide the last column is.
-    const int blank = m_metrics->width(QStringLiteral(" "), m_font);
-    int x = m_marginLeft;
-    int textEnd = x;
-    for (int i = 0; i < cellLinesOf.size(); ++i) {
-        const bool inFormat = i < columns.size();
-        const Column column = inFormat ? columns.at(i) : Column{};
-        const int cellX = inFormat ? x + kCellPadX : textEnd + blank;
-        int y = top + kCellPadY;
-        int widest = 0;
-        for (const Line &line : cellLinesOf.at(i)) {
-            const int width = m_metrics->width(line.text, m_font);
-            widest = std::max(widest, line.indent + width);
-            if (!line.text.isEmpty()) {
-                PageItem item;
-                item.x = cellX + line.indent;
-                item.y = y;
-                item.w = inFormat ? column.width - 2 * kCellPadX - line.indent : width;
-                item.h = lineHeight;
-                item.text = line.text;
-                item.font = m_font;
-                item.alignRight = column.alignRight;
-                target.items.append(item);
-            }
-            y += lineHeight;
-        }
-        if (inFormat) {
-            textEnd = column.alignRight ? x + column.width - kCellPadX : cellX + widest;
-            x += column.width;
-        } else if (widest > 0) {
-            textEnd = cellX + widest;
-        }
-    }
-    m_y = top + height;
-    return top;
-}
-
-QStringList ReportDocument::wrap(const QString &text, int width, const ReportFont &font) const
-{
-    if (text.isEmpty() || width <= 0 || m_metrics->width(text, font) <= width)
-        return {text};
-    QStringList lines;
-    QString current;
-    const auto flush = [&] {
-        lines.append(current);
-        current.clear();
-    };
-    for (const QString &word : text.split(QLatin1Char(' '))) {
-        const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-        if (m_metrics->width(candidate, font) <= width) {
-            current = candidate;
+    QStringList pieces;
+    for (const CellLayout &cell : row.cells) {
+        const int count = int(cell.lines.size());
+        if (from >= count) {
+            pieces << QString();
             continue;
         }
-        if (!current.isEmpty())
-            flush();
-        // A word wider than the cell is broken where it reaches the edge.
-        QString rest = word;
-        while (m_metrics->width(rest, font) > width && rest.size() > 1) {
-            int fit = 1;
-            while (fit < rest.size() && m_metrics->width(rest.left(fit + 1), font) <= width)
-                ++fit;
-            lines.append(rest.left(fit));
-            rest.remove(0, fit);
+        const int last = std::min(to, count) - 1;
+        const int start = from == 0 ? 0 : cell.lines.at(from).start;
+        pieces << cell.source.mid(start, cell.lines.at(last).end - start);
+        int y = top + row.padY;
+        for (int i = from; i <= last; ++i, y += row.lineHeight) {
+            const TextLine &line = cell.lines.at(i);
+            if (line.text.isEmpty())
+                continue;
+            PageItem item;
+            item.x = cell.x;
+            item.y = y;
+            item.w = cell.width;
+            item.h = row.lineHeight;
+            item.text = line.text;
+            item.font = row.font;
+            item.alignRight = cell.alignRight;
+            target.items.append(item);
         }
-        current = rest;
     }
-    if (!current.isEmpty() || lines.isEmpty())
-        flush();
-    return lines;
+    target.rows.append(joinedForDump(pieces));
+    m_y = top + height;
+
+    if (m_border == TableBorder::Box) {
+        if (m_run.page != pageIndex) {
+            flushFrameRun();
+            m_run = FrameRun{pageIndex, top, m_y};
+        } else {
+            m_run.bottom = m_y;
+        }
+    }
+}
+
+void ReportDocument::breakPage()
+{
+    const int from = pageCount() - 1;
+    const KeptRows kept = m_kept.page == from ? m_kept : KeptRows{};
+    QList<PageItem> keptItems;
+    QStringList keptRows;
+    const int keptHeight = kept.page >= 0 ? m_y - kept.top : 0;
+    if (kept.page >= 0) {
+        ReportPage &old = page();
+        keptItems = old.items.mid(kept.firstItem);
+        keptRows = old.rows.mid(kept.firstRow);
+        old.items.resize(kept.firstItem);
+        old.rows.resize(kept.firstRow);
+        if (m_run.page == from && m_run.top >= kept.top)
+            m_run.page = -2; // moves along below
+        else
+            flushFrameRun();
+    } else {
+        flushFrameRun();
+    }
+
+    newPage();
+
+    const int to = pageCount() - 1;
+    ReportPage &fresh = page();
+    if (kept.page >= 0) {
+        const int shift = m_y - kept.top;
+        for (PageItem item : std::as_const(keptItems)) {
+            item.y += shift;
+            fresh.items.append(item);
+        }
+        fresh.rows << keptRows;
+        if (m_run.page == -2)
+            m_run = FrameRun{to, m_run.top + shift, m_run.bottom + shift};
+        m_y += keptHeight;
+    } else if (m_continued) {
+        const RowLayout title =
+            layoutRow(m_continued->columns, m_continued->cells, m_continued->font, kCellPadX, kCellPadY);
+        const TableBorder border = m_border;
+        const FrameRun run = m_run;
+        m_border = TableBorder::None;
+        const int top = m_y;
+        placePiece(title, 0, title.lineCount, m_continued->shade, false);
+        placeFrame(fresh, top, m_y, title.width);
+        m_border = border;
+        m_run = run;
+        m_y += m_continued->gapAfter;
+    }
+    m_freshY = m_y;
+    m_kept = KeptRows{};
+}
+
+void ReportDocument::flushFrameRun()
+{
+    if (m_run.page >= 0 && m_run.page < pageCount())
+        placeFrame(m_pages[m_run.page], m_run.top, m_run.bottom, m_runWidth);
+    m_run = FrameRun{};
 }
 
 void ReportDocument::placeFrame(ReportPage &target, int top, int bottom, int width)
@@ -349,41 +472,85 @@ void ReportDocument::placeFrame(ReportPage &target, int top, int bottom, int wid
 
 void ReportDocument::placeHeaderAndFooter(ReportPage &target, int number)
 {
-    const QString pageNumber = QString::number(number);
-    target.header = QString(m_header).replace(QStringLiteral("%d"), pageNumber);
-    target.footer = QString(m_footer).replace(QStringLiteral("%d"), pageNumber);
-    const int width = m_pageWidth - m_marginLeft - m_marginRight;
-
-    // Left, centre and right part; the header's last line sits just above
-    // the top margin, the footer's first just below the bottom margin.
-    const auto place = [&](const QString &text, const ReportFont &font, bool above) {
-        const QStringList parts = text.split(QLatin1Char('|'));
-        const int lineHeight = m_metrics->lineHeight(font);
-        for (int p = 0; p < parts.size() && p < 3; ++p) {
-            const QStringList lines = cellLines(parts.at(p));
-            int y = above ? m_marginTop - kFrameGap - lineHeight * int(lines.size())
-                          : contentBottom() + kFrameGap;
-            for (const QString &line : lines) {
-                if (!line.isEmpty()) {
-                    PageItem item;
-                    item.font = font;
-                    item.text = line;
-                    item.h = lineHeight;
-                    item.y = y;
-                    const int lineWidth = m_metrics->width(line, font);
-                    item.w = p == 0 ? width : lineWidth;
-                    item.x = p == 0 ? m_marginLeft
-                                    : (p == 1 ? m_marginLeft + (width - lineWidth) / 2
-                                              : m_pageWidth - m_marginRight - lineWidth);
-                    item.alignRight = p == 2;
-                    target.items.append(item);
-                }
-                y += lineHeight;
-            }
+    const auto numbered = [number](const FrameText &text) {
+        QStringList parts = text.parts;
+        if (text.numberedPart >= 0) {
+            while (parts.size() <= text.numberedPart)
+                parts << QString();
+            parts[text.numberedPart] += QString::number(number);
         }
+        return parts;
     };
-    place(target.header, m_headerFont, true);
-    place(target.footer, m_footerFont, false);
+    target.header = numbered(m_header);
+    target.footer = numbered(m_footer);
+    placeFrameText(target, target.header, m_headerFont, true);
+    placeFrameText(target, target.footer, m_footerFont, false);
+}
+
+void ReportDocument::placeFrameText(ReportPage &target, const QStringList &parts, const ReportFont &given,
+                                    bool above)
+{
+    // Left, centre and right part; the header's last line sits just above
+    // the top margin, the footer's first just below the bottom margin. The
+    // left part breaks before the right one, and a text too long for the
+    // margin is set smaller rather than past the paper's edge.
+    const int width = m_pageWidth - m_marginLeft - m_marginRight;
+    const int room = (above ? m_marginTop : m_marginBottom) - kFrameGap;
+    ReportFont font = given;
+    QList<QList<TextLine>> lines;
+    int lineHeight = 0;
+    while (true) {
+        lines.clear();
+        lineHeight = m_metrics->lineHeight(font);
+        const QString right = parts.value(2);
+        int rightWidth = 0;
+        for (const TextLine &line : breakLines(right, 0, width, *m_metrics, font))
+            rightWidth = std::max(rightWidth, m_metrics->width(line.text, font));
+        int tallest = 0;
+        for (qsizetype p = 0; p < parts.size() && p < 3; ++p) {
+            const int partWidth = p == 0 && rightWidth > 0
+                                      ? width - rightWidth - m_metrics->width(QStringLiteral("  "), font)
+                                      : width;
+            lines.append(breakLines(parts.at(p), 0, partWidth, *m_metrics, font));
+            if (!parts.at(p).isEmpty())
+                tallest = std::max(tallest, int(lines.last().size()));
+        }
+        if (tallest * lineHeight <= room || font.size <= kSmallestFrameFont)
+            break;
+        font.size = std::max(kSmallestFrameFont, font.size - 0.5);
+    }
+    for (qsizetype p = 0; p < lines.size(); ++p) {
+        const QList<TextLine> &partLines = lines.at(p);
+        int y = above ? m_marginTop - kFrameGap - lineHeight * int(partLines.size())
+                      : contentBottom() + kFrameGap;
+        for (const TextLine &line : partLines) {
+            if (!line.text.isEmpty()) {
+                PageItem item;
+                item.font = font;
+                item.text = line.text;
+                item.h = lineHeight;
+                item.y = y;
+                const int lineWidth = m_metrics->width(line.text, font);
+                item.w = lineWidth;
+                item.x = p == 0 ? m_marginLeft
+                                : (p == 1 ? m_marginLeft + (width - lineWidth) / 2
+                                          : m_pageWidth - m_marginRight - lineWidth);
+                item.alignRight = p == 2;
+                target.items.append(item);
+            }
+            y += lineHeight;
+        }
+    }
+}
+
+QString ReportDocument::dumpText(const QString &cell)
+{
+    QString text = cell;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    text.replace(QLatin1Char('|'), QStringLiteral("\\|"));
+    return text;
 }
 
 QString ReportDocument::textDump() const
@@ -392,8 +559,8 @@ QString ReportDocument::textDump() const
     for (int i = 0; i < m_pages.size(); ++i) {
         const ReportPage &p = m_pages.at(i);
         const QString number = QString::number(i + 1);
-        dump += number + QStringLiteral(" header: ") + escaped(p.header) + QLatin1Char('\n');
-        dump += number + QStringLiteral(" footer: ") + escaped(p.footer) + QLatin1Char('\n');
+        dump += number + QStringLiteral(" header: ") + joinedForDump(p.header) + QLatin1Char('\n');
+        dump += number + QStringLiteral(" footer: ") + joinedForDump(p.footer) + QLatin1Char('\n');
         for (const QString &row : p.rows)
             dump += number + QStringLiteral(": ") + row + QLatin1Char('\n');
     }

@@ -11,7 +11,7 @@
 //   ReportDocument doc;
 //   doc.setPageSize(11906, 16838);
 //   if (doc.startDoc()) {
-//       doc.addTable("<1800|<7900", "Configuration Information|", "", 220, 0);
+//       doc.addTable("<1800|<7900", {"Configuration Information", ""}, {}, 220, 0);
 //       doc.endDoc();
 //   }
 
@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace report {
 
@@ -70,12 +71,20 @@ struct PageItem {
 
 struct ReportPage {
     QList<PageItem> items;
-    QStringList rows; // the printed rows, as textDump() shows them
-    QString header;   // the page's header and footer texts, "%d" replaced
-    QString footer;
+    QStringList rows;   // the printed rows, as textDump() shows them
+    QStringList header; // the page's header and footer parts, page number included
+    QStringList footer;
 };
 
 enum class TableBorder { None = 0, Box = 4 };
+
+// A page header or footer: its left, centre and right part, each printed
+// exactly as given (CR LF breaks a line). The page number is appended to
+// the part numberedPart; -1 for none.
+struct FrameText {
+    QStringList parts;
+    int numberedPart = -1;
+};
 
 class ReportDocument {
 public:
@@ -90,10 +99,6 @@ public:
     int pageWidth() const { return m_pageWidth; }
     int pageHeight() const { return m_pageHeight; }
     void setMargins(int left, int top, int right, int bottom);
-    void setMarginLeft(int twips) { m_marginLeft = twips; }
-    void setMarginTop(int twips) { m_marginTop = twips; }
-    void setMarginRight(int twips) { m_marginRight = twips; }
-    void setMarginBottom(int twips) { m_marginBottom = twips; }
     int marginLeft() const { return m_marginLeft; }
     int marginTop() const { return m_marginTop; }
     int marginRight() const { return m_marginRight; }
@@ -128,35 +133,51 @@ public:
     TableBorder tableBorder() const { return m_border; }
 
     // The table operation. format: "|"-separated columns, each "<" (left)
-    // or ">" (right) and a width in twips. header and body: "|"-separated
-    // cells; CR LF breaks a line inside a cell, a first cell starting with
-    // a tab is indented, empty cells print nothing and a cell beyond the
-    // format is placed after the last column. Without final a new table
-    // starts: a non-empty header is printed as its row, filled with
-    // headerShade; then the body row. With final only the body row is
-    // printed, as a further row of the running table. Shades are grey
-    // levels, 0 no fill. The border in force frames the rows printed.
-    void addTable(const QString &format, const QString &header, const QString &body, int headerShade,
+    // or ">" (right) and a width in twips; a table wider than the room
+    // between the margins gives up the overflow from its last columns.
+    // header and body: the cells, each printed exactly as given: CR LF
+    // breaks a line inside a cell, a first cell starting with a tab is
+    // indented, empty cells print nothing and a cell beyond the format is
+    // placed after the text before it. Without final a new table starts: a
+    // non-empty header is printed as its row, filled with headerShade; then
+    // the body row. With final only the body row is printed, as a further
+    // row of the running table. Shades are grey levels, 0 no fill. The
+    // border in force frames the rows printed.
+    //
+    // Paging: a row that does not fit in the room left starts a new page;
+    // a row taller than a page fills the room left and continues on the
+    // next pages line by line. A header row never stays alone at the foot
+    // of a page: when the row after it starts a new page, it moves along.
+    void addTable(const QString &format, const QStringList &header, const QStringList &body, int headerShade,
                   int bodyShade, bool final = false);
+
+    // While set, every page that a row continues on opens with this title
+    // row, its first cell followed by " (continued)", in the font in force
+    // when it was set, framed, and then moves down by gapAfter.
+    void setContinuedTitle(const QString &format, const QStringList &cells, int shade, int gapAfter);
+    void clearContinuedTitle() { m_continued.reset(); }
 
     // A text at the left margin and the current position; moves below it.
     void textAt(const QString &text);
     // A straight line between two points of the current page.
     void drawLine(int x1, int y1, int x2, int y2);
 
-    // Page header and footer: "left|centre|right" ("%d" = page number),
-    // printed in the font in force when they are given, on every page
+    // Page header and footer, printed in the font in force when they are
+    // given (smaller where they would not fit in the margin), on every page
     // closed while they stand.
-    void setHeaderText(const QString &text);
-    void setFooterText(const QString &text);
+    void setHeaderText(const FrameText &text);
+    void setFooterText(const FrameText &text);
 
     int pageCount() const { return int(m_pages.size()); }
     const QList<ReportPage> &pages() const { return m_pages; }
 
     // One line per header, footer and printed row, each preceded by its
-    // page number: "2 header: ...", "2 footer: ...", "2: cell|cell".
-    // CR LF in a cell shows as "\n", a tab as "\t".
+    // page number: "2 header: ...", "2 footer: ...", "2: cell|cell". A row
+    // continued on the next page shows there with the part printed there.
+    // In a cell CR LF shows as "\n", a tab as "\t" and a "|" as "\|".
     QString textDump() const;
+    // A cell's text as textDump() shows it.
+    static QString dumpText(const QString &cell);
 
     // Indent of a first cell that starts with a tab, and the space between
     // a cell's text and its edges.
@@ -169,20 +190,51 @@ private:
         int width = 0;
         bool alignRight = false;
     };
-    struct Line {
-        QString text;
-        int indent = 0;
+    struct CellLayout;
+    struct RowLayout;
+    // Header rows on the page being written that move along to the next
+    // page when the row after them does not start on this one.
+    struct KeptRows {
+        int page = -1;
+        int firstItem = 0;
+        int firstRow = 0;
+        int top = 0;
+    };
+    // The part of the running table's frame on one page.
+    struct FrameRun {
+        int page = -1;
+        int top = 0;
+        int bottom = 0;
+    };
+    struct ContinuedTitle {
+        QList<Column> columns;
+        QStringList cells;
+        int shade = 0;
+        ReportFont font;
+        int gapAfter = 0;
     };
 
     void openPage();
     void closePage();
     ReportPage &page() { return m_pages.last(); }
     int contentBottom() const { return m_pageHeight - m_marginBottom; }
-    // Places one row (on a new page when it does not fit); its top.
-    int addRow(const QList<Column> &columns, const QString &cells, int shade);
-    QStringList wrap(const QString &text, int width, const ReportFont &font) const;
+    QList<Column> columnsOf(const QString &format) const;
+    RowLayout layoutRow(const QList<Column> &columns, const QStringList &cells, const ReportFont &font,
+                        int padX, int padY) const;
+    // Places a row from the current position on as many pages as it needs.
+    void placeRow(const RowLayout &row, int shade, bool headerRow);
+    // Places lines [from, to) of a row at the current position.
+    void placePiece(const RowLayout &row, int from, int to, int shade, bool headerRow);
+    // Where the part that a new page would take along starts: the kept
+    // header rows, else the current position.
+    int movingTop() const;
+    // A new page inside a table: the kept header rows move along, or the
+    // continued title opens the page.
+    void breakPage();
     void placeFrame(ReportPage &target, int top, int bottom, int width);
+    void flushFrameRun();
     void placeHeaderAndFooter(ReportPage &page, int number);
+    void placeFrameText(ReportPage &target, const QStringList &parts, const ReportFont &font, bool above);
 
     const TextMetrics *m_metrics;
     EstimatedTextMetrics m_estimated;
@@ -195,15 +247,20 @@ private:
     int m_marginBottom = 1440;
     int m_y = 0;
     int m_pageStartY = 0; // where the page's rows begin, below its frame
+    int m_freshY = 0;     // and below what a page break put there itself
     bool m_open = false;
     ReportFont m_font;
     TableBorder m_border = TableBorder::None;
-    QString m_header;
+    FrameText m_header;
     ReportFont m_headerFont;
-    QString m_footer;
+    FrameText m_footer;
     ReportFont m_footerFont;
     std::function<void()> m_onNewPage;
     bool m_inNewPage = false;
+    KeptRows m_kept;
+    FrameRun m_run;
+    int m_runWidth = 0;
+    std::optional<ContinuedTitle> m_continued;
     QList<ReportPage> m_pages;
 };
 

@@ -6,6 +6,7 @@
 #include "ReportDocument.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace report {
 
@@ -13,18 +14,26 @@ namespace report {
 inline constexpr int kHeadingShade = 220; // section headings and most rows
 inline constexpr int kGroupShade = 235;   // group headings and their rows
 
+// The cells of a row that the program writes itself, "|" between cells:
+// "Main||" is three cells. Only for the program's own texts: a text from
+// the setup, the catalogue or the user goes into a cell of its own and is
+// printed as it stands, "|" and all.
+QStringList fixedCells(const char *row);
+
 // Bold, 2 points larger, framed: the heading text as the header of a new
 // table in the format "<7900|<1800" filled with kHeadingShade. Leaves the
 // font and the border (none) as they were before.
-void printHeading(ReportDocument &doc, const QString &heading);
+void printHeading(ReportDocument &doc, const char *heading);
 
 // A framed heading of a new table in a given format, font size + sizeStep
 // and bold as given; the border is none afterwards.
-void printFramedHeader(ReportDocument &doc, const QString &format, const QString &header, int shade,
+void printFramedHeader(ReportDocument &doc, const QString &format, const QStringList &header, int shade,
                        double sizeStep, bool bold);
 
-// One row of the running table: "label|value[|more]".
-void printRow(ReportDocument &doc, const QString &format, const QString &row, int shade = kHeadingShade);
+// One row of the running table: label, value and further cells.
+void printRow(ReportDocument &doc, const QString &format, const QStringList &cells,
+              int shade = kHeadingShade);
+void printRow(ReportDocument &doc, const QString &format, const char *fixedRow, int shade = kHeadingShade);
 
 // "Yes" or "No".
 QString yesNo(bool value);

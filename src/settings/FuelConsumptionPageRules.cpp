@@ -1,6 +1,6 @@
 #include "FuelConsumptionPageRules.h"
 
-#include "common/VersionCompare.h"
+#include "setup/FirmwareTable.h"
 #include "setup/Setup.h"
 
 namespace settings::fuel {
@@ -12,8 +12,7 @@ Frames framesOf(bool firmwareFormat648)
 
 bool needsVersionRead(const QString &cachedFirmware)
 {
-    return cachedFirmware.isEmpty() ||
-           common::compareVersion(cachedFirmware, QString::fromLatin1(kEstimationFirmware)) < 0;
+    return !setup::firmware::has(setup::firmware::Feature::FuelEstimation, cachedFirmware);
 }
 
 common::Status writeDefaults(setup::Setup &project)

@@ -19,8 +19,6 @@ namespace settings::fuel {
 
 // The measuring type stored when the catalogue offers none to choose.
 inline constexpr int kNoMeasuringType = 10;
-// The first firmware that estimates the consumption.
-inline constexpr const char *kEstimationFirmware = "6.48";
 
 struct Limits {
     double minimum;

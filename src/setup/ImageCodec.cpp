@@ -1,5 +1,6 @@
 #include "ImageCodec.h"
 
+#include "FirmwareTable.h"
 #include "ImageLayout.h"
 #include "UnitText.h"
 
@@ -189,7 +190,7 @@ int positionOfSlot(const GroupDesc &g, const SetupData &d, int k)
 
 bool holds(const QString &target, Area a)
 {
-    return target.isEmpty() || firmwareHolds(target, a);
+    return target.isEmpty() || firmware::holds(a, target);
 }
 
 QByteArray toBytes(const SetupImage &words, int byteCount)
@@ -259,7 +260,7 @@ common::Status decode(const SetupImage &words, const QString &firmware, SetupDat
     const QByteArray b = toBytes(words, kWholeImageWords * 2);
     const Layout &l = layout();
     // A receive does not read back what only a transmit writes.
-    const auto decoded = [&](Area a) { return a != Area::Fw652 && firmwareHolds(firmware, a); };
+    const auto decoded = [&](Area a) { return a != Area::Fw652 && firmware::holds(a, firmware); };
 
     // Collections without fixed entries are rebuilt from the numbers of their records.
     for (const Region &r : l.regions) {

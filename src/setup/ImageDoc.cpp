@@ -1,5 +1,6 @@
 #include "ImageDoc.h"
 
+#include "FirmwareTable.h"
 #include "ImageLayout.h"
 
 namespace setup::image {
@@ -45,11 +46,10 @@ QString areaName(Area a)
     case Area::Base:
         return QStringLiteral("all");
     case Area::Fw640:
-        return QStringLiteral("6.40+");
-    case Area::Fw652:
-        return QStringLiteral("6.52+ (written only)");
     case Area::Fw653:
-        return QStringLiteral("6.53+");
+        return firmware::firstHolding(a) + QLatin1Char('+');
+    case Area::Fw652:
+        return firmware::firstHolding(a) + QStringLiteral("+ (written only)");
     case Area::CounterBlock:
         return QStringLiteral("all (counter block)");
     case Area::ServiceBlock:

@@ -1,6 +1,6 @@
 #include "ImageLayout.h"
 
-#include "FirmwareVersion.h"
+#include "FirmwareTable.h"
 #include "SetupImage.h"
 
 #include <algorithm>
@@ -131,13 +131,12 @@ std::pair<int, int> areaBounds(Area a)
 {
     switch (a) {
     case Area::Base:
-        return {0, kBaseWords * 2};
     case Area::Fw640:
-        return {kBaseWords * 2, kFw650Words * 2};
     case Area::Fw652:
-        return {kFw652ExtraWord * 2, (kFw652ExtraWord + kFw652ExtraWords) * 2};
-    case Area::Fw653:
-        return {kFw653ExtraWord * 2, (kFw653ExtraWord + kFw653ExtraWords) * 2};
+    case Area::Fw653: {
+        const firmware::WordSpan words = firmware::areaWords(a);
+        return {words.word * 2, words.end() * 2};
+    }
     case Area::CounterBlock:
         return {kCounterBlockByte, kCounterBlockByte + kCounterBlockBytes};
     case Area::ServiceBlock:
@@ -154,32 +153,14 @@ const Layout &layout()
     return built;
 }
 
-bool firmwareHolds(const QString &firmware, Area a)
-{
-    switch (a) {
-    case Area::Base:
-    case Area::CounterBlock:
-    case Area::ServiceBlock:
-        return true;
-    case Area::Fw640:
-        return common::compareVersion(firmware, QStringLiteral("6.40")) >= 0;
-    case Area::Fw652:
-        return common::compareVersion(firmware, QStringLiteral("6.52")) >= 0;
-    case Area::Fw653:
-        return common::compareVersion(firmware, QStringLiteral("6.53")) >= 0;
-    case Area::File:
-        break;
-    }
-    return false;
-}
-
 int wordsNeeded(const QString &firmware)
 {
-    if (firmwareHolds(firmware, Area::Fw653))
-        return kWholeImageWords;
-    if (firmwareHolds(firmware, Area::Fw640))
-        return kFw650Words;
-    return kBaseWords;
+    int needed = 0;
+    for (Area a : {Area::Base, Area::Fw640, Area::Fw653}) {
+        if (firmware::holds(a, firmware))
+            needed = std::max(needed, firmware::areaWords(a).end());
+    }
+    return needed;
 }
 
 } // namespace setup::image

@@ -43,10 +43,9 @@ const Layout &layout();
 // First byte and the byte after the last of an area.
 std::pair<int, int> areaBounds(Area a);
 
-// The areas a firmware's image holds: which a transmit for it writes and a
-// receive from it reads.
-bool firmwareHolds(const QString &firmware, Area a);
-// Image words a receive from that firmware must deliver for its areas.
+// Image words a receive from that firmware must deliver for the areas it
+// reads back (setup/FirmwareTable.h tells which the firmware holds; the
+// written-only area is not read back).
 int wordsNeeded(const QString &firmware);
 
 // The unit's service record bytes holding the next-service value (a byte of

@@ -35,16 +35,6 @@ bool decodeStrictly(const char *utf8, qsizetype size, QString &out)
     return !decoder.hasError();
 }
 
-// A member's element holds plain text only: a comment or an element inside
-// it would split the text, and only its first piece would be read.
-bool holdsPlainText(pugi::xml_node node)
-{
-    const pugi::xml_node first = node.first_child();
-    if (!first)
-        return true;
-    return !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata);
-}
-
 bool isAsciiBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -245,7 +235,7 @@ struct Reader {
     {
         if (m.kind == Kind::Signal)
             return readSignal(node, out);
-        if (!holdsPlainText(node))
+        if (!common::holdsPlainText(node))
             return fail(node, QStringLiteral("%1 holds more than plain text").arg(QLatin1String(m.name)));
         const bool plain = !attributeValue(node, "encoding");
         switch (m.kind) {
@@ -378,6 +368,13 @@ struct Reader {
     bool readMembers(pugi::xml_node parent, const GroupDesc &g, int number, void *record)
     {
         MemberCursor members(g);
+        // A member given twice would have its first value overwritten
+        // unnoticed: it is refused as a repeated item is. Each member's
+        // indexes have their places in one list.
+        std::vector<int> firstSlot(g.members.size() + 1, 0);
+        for (size_t i = 0; i < g.members.size(); ++i)
+            firstSlot[i + 1] = firstSlot[i] + g.members[i].count;
+        std::vector<bool> seen(size_t(firstSlot.back()), false);
         for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
             if (node.type() != pugi::node_element)
                 continue;
@@ -398,6 +395,10 @@ struct Reader {
                                           .arg(m->count - 1));
                 index = int(i);
             }
+            const size_t slot = size_t(firstSlot[size_t(m - g.members.data())] + index);
+            if (seen[slot])
+                return fail(node, memberLabel(g, number, *m, index) + QStringLiteral(" appears twice"));
+            seen[slot] = true;
             Value v;
             if (!readValue(node, *m, v))
                 return false;
@@ -526,18 +527,22 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
     reader.passOverUnknown = common::compareVersion(result.version, readerVersion) > 0;
     reader.checkEachText = check.brokenReference;
 
+    std::vector<bool> groupsRead(allGroups().size(), false);
     for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element)
             continue;
         const GroupDesc *g = groupOfElement(node.name());
         bool ok = true;
-        if (!g)
+        if (!g) {
             ok = reader.passOverUnknown ||
                  reader.fail(node, QStringLiteral("unknown element %1").arg(QString::fromUtf8(node.name())));
-        else if (g->isCollection())
-            ok = reader.readCollection(node, *g, out);
-        else
-            ok = reader.readMembers(node, *g, 0, g->mutableRecord(out, 0));
+        } else if (const size_t at = size_t(g - allGroups().data()); groupsRead[at]) {
+            ok = reader.fail(node, QStringLiteral("%1 appears twice").arg(QString::fromUtf8(node.name())));
+        } else {
+            groupsRead[at] = true;
+            ok = g->isCollection() ? reader.readCollection(node, *g, out)
+                                   : reader.readMembers(node, *g, 0, g->mutableRecord(out, 0));
+        }
         if (!ok) {
             result.status =
                 common::Status::fail(QStringLiteral("The project file is damaged, %1.").arg(reader.error));

@@ -14,6 +14,8 @@
 namespace setup::projectfile {
 
 inline constexpr const char *kFormatTag = "PWF";
+// Larger files are no project files; they are refused before they are parsed.
+inline constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
 // The whole file for the data, written by the given file version.
 QByteArray write(const SetupData &data, const QString &fileVersion);

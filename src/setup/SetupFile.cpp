@@ -13,9 +13,6 @@ namespace setup {
 
 namespace {
 
-// Larger files are no project files; they are refused before they are parsed.
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
-
 // The same user name as the rest of the program shows, which does not
 // depend on the environment.
 QString savingUser()
@@ -50,7 +47,7 @@ common::Status Setup::takeLoaded(const QByteArray &bytes)
 
 common::Status Setup::loadFile(const QString &path)
 {
-    const common::Result<QByteArray> bytes = common::readRegularFile(path, kMaxFileBytes);
+    const common::Result<QByteArray> bytes = common::readRegularFile(path, projectfile::kMaxFileBytes);
     if (!bytes) {
         m_formatTag.clear();
         m_savedByVersion.clear();

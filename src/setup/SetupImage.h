@@ -13,14 +13,8 @@ using SetupImage = std::vector<quint16>;
 
 namespace image {
 
-inline constexpr int kWholeImageWords = 7242; // bytes 0-14483
-inline constexpr int kBaseWords = 2108;       // firmware below 6.40: bytes 0-4215
-inline constexpr int kFw640Words = 5472;      // 6.40 up to below 6.50: bytes 0-10943
-inline constexpr int kFw650Words = 2364;      // 6.50 and later: bytes 0-4727
-inline constexpr int kFw652ExtraWord = 5472;  // 6.52 and later: 66 words written only
-inline constexpr int kFw652ExtraWords = 66;
-inline constexpr int kFw653ExtraWord = 5834; // 6.53 and later: 1408 words read on receive
-inline constexpr int kFw653ExtraWords = 1408;
+// Bytes 0-14483. Which words each firmware holds: setup/FirmwareTable.h.
+inline constexpr int kWholeImageWords = 7242;
 
 inline constexpr int kCounterBlockByte = 3072; // 12 words
 inline constexpr int kCounterBlockBytes = 24;

@@ -1,4 +1,5 @@
 // The image members of Setup.
+#include "FirmwareTable.h"
 #include "FirmwareVersion.h"
 #include "ImageCodec.h"
 #include "ImageLayout.h"
@@ -11,7 +12,7 @@ common::Status Setup::setTargetFirmware(const QString &firmware)
     const QString fw = firmware.trimmed();
     if (fw.isEmpty() || !isVersionText(fw))
         return common::Status::fail(QStringLiteral("\"%1\" is not a firmware version.").arg(firmware));
-    if (!image::firmwareHolds(fw, Area::Fw653)) {
+    if (!firmware::has(firmware::Feature::SpnAlarms, fw)) {
         QStringList inUse;
         for (const SPNAlarmData &a : m_data.spnAlarms) {
             if (a.InUse)
@@ -20,8 +21,9 @@ common::Status Setup::setTargetFirmware(const QString &firmware)
         if (!inUse.isEmpty())
             return common::Status::fail(
                 QStringLiteral("Firmware %1 has no room for SPN alarms (entries %2 are in use); "
-                               "they need firmware 6.53 or later.")
-                    .arg(fw, inUse.join(QStringLiteral(", "))));
+                               "they need firmware %3 or later.")
+                    .arg(fw, inUse.join(QStringLiteral(", ")),
+                         firmware::firstWith(firmware::Feature::SpnAlarms)));
     }
     m_targetFirmware = fw;
     return common::Status::ok();

@@ -46,11 +46,26 @@ TEST(SetupImageFileText, OnlyTheValueAfterTheColonIsReadBack)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto words = unitlink::parseImageFileText(c.line + "\r\n");
+        // After a line with a value: a file needs one to be an image at all.
+        const auto words = unitlink::parseImageFileText("0\t:\t9\r\n" + c.line + "\r\n");
         ASSERT_TRUE(words) << words.error().toStdString();
-        ASSERT_EQ(words.value().size(), 1u);
-        EXPECT_EQ(words.value()[0], c.word);
+        ASSERT_EQ(words.value().size(), 2u);
+        EXPECT_EQ(words.value()[1], c.word);
     }
+}
+
+TEST(SetupImageFileText, AFileWithoutAnyValueLineIsNoImage)
+{
+    // Another text file would otherwise be decoded as an image of zeros.
+    for (const QByteArray &text : {QByteArray(""), QByteArray("\r\n\r\n"), QByteArray("hello\r\nworld\r\n"),
+                                   QByteArray("1\t:\tabc\r\n2:\r\n"), QByteArray("<spns><spn/></spns>")}) {
+        SCOPED_TRACE(text.toStdString());
+        const auto words = unitlink::parseImageFileText(text);
+        ASSERT_FALSE(words);
+        EXPECT_TRUE(words.error().contains("no line of a setup image")) << words.error().toStdString();
+    }
+    EXPECT_TRUE(unitlink::parseImageFileText("0:0"));
+    EXPECT_TRUE(unitlink::parseImageFileText("x\r\n0\t:\t 7\r\n"));
 }
 
 TEST(SetupImageFileText, TheNthLineGivesWordNMinusOneWithOrWithoutAFinalLineEnd)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <fcntl.h>
@@ -177,6 +178,39 @@ TEST_F(SimulatedUnitLine, APacedLineTakesItsCharacterTime)
     EXPECT_LT(ms, 1500) << "a loaded machine may be slow, but not by seconds";
     EXPECT_EQ(sim->bytesReceived(), 8u);
     EXPECT_EQ(sim->bytesSent(), 255u);
+}
+
+// The simulated unit keeps the unit's memory sizes of its own, so that a
+// wrong size in the program's map shows in a test instead of agreeing with
+// it; the protocol document is what both answer to.
+TEST(SimulatedUnitMemory, ItsSizesAreTheDocumentedOnes)
+{
+    QFile doc(QStringLiteral(PARVEL_SOURCE_DIR "/docs/link-protocol.md"));
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(doc.readAll()).simplified();
+    const auto memory = QRegularExpression(QStringLiteral("Memory: the (\\d+) words")).match(text);
+    ASSERT_TRUE(memory.hasMatch()) << "docs/link-protocol.md no longer tells the simulated unit's memory";
+    EXPECT_EQ(unitsim::UnitModel::kWords, memory.captured(1).toInt());
+
+    const auto strict = QRegularExpression(QStringLiteral("setup image, (\\d+) words below (\\d+)\\.(\\d+), "
+                                                          "(\\d+) below (\\d+)\\.(\\d+), else (\\d+),"))
+                            .match(text);
+    ASSERT_TRUE(strict.hasMatch()) << "docs/link-protocol.md no longer tells what --strict lets through";
+    const auto number = [&](int n) { return strict.captured(n).toInt(); };
+    const int oldest = number(1), middle = number(4), newest = number(7);
+    const int major1 = number(2), minor1 = number(3), major2 = number(5), minor2 = number(6);
+    const struct {
+        int major;
+        int minor;
+        int words;
+    } cases[] = {
+        {major1 - 1, 99, oldest}, {major1, 5, oldest},          {major1, minor1 - 1, oldest},
+        {major1, minor1, middle}, {major2, minor2 - 1, middle}, {major2, minor2, newest},
+        {major2 + 1, 0, newest},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(unitsim::UnitModel::imageWords(c.major, c.minor), c.words) << c.major << "." << c.minor;
+    EXPECT_EQ(newest, unitsim::UnitModel::kWords);
 }
 
 } // namespace

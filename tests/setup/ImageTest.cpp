@@ -1,6 +1,7 @@
 // The setup image: layout, round trip at every firmware size, target firmware, damaged images.
 #include "DocSection.h"
 #include "Samples.h"
+#include "setup/FirmwareTable.h"
 #include "setup/FirmwareVersion.h"
 #include "setup/ImageDoc.h"
 #include "setup/ImageLayout.h"
@@ -12,18 +13,19 @@ using namespace setup::image;
 
 namespace {
 
-// The image a receive from a unit of that firmware hands over.
+// The image a receive from a unit of that firmware hands over, as the
+// unit's documentation gives it (not the firmware table, which it checks).
 SetupImage receivedImage(const SetupImage &whole, const QString &fw)
 {
     SetupImage words = whole;
     if (common::compareVersion(fw, "6.40") < 0)
-        words.resize(kBaseWords);
+        words.resize(2108);
     else if (common::compareVersion(fw, "6.50") < 0)
-        words.resize(kFw640Words);
+        words.resize(5472);
     else if (common::compareVersion(fw, "6.53") < 0)
-        words.resize(kFw650Words);
+        words.resize(2364);
     else
-        std::fill(words.begin() + kFw650Words, words.begin() + kFw653ExtraWord, 0);
+        std::fill(words.begin() + 2364, words.begin() + 5834, 0);
     return words;
 }
 
@@ -117,7 +119,7 @@ TEST(SetupImage, EveryMemberSurvivesEncodeAndDecodeAtEveryFirmwareSize)
                 const Value &got) {
                 if (isLastTransfer(m))
                     return;
-                const bool holds = m.inImage() && m.area != Area::Fw652 && firmwareHolds(fw, m.area);
+                const bool holds = m.inImage() && m.area != Area::Fw652 && firmware::holds(m.area, fw);
                 // What the image does not hold keeps the fresh setup's value (blank
                 // for the items an image makes anew).
                 const int fp = g.isCollection() ? g.positionOf(fresh, n) : 0;
@@ -267,9 +269,9 @@ TEST(SetupImage, DamagedImagesAreRefusedAndChangeNothing)
     };
     const Case cases[] = {
         {"empty", SetupImage(), "6.39", "needs 2108"},
-        {"short for 6.39", SetupImage(good.begin(), good.begin() + kBaseWords - 1), "6.39", "needs 2108"},
-        {"short for 6.50", SetupImage(good.begin(), good.begin() + kFw650Words - 1), "6.50", "needs 2364"},
-        {"short for 6.53", SetupImage(good.begin(), good.begin() + kFw650Words), "6.53", "needs 7242"},
+        {"short for 6.39", SetupImage(good.begin(), good.begin() + 2107), "6.39", "needs 2108"},
+        {"short for 6.50", SetupImage(good.begin(), good.begin() + 2363), "6.50", "needs 2364"},
+        {"short for 6.53", SetupImage(good.begin(), good.begin() + 2364), "6.53", "needs 7242"},
         {"ten window lines", withByte(placeOf(Group::Info, "Text"), 10), "6.39", "InfoText.Text"},
         {"speed relay slot with number 9", withByte(regionOf(Group::SpeedRelay).start, 9), "6.39",
          "SpeedRelays"},

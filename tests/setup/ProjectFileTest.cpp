@@ -127,6 +127,11 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
     outOfRange.replace(QByteArray("<Language>"), QByteArray("<Language>3000"));
     QByteArray duplicate = good;
     duplicate.replace(QByteArray("<SpeedRelay number=\"3\">"), QByteArray("<SpeedRelay number=\"4\">"));
+    // A member or a settings object given twice: the second would win unnoticed.
+    QByteArray twiceIndexed = good;
+    twiceIndexed.replace(QByteArray("<PickupSource index=\"1\">"), QByteArray("<PickupSource index=\"0\">"));
+    QByteArray twiceObject = good;
+    twiceObject.replace(QByteArray("<StandbySettings>"), QByteArray("<MainSettings/><StandbySettings>"));
     QByteArray unknown = good;
     unknown.replace(QByteArray("<Language>"), QByteArray("<Colour>red</Colour><Language>"));
     QByteArray noVersion = good;
@@ -160,6 +165,10 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
         {"cut after the root tag", good.left(good.indexOf("<Setup>")), "PWF", "3.0", "damaged"},
         {"value out of range", outOfRange, "PWF", "3.0", "MainSettings.Language"},
         {"duplicate item", duplicate, "PWF", "3.0", "SpeedRelay 4 appears twice"},
+        {"member twice", withName("<ProjectName>a</ProjectName><ProjectName>b</ProjectName>"), "PWF", "3.0",
+         "MainSettings.ProjectName appears twice"},
+        {"indexed member twice", twiceIndexed, "PWF", "3.0", "PickupSource(0) appears twice"},
+        {"settings object twice", twiceObject, "PWF", "3.0", "MainSettings appears twice"},
         {"unknown element of this version", unknown, "PWF", "3.0", "Colour"},
         {"no version", noVersion, "PWF", "", "no valid version"},
         {"item number out of range", badNumber, "PWF", "3.0", "AnalogInput needs a number"},

@@ -39,6 +39,12 @@ std::optional<PdfContents> readPdf(const QString &path, QString *error)
             pdf.pages = line.mid(6).trimmed().toInt();
         else if (line.startsWith(QLatin1String("Title:")))
             pdf.title = line.mid(6).trimmed();
+        else if (line.startsWith(QLatin1String("Page size:"))) {
+            static const QRegularExpression size(QStringLiteral("([0-9.]+) x ([0-9.]+) pts"));
+            const QRegularExpressionMatch match = size.match(line);
+            if (match.hasMatch())
+                pdf.pageSize = QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+        }
     }
     const auto text =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}, error);

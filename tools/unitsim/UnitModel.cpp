@@ -1,9 +1,8 @@
 #include "UnitModel.h"
 
+#include "common/FileReplace.h"
+#include "common/RegularFile.h"
 #include "link/UnitMemoryMap.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 #include <modbus/modbus.h>
 #include <sys/socket.h>
@@ -96,10 +95,10 @@ void UnitModel::setWords(int address, const Words &values)
 
 common::Status UnitModel::loadMemory(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return common::Status::fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(2 * kWords + 1);
+    const common::Result<QByteArray> read = common::readRegularFile(path, 2 * kWords);
+    if (!read)
+        return common::Status::fail(read.error());
+    const QByteArray &bytes = read.value();
     if (bytes.size() != 2 * kWords)
         return common::Status::fail(
             QStringLiteral("%1 is not a unit memory file: it must hold exactly %2 bytes.")
@@ -122,10 +121,7 @@ common::Status UnitModel::saveMemory(const QString &path) const
             bytes.append(static_cast<char>(m_map->tab_registers[i] & 0xFF));
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return common::Status::fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return common::Status::ok();
+    return common::replaceFile(path, bytes);
 }
 
 std::uint32_t UnitModel::parameter(int number) const
@@ -209,19 +205,22 @@ void UnitModel::setCommandDelay(std::chrono::milliseconds delay)
     m_commandDelay = delay;
 }
 
+int UnitModel::imageWords(int major, int minor)
+{
+    // Firmware from 6.50 on holds the whole image, diagnosis data included.
+    if (major < 6 || (major == 6 && minor < 40))
+        return 2108;
+    if (major == 6 && minor < 50)
+        return 5472;
+    return kWords;
+}
+
 int UnitModel::imageLimitLocked() const
 {
     const std::uint32_t version =
         (std::uint32_t(m_map->tab_input_registers[2 * unitlink::FirmwareVersion]) << 16) |
         m_map->tab_input_registers[2 * unitlink::FirmwareVersion + 1];
-    const int major = (version >> 8) & 0xFF;
-    const int minor = version & 0xFF;
-    // Firmware from 6.50 on holds the whole image, diagnosis data included.
-    if (major < 6 || (major == 6 && minor < 40))
-        return unitlink::kImageWordsBelow640;
-    if (major == 6 && minor < 50)
-        return unitlink::kImageWords640To649;
-    return kWords;
+    return imageWords((version >> 8) & 0xFF, version & 0xFF);
 }
 
 QByteArray UnitModel::exceptionReply(const QByteArray &frame, int code)

@@ -59,7 +59,13 @@ struct LogTexts {
 
 class UnitModel {
 public:
+    // The unit's memory and its setup image by firmware are the simulated
+    // unit's own, not the program's, so that a test finds the program's
+    // map wrong; a test holds them to docs/link-protocol.md.
     static constexpr int kWords = 7242;
+    // The words of the setup image a unit of that firmware serves from
+    // word 0 (what --strict lets through).
+    static int imageWords(int major, int minor);
     // Parameters 0..kParameters-1 are input registers 2n and 2n + 1.
     static constexpr int kParameters = 4096;
     // The exception code of a write while the unit is locked.

@@ -1,10 +1,10 @@
 #include "CountersDialog.h"
 
 #include "common/Messages.h"
-#include "common/VersionCompare.h"
 #include "link/EngineHours.h"
 #include "link/UnitRoutines.h"
 #include "pagekit/NumberBox.h"
+#include "setup/FirmwareTable.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -21,12 +21,9 @@ constexpr int kNewerFirmwareNote = 402;
 constexpr int kHoursNotSet = 176;
 constexpr int kHoursSetAfterPowerOn = 177;
 constexpr int kHoursSetAtOnce = 477;
-// From this firmware on the unit takes a new reading at once.
-const QString kImmediateFirmware = QStringLiteral("6.39");
-
 bool immediateFirmware(const QString &firmware)
 {
-    return common::compareVersion(firmware, kImmediateFirmware) >= 0;
+    return setup::firmware::has(setup::firmware::Feature::EngineHoursAtOnce, firmware);
 }
 
 } // namespace

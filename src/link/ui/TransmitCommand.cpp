@@ -13,6 +13,7 @@
 #include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "setup/FirmwareTable.h"
 #include "setup/Setup.h"
 
 namespace unitlink::ui {
@@ -23,12 +24,9 @@ using namespace common::messages;
 
 constexpr std::uint32_t kAsk = Question | YesNo | DefaultButton2 | Foreground;
 constexpr std::uint32_t kConfirm = Question | OkCancel | Foreground;
-constexpr int kRelayFunctionMissingBefore656 = 95;
-
-bool after(const QString &fw, const char *version)
-{
-    return common::compareVersion(fw, QString::fromLatin1(version)) >= 0;
-}
+using setup::firmware::Feature;
+// The relay function that only units with Feature::RelayFunction95 know.
+constexpr int kRelayFunction95 = 95;
 
 // Steps 1 to 12: every check before anything is written. False ends the
 // command after the check's own message.
@@ -61,8 +59,8 @@ bool checksPass(pagekit::CommandHost &host, const TransmitCommandHooks &hooks, c
     if (unitKnown && common::compareVersion(fw, supported) > 0 &&
         ask(99, kConfirm, {setup::Setup::version(), fw, supported}) != Ok)
         return false;
-    if (unitKnown && !after(fw, "6.40") && project.mainSettings().ShutdownOverride() &&
-        ask(166, kConfirm, {fw, supported}) != Ok)
+    if (unitKnown && !setup::firmware::has(Feature::ShutdownOverride, fw) &&
+        project.mainSettings().ShutdownOverride() && ask(166, kConfirm, {fw, supported}) != Ok)
         return false;
 
     bool goOn = true;
@@ -77,9 +75,9 @@ bool checksPass(pagekit::CommandHost &host, const TransmitCommandHooks &hooks, c
         if (hours != -1 && passedServiceInterval(project, hours) >= 0)
             goOn = ask(197, Question | YesNo, {}) == Yes;
     }
-    if (unitKnown && !after(fw, "6.56") && relayFunctionInUse(project, kRelayFunctionMissingBefore656))
-        ask(198, Information | OkOnly,
-            {common::codewords::fixedFunctionName(kRelayFunctionMissingBefore656), fw});
+    if (unitKnown && !setup::firmware::has(Feature::RelayFunction95, fw) &&
+        relayFunctionInUse(project, kRelayFunction95))
+        ask(198, Information | OkOnly, {common::codewords::fixedFunctionName(kRelayFunction95), fw});
     return goOn;
 }
 

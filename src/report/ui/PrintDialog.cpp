@@ -46,6 +46,10 @@ PrintDialog::PrintDialog(PrintPlatform &platform, const QString &documentName, Q
     form->addRow(QString(), m_preview);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // The report can always be kept as a PDF file, also with a printer.
+    m_savePdf = m_buttons->addButton(QStringLiteral("Save as &PDF..."), QDialogButtonBox::ActionRole);
+    m_savePdf->setAutoDefault(false);
+    connect(m_savePdf, &QPushButton::clicked, this, &PrintDialog::savePdf);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_buttons);
@@ -72,6 +76,7 @@ void PrintDialog::showPrinter()
     // Without a printer the report can still be kept, as a PDF file.
     m_buttons->button(QDialogButtonBox::Ok)
         ->setText(m_printer.isEmpty() ? QStringLiteral("Save as &PDF...") : QStringLiteral("OK"));
+    m_savePdf->setVisible(!m_printer.isEmpty());
 }
 
 void PrintDialog::storePrinter()
@@ -91,20 +96,26 @@ void PrintDialog::setupPrinter()
 
 void PrintDialog::confirm()
 {
+    if (m_printer.isEmpty()) {
+        savePdf();
+        return;
+    }
     m_job = PrintJob{};
     m_job.copies = m_copies->value();
     m_job.preview = m_preview->isChecked();
-    if (!m_printer.isEmpty()) {
-        m_job.printer = m_printer;
-        accept();
-        return;
-    }
+    m_job.printer = m_printer;
+    accept();
+}
+
+void PrintDialog::savePdf()
+{
     const std::optional<QString> path =
         m_platform.choosePdfFile(this, m_documentName + QStringLiteral(".pdf"));
     if (!path)
         return; // no file, no output: the dialog stays open
+    m_job = PrintJob{};
+    m_job.preview = m_preview->isChecked();
     m_job.pdfPath = *path;
-    m_job.copies = 1;
     accept();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The print dialog: the printer (remembered in "PrinterDevice"), Setup...,
-// the number of copies and whether to preview first. Without a printer, OK
-// writes the report as a PDF file instead.
+// the number of copies and whether to preview first. "Save as PDF..." keeps
+// the report as a PDF file; without a printer OK does so too.
 
 #include <QDialog>
 #include <QString>
@@ -10,6 +10,7 @@
 class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 
 namespace report::ui {
@@ -38,12 +39,14 @@ public:
     QSpinBox *copiesBox() const { return m_copies; }
     QCheckBox *previewBox() const { return m_preview; }
     QDialogButtonBox *buttons() const { return m_buttons; }
+    QPushButton *savePdfButton() const { return m_savePdf; }
 
 private:
     void showPrinter();
     void storePrinter();
     void setupPrinter();
     void confirm();
+    void savePdf();
 
     PrintPlatform &m_platform;
     QString m_documentName;
@@ -53,6 +56,7 @@ private:
     QSpinBox *m_copies = nullptr;
     QCheckBox *m_preview = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
+    QPushButton *m_savePdf = nullptr;
 };
 
 } // namespace report::ui

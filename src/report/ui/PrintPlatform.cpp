@@ -1,6 +1,7 @@
 #include "PrintPlatform.h"
 
 #include "ReportRenderer.h"
+#include "report/LocalePaper.h"
 
 #include <QFileDialog>
 #include <QLocale>
@@ -20,11 +21,9 @@ public:
     QPageLayout pageLayout(const QString &printerName) const override
     {
         const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-        if (!info.isNull())
-            return QPageLayout(info.defaultPageSize(), QPageLayout::Portrait, QMarginsF());
-        const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-        return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                           QMarginsF());
+        if (info.isNull() || !info.defaultPageSize().isValid())
+            return QPageLayout();
+        return QPageLayout(info.defaultPageSize(), QPageLayout::Portrait, QMarginsF());
     }
 
     std::optional<QString> setupPrinter(QWidget *owner, const QString &printerName) override
@@ -54,10 +53,7 @@ public:
         if (!printer.isValid())
             return common::Status::fail(
                 QStringLiteral("The printer '%1' is not available.").arg(printerName));
-        printer.setDocName(doc.documentName());
-        printer.setCopyCount(copies);
-        printer.setFullPage(true);
-        return paintDocument(doc, printer);
+        return printOn(printer, doc, copies);
     }
 };
 
@@ -68,6 +64,21 @@ PrintPlatform *&installed()
 }
 
 } // namespace
+
+QPageLayout localePageLayout(const QLocale &locale)
+{
+    const QPageSize::PageSizeId paper =
+        localePaper(locale) == Paper::Letter ? QPageSize::Letter : QPageSize::A4;
+    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF());
+}
+
+QPageLayout PrintPlatform::paperFor(const QString &printerName) const
+{
+    const QPageLayout reported = pageLayout(printerName);
+    if (reported.isValid() && !reported.fullRect(QPageLayout::Point).isEmpty())
+        return reported;
+    return localePageLayout();
+}
 
 PrintPlatform &printPlatform()
 {

@@ -9,6 +9,7 @@
 #include "common/Result.h"
 #include "report/ReportDocument.h"
 
+#include <QLocale>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ public:
     virtual QStringList printerNames() const = 0;
     // The system's default printer; empty when there is none.
     virtual QString defaultPrinterName() const = 0;
-    // The paper of a printer (the default paper without one).
+    // The paper a printer reports; an invalid layout when it reports none.
     virtual QPageLayout pageLayout(const QString &printerName) const = 0;
     // The printer set-up dialog, opened on printerName; the printer chosen,
     // nothing when the user cancelled.
@@ -36,7 +37,14 @@ public:
     virtual common::Status print(const ReportDocument &doc, const QString &printerName, int copies) = 0;
 
     bool hasPrinter() const { return !printerNames().isEmpty() || !defaultPrinterName().isEmpty(); }
+    // The paper the report is laid out on for a printer: the one it
+    // reports, else the locale's (A4, or Letter where the locale uses it),
+    // so that a printer without a paper size still prints.
+    QPageLayout paperFor(const QString &printerName) const;
 };
+
+// The locale's paper, portrait, without margins.
+QPageLayout localePageLayout(const QLocale &locale = QLocale());
 
 // The platform in use; the system's unless one was set (nullptr restores
 // it). The caller keeps ownership of a platform it sets.

@@ -6,6 +6,7 @@
 
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
+#include "common/ui/SharedIcons.h"
 #include "common/ui/WindowPlacementUi.h"
 
 #include <QAbstractScrollArea>
@@ -82,7 +83,7 @@ void PrintWindow::buildToolbar()
     m_close = add(QStyle::SP_DialogCloseButton, "Close", "close");
     toolbar->addSeparator();
     m_print = add(QStyle::SP_DialogSaveButton, "Print", "print");
-    m_print->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), m_print->icon()));
+    m_print->setIcon(common::ui::printerIcon());
     toolbar->addSeparator();
     m_prev = add(QStyle::SP_ArrowBack, "Previous Page", "prev");
     m_next = add(QStyle::SP_ArrowForward, "Next Page", "next");
@@ -97,6 +98,9 @@ void PrintWindow::buildToolbar()
     m_zoomBox->setInsertPolicy(QComboBox::NoInsert);
     // A typed zoom counts as typed: "5" must not complete to "50%".
     m_zoomBox->setCompleter(nullptr);
+    // Room for the widest zoom it takes, "1000%".
+    m_zoomBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_zoomBox->setMinimumContentsLength(int(zoomText(1000).size()) + 1);
     auto *label = new QLabel(QStringLiteral("Zoom"), zoom);
     label->setBuddy(m_zoomBox);
     zoomLayout->addWidget(label);
@@ -162,9 +166,11 @@ void PrintWindow::restoreWindowState()
         setWindowState(Qt::WindowMinimized);
     else if (state == 2)
         setWindowState(Qt::WindowMaximized);
-    if (zoom && *zoom > 0) {
-        setZoom(*zoom);
-        const QString text = zoomText(*zoom);
+    if (zoom) {
+        // A stored zoom outside what the zoom box takes is brought inside.
+        const int kept = qBound(kSmallestZoom, *zoom, kLargestZoom);
+        setZoom(kept);
+        const QString text = zoomText(kept);
         showZoomState(text);
         m_zoomGuard = true;
         m_zoomBox->setEditText(text);
@@ -198,9 +204,19 @@ void PrintWindow::setReport(const ReportSources &sources)
 
 void PrintWindow::setReport(const ReportSources &sources, const QList<SectionRoutine> &sections)
 {
-    const QSize paper = pageSizeTwips(m_platform.pageLayout(m_platform.defaultPrinterName()));
-    m_doc.setPageSize(paper.width(), paper.height());
-    m_built = buildReport(m_doc, sources, sections);
+    m_sources = sources;
+    m_sections = sections;
+    layOut(m_platform.paperFor(m_platform.defaultPrinterName()));
+}
+
+void PrintWindow::layOut(const QPageLayout &paper)
+{
+    const QSize size = pageSizeTwips(paper);
+    if (m_sources.setup && m_doc.pageCount() > 0 && size == QSize(m_doc.pageWidth(), m_doc.pageHeight()))
+        return;
+    m_doc = ReportDocument(&m_metrics);
+    m_doc.setPageSize(size.width(), size.height());
+    m_built = buildReport(m_doc, m_sources, m_sections);
     m_previewPrinter.setPageLayout(documentPageLayout(m_doc));
     m_previewPrinter.setDocName(m_doc.documentName());
     m_preview->updatePreview();
@@ -226,7 +242,13 @@ void PrintWindow::run(bool printDirectly)
     } else {
         PrintDialog dialog(m_platform, QFileInfo(m_doc.documentName()).completeBaseName(), parentWidget());
         if (dialog.exec() == QDialog::Accepted) {
-            if (dialog.job().preview) {
+            // The report goes on the paper of the printer chosen in the
+            // dialog, which need not be the default printer's.
+            if (!dialog.job().printer.isEmpty())
+                layOut(m_platform.paperFor(dialog.job().printer));
+            if (!m_built)
+                showPrintFailure(m_built.error());
+            else if (dialog.job().preview) {
                 preparePreview(dialog.job());
                 exec();
             } else {
@@ -248,6 +270,9 @@ void PrintWindow::preparePreview(const PrintJob &job)
 
 void PrintWindow::showPrintFailure(const QString &reason)
 {
+    // "Printing file" must not stay in the status bar after a print that
+    // did not happen.
+    common::messages::showStatusMessage(0);
     common::messages::showFixedMessage(QStringLiteral("The report could not be printed: %1").arg(reason),
                                        common::messages::OkOnly | common::messages::Exclamation);
 }

@@ -59,6 +59,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Builds the report on the paper, unless it is already laid out on it.
+    void layOut(const QPageLayout &paper);
     void buildToolbar();
     void buildStatusPanels();
     void fillZoomList();
@@ -80,6 +82,8 @@ private:
     PrintPlatform &m_platform;
     RenderedTextMetrics m_metrics;
     ReportDocument m_doc;
+    ReportSources m_sources;
+    QList<SectionRoutine> m_sections;
     common::Status m_built = common::Status::fail(QStringLiteral("No report has been made."));
     PrintJob m_job;
     QPrinter m_previewPrinter;

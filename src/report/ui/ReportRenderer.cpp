@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
 
 namespace report::ui {
@@ -55,14 +56,23 @@ QFont qtFont(const ReportFont &font)
     return qt;
 }
 
+const QFontMetricsF &RenderedTextMetrics::metricsOf(const ReportFont &font) const
+{
+    if (!m_metrics || !(m_font == font)) {
+        m_metrics.emplace(qtFont(font), &twipsDevice());
+        m_font = font;
+    }
+    return *m_metrics;
+}
+
 int RenderedTextMetrics::width(const QString &text, const ReportFont &font) const
 {
-    return qCeil(QFontMetricsF(qtFont(font), &twipsDevice()).horizontalAdvance(text));
+    return qCeil(metricsOf(font).horizontalAdvance(text));
 }
 
 int RenderedTextMetrics::lineHeight(const ReportFont &font) const
 {
-    return qCeil(QFontMetricsF(qtFont(font), &twipsDevice()).lineSpacing());
+    return qCeil(metricsOf(font).lineSpacing());
 }
 
 QSize pageSizeTwips(const QPageLayout &layout)
@@ -73,8 +83,13 @@ QSize pageSizeTwips(const QPageLayout &layout)
 
 QPageLayout documentPageLayout(const ReportDocument &doc)
 {
-    const QPageSize size(QSizeF(doc.pageWidth(), doc.pageHeight()) / kTwipsPerPoint, QPageSize::Point);
-    return QPageLayout(size, QPageLayout::Portrait, QMarginsF());
+    // A paper of a standard size is named as such (A4, Letter), so that a
+    // printer feeds it from the tray that holds it.
+    const bool landscape = doc.pageWidth() > doc.pageHeight();
+    const QSizeF portrait =
+        landscape ? QSizeF(doc.pageHeight(), doc.pageWidth()) : QSizeF(doc.pageWidth(), doc.pageHeight());
+    const QPageSize size(portrait / kTwipsPerPoint, QPageSize::Point);
+    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
 void paintPage(QPainter &painter, const ReportPage &page, double dpiX, double dpiY)
@@ -130,6 +145,16 @@ common::Status paintDocument(const ReportDocument &doc, QPagedPaintDevice &devic
     if (!painter.end())
         return common::Status::fail(QStringLiteral("The output could not be finished."));
     return common::Status::ok();
+}
+
+common::Status printOn(QPrinter &printer, const ReportDocument &doc, int copies)
+{
+    printer.setDocName(doc.documentName());
+    printer.setCopyCount(copies);
+    printer.setFullPage(true);
+    if (!printer.setPageLayout(documentPageLayout(doc)))
+        return common::Status::fail(QStringLiteral("The printer does not take the paper of the report."));
+    return paintDocument(doc, printer);
 }
 
 common::Status writePdf(const ReportDocument &doc, const QString &path)

@@ -8,10 +8,14 @@
 #include "report/ReportDocument.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QSize>
 
+#include <optional>
+
 class QPagedPaintDevice;
+class QPrinter;
 class QPainter;
 
 namespace report::ui {
@@ -26,6 +30,13 @@ class RenderedTextMetrics final : public TextMetrics {
 public:
     int width(const QString &text, const ReportFont &font) const override;
     int lineHeight(const ReportFont &font) const override;
+
+private:
+    // A report measures many texts in one font after another: the metrics
+    // of the last font are kept rather than made anew for each text.
+    const QFontMetricsF &metricsOf(const ReportFont &font) const;
+    mutable ReportFont m_font;
+    mutable std::optional<QFontMetricsF> m_metrics;
 };
 
 // The paper of a page layout in twips (orientation applied).
@@ -40,6 +51,11 @@ void paintPage(QPainter &painter, const ReportPage &page, double dpiX, double dp
 // left corner (a printer set to full page, a PDF writer). Fails when the
 // device cannot be painted on.
 common::Status paintDocument(const ReportDocument &doc, QPagedPaintDevice &device);
+
+// Prints the document on a printer: the job named after the document, in
+// the copies asked for and on the paper the document was laid out on, so
+// that the printer's own default paper cannot cut a page short.
+common::Status printOn(QPrinter &printer, const ReportDocument &doc, int copies);
 
 // Writes the document as a PDF file titled with the document name. The file
 // is replaced only when the whole new one is written.

@@ -28,7 +28,7 @@ using namespace battery;
 using B = setup::BatterySettings;
 using setup::Setup;
 
-constexpr bindings::Object<setup::BatterySettings, setup::BatterySettingsView> kObject{
+constexpr bindings::Object<setup::BatterySettings, setup::BatterySettingsView> kBatteryObject{
     &setup::Setup::batterySettings, &setup::Setup::batterySettings};
 
 QComboBox *comboOf(const QList<Entry> &entries)
@@ -97,8 +97,8 @@ void BatteryPage::bindControls()
 {
     const BatteryPageForm &f = m_form;
     pagekit::Binder &b = *m_binder;
-    bindings::number(b, f.alarm, kObject, &B::LowBatteryVoltage, &B::SetLowBatteryVoltage);
-    bindings::number(b, f.delay, kObject, &B::AlarmDelay, &B::SetAlarmDelay);
+    bindings::number(b, f.alarm, kBatteryObject, &B::LowBatteryVoltage, &B::SetLowBatteryVoltage);
+    bindings::number(b, f.delay, kBatteryObject, &B::AlarmDelay, &B::SetAlarmDelay);
     b.comboData(
         f.locationCombo, [](const Setup &s) { return int(s.batterySettings().J1939VoltageLocation()); },
         [](Setup &s, int v) { return s.batterySettings().SetJ1939VoltageLocation(v); });

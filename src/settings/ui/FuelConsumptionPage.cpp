@@ -12,6 +12,7 @@
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "setup/FirmwareTable.h"
 #include "setup/Setup.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ namespace {
 using F = setup::FuelConsumptionSettings;
 using setup::Setup;
 
-constexpr bindings::Object<setup::FuelConsumptionSettings, setup::FuelConsumptionSettingsView> kObject{
+constexpr bindings::Object<setup::FuelConsumptionSettings, setup::FuelConsumptionSettingsView> kFuelObject{
     &setup::Setup::fuelConsumptionSettings, &setup::Setup::fuelConsumptionSettings};
 
 pagekit::NumberBox *boxOf(const fuel::Limits &limits)
@@ -65,7 +66,10 @@ void FuelConsumptionPage::build()
 {
     FuelConsumptionPageForm &f = m_form;
     QVBoxLayout *layout = pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Fuel Consumption"));
-    f.firmware648 = new QCheckBox(QStringLiteral("Control Unit has firmware &6.48 or later"), m_widget.get());
+    f.firmware648 =
+        new QCheckBox(QStringLiteral("Control Unit has firmware &%1 or later")
+                          .arg(setup::firmware::firstWith(setup::firmware::Feature::FuelEstimation)),
+                      m_widget.get());
     layout->addWidget(f.firmware648);
 
     f.measuringFrame = new QGroupBox(QStringLiteral("Fuel Consumption"), m_widget.get());
@@ -116,23 +120,23 @@ void FuelConsumptionPage::bindControls()
 {
     const FuelConsumptionPageForm &f = m_form;
     pagekit::Binder &b = *m_binder;
-    bindings::check(b, f.firmware648, kObject, &F::FirmwareFormat648, &F::SetFirmwareFormat648)
+    bindings::check(b, f.firmware648, kFuelObject, &F::FirmwareFormat648, &F::SetFirmwareFormat648)
         .afterEdit([this] { onFirmwareFormatClicked(); });
     b.comboData(
          f.measuringType, [](const Setup &s) { return int(s.fuelConsumptionSettings().MeasuringType()); },
          [](Setup &s, int type) { return s.fuelConsumptionSettings().SetMeasuringType(type); })
         .afterEdit([this] { updateTexts(); });
-    bindings::check(b, f.enable, kObject, &F::Enabled, &F::SetEnabled).afterEdit([this] {
+    bindings::check(b, f.enable, kFuelObject, &F::Enabled, &F::SetEnabled).afterEdit([this] {
         updateFrames();
         updateTexts();
         onEdited();
     });
-    bindings::number(b, f.consumption, kObject, &F::NominalFuelConsumption, &F::SetNominalFuelConsumption)
+    bindings::number(b, f.consumption, kFuelObject, &F::NominalFuelConsumption, &F::SetNominalFuelConsumption)
         .afterEdit([this] { onEdited(); });
-    bindings::number(b, f.airInletPressure, kObject, &F::NominalAirInletPressure,
+    bindings::number(b, f.airInletPressure, kFuelObject, &F::NominalAirInletPressure,
                      &F::SetNominalAirInletPressure)
         .afterEdit([this] { onEdited(); });
-    bindings::number(b, f.nominalRpm, kObject, &F::NominalRPM, &F::SetNominalRPM).afterEdit([this] {
+    bindings::number(b, f.nominalRpm, kFuelObject, &F::NominalRPM, &F::SetNominalRPM).afterEdit([this] {
         onEdited();
     });
     // The unit takes the idle constant in single precision.
@@ -146,7 +150,7 @@ void FuelConsumptionPage::bindControls()
 void FuelConsumptionPage::onFirmwareFormatClicked()
 {
     Setup &project = m_host.state().setup();
-    // Units before 6.48 do not estimate.
+    // Units without the fuel estimation do not estimate.
     if (!m_form.firmware648->isChecked() && project.fuelConsumptionSettings().Enabled()) {
         m_form.enable->setChecked(false);
         forms::reportRefusal(m_host, project.fuelConsumptionSettings().SetEnabled(false));

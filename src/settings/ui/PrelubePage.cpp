@@ -25,9 +25,9 @@ namespace settings::ui {
 
 namespace {
 
-using S = setup::StandbySettings;
+using PrelubeFields = setup::StandbySettings;
 
-constexpr bindings::Object<setup::StandbySettings, setup::StandbySettingsView> kObject{
+constexpr bindings::Object<setup::StandbySettings, setup::StandbySettingsView> kPrelubeObject{
     &setup::Setup::standbySettings, &setup::Setup::standbySettings};
 
 pagekit::NumberBox *prelubeBox()
@@ -109,16 +109,23 @@ void PrelubePage::bindControls()
 {
     const PrelubePageForm &f = m_form;
     pagekit::Binder &b = *m_binder;
-    bindings::check(b, f.oscillating, kObject, &S::PrelubeIntervalEnabled, &S::SetPrelubeIntervalEnabled)
+    bindings::check(b, f.oscillating, kPrelubeObject, &PrelubeFields::PrelubeIntervalEnabled,
+                    &PrelubeFields::SetPrelubeIntervalEnabled)
         .afterEdit([this] { updateGroups(); });
-    bindings::check(b, f.preStart, kObject, &S::PrelubeStartEnabled, &S::SetPrelubeStartEnabled)
+    bindings::check(b, f.preStart, kPrelubeObject, &PrelubeFields::PrelubeStartEnabled,
+                    &PrelubeFields::SetPrelubeStartEnabled)
         .afterEdit([this] { updateGroups(); });
-    bindings::number(b, f.onTime, kObject, &S::PrelubeOnTime, &S::SetPrelubeOnTime);
-    bindings::number(b, f.offTime, kObject, &S::PrelubeOffTime, &S::SetPrelubeOffTime);
-    bindings::number(b, f.fixedTime, kObject, &S::PrelubeStartFixedTime, &S::SetPrelubeStartFixedTime);
-    bindings::number(b, f.timeout, kObject, &S::PrelubeStartTimeout, &S::SetPrelubeStartTimeout);
+    bindings::number(b, f.onTime, kPrelubeObject, &PrelubeFields::PrelubeOnTime,
+                     &PrelubeFields::SetPrelubeOnTime);
+    bindings::number(b, f.offTime, kPrelubeObject, &PrelubeFields::PrelubeOffTime,
+                     &PrelubeFields::SetPrelubeOffTime);
+    bindings::number(b, f.fixedTime, kPrelubeObject, &PrelubeFields::PrelubeStartFixedTime,
+                     &PrelubeFields::SetPrelubeStartFixedTime);
+    bindings::number(b, f.timeout, kPrelubeObject, &PrelubeFields::PrelubeStartTimeout,
+                     &PrelubeFields::SetPrelubeStartTimeout);
     // The caption after the timeout names the override as the setup holds it.
-    bindings::check(b, f.overrideAllowed, kObject, &S::PrelubeOverride, &S::SetPrelubeOverride)
+    bindings::check(b, f.overrideAllowed, kPrelubeObject, &PrelubeFields::PrelubeOverride,
+                    &PrelubeFields::SetPrelubeOverride)
         .afterEdit([this] { updateCaptions(); });
     for (pagekit::NumberBox *box : {f.onTime, f.offTime, f.fixedTime, f.timeout})
         connect(box, &QLineEdit::textChanged, this, [this] { updateCaptions(); });

@@ -24,10 +24,10 @@ namespace settings::ui {
 namespace {
 
 using namespace speedsensor;
-using S = setup::SpeedSensorSettings;
+using SensorFields = setup::SpeedSensorSettings;
 using setup::Setup;
 
-constexpr bindings::Object<setup::SpeedSensorSettings, setup::SpeedSensorSettingsView> kObject{
+constexpr bindings::Object<setup::SpeedSensorSettings, setup::SpeedSensorSettingsView> kSensorObject{
     &setup::Setup::speedSensorSettings, &setup::Setup::speedSensorSettings};
 constexpr int kNominalSpeedCaption = 3001;
 
@@ -69,19 +69,21 @@ void SpeedSensorPage::bindControls()
              [p](const Setup &s) { return int(s.speedSensorSettings().Sender(p)) - 1; },
              [p](Setup &s, int position) { return s.speedSensorSettings().SetSender(p, position + 1); })
             .afterEdit([this] { updateLabels(); });
-        bindings::number(b, f.pulses[std::size_t(p)], kObject, &S::PulsesPerRevolution,
-                         &S::SetPulsesPerRevolution, p);
+        bindings::number(b, f.pulses[std::size_t(p)], kSensorObject, &SensorFields::PulsesPerRevolution,
+                         &SensorFields::SetPulsesPerRevolution, p);
     }
-    bindings::number(b, f.ready, kObject, &S::ReadyToTakeLoad, &S::SetReadyToTakeLoad);
-    bindings::number(b, f.nominal, kObject, &S::NominalSpeed, &S::SetNominalSpeed).afterEdit([this] {
-        onNominalEdited();
-    });
-    bindings::number(b, f.overspeed, kObject, &S::Overspeed, &S::SetOverspeed).afterEdit([this] {
-        updateOverspeedCaption();
-    });
-    bindings::number(b, f.delay, kObject, &S::OverspeedShutdownDelay, &S::SetOverspeedShutdownDelay);
-    bindings::number(b, f.runAt, kObject, &S::RunDetectedAt, &S::SetRunDetectedAt);
-    bindings::number(b, f.runDelay, kObject, &S::RunDetectionDelay, &S::SetRunDetectionDelay);
+    bindings::number(b, f.ready, kSensorObject, &SensorFields::ReadyToTakeLoad,
+                     &SensorFields::SetReadyToTakeLoad);
+    bindings::number(b, f.nominal, kSensorObject, &SensorFields::NominalSpeed, &SensorFields::SetNominalSpeed)
+        .afterEdit([this] { onNominalEdited(); });
+    bindings::number(b, f.overspeed, kSensorObject, &SensorFields::Overspeed, &SensorFields::SetOverspeed)
+        .afterEdit([this] { updateOverspeedCaption(); });
+    bindings::number(b, f.delay, kSensorObject, &SensorFields::OverspeedShutdownDelay,
+                     &SensorFields::SetOverspeedShutdownDelay);
+    bindings::number(b, f.runAt, kSensorObject, &SensorFields::RunDetectedAt,
+                     &SensorFields::SetRunDetectedAt);
+    bindings::number(b, f.runDelay, kSensorObject, &SensorFields::RunDetectionDelay,
+                     &SensorFields::SetRunDetectionDelay);
     for (pagekit::NumberBox *box : {f.delay, f.runDelay})
         connect(box, &QLineEdit::textChanged, this, [this] { updateLabels(); });
 

@@ -23,9 +23,9 @@ namespace settings::ui {
 namespace {
 
 using standby::Box;
-using S = setup::StandbySettings;
+using StandbyFields = setup::StandbySettings;
 
-constexpr bindings::Object<setup::StandbySettings, setup::StandbySettingsView> kObject{
+constexpr bindings::Object<setup::StandbySettings, setup::StandbySettingsView> kStandbyObject{
     &setup::Setup::standbySettings, &setup::Setup::standbySettings};
 
 pagekit::NumberBox *boxFor(Box box)
@@ -95,12 +95,18 @@ void StandbyPage::bindControls()
 {
     pagekit::Binder &b = *m_binder;
     auto box = [this](Box which) { return m_form.boxes[std::size_t(which)]; };
-    bindings::number(b, box(Box::Attempts), kObject, &S::StartAttempts, &S::SetStartAttempts);
-    bindings::number(b, box(Box::Cooling), kObject, &S::CoolingTime, &S::SetCoolingTime);
-    bindings::number(b, box(Box::Cranking), kObject, &S::CrankingTime, &S::SetCrankingTime);
-    bindings::number(b, box(Box::Delay), kObject, &S::StartAttemptDelay, &S::SetStartAttemptDelay);
-    bindings::number(b, box(Box::Initial), kObject, &S::InitialStartDelay, &S::SetInitialStartDelay);
-    bindings::number(b, box(Box::GenBreak), kObject, &S::GenBreakerDelay, &S::SetGenBreakerDelay);
+    bindings::number(b, box(Box::Attempts), kStandbyObject, &StandbyFields::StartAttempts,
+                     &StandbyFields::SetStartAttempts);
+    bindings::number(b, box(Box::Cooling), kStandbyObject, &StandbyFields::CoolingTime,
+                     &StandbyFields::SetCoolingTime);
+    bindings::number(b, box(Box::Cranking), kStandbyObject, &StandbyFields::CrankingTime,
+                     &StandbyFields::SetCrankingTime);
+    bindings::number(b, box(Box::Delay), kStandbyObject, &StandbyFields::StartAttemptDelay,
+                     &StandbyFields::SetStartAttemptDelay);
+    bindings::number(b, box(Box::Initial), kStandbyObject, &StandbyFields::InitialStartDelay,
+                     &StandbyFields::SetInitialStartDelay);
+    bindings::number(b, box(Box::GenBreak), kStandbyObject, &StandbyFields::GenBreakerDelay,
+                     &StandbyFields::SetGenBreakerDelay);
     for (pagekit::NumberBox *each : m_form.boxes)
         connect(each, &QLineEdit::textChanged, this, [this] { updateUnits(); });
     connect(&b, &pagekit::Binder::outOfRange, this, [this](pagekit::NumberBox *box, double min, double max) {

@@ -1,13 +1,17 @@
 #pragma once
 
-// Printers for the print-flow tests: names, a default, answers for the
-// set-up and save dialogs, and a print that writes a PDF file per job.
+// Printers for the print-flow tests: names, a default, the paper each
+// reports (A4 unless set; an invalid layout for a printer that reports
+// none), answers for the set-up and save dialogs, and a print that sends
+// each job to a PDF printer the way a real one is sent, paper included.
 
 #include "report/ui/PrintPlatform.h"
 #include "report/ui/ReportRenderer.h"
 
 #include "TestEnvironment.h"
 
+#include <QMap>
+#include <QPrinter>
 #include <QStringList>
 
 class FakePrintPlatform : public report::ui::PrintPlatform {
@@ -17,9 +21,10 @@ public:
 
     QStringList printerNames() const override { return printers; }
     QString defaultPrinterName() const override { return defaultPrinter; }
-    QPageLayout pageLayout(const QString &) const override
+    QPageLayout pageLayout(const QString &printerName) const override
     {
-        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+        return papers.value(printerName,
+                            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     }
     std::optional<QString> setupPrinter(QWidget *, const QString &printerName) override
     {
@@ -37,11 +42,15 @@ public:
         if (!failPrint.isEmpty())
             return common::Status::fail(failPrint);
         lastPdf = testenv::makeTempDir() + "/printed.pdf";
-        return report::ui::writePdf(doc, lastPdf);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(lastPdf);
+        return report::ui::printOn(printer, doc, copies);
     }
 
     QStringList printers{"Office", "Workshop"};
     QString defaultPrinter = "Office";
+    QMap<QString, QPageLayout> papers;
     std::optional<QString> setupAnswer;
     std::optional<QString> pdfAnswer;
     QString failPrint;

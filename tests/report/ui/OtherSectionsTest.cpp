@@ -164,10 +164,21 @@ TEST_P(SectionPageTest, StartsANewPageOnlyBelowItsThreshold)
         d.setCurrentY(d.pageHeight() - c.threshold + below);
         ASSERT_TRUE(c.routine(d, sources()).isOk());
         ASSERT_GE(d.pageCount(), 1);
-        // The heading is the section's first row: on the first page, or
-        // on a new one with nothing left on the first.
-        EXPECT_EQ(d.pages().first().rows.isEmpty(), below == 1)
-            << "start " << below << " below the threshold";
+        // The heading is the section's first row. Below the threshold it
+        // opens a new page, 100 down; at the threshold it stays on the
+        // first page, or, where its first row does not fit there, goes
+        // along with that row to the top of the next.
+        const bool onFirst = !d.pages().first().rows.isEmpty();
+        ASSERT_TRUE(onFirst || d.pageCount() > 1);
+        const ReportPage &headingPage = d.pages().at(onFirst ? 0 : 1);
+        int headingTop = -1;
+        for (const PageItem &item : headingPage.items)
+            if (item.kind == PageItem::Kind::Fill && headingTop < 0)
+                headingTop = item.y;
+        if (below == 1)
+            EXPECT_TRUE(!onFirst && headingTop == 1100 + 100);
+        else
+            EXPECT_TRUE(onFirst || headingTop == 1100) << "start at the threshold";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "FailingSection.h"
 #include "FakePrintPlatform.h"
+#include "PdfTools.h"
 #include "QtPrinters.h"
 #include "common/LocaleInfo.h"
 #include "common/Messages.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -201,7 +203,8 @@ TEST_F(PrintFlowTest, AFailedPrintOrBuildIsReportedAndNeverClaimedPrinted)
     }
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains("out of paper"));
-    EXPECT_TRUE(statusTexts.isEmpty());
+    // The status bar is cleared ("Printing file" goes), never "printed".
+    EXPECT_EQ(statusTexts, QStringList{QString()});
 
     // A report that was never made (its document could not start).
     boxes.clear();
@@ -212,7 +215,7 @@ TEST_F(PrintFlowTest, AFailedPrintOrBuildIsReportedAndNeverClaimedPrinted)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith("The report could not be printed"));
     EXPECT_TRUE(platform.jobs.isEmpty());
-    EXPECT_TRUE(statusTexts.isEmpty());
+    EXPECT_EQ(statusTexts, (QStringList{QString(), QString()}));
 }
 
 // A report that could not be made in full ends the print with the
@@ -245,7 +248,7 @@ TEST_F(PrintFlowTest, AReportWithAFailedSectionIsNeitherOfferedNorPrinted)
     }
     EXPECT_TRUE(windowsShown.isEmpty()) << windowsShown.join(", ").toStdString();
     EXPECT_TRUE(platform.jobs.isEmpty());
-    EXPECT_TRUE(statusTexts.isEmpty());
+    EXPECT_EQ(statusTexts, (QStringList{QString(), QString()}));
 }
 
 TEST_F(PrintFlowTest, DialogShowsTheRememberedPrinterOrReplacesItOnce)
@@ -332,4 +335,95 @@ TEST_F(PrintFlowTest, CancelInTheDialogPrintsNothing)
     window.run(false);
     EXPECT_TRUE(platform.jobs.isEmpty());
     EXPECT_TRUE(statusTexts.isEmpty());
+}
+
+// A printer that reports no paper size gets the locale's paper: the dialog
+// opens, the report is laid out on A4 (or Letter where the locale uses it)
+// and the job goes to the printer on that same paper.
+TEST_F(PrintFlowTest, APrinterWithoutAPaperSizeGetsTheLocalesPaper)
+{
+    struct Case {
+        const char *locale;
+        QPageSize::PageSizeId paper;
+        QSizeF points;
+    };
+    const Case cases[] = {{"en_US", QPageSize::Letter, QSizeF(612, 792)},
+                          {"de_DE", QPageSize::A4, QSizeF(595, 842)}};
+    platform.papers["Office"] = QPageLayout();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        platform.jobs.clear();
+        bool dialogSeen = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<PrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            dialogSeen = true;
+            dialog->buttons()->button(QDialogButtonBox::Ok)->click();
+        });
+        PrintWindow window(platform);
+        window.setReport(sources());
+        window.run(false);
+        QLocale::setDefault(QLocale::system());
+
+        EXPECT_TRUE(dialogSeen);
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(", ").toStdString();
+        EXPECT_EQ(QSize(window.document().pageWidth(), window.document().pageHeight()),
+                  pageSizeTwips(QPageLayout(QPageSize(c.paper), QPageLayout::Portrait, QMarginsF())));
+        ASSERT_EQ(platform.jobs, QStringList{"Office x1"});
+        QString error;
+        const auto pdf = testenv::readPdf(platform.lastPdf, &error);
+        ASSERT_TRUE(pdf) << error.toStdString();
+        EXPECT_NEAR(pdf->pageSize.width(), c.points.width(), 1);
+        EXPECT_NEAR(pdf->pageSize.height(), c.points.height(), 1);
+        EXPECT_EQ(pdf->pages, window.document().pageCount());
+    }
+}
+
+// The report is laid out on the paper of the printer chosen in the dialog,
+// not the default one's, and the job is sent with that paper.
+TEST_F(PrintFlowTest, TheReportGoesOnTheChosenPrintersPaper)
+{
+    platform.papers["Workshop"] =
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+    common::registry::setPrinterDevice("Workshop");
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<PrintDialog *>(QApplication::activeModalWidget()))
+            dialog->buttons()->button(QDialogButtonBox::Ok)->click();
+    });
+    PrintWindow window(platform);
+    window.setReport(sources());
+    // The default printer's A4 at first.
+    EXPECT_EQ(
+        window.document().pageHeight(),
+        pageSizeTwips(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())).height());
+    window.run(false);
+    EXPECT_EQ(QSize(window.document().pageWidth(), window.document().pageHeight()), QSize(12240, 15840));
+    ASSERT_EQ(platform.jobs, QStringList{"Workshop x1"});
+    QString error;
+    const auto pdf = testenv::readPdf(platform.lastPdf, &error);
+    ASSERT_TRUE(pdf) << error.toStdString();
+    EXPECT_NEAR(pdf->pageSize.width(), 612, 1);
+    EXPECT_NEAR(pdf->pageSize.height(), 792, 1);
+}
+
+// "Save as PDF..." is offered with printers too and writes the report.
+TEST_F(PrintFlowTest, SaveAsPdfIsOfferedWithPrinters)
+{
+    const QString pdf = testenv::makeTempDir() + "/kept.pdf";
+    platform.pdfAnswer = pdf;
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<PrintDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->printerLabel()->text(), "Office");
+        ASSERT_TRUE(dialog->savePdfButton()->isVisible());
+        EXPECT_EQ(dialog->savePdfButton()->text(), "Save as &PDF...");
+        dialog->savePdfButton()->click();
+    });
+    PrintWindow window(platform);
+    window.setReport(sources());
+    window.run(false);
+    EXPECT_TRUE(platform.jobs.isEmpty());
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(statusTexts, QStringList{common::messages::getMessageText(255, QDir::toNativeSeparators(pdf))});
 }

@@ -7,12 +7,14 @@
 #include "common/ProgramInfo.h"
 #include "common/RegistryStore.h"
 #include "common/RegistryValues.h"
+#include "common/ui/SharedIcons.h"
 #include "setup/Setup.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QSettings>
@@ -127,6 +129,32 @@ TEST_F(PrintPreviewTest, ZoomFromTheListAndTyped)
     EXPECT_EQ(window->zoomBox()->currentText(), "1000%");
     EXPECT_EQ(window->zoom(), 1000);
     EXPECT_TRUE(window->zoomBox()->lineEdit()->hasSelectedText());
+    // "1000%" is seen whole in the box.
+    const QLineEdit *edit = window->zoomBox()->lineEdit();
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance("1000%") + 4);
+}
+
+// A stored zoom the zoom box does not take is brought into its range.
+TEST_F(PrintPreviewTest, AStoredZoomIsKeptInTheZoomBoxRange)
+{
+    const std::pair<const char *, int> cases[] = {
+        {"5000", 1000}, {"3", 10}, {"0", 10}, {"-20", 10}, {"250", 250}};
+    for (const auto &[stored, kept] : cases) {
+        SCOPED_TRACE(stored);
+        common::registry::setRegValue("Zoom", stored);
+        PrintWindow window(platform);
+        EXPECT_EQ(window.zoom(), kept);
+        EXPECT_EQ(window.zoomBox()->currentText(), zoomText(kept));
+    }
+}
+
+// The preview's Print button shows the printer the main toolbar shows.
+TEST_F(PrintPreviewTest, ThePrintButtonShowsAPrinter)
+{
+    PrintWindow window(platform);
+    const QImage shown = window.toolbarAction("print")->icon().pixmap(16, 16).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, common::ui::printerIcon().pixmap(16, 16).toImage());
 }
 
 TEST_F(PrintPreviewTest, StateIsStoredAndRestored)

@@ -90,7 +90,7 @@ TEST_F(ReportBuilderTest, FileRowsFollowTheFile)
 
     QStringList rows = section(build(), "Configuration Information|");
     EXPECT_EQ(doc.documentName(), "Pump room.pwf3");
-    EXPECT_EQ(doc.pages().at(0).header, "Torvo 60 R3 Configuration - Pump room");
+    EXPECT_EQ(doc.pages().at(0).header, QStringList{"Torvo 60 R3 Configuration - Pump room"});
     EXPECT_EQ(rows.value(1), "File Name|Pump room.pwf3");
     EXPECT_EQ(rows.value(2), "File Version|" + setup.savedByVersion());
     EXPECT_TRUE(rows.value(3).startsWith("File Date|"));
@@ -124,7 +124,7 @@ TEST_F(ReportBuilderTest, FooterWithoutCompanyOrOwner)
         s.companyName = c.company;
         ReportDocument d;
         ASSERT_TRUE(buildReport(d, s).isOk());
-        EXPECT_EQ(d.pages().at(0).footer, c.footer);
+        EXPECT_EQ(d.pages().at(0).footer.join('|'), c.footer);
     }
 }
 
@@ -264,7 +264,7 @@ TEST_F(ReportBuilderTest, ModbusSummaryIsAloneOnTheLastPage)
     // Every page carries the frame with its number.
     for (int p = 0; p < doc.pageCount(); ++p)
         EXPECT_EQ(doc.pages().at(p).footer,
-                  QStringLiteral("Ann Example\r\nExample Marine||Page %1").arg(p + 1));
+                  (QStringList{"Ann Example\r\nExample Marine", "", QStringLiteral("Page %1").arg(p + 1)}));
 }
 
 TEST_F(ReportBuilderTest, ADocumentThatCannotStartStaysEmpty)

@@ -1,7 +1,6 @@
 // Access keys of the engine pages and the Information, Service and SPN
-// Alarms pages: on a page every key leads to one field, and none takes the
-// Alt+letter of a menu of the main window, whose menus File, Communication,
-// Settings and Help would otherwise not open from the keyboard there.
+// Alarms pages: on a page every key leads to one field. The main window
+// fits them around its menus' and tabs' letters (WindowAccessKeys).
 
 #include "AccessKeys.h"
 #include "EnginePagesFixture.h"
@@ -20,11 +19,9 @@ void expectSensibleKeys(const QWidget *page, const char *name)
     EXPECT_FALSE(keys.isEmpty()) << name;
     EXPECT_EQ(pagetest::sharedAccessKeys(page), QStringList())
         << name << ": " << keys.join(' ').toStdString();
-    for (const char *menu : {"F", "C", "S", "H"})
-        EXPECT_FALSE(keys.contains(QLatin1String(menu))) << name << " takes Alt+" << menu << " of a menu";
 }
 
-TEST_F(AccessKeys, EachLeadsToOneFieldAndLeavesTheMenusTheirs)
+TEST_F(AccessKeys, EachLeadsToOneField)
 {
     settings::ui::InfoPage info(host);
     settings::ui::ServicePage service(host);
