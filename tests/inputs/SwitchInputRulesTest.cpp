@@ -32,7 +32,7 @@ TEST(SwitchDefaults, TwelveAlarmInputsOnTerminalsSevenToEighteen)
     }
 }
 
-struct IconCase {
+struct SwitchIconCase {
     const char *name;
     bool normallyOpen;
     int action;
@@ -41,28 +41,28 @@ struct IconCase {
     int index;
 };
 
-void PrintTo(const IconCase &c, std::ostream *os)
+void PrintTo(const SwitchIconCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class SwitchIcon : public ::testing::TestWithParam<IconCase> {};
+class SwitchIcon : public ::testing::TestWithParam<SwitchIconCase> {};
 
 TEST_P(SwitchIcon, IndexIntoTheSwitchIconList)
 {
-    const IconCase &c = GetParam();
+    const SwitchIconCase &c = GetParam();
     EXPECT_EQ(switchIconIndex(c.normallyOpen, c.action, c.run, c.active), c.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SwitchIcon,
-                         ::testing::Values(IconCase{"ActiveNcAlarm", false, Alarm, false, true, 1},
-                                           IconCase{"ActiveNcShutdown", false, Shutdown, false, true, 2},
-                                           IconCase{"ActiveNcWarningRun", false, Warning, true, true, 6},
-                                           IconCase{"ActiveNoAlarm", true, Alarm, false, true, 7},
-                                           IconCase{"InactiveNoWarningRun", true, Warning, true, false, 24},
-                                           IconCase{"UnknownActionLooksLikeAlarm", false, 99, false, false,
-                                                    13}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwitchIcon,
+    ::testing::Values(SwitchIconCase{"ActiveNcAlarm", false, Alarm, false, true, 1},
+                      SwitchIconCase{"ActiveNcShutdown", false, Shutdown, false, true, 2},
+                      SwitchIconCase{"ActiveNcWarningRun", false, Warning, true, true, 6},
+                      SwitchIconCase{"ActiveNoAlarm", true, Alarm, false, true, 7},
+                      SwitchIconCase{"InactiveNoWarningRun", true, Warning, true, false, 24},
+                      SwitchIconCase{"UnknownActionLooksLikeAlarm", false, 99, false, false, 13}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SwitchIcon, AnyNonZeroContactIsNormallyOpen)
 {
