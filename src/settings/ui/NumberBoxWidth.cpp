@@ -28,7 +28,7 @@ void fitWidthToRange(pagekit::NumberBox *box)
     box->setMaximumWidth(metrics.horizontalAdvance(QString(longest + kSpareDigits, QLatin1Char('0'))) +
                          kFrame);
     // A squeezed form must still show every number of the range whole.
-    box->setMinimumWidth(metrics.horizontalAdvance(QString(widest + 1, QLatin1Char('0'))) + kFrame);
+    box->setMinimumWidth(metrics.horizontalAdvance(QString(widest, QLatin1Char('0'))) + kFrame);
 }
 
 } // namespace settings::ui
