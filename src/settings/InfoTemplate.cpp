@@ -1,8 +1,9 @@
 #include "InfoTemplate.h"
 
-#include "PageFiles.h"
 #include "UnitTextFilter.h"
 
+#include "common/FileReplace.h"
+#include "common/RegularFile.h"
 #include "common/Windows1252.h"
 
 #include <QFileInfo>
@@ -72,7 +73,7 @@ TemplateLoad parseTemplate(const QByteArray &bytes)
 
 TemplateLoad loadTemplateFile(const QString &path)
 {
-    const common::Result<QByteArray> read = pagefiles::readSmallFile(path, kMaxTemplateBytes);
+    const common::Result<QByteArray> read = common::readRegularFile(path, kMaxTemplateBytes);
     if (!read) {
         TemplateLoad failed;
         failed.readFailure = read.error();
@@ -88,7 +89,7 @@ QByteArray templateBytes(const InfoText &info)
 
 common::Status saveTemplateFile(const QString &path, const InfoText &info)
 {
-    return pagefiles::writeWholeFile(path, templateBytes(info));
+    return common::replaceFile(path, templateBytes(info));
 }
 
 bool hasTemplateExtension(const QString &path)
