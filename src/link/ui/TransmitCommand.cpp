@@ -105,6 +105,8 @@ void doFileTransmit(pagekit::CommandHost &host, bool noDiagnose, const TransmitC
         const bool ok = hooks.transmit ? hooks.transmit(host, noDiagnose)
                                        : transmitViaComm(host, noDiagnose, hooks.transfer);
         host.setStatusText(getMessageText(ok ? 223 : 225));
+        if (ok)
+            host.commandDone();
         if (ok && !host.state().expertMode() && !host.keysDown({common::vk::Shift}))
             host.notifications().setupTransmitted();
     }
