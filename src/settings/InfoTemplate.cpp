@@ -58,8 +58,10 @@ TemplateLoad parseTemplate(const QByteArray &bytes)
     }
     const std::optional<QString> shownHeader = unitText(header);
     const std::optional<QString> shownLines = unitText(lines.join(QString()));
-    if (!shownHeader || !shownLines)
+    if (!shownHeader || !shownLines) {
+        load.unshownCharacter = refusedCharacterWords(shownHeader ? lines.join(QString()) : header);
         return load;
+    }
     QStringList mapped;
     qsizetype at = 0;
     for (const QString &line : std::as_const(lines)) {
