@@ -26,7 +26,7 @@ namespace {
 constexpr int kTemplateNotValid = 141;
 constexpr int kAskTemplateExtension = 195;
 // Message 141 speaks only of lines and their length.
-constexpr int kTemplateUnshownCharacter = 9002;
+constexpr int kTemplateUnshownCharacter = 9341;
 const QString kTemplateFilter = QStringLiteral("Text Files (*.txt)");
 using Request = pagekit::PageHost::FileDialogRequest;
 

@@ -165,10 +165,10 @@ TEST_P(InformationPageTemplates, ACharacterTheUnitCannotShowIsNamedAndChangesNot
     host.fileAnswers << settingstest::writeFile("odd.txt", GetParam().bytes);
     QTest::mouseClick(page->form().load, Qt::LeftButton);
     ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_EQ(host.messages.first().id, 9002);
+    EXPECT_EQ(host.messages.first().id, 9341);
     EXPECT_EQ(host.messages.first().style, common::messages::Information);
     EXPECT_EQ(host.messages.first().args, (QStringList{"odd.txt", QString::fromUtf8(GetParam().character)}));
-    EXPECT_TRUE(common::messages::getMessageText(9002).contains("cannot show"));
+    EXPECT_TRUE(common::messages::getMessageText(9341).contains("cannot show"));
     EXPECT_EQ(stored(), "Old\r\nold line");
     EXPECT_EQ(common::registry::getInfoTemplate(), "");
 }
