@@ -11,7 +11,6 @@ namespace unitlink {
 
 namespace {
 
-constexpr int kNotReadyMessage = 114;
 // The transfer reads the service records up to the last next-service value.
 constexpr int kServiceWordsRead = 87;
 // Bytes 39-41 of a service record: the next service, ten-thousands of hours
@@ -127,6 +126,28 @@ common::Status keepUnitValues(TransferSession &session, const TransmitInput &inp
     return common::Status::ok();
 }
 
+// Where the write step stood when it failed (debug mode): 10 taking over
+// the unit's counters, 11 writing block 1, 12 writing block 2.
+enum WritePosition : int { KeepingCounters = 10, WritingBlock1 = 11, WritingBlock2 = 12 };
+
+// Debug mode: the write step's error lines, where it stood, the link's
+// error, and the sizes of the two blocks it worked with.
+void appendWriteErrorLines(TransferSession &session, int position, const QString &reason,
+                           const QList<WordBlock> &blocks)
+{
+    if (!session.options().debugMode)
+        return;
+    TransferReporter &reporter = session.reporter();
+    reporter.appendLine(QStringLiteral("ipos=%1").arg(position));
+    reporter.appendLine(QStringLiteral("Error: %1 - %2").arg(session.link().lastError()).arg(reason));
+    reporter.appendLine(
+        QStringLiteral("Block 2 array highest index: ") +
+        (blocks.size() > 1 ? QString::number(blocks[1].words.size() - 1) : QStringLiteral("none")));
+    reporter.appendLine(QStringLiteral("Image array highest index: %1 want : %2")
+                            .arg(blocks.first().words.size() - 1)
+                            .arg(setup::firmware::areaWords(setup::Area::Fw652).word));
+}
+
 } // namespace
 
 TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &options,
@@ -136,10 +157,19 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
     TransferSession session(reporter, options, true);
     const QString firmware = session.readUnitVersion();
     outcome.unitVersion = firmware;
+    if (session.cancelled() || !session.firmwareKnown(firmware))
+        return outcome;
+    if (!input.imageFirmware.isEmpty() && input.imageFirmware != firmware) {
+        session.fail(OpenStep, QStringLiteral("the setup was prepared for firmware %1, the unit has %2")
+                                   .arg(input.imageFirmware, firmware));
+        reporter.showMessage(transfermessages::kFirmwareChanged,
+                             common::messages::Critical | common::messages::OkOnly);
+        return outcome;
+    }
     const bool passwords = setup::firmware::has(setup::firmware::Feature::UnitPasswords, firmware);
     QString unitPassword;
     if (passwords) {
-        const auto stored = options.readUnitPassword ? options.readUnitPassword() : readUnitPassword();
+        const auto stored = session.readUnitPassword();
         if (!stored) {
             reporter.trace(QStringLiteral("The unit's password could not be read: ") + stored.error());
             session.fail(OpenStep, QStringLiteral("the unit's password could not be read"));
@@ -157,7 +187,8 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
         const auto notReady =
             options.unitAnswersButNotReady ? options.unitAnswersButNotReady : unitAnswersButNotReady;
         if (!session.cancelled() && notReady())
-            reporter.showMessage(kNotReadyMessage, common::messages::Information | common::messages::OkOnly);
+            reporter.showMessage(transfermessages::kNotReady,
+                                 common::messages::Information | common::messages::OkOnly);
         return outcome;
     }
     if (session.cancelled()) {
@@ -175,23 +206,40 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
     // writing it keeps the unit unlocked until the finish releases it.
     blocks.first().words[kHandshakeWord] = unitConstants().unlockValue;
     if (const common::Status kept = keepUnitValues(session, input, blocks.first()); !kept) {
+        appendWriteErrorLines(session, KeepingCounters, kept.error(), blocks);
         session.fail(DataStep, kept.error());
         return outcome;
     }
-    if (!session.writeImage(blocks))
+    if (!session.writeImage(blocks)) {
+        if (session.failedBlock() >= 0)
+            appendWriteErrorLines(session, session.failedBlock() == 0 ? WritingBlock1 : WritingBlock2,
+                                  session.writeError(), blocks);
         return outcome;
+    }
     reporter.trace(QStringLiteral("------------ Save Setup to Torvo End ------------"));
-    if (session.cancelled())
+    const auto cancelledAfterWriting = [&session](int step) {
+        session.fail(step, QStringLiteral("cancelled"));
+        session.showPartlyWritten();
+    };
+    if (session.cancelled()) {
+        cancelledAfterWriting(VerifyStep);
         return outcome;
+    }
 
     reporter.trace(QStringLiteral("------------ Verify Setup Saved ------------"));
     const bool verified = session.verifyImage(blocks);
     reporter.trace(QStringLiteral("------------ Verify Setup Saved End ------------"));
-    if (session.cancelled())
+    if (session.cancelled()) {
+        cancelledAfterWriting(FinishStep);
         return outcome;
+    }
     touch.hide();
-    if (!session.finishTransfer() || session.cancelled())
+    if (!session.finishTransfer())
         return outcome;
+    if (session.cancelled()) {
+        session.showPartlyWritten();
+        return outcome;
+    }
     outcome.success = verified;
     return outcome;
 }

@@ -182,13 +182,14 @@ TEST_F(TransferCommands, EveryFaultOfTheUnitEndsATransmitClearly)
         const char *name;
         std::function<void(unitsim::Faults &)> fault;
         int engineState;
-        int message;    // 140 shown by the command; 114 or 403 by the dialog; 0 none
+        int message;    // 140 shown by the command; 114, 403 or another by the dialog; 0 none
         int failedStep; // -1: the transmit succeeds
     } cases[] = {
         {"silent", [](unitsim::Faults &f) { f.silent = true; }, 0, 140, -1},
         {"every request unheard", [](unitsim::Faults &f) { f.dropRate = 1.0; }, 0, 140, -1},
         {"every reply damaged", [](unitsim::Faults &f) { f.corruptRate = 1.0; }, 0, 140, -1},
-        {"port vanishes during the write", [](unitsim::Faults &f) { f.vanishAfterRequests = 12; }, 0, 0, 2},
+        {"port vanishes during the write", [](unitsim::Faults &f) { f.vanishAfterRequests = 12; }, 0,
+         unitlink::transfermessages::kPartlyWritten, 2},
         {"a word drifts", [](unitsim::Faults &f) { f.driftingWord = 100; }, 0, 403, 3},
         {"unlock refused", [](unitsim::Faults &f) { f.refuseUnlock = true; }, 0, 0, 1},
         {"engine running", [](unitsim::Faults &) {}, 2, 114, 1},
@@ -224,6 +225,75 @@ TEST_F(TransferCommands, EveryFaultOfTheUnitEndsATransmitClearly)
         if (sim->running()) {
             EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
         }
+    }
+}
+
+// A unit that answers but whose firmware version read is lost, retries and
+// all: the receive reads nothing, the transmit writes nothing, each says so.
+TEST_F(TransferCommands, AUnitThatDoesNotTellItsFirmwareGetsNothingReadOrWritten)
+{
+    // A receive looks for the unit first (one request), then its own read
+    // tries twice (the tests' link); a transmit reads before it looks, four
+    // times (a transfer's link).
+    for (const bool transmit : {false, true}) {
+        SCOPED_TRACE(transmit ? "transmit" : "receive");
+        restart({});
+        holdSetupOf(6, 53);
+        setFaults([transmit](unitsim::Faults &f) {
+            f.loseRepliesFrom = transmit ? 0 : 1;
+            f.loseReplies = transmit ? 4 : 2;
+        });
+        const unitsim::Words before = unit().words(0, unitsim::UnitModel::kWords);
+        host.page.messages.clear();
+        host.page.statusTexts.clear();
+        boxes.clear();
+        steps.clear();
+        if (transmit) {
+            host.state().startNewSetup();
+            EXPECT_FALSE(unitlink::ui::transmitViaComm(host, false, hooks()));
+            ASSERT_EQ(host.page.messages.size(), 1);
+            EXPECT_EQ(host.page.messages[0].id, unitlink::transfermessages::kFirmwareUnknownTransmit);
+            EXPECT_TRUE(steps.isEmpty()) << "no dialog";
+        } else {
+            unitlink::ui::receiveSetup(host, hooks());
+            EXPECT_EQ(host.page.statusTexts.last(), statusOf(224));
+            EXPECT_EQ(boxes, QStringList{textOf(unitlink::transfermessages::kFirmwareUnknownReceive)});
+            EXPECT_EQ(failedStep(), unitlink::OpenStep);
+            EXPECT_TRUE(transcript.endsWith("Control Unit Version: N/A"));
+        }
+        EXPECT_TRUE(requestsOf(16).isEmpty() && requestsOf(6).isEmpty()) << "nothing written";
+        EXPECT_EQ(unit().words(0, unitsim::UnitModel::kWords), before);
+        EXPECT_FALSE(sim->portHeldOpen());
+    }
+}
+
+// A port pointed at a file or a folder is no line to a unit: message 140
+// comes with the link's reason beside it, so the user looks at the port,
+// not at the cable.
+TEST_F(TransferCommands, APortThatIsNoTerminalGetsTheLinksReasonBesideMessage140)
+{
+    const QString folder = testenv::makeTempDir();
+    const QString file = QDir(folder).absoluteFilePath("not a port");
+    QFile made(file);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.close();
+    const struct {
+        QString path;
+        const char *kind;
+    } cases[] = {{file, "a regular file"}, {folder, "a folder"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        common::registry::setCommDevice(1, c.path);
+        host.page.messages.clear();
+        host.page.fixedMessages.clear();
+        unitlink::ui::receiveSetup(host, hooks());
+        EXPECT_TRUE(host.page.messages.isEmpty());
+        ASSERT_EQ(host.page.fixedMessages.size(), 1);
+        const QString shown = host.page.fixedMessages[0].text;
+        EXPECT_TRUE(shown.startsWith(textOf(140))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("%1 is %2, not a serial port.").arg(c.path, c.kind)))
+            << shown.toStdString();
+        EXPECT_EQ(host.page.statusTexts.last(), statusOf(224));
     }
 }
 
@@ -327,6 +397,8 @@ TEST_F(ImageFileRuns, AReceiveReadsTheFileWhenAskedAndReportsAFailedReadAsNotLoa
         EXPECT_EQ(boxes[0], readFromFile);
         EXPECT_TRUE(steps.isEmpty()) << "the unit is not asked";
         EXPECT_EQ(host.state().setup().mainSettings().OperationMode() == 2, c.status == 222);
+        EXPECT_TRUE(host.state().setup().mainSettings().LastFirmwareVersion().isEmpty())
+            << "no unit took part: nothing is recorded as received from one";
     }
     EXPECT_EQ(dialogs.opened, 3);
 
