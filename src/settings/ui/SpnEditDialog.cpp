@@ -43,12 +43,12 @@ void SpnEditDialog::buildForm()
 {
     Form &f = m_form;
     f.spn = new pagekit::NumberBox(this);
-    f.spn->setRange(0, 65534);
+    f.spn->setMember(setup::describe(setup::SPNAlarmMember::SPN));
     f.fmi = new pagekit::NumberBox(this);
-    f.fmi->setRange(0, 31);
+    f.fmi->setMember(setup::describe(setup::SPNAlarmMember::FMI));
     f.action = new QComboBox(this);
     f.delay = new pagekit::NumberBox(this);
-    f.delay->setRange(0, 250);
+    f.delay->setMember(setup::describe(setup::SPNAlarmMember::Delay));
     f.delayUnit = new QLabel(QStringLiteral("Seconds"), this);
     f.delayUnit->setMinimumWidth(f.delayUnit->sizeHint().width());
     f.text = new QLineEdit(this);
