@@ -6,15 +6,42 @@
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/StartupSequence.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// Prints the answer to a command line that needs no window.
+int printAnswer(const mainwindow::CommandLineAnswer &answer)
+{
+    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+    return answer.exitCode;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    // "--help" answers before the window system is asked for, so it works
+    // without a display too.
+    QStringList rawArguments;
+    for (int i = 1; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto answer = mainwindow::answerWithoutWindow(rawArguments);
+        answer && answer->exitCode == mainwindow::kExitDone)
+        return printAnswer(*answer);
+
     QApplication app(argc, argv);
+    // Qt has taken its own options ("-platform", "-style") off the line now;
+    // what remains must be ours.
+    if (const auto answer = mainwindow::answerWithoutWindow(common::programArguments()))
+        return printAnswer(*answer);
     QApplication::setApplicationName(common::program::kSettingsApplication);
     QApplication::setOrganizationName(common::program::kSettingsOrganisation);
     common::ui::installMessageBoxPresenter();

@@ -241,14 +241,28 @@ void MainWindow::showLoadFailed(const QString &path)
                                                 {path}, m_runLoadFailure);
 }
 
-void MainWindow::transmitLoadedFile()
+bool MainWindow::transmitLoadedFile()
 {
+    m_commandDone = false;
     runCommand(QString::fromLatin1(pagekit::keys::kTransmit));
+    return m_commandDone;
 }
 
-void MainWindow::printLoadedFile()
+bool MainWindow::printLoadedFile()
 {
+    m_commandDone = false;
     runCommand(QString::fromLatin1(pagekit::keys::kPrintAtOnce));
+    return m_commandDone;
+}
+
+void MainWindow::skipSaveQuestionOnUnload()
+{
+    m_askToSaveOnUnload = false;
+}
+
+void MainWindow::commandDone()
+{
+    m_commandDone = true;
 }
 
 // ---------------------------------------------------------------- host
@@ -377,7 +391,7 @@ void MainWindow::querySaveOnUnload(bool &cancel)
 {
     // Without a setup (start-up ended early) there is nothing to save.
     // A start-up that ended before the first new setup has nothing to save.
-    if (!m_setupStarted)
+    if (!m_setupStarted || !m_askToSaveOnUnload)
         return;
     if (m_hooks.querySaveOnUnload)
         m_hooks.querySaveOnUnload(cancel);

@@ -78,6 +78,7 @@ public:
     void initApplication() override;
     bool refreshAllTabs() override;
     void updateWindowCaption(const QString &fileName) override;
+    void commandDone() override;
 
     // Expert mode (also a start-up step: "-q" and the "Mode" setting).
     bool expertMode() const override { return m_state.expertMode(); }
@@ -135,8 +136,9 @@ private:
     bool isRunAvailable(StartupOptions::Run run) override;
     bool loadFileForRun(const QString &path) override;
     void showLoadFailed(const QString &path) override;
-    void transmitLoadedFile() override;
-    void printLoadedFile() override;
+    bool transmitLoadedFile() override;
+    bool printLoadedFile() override;
+    void skipSaveQuestionOnUnload() override;
     void openProjectFile(const QString &path) override;
     void showMainPage() override;
     bool unload() override;
@@ -192,6 +194,8 @@ private:
     bool m_built = false;
     bool m_unloaded = false;
     bool m_exitRequested = false; // File Exit is closing the window
+    bool m_commandDone = false;   // the last command did its work
+    bool m_askToSaveOnUnload = true;
     // Set while a new setup replaces one that could not be shown, so that a
     // second failure ends the recovery instead of starting it again.
     bool m_recoveringFromShowFailure = false;

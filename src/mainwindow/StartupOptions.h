@@ -13,6 +13,7 @@ struct StartupOptions {
         Interactive, // show the main window
         Transmit,    // "-t file": load, transmit, end
         Print,       // "-p file": load, print without dialog, end
+        Help,        // "--help" or "-h": print the usage, end
     };
 
     Run run = Run::Interactive;
@@ -21,8 +22,18 @@ struct StartupOptions {
     bool expert = false; // "-q"
     bool debugInfo = false;
     bool debugComm = false;
+    // The first argument that looks like an option ("-x") but is none and
+    // is not part of a file name; the program then prints the usage and ends.
+    QString unknownOption;
 
     static StartupOptions fromArguments(const QStringList &arguments);
+    // The options and what each does, for "--help" and a wrong command line.
+    static QString usage();
 };
+
+// Exit codes of a start from the command line.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitNotDone = 1;    // "-p"/"-t": nothing printed or transmitted
+inline constexpr int kExitWrongUsage = 2; // an unknown option
 
 } // namespace mainwindow

@@ -7,35 +7,51 @@ namespace {
 const QString kLoad = QStringLiteral("Form_Load");
 const QString kUnload = QStringLiteral("Form_Unload");
 
-// Ends the program after "-t" or "-p". The shut-down asks to save a changed
-// project; when the user cancels that question the program stays open with
-// its window, so the changes are not lost.
-StartupOutcome endAfterRun(StartupSteps &steps)
+// Ends the program after "-t" or "-p"; a script that called it reads from
+// the exit code whether anything was done. The shut-down asks to save a
+// changed project; when the user cancels that question the program stays
+// open with its window, so the changes are not lost.
+StartupOutcome endAfterRun(StartupSteps &steps, bool done)
 {
     if (!steps.unload())
-        return {true, 0};
-    return {false, 0};
+        return {true, kExitDone};
+    return {false, done ? kExitDone : kExitNotDone};
 }
 
 StartupOutcome runFromCommandLine(StartupSteps &steps, const StartupOptions &options)
 {
     if (!steps.isRunAvailable(options.run))
-        return endAfterRun(steps);
+        return endAfterRun(steps, false);
     if (!steps.loadFileForRun(options.runFile)) {
         steps.showLoadFailed(options.runFile);
-        return endAfterRun(steps);
+        return endAfterRun(steps, false);
     }
     if (options.run == StartupOptions::Run::Transmit)
-        steps.transmitLoadedFile();
-    else
-        steps.printLoadedFile();
-    return endAfterRun(steps);
+        return endAfterRun(steps, steps.transmitLoadedFile());
+    const bool printed = steps.printLoadedFile();
+    steps.skipSaveQuestionOnUnload();
+    return endAfterRun(steps, printed);
 }
 
 } // namespace
 
+std::optional<CommandLineAnswer> answerWithoutWindow(const QStringList &arguments)
+{
+    const StartupOptions options = StartupOptions::fromArguments(arguments);
+    if (options.run == StartupOptions::Run::Help)
+        return CommandLineAnswer{kExitDone, StartupOptions::usage(), QString()};
+    if (!options.unknownOption.isEmpty())
+        return CommandLineAnswer{
+            kExitWrongUsage, QString(),
+            QStringLiteral("ParvelR3: unknown option %1\n\n").arg(options.unknownOption) +
+                StartupOptions::usage()};
+    return std::nullopt;
+}
+
 StartupOutcome runStartup(StartupSteps &steps, const QStringList &arguments)
 {
+    if (const std::optional<CommandLineAnswer> answer = answerWithoutWindow(arguments))
+        return {false, answer->exitCode};
     const StartupOutcome shown{true, 0};
     const auto failed = [&](int step, const common::Status &status) {
         if (status)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace mainwindow {
 
 // The steps the main window takes when the program starts and ends, in the
@@ -52,8 +54,13 @@ public:
     virtual bool isRunAvailable(StartupOptions::Run run) = 0;
     virtual bool loadFileForRun(const QString &path) = 0;
     virtual void showLoadFailed(const QString &path) = 0; // message 104
-    virtual void transmitLoadedFile() = 0;
-    virtual void printLoadedFile() = 0;
+    // True when the setup went to the unit / the report to the printer.
+    virtual bool transmitLoadedFile() = 0;
+    virtual bool printLoadedFile() = 0;
+    // The print refreshes texts derived from the setup (the relay lists'
+    // display texts); those are no change of the user's, so ending after
+    // "-p" does not ask to save them.
+    virtual void skipSaveQuestionOnUnload() = 0;
     virtual void openProjectFile(const QString &path) = 0;
     virtual void showMainPage() = 0;
 
@@ -67,7 +74,19 @@ struct StartupOutcome {
     int exitCode = 0;
 };
 
+// "--help" and an unknown option end the program before any step runs,
+// with kExitDone and kExitWrongUsage; "-t" and "-p" end with kExitNotDone
+// when nothing was transmitted or printed.
 StartupOutcome runStartup(StartupSteps &steps, const QStringList &arguments);
+
+// What the program prints and returns for a command line that it answers
+// without a window ("--help", an unknown option); nullopt for any other.
+struct CommandLineAnswer {
+    int exitCode = kExitDone;
+    QString standardOutput;
+    QString standardError;
+};
+std::optional<CommandLineAnswer> answerWithoutWindow(const QStringList &arguments);
 
 // The numbered steps of the shut-down.
 class ShutdownSteps {

@@ -84,6 +84,9 @@ public:
     virtual bool refreshAllTabs() = 0;
     // The window caption for a project file name (empty: no file).
     virtual void updateWindowCaption(const QString &fileName) = 0;
+    // The command did what it was run for: the setup went to the unit, the
+    // report to the printer. The command line's exit code reads it.
+    virtual void commandDone() = 0;
 };
 
 } // namespace pagekit

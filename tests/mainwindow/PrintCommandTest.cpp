@@ -11,6 +11,7 @@
 #include "pagekit/Notifications.h"
 #include "report/ui/PrintPlatform.h"
 #include "report/ui/ReportRenderer.h"
+#include "setup/Setup.h"
 
 #include <QFile>
 
@@ -57,6 +58,7 @@ TEST_F(MainWindowPrintCommand, PrintOptionPrintsTheProjectAtOnceAndEnds)
 {
     const mainwindow::StartupOutcome out = start({"-p", project});
     EXPECT_FALSE(out.showWindow);
+    EXPECT_EQ(out.exitCode, 0);
     EXPECT_EQ(printers.jobs, QStringList{"Office x1"});
     EXPECT_EQ(mainWindow().statusPanels()->panelText("TEXT"), "File printed on Office");
 
@@ -78,11 +80,33 @@ TEST_F(MainWindowPrintCommand, PrintOptionWithoutAPrinterPrintsNothing)
     printers.names.clear();
     const mainwindow::StartupOutcome out = start({"-p", project});
     EXPECT_FALSE(out.showWindow);
+    EXPECT_EQ(out.exitCode, 1) << "a script must see that nothing was printed";
     EXPECT_TRUE(printers.jobs.isEmpty());
     EXPECT_FALSE(QFile::exists(printers.pdf));
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, "No printer found!");
     EXPECT_NE(mainWindow().statusPanels()->panelText("TEXT"), "File printed");
+}
+
+// The print brings the relay lists' texts up to date, which may change the
+// setup; that is no change of the user's, and a script waits for no one.
+TEST_F(MainWindowPrintCommand, PrintOptionEndsWithoutTheSaveQuestion)
+{
+    hooks.querySaveOnUnload = {}; // the real question
+    pagekit::Subsystem relayTexts;
+    relayTexts.bindCommands = [](pagekit::CommandRegistry &, pagekit::CommandHost &host) {
+        QObject::connect(&host.notifications(), &pagekit::Notifications::relayListsRefreshRequested, [&host] {
+            setup::MainSettings main = host.state().setup().mainSettings();
+            (void)main.SetOperationMode(main.OperationMode() == 2 ? 1 : 2);
+        });
+    };
+    subsystems.append(relayTexts);
+    const mainwindow::StartupOutcome out = start({"-p", project});
+    ASSERT_TRUE(mainWindow().state().setup().changed());
+    EXPECT_FALSE(out.showWindow);
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_EQ(printers.jobs, QStringList{"Office x1"});
+    EXPECT_TRUE(messageBoxes.isEmpty()) << messageBoxes.value(0).text.toStdString();
 }
 
 TEST_F(MainWindowPrintCommand, FilePrintWithShiftPrintsAtOnce)

@@ -18,6 +18,7 @@ struct OptionsCase {
     bool expert;
     bool debugInfo;
     bool debugComm;
+    const char *unknownOption = "";
 };
 
 // A failing case shows its command line, not the bytes of the struct.
@@ -43,6 +44,7 @@ TEST_P(StartupCommandLine, Parses)
     EXPECT_EQ(o.expert, c.expert);
     EXPECT_EQ(o.debugInfo, c.debugInfo);
     EXPECT_EQ(o.debugComm, c.debugComm);
+    EXPECT_EQ(o.unknownOption, QString::fromUtf8(c.unknownOption));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{
             "ArgumentWithALeadingBlankIsNoOption", {" -q"}, Run::Interactive, "", "", false, false, false},
         OptionsCase{
-            "OptionsAreCaseSensitive", {"-Q", "-DEBUG"}, Run::Interactive, "", "", false, false, false},
+            "OptionsAreCaseSensitive", {"-Q", "-DEBUG"}, Run::Interactive, "", "", false, false, false, "-Q"},
         OptionsCase{"OptionMustBeTheWholeArgument", {"x-q"}, Run::Interactive, "", "", false, false, false},
         OptionsCase{"Transmit", {"-t", "x.pwf3"}, Run::Transmit, "x.pwf3", "", false, false, false},
         OptionsCase{
@@ -124,6 +126,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Run::Print,
                     "y.pwf3",
                     "",
+                    false,
+                    false,
+                    false},
+        // Help runs nothing else, wherever it stands.
+        OptionsCase{"Help", {"--help"}, Run::Help, "", "", false, false, false},
+        OptionsCase{"HelpWinsOverPrint", {"-p", "y.pwf3", "-h"}, Run::Help, "", "", false, false, false},
+        // A mistyped option runs nothing: no print, no transmit.
+        OptionsCase{
+            "UnknownOption", {"-x", "-p", "y.pwf3"}, Run::Interactive, "", "", false, false, false, "-x"},
+        OptionsCase{
+            "UnknownLongOption", {"--debug"}, Run::Interactive, "", "", false, false, false, "--debug"},
+        // A file name that arrived split keeps its dash words.
+        OptionsCase{"SplitFileNameWithADashWordIsNoOption",
+                    {"-f", "/data/Setup", "-pump.pwf3"},
+                    Run::Interactive,
+                    "",
+                    "/data/Setup -pump.pwf3",
                     false,
                     false,
                     false}),

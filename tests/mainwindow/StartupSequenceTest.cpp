@@ -4,6 +4,10 @@
 
 #include <QStringList>
 
+#include <optional>
+#include <ostream>
+#include <string>
+
 namespace {
 
 // Records every step; each answer can be set to fail.
@@ -14,6 +18,7 @@ public:
     bool catalogueOk = true;
     bool runAvailable = true;
     bool loadOk = true;
+    bool runDone = true;
     bool shift = false;
     bool cancelSave = false;
     int programMode = 0;
@@ -65,8 +70,18 @@ public:
         return loadOk;
     }
     void showLoadFailed(const QString &path) override { log << "Message104 " + path; }
-    void transmitLoadedFile() override { log << "Transmit"; }
-    void printLoadedFile() override { log << "Print"; }
+    bool transmitLoadedFile() override
+    {
+        log << "Transmit";
+        return runDone;
+    }
+    bool printLoadedFile() override
+    {
+        log << "Print";
+        return runDone;
+    }
+    void skipSaveQuestionOnUnload() override { skipSave = true; }
+    bool skipSave = false;
     void openProjectFile(const QString &path) override { log << "Open " + path; }
     void showMainPage() override { log << "ShowMain"; }
     bool unload() override
@@ -83,6 +98,8 @@ public:
     bool shiftHeld() override { return shift; }
     void querySaveOnUnload(bool &cancel) override
     {
+        if (skipSave)
+            return;
         log << "SaveQuestion";
         cancel = cancelSave;
     }
@@ -147,8 +164,12 @@ TEST(StartupSequence, TransmitAndPrintRunAndEnd)
     struct Case {
         QStringList arguments;
         const char *run;
+        QStringList shutdown;
     };
-    for (const Case &c : {Case{{"-t", "/p/x.pwf3"}, "Transmit"}, Case{{"-p", "/p/x.pwf3"}, "Print"}}) {
+    QStringList shutdownWithoutQuestion = kShutdown;
+    shutdownWithoutQuestion.removeAll("SaveQuestion");
+    for (const Case &c : {Case{{"-t", "/p/x.pwf3"}, "Transmit", kShutdown},
+                          Case{{"-p", "/p/x.pwf3"}, "Print", shutdownWithoutQuestion}}) {
         RecordingSteps s;
         s.programMode = 1;
         const mainwindow::StartupOutcome out = mainwindow::runStartup(s, c.arguments);
@@ -156,7 +177,7 @@ TEST(StartupSequence, TransmitAndPrintRunAndEnd)
         EXPECT_EQ(out.exitCode, 0);
         const qsizetype init = s.log.indexOf("InitApplication");
         EXPECT_EQ(s.log.mid(init + 1),
-                  (QStringList{"Expert=0", "RunAvailable", "Load /p/x.pwf3", c.run, "Unload"} + kShutdown))
+                  (QStringList{"Expert=0", "RunAvailable", "Load /p/x.pwf3", c.run, "Unload"} + c.shutdown))
             << "the Mode setting is not read and the main page never shows";
     }
 }
@@ -209,4 +230,71 @@ TEST(Shutdown, AFailingStepIsReportedAndTheRestStillRuns)
     EXPECT_TRUE(mainwindow::runShutdown(s));
     EXPECT_TRUE(s.log.contains("Error Form_Unload 4"));
     EXPECT_EQ(s.log.last(), "FreeLibrary");
+}
+
+// What a script sees of a start from the command line: the exit code, and
+// for the lines answered without a window what goes to stdout and stderr.
+struct CommandLineCase {
+    const char *name;
+    QStringList arguments;
+    bool loads = true;
+    bool done = true; // printed or transmitted
+    int exitCode = 0;
+    bool windowShown = false;
+    const char *output = ""; // stdout holds it ("" = stdout empty)
+    bool usageOnStandardError = false;
+};
+
+void PrintTo(const CommandLineCase &c, std::ostream *os)
+{
+    *os << '"' << c.arguments.join(QStringLiteral("\" \"")).toStdString() << '"';
+}
+
+class StartupExitCode : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(StartupExitCode, TellsTheCallerWhatHappened)
+{
+    const CommandLineCase &c = GetParam();
+    RecordingSteps s;
+    s.loadOk = c.loads;
+    s.runDone = c.done;
+    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, c.arguments);
+    EXPECT_EQ(out.exitCode, c.exitCode);
+    EXPECT_EQ(out.showWindow, c.windowShown);
+
+    const std::optional<mainwindow::CommandLineAnswer> answer = mainwindow::answerWithoutWindow(c.arguments);
+    if (QString::fromUtf8(c.output).isEmpty() && !c.usageOnStandardError) {
+        EXPECT_FALSE(answer) << "this line needs the window";
+        return;
+    }
+    EXPECT_TRUE(s.log.isEmpty()) << "answered before any step: " << s.log.join(", ").toStdString();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->exitCode, c.exitCode);
+    if (QString::fromUtf8(c.output).isEmpty())
+        EXPECT_TRUE(answer->standardOutput.isEmpty());
+    else
+        EXPECT_TRUE(answer->standardOutput.contains(QString::fromUtf8(c.output)))
+            << answer->standardOutput.toStdString();
+    EXPECT_EQ(answer->standardError.contains(QStringLiteral("Usage: ParvelR3")), c.usageOnStandardError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, StartupExitCode,
+    ::testing::Values(
+        CommandLineCase{"Nothing", {}, true, true, 0, true},
+        CommandLineCase{"Help", {"--help"}, true, true, 0, false, "-p FILE"},
+        CommandLineCase{"ShortHelpNamesEveryOption", {"-h"}, true, true, 0, false, "-debugcomm"},
+        CommandLineCase{"UnknownOption", {"-z", "-p", "/p/x.pwf3"}, true, true, 2, false, "", true},
+        CommandLineCase{"Printed", {"-p", "/p/x.pwf3"}, true, true, 0},
+        CommandLineCase{"NothingPrinted", {"-p", "/p/x.pwf3"}, true, false, 1},
+        CommandLineCase{"Transmitted", {"-t", "/p/x.pwf3"}, true, true, 0},
+        CommandLineCase{"NothingTransmitted", {"-t", "/p/x.pwf3"}, true, false, 1},
+        CommandLineCase{"FileDoesNotLoad", {"-t", "/p/x.pwf3"}, false, true, 1}),
+    [](const ::testing::TestParamInfo<CommandLineCase> &info) { return std::string(info.param.name); });
+
+TEST(StartupSequence, PrintAsksNoSaveQuestionWhenItEnds)
+{
+    RecordingSteps s;
+    EXPECT_FALSE(mainwindow::runStartup(s, {"-p", "/p/x.pwf3"}).showWindow);
+    EXPECT_FALSE(s.log.contains("SaveQuestion")) << "the print's own refresh is no change of the user's";
 }

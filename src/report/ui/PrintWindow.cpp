@@ -222,8 +222,9 @@ void PrintWindow::layOut(const QPageLayout &paper)
     m_preview->updatePreview();
 }
 
-void PrintWindow::run(bool printDirectly)
+bool PrintWindow::run(bool printDirectly)
 {
+    m_printed = false;
     if (!m_built) {
         // A report made only in part is neither previewed nor printed: on
         // paper it would pass for the whole setup.
@@ -258,6 +259,7 @@ void PrintWindow::run(bool printDirectly)
         }
     }
     unload();
+    return m_printed;
 }
 
 void PrintWindow::preparePreview(const PrintJob &job)
@@ -295,6 +297,7 @@ void PrintWindow::printDocument()
         showPrintFailure(done.error());
         return;
     }
+    m_printed = true;
     if (!target.isEmpty())
         common::messages::showStatusMessage(255, target);
     else

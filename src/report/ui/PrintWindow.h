@@ -37,8 +37,9 @@ public:
     void setReport(const ReportSources &sources, const QList<SectionRoutine> &sections);
     // The print flow; returns when the output is done or given up, with
     // the window's state stored. A report that could not be made in full
-    // is neither offered nor printed: the flow ends with its reason.
-    void run(bool printDirectly);
+    // is neither offered nor printed: the flow ends with its reason. True
+    // when the report went to a printer or a PDF file.
+    bool run(bool printDirectly);
 
     // The preview as run() opens it, without showing it modally: status
     // text 239, the page panel, the job to print from it.
@@ -99,6 +100,7 @@ private:
     double m_zoom = 100;
     bool m_zoomGuard = false;
     bool m_unloaded = false;
+    bool m_printed = false; // this run's report reached a printer or a file
 };
 
 } // namespace report::ui

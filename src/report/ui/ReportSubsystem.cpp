@@ -31,7 +31,8 @@ void printProject(pagekit::CommandHost &host, bool quick)
     PrintWindow window(printPlatform(), host.dialogParent());
     window.setReport(programSources(host.state().setup(), host.state().catalogue(),
                                     settings::rules::lastKnownStatusText(host.state().setup())));
-    window.run(quick);
+    if (window.run(quick))
+        host.commandDone();
 }
 
 } // namespace

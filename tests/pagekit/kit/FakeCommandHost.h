@@ -56,6 +56,7 @@ public:
     {
         calls << QStringLiteral("caption ") + fileName;
     }
+    void commandDone() override { calls << QStringLiteral("done"); }
 
     // The ids of the messages shown, in order.
     QList<int> shownIds() const

@@ -68,6 +68,7 @@ public:
     bool validateCurrentPage() override { return true; }
     bool querySave() override { return true; }
     void initApplication() override {}
+    void commandDone() override {}
     bool refreshAllTabs() override { return true; }
     void updateWindowCaption(const QString &) override {}
 
