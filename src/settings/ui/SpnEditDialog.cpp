@@ -4,8 +4,10 @@
 #include "NumberBoxWidth.h"
 #include "UnitTextInput.h"
 
-#include "common/Messages.h"
 #include "pagekit/NumberBox.h"
+#include "settings/SpnAlarmTable.h"
+#include "setup/Member.h"
+#include "setup/MemberTable.h"
 #include "setup/Setup.h"
 
 #include <QApplication>
@@ -22,9 +24,11 @@ namespace settings::ui {
 
 namespace {
 
-constexpr int kFirstAction = 4011;
-constexpr int kLastAction = 4013;
-constexpr int kTextWidth = 30;
+// The editor's limits are the member table's, which the import checks too.
+int textWidth()
+{
+    return setup::describe(setup::SPNAlarmMember::Text).length;
+}
 
 } // namespace
 
@@ -52,10 +56,10 @@ void SpnEditDialog::buildForm()
     f.delayUnit = new QLabel(QStringLiteral("Seconds"), this);
     f.delayUnit->setMinimumWidth(f.delayUnit->sizeHint().width());
     f.text = new QLineEdit(this);
-    f.text->setMaxLength(kTextWidth);
+    f.text->setMaxLength(textWidth());
     f.text->setToolTip(QStringLiteral("Text that appears in the Alarm List"));
     f.text->setValidator(new UnitTextValidator(f.text));
-    f.text->setMinimumWidth(f.text->fontMetrics().horizontalAdvance(QString(kTextWidth, QLatin1Char('x'))));
+    f.text->setMinimumWidth(f.text->fontMetrics().horizontalAdvance(QString(textWidth(), QLatin1Char('x'))));
     f.note = new QLabel(this);
     f.note->setWordWrap(true);
     f.note->hide();
@@ -93,13 +97,8 @@ void SpnEditDialog::buildForm()
 
 void SpnEditDialog::fillActions()
 {
-    // The three entries are taken as the library gives them: a missing text
-    // gives an empty entry with code 0.
-    for (int id = kFirstAction; id <= kLastAction; ++id) {
-        const common::messages::CodeText entry =
-            common::messages::splitCodeText(common::messages::getMessageText(id));
-        m_form.action->addItem(entry.caption, entry.code);
-    }
+    for (const spn::ActionChoice &choice : spn::actionChoices())
+        m_form.action->addItem(choice.name, choice.code);
     m_form.action->setCurrentIndex(0);
 }
 
