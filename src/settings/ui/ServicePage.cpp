@@ -85,8 +85,9 @@ void ServicePage::buildForm()
         in.hoursUnit->setMinimumWidth(in.hoursUnit->sizeHint().width());
         in.text = new QLineEdit(in.details);
         in.text->setMaxLength(textWidth);
-        in.text->setMinimumWidth(
-            in.text->fontMetrics().horizontalAdvance(QString(textWidth, QLatin1Char('x'))));
+        // Room for a text of average letters as long as the unit shows; the
+        // hours beside it must stay whole too at the smallest window.
+        in.text->setMinimumWidth(in.text->fontMetrics().averageCharWidth() * textWidth);
         in.text->setValidator(new UnitTextValidator(in.text));
         selectAllOnFocus(in.text);
         auto *textLabel = new QLabel(QStringLiteral("Service notification text"), in.details);
