@@ -6,6 +6,7 @@
 #include "UnitMemoryMap.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
+#include "common/Windows1252.h"
 
 #include <chrono>
 #include <thread>
@@ -210,7 +211,7 @@ QString unitPasswordText(const SerialLink::Words &words)
         for (const int byte : {word >> 8, word & 0xFF}) {
             if (byte == 0)
                 return password;
-            password.append(QChar(byte));
+            password.append(common::windows1252ToChar(std::uint8_t(byte)));
         }
     }
     return password;

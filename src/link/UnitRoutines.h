@@ -52,7 +52,9 @@ QString readUnitFirmwareVersion();
 std::int64_t readEngineHours();
 
 // The password stored in the unit, in its scrambled form: the 8 bytes of
-// words 1540..1543, one character per byte, cut before the first NUL. Blanks
+// words 1540..1543, one character per byte (the character of its
+// Windows-1252 code, as the scrambler and the setup image make it), cut
+// before the first NUL. Blanks
 // are kept: a scrambled character may be a blank, at either end too.
 common::Result<QString> readUnitPassword();
 // The stored password of the password words, as readUnitPassword gives it.
