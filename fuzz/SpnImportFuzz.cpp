@@ -1,11 +1,19 @@
 // SPN alarm list files from arbitrary bytes: no crash, no hang; a file that
 // imports applies to a setup, and its export imports again to the same
 // alarms.
+#include "common/Messages.h"
 #include "settings/SpnAlarmFile.h"
 #include "settings/SpnAlarmTable.h"
 #include "setup/Setup.h"
 
 #include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    if (!common::messages::loadMessageLibrary(QStringLiteral(PARVEL_MESSAGE_LIBRARY)))
+        std::abort();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
