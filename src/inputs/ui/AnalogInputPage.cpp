@@ -547,6 +547,7 @@ void AnalogInputPage::clearInput(int channel)
         return;
     storeResult(clearAnalogInput(*in));
     showAnalogInput(channel);
+    setAnalogRowTexts(channel);
     updateAnalogCountCaption();
     m_host.notifications().expansionInputsChanged();
     m_host.notifications().runSignalsChanged();
