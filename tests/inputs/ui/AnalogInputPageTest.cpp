@@ -277,6 +277,42 @@ TEST_F(AnalogPage, AfterARefusedClickTheEditsGoToTheInputOnView)
     EXPECT_EQ(list()->row(3)->text(2), "Oil");
 }
 
+TEST_F(AnalogPage, ALimitOutsideTheSensorRangeKeepsTheInputOnView)
+{
+    page->widget()->show();
+    activate(3);
+    choose(form().action, Warning);
+    form().limit[1]->setFocus();
+    type(form().limit[1], "8");
+    ASSERT_EQ(input(3).Limit(1), 80);
+    form().sensorMax->setFocus();
+    type(form().sensorMax, "5");
+    ASSERT_EQ(input(3).SensorMax(), 50);
+    host.messages.clear();
+    pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(5)), 2);
+    ASSERT_EQ(messageIds(), QList<int>{kLimitRangeText});
+    EXPECT_EQ(host.messages.first().args, (QStringList{"0.0", "5.0"}));
+    EXPECT_EQ(list()->selectedChannel(), 3);
+    EXPECT_FALSE(page->validate()) << "nor may the page be left";
+    EXPECT_TRUE(form().limit[1]->hasFocus());
+
+    type(form().limit[1], "4");
+    EXPECT_TRUE(page->validate());
+}
+
+TEST_F(AnalogPage, AnInvertedSensorRangeKeepsTheInputOnView)
+{
+    page->widget()->show();
+    ASSERT_TRUE(input(4).SetActive(true) && input(4).SetSensorMin(120) && input(4).SetSensorMax(100));
+    ASSERT_TRUE(page->showSetup(project()));
+    pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(4)), 2);
+    host.messages.clear();
+    pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(6)), 2);
+    ASSERT_EQ(messageIds(), QList<int>{kSensorMinRangeText});
+    EXPECT_EQ(host.messages.first().args, QStringList{"10.0"});
+    EXPECT_EQ(list()->selectedChannel(), 4);
+}
+
 TEST_F(AnalogPage, AStoredEngineSpeedBelowTheBoxesMinimumLeavesTheBox)
 {
     ASSERT_TRUE(input(3).SetRPMPoint(0, 900) && input(5).SetRPMPoint(0, 50) && input(5).SetRPMPoint(1, 1400));
