@@ -8,7 +8,7 @@ TransferOutcome runReceive(TransferReporter &reporter, const TransferOptions &op
     TransferSession session(reporter, options, false);
     const QString firmware = session.readUnitVersion();
     outcome.unitVersion = firmware;
-    if (session.cancelled() || !session.openPort())
+    if (session.cancelled() || !session.firmwareKnown(firmware) || !session.openPort())
         return outcome;
     if (session.cancelled()) {
         session.fail(ConnectStep, QStringLiteral("cancelled"));

@@ -15,8 +15,6 @@ namespace unitlink {
 
 namespace {
 
-constexpr int kVerifyFailedMessage = 403;
-
 int totalWords(const QList<BlockSpan> &spans)
 {
     int n = 0;
@@ -42,15 +40,19 @@ TransferSession::TransferSession(TransferReporter &reporter, const TransferOptio
 
 TransferSession::~TransferSession()
 {
-    release();
+    // Tried on every way out; when the line is gone this fails too, and the
+    // step that failed already says so.
+    (void)release();
 }
 
-void TransferSession::release()
+common::Status TransferSession::release()
 {
+    common::Status released = common::Status::ok();
     if (m_mustRelease && m_link.isOpen())
-        (void)m_link.writeWord(kHandshakeWord, 0);
+        released = m_link.writeWord(kHandshakeWord, 0);
     m_mustRelease = false;
     m_link.close();
+    return released;
 }
 
 void TransferSession::wait(int ms)
@@ -72,14 +74,49 @@ void TransferSession::progress(int words)
     m_reporter.blockProgress(m_wordsDone, m_wordsTotal);
 }
 
+common::Status TransferSession::openOwnLink(SerialLink &link) const
+{
+    return m_options.openLink ? m_options.openLink(link) : openUnitLink(link, LinkUse::Transfer);
+}
+
 QString TransferSession::readUnitVersion()
 {
-    QString version =
-        m_options.readUnitVersion ? m_options.readUnitVersion() : unitlink::readUnitVersion(true);
+    QString version;
+    if (m_options.readUnitVersion) {
+        version = m_options.readUnitVersion();
+    } else if (common::registry::getCommPort() != 0) {
+        SerialLink link;
+        if (openOwnLink(link))
+            version = readFirmwareVersion(link);
+    }
     if (version.isEmpty())
         version = QString::fromLatin1(kNoVersion);
     m_reporter.appendLine(QStringLiteral("Control Unit Version: ") + version);
     return version;
+}
+
+bool TransferSession::firmwareKnown(const QString &firmware)
+{
+    if (firmware != QLatin1String(kNoVersion))
+        return true;
+    fail(OpenStep, QStringLiteral("the unit did not tell its firmware version"));
+    m_reporter.showMessage(m_transmit ? transfermessages::kFirmwareUnknownTransmit
+                                      : transfermessages::kFirmwareUnknownReceive,
+                           common::messages::Critical | common::messages::OkOnly);
+    return false;
+}
+
+common::Result<QString> TransferSession::readUnitPassword()
+{
+    if (m_options.readUnitPassword)
+        return m_options.readUnitPassword();
+    SerialLink link;
+    if (const common::Status opened = openOwnLink(link); !opened)
+        return common::Result<QString>::fail(opened.error());
+    const auto words = link.readWords(kUnitPasswordWord, kUnitPasswordWords);
+    if (!words)
+        return common::Result<QString>::fail(words.error());
+    return common::Result<QString>::ok(unitPasswordText(words.value()));
 }
 
 bool TransferSession::openPort()
@@ -135,7 +172,7 @@ bool TransferSession::connectUnit(bool readOnly)
         }
     }
     if (!connected) {
-        release();
+        (void)release();
         fail(ConnectStep, connected.error());
         return false;
     }
@@ -185,13 +222,23 @@ bool TransferSession::writeImage(const QList<WordBlock> &blocks)
 {
     m_wordsDone = 0;
     m_wordsTotal = totalWords(spansOf(blocks));
-    for (const WordBlock &block : blocks) {
+    m_failedBlock = -1;
+    for (int b = 0; b < blocks.size(); ++b) {
+        const WordBlock &block = blocks[b];
         const int count = int(block.words.size());
         for (int done = 0; done < count;) {
+            // A cancel is taken between two requests: the whole image takes
+            // some ten seconds on the line.
+            if (cancelled()) {
+                writeEnded(QStringLiteral("cancelled"));
+                return false;
+            }
             const int n = std::min(SerialLink::kMaxWriteWords, count - done);
             const SerialLink::Words part(block.words.begin() + done, block.words.begin() + done + n);
+            m_writeBegan = true;
             if (const common::Status written = m_link.writeBlock(block.address + done, part); !written) {
-                fail(DataStep, written.error());
+                m_failedBlock = b;
+                writeEnded(written.error());
                 return false;
             }
             done += n;
@@ -202,24 +249,40 @@ bool TransferSession::writeImage(const QList<WordBlock> &blocks)
     return true;
 }
 
+void TransferSession::writeEnded(const QString &reason)
+{
+    fail(DataStep, reason);
+    showPartlyWritten();
+}
+
+void TransferSession::showPartlyWritten()
+{
+    // A request whose reply was lost may have been carried out: once one
+    // went out, the unit may hold parts of both setups.
+    if (m_writeBegan)
+        m_reporter.showMessage(transfermessages::kPartlyWritten,
+                               common::messages::Critical | common::messages::OkOnly);
+}
+
 bool TransferSession::verifyImage(const QList<WordBlock> &blocks)
 {
     m_reporter.showStep(VerifyStep, StepState::Working, QString());
     m_wordsDone = 0;
     m_wordsTotal = totalWords(spansOf(blocks));
-    const auto failed = [this](const QString &reason) {
+    // A transmit tells a difference (403) from a read-back that did not
+    // come (the written setup could not be compared at all).
+    const auto failed = [this](const QString &reason, int message) {
         if (m_transmit)
-            m_reporter.showMessage(kVerifyFailedMessage,
-                                   common::messages::Critical | common::messages::OkOnly);
+            m_reporter.showMessage(message, common::messages::Critical | common::messages::OkOnly);
         fail(VerifyStep, reason);
         return false;
     };
     for (const WordBlock &block : blocks) {
         const auto readBack = readWords(block.address, int(block.words.size()));
         if (!readBack)
-            return failed(readBack.error());
+            return failed(readBack.error(), transfermessages::kReadBackLost);
         if (const int word = firstDifference(block, readBack.value()); word >= 0)
-            return failed(QStringLiteral("word %1 differs").arg(word));
+            return failed(QStringLiteral("word %1 differs").arg(word), transfermessages::kVerifyFailed);
     }
     m_reporter.showStep(VerifyStep, StepState::Done, QString());
     return true;
@@ -230,7 +293,11 @@ bool TransferSession::finishTransfer()
     m_reporter.showStep(FinishStep, StepState::Working, QString());
     if (!m_transmit)
         wait(m_options.waitBeforeCloseMs);
-    release();
+    // A unit left unlocked takes writes from anyone: no success without the release.
+    if (const common::Status released = release(); !released) {
+        fail(FinishStep, QStringLiteral("the unit could not be released: ") + released.error());
+        return false;
+    }
     m_reporter.showStep(FinishStep, StepState::Done, QString());
     return true;
 }

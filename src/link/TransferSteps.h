@@ -25,6 +25,11 @@ public:
 
     // Reads the unit's firmware ("N/A" when it gives none) and writes its line.
     QString readUnitVersion();
+    // False, with step 0 crossed and its message, when the firmware is not
+    // known: nothing may be read or written without it.
+    bool firmwareKnown(const QString &firmware);
+    // The unit's stored password, read before the port step.
+    common::Result<QString> readUnitPassword();
 
     // Step 0.
     bool openPort();
@@ -32,12 +37,20 @@ public:
     bool connectUnit(bool readOnly);
     // Step 2 of a receive: the blocks, in order.
     bool readImage(const QList<BlockSpan> &spans, QList<WordBlock> &blocks);
-    // Step 2 of a transmit, after the run has prepared its blocks.
+    // Step 2 of a transmit, after the run has prepared its blocks. A cancel
+    // is taken between two write requests. Once a request went out, a
+    // failure or cancel shows that the unit may hold a partly written setup.
     bool writeImage(const QList<WordBlock> &blocks);
+    // The block whose write failed (-1: none, or the write was cancelled).
+    int failedBlock() const { return m_failedBlock; }
+    // The message that the unit may hold a partly written setup, once
+    // writing began.
+    void showPartlyWritten();
     // Step 3: reads every block back and compares; on a transmit a
-    // difference shows message 403.
+    // difference shows message 403, a read-back that fails its own message.
     bool verifyImage(const QList<WordBlock> &blocks);
-    // Step 4: releases word 0 and closes the port.
+    // Step 4: releases word 0 and closes the port; fails when the unit
+    // could not be told to lock again.
     bool finishTransfer();
 
     // Marks a step failed with its reason (also in the trace).
@@ -46,9 +59,13 @@ public:
     common::Result<setup::SetupImage> readWords(int address, int count);
 
 private:
+    // A link of the run's own for one exchange before the port step, set up
+    // as the run's link is.
+    common::Status openOwnLink(SerialLink &link) const;
     void wait(int ms);
+    void writeEnded(const QString &reason);
     void progress(int words);
-    void release();
+    common::Status release();
 
     TransferReporter &m_reporter;
     const TransferOptions &m_options;
@@ -56,6 +73,8 @@ private:
     SerialLink m_link;
     // Word 0 may have been touched: release it when the run ends.
     bool m_mustRelease = false;
+    bool m_writeBegan = false;
+    int m_failedBlock = -1;
     int m_wordsDone = 0;
     int m_wordsTotal = 0;
 };

@@ -125,6 +125,15 @@ int passedServiceInterval(const setup::Setup &project, std::int64_t engineHours)
     return -1;
 }
 
+int speedRelayOutsideLimits(const setup::Setup &project)
+{
+    const setup::MemberDesc &speed = setup::describe(setup::SpeedRelayMember::Speed);
+    for (const auto &relay : project.speedRelays())
+        if (!setup::withinLimits(speed, setup::Value(qint64(relay.Speed()))))
+            return relay.Number();
+    return 0;
+}
+
 bool relayFunctionInUse(const setup::Setup &project, int functionCode)
 {
     return relayWithFunction(project.relayCardRelays(), functionCode, true) ||

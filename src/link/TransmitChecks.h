@@ -47,6 +47,10 @@ QString resettingServiceLines(const setup::Setup &project);
 // have passed; -1 when none has.
 int passedServiceInterval(const setup::Setup &project, std::int64_t engineHours);
 
+// The first speed relay whose speed lies outside the member's limits (a
+// project file may bring one the pages would not take); 0 when none does.
+int speedRelayOutsideLimits(const setup::Setup &project);
+
 // A relay in use with a function (relay card first, then terminal card).
 bool relayFunctionInUse(const setup::Setup &project, int functionCode);
 

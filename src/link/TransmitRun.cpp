@@ -11,7 +11,6 @@ namespace unitlink {
 
 namespace {
 
-constexpr int kNotReadyMessage = 114;
 // The transfer reads the service records up to the last next-service value.
 constexpr int kServiceWordsRead = 87;
 // Bytes 39-41 of a service record: the next service, ten-thousands of hours
@@ -136,10 +135,19 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
     TransferSession session(reporter, options, true);
     const QString firmware = session.readUnitVersion();
     outcome.unitVersion = firmware;
+    if (session.cancelled() || !session.firmwareKnown(firmware))
+        return outcome;
+    if (!input.imageFirmware.isEmpty() && input.imageFirmware != firmware) {
+        session.fail(OpenStep, QStringLiteral("the setup was prepared for firmware %1, the unit has %2")
+                                   .arg(input.imageFirmware, firmware));
+        reporter.showMessage(transfermessages::kFirmwareChanged,
+                             common::messages::Critical | common::messages::OkOnly);
+        return outcome;
+    }
     const bool passwords = setup::firmware::has(setup::firmware::Feature::UnitPasswords, firmware);
     QString unitPassword;
     if (passwords) {
-        const auto stored = options.readUnitPassword ? options.readUnitPassword() : readUnitPassword();
+        const auto stored = session.readUnitPassword();
         if (!stored) {
             reporter.trace(QStringLiteral("The unit's password could not be read: ") + stored.error());
             session.fail(OpenStep, QStringLiteral("the unit's password could not be read"));
@@ -157,7 +165,8 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
         const auto notReady =
             options.unitAnswersButNotReady ? options.unitAnswersButNotReady : unitAnswersButNotReady;
         if (!session.cancelled() && notReady())
-            reporter.showMessage(kNotReadyMessage, common::messages::Information | common::messages::OkOnly);
+            reporter.showMessage(transfermessages::kNotReady,
+                                 common::messages::Information | common::messages::OkOnly);
         return outcome;
     }
     if (session.cancelled()) {
@@ -181,17 +190,29 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
     if (!session.writeImage(blocks))
         return outcome;
     reporter.trace(QStringLiteral("------------ Save Setup to Torvo End ------------"));
-    if (session.cancelled())
+    const auto cancelledAfterWriting = [&session](int step) {
+        session.fail(step, QStringLiteral("cancelled"));
+        session.showPartlyWritten();
+    };
+    if (session.cancelled()) {
+        cancelledAfterWriting(VerifyStep);
         return outcome;
+    }
 
     reporter.trace(QStringLiteral("------------ Verify Setup Saved ------------"));
     const bool verified = session.verifyImage(blocks);
     reporter.trace(QStringLiteral("------------ Verify Setup Saved End ------------"));
-    if (session.cancelled())
+    if (session.cancelled()) {
+        cancelledAfterWriting(FinishStep);
         return outcome;
+    }
     touch.hide();
-    if (!session.finishTransfer() || session.cancelled())
+    if (!session.finishTransfer())
         return outcome;
+    if (session.cancelled()) {
+        session.showPartlyWritten();
+        return outcome;
+    }
     outcome.success = verified;
     return outcome;
 }

@@ -6,6 +6,7 @@
 #include "UnitMemoryMap.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
+#include "common/Windows1252.h"
 
 #include <chrono>
 #include <thread>
@@ -107,6 +108,11 @@ QString versionText(int parameter)
                                         : hardwareVersionText(word.value());
 }
 
+QString orNoVersion(const QString &version)
+{
+    return version.isEmpty() ? QString::fromLatin1(kNoVersion) : version;
+}
+
 // Unlocks the unit, runs the exchange and releases it; the link closes last.
 template <typename Exchange> common::Status unlockedExchange(Exchange &&exchange)
 {
@@ -150,8 +156,23 @@ QString readUnitVersion(bool firmware)
 {
     if (common::registry::getCommPort() == 0)
         return QString::fromLatin1(kNoVersion);
-    const QString version = versionText(firmware ? FirmwareVersion : HardwareVersion);
-    return version.isEmpty() ? QString::fromLatin1(kNoVersion) : version;
+    return orNoVersion(versionText(firmware ? FirmwareVersion : HardwareVersion));
+}
+
+QString readTransferFirmwareVersion()
+{
+    if (common::registry::getCommPort() == 0)
+        return QString::fromLatin1(kNoVersion);
+    SerialLink link;
+    if (!openUnitLink(link, LinkUse::Transfer))
+        return QString::fromLatin1(kNoVersion);
+    return orNoVersion(readFirmwareVersion(link));
+}
+
+QString readFirmwareVersion(SerialLink &link)
+{
+    const auto word = link.readParameter(FirmwareVersion);
+    return word ? firmwareVersionText(word.value()) : QString();
 }
 
 QString readUnitFirmwareVersion()
@@ -180,15 +201,20 @@ common::Result<QString> readUnitPassword()
     const auto words = link.readWords(kUnitPasswordWord, kUnitPasswordWords);
     if (!words)
         return common::Result<QString>::fail(words.error());
+    return common::Result<QString>::ok(unitPasswordText(words.value()));
+}
+
+QString unitPasswordText(const SerialLink::Words &words)
+{
     QString password;
-    for (const std::uint16_t word : words.value()) {
+    for (const std::uint16_t word : words) {
         for (const int byte : {word >> 8, word & 0xFF}) {
             if (byte == 0)
-                return common::Result<QString>::ok(password);
-            password.append(QChar(byte));
+                return password;
+            password.append(common::windows1252ToChar(std::uint8_t(byte)));
         }
     }
-    return common::Result<QString>::ok(password);
+    return password;
 }
 
 common::Status setUnitRegisterByte(std::uint8_t command)

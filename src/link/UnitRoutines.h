@@ -9,6 +9,7 @@
 // when it is cancelled; the version reads never ask and give "N/A" (or the
 // empty text) instead. They block the calling thread for their exchange.
 
+#include "SerialLink.h"
 #include "common/Result.h"
 
 #include <QString>
@@ -32,6 +33,15 @@ bool isUnitReady();
 // not answer or the exchange fails.
 QString readUnitVersion(bool firmware);
 
+// The firmware version as a transfer reads it before it starts: as
+// readUnitVersion(true), but over a link set up as a transfer's (retries,
+// the longer reply time), so that one lost reply does not leave the
+// firmware unknown.
+QString readTransferFirmwareVersion();
+
+// The firmware version read over an open link; empty when the read fails.
+QString readFirmwareVersion(SerialLink &link);
+
 // The firmware version for the communication test: as readUnitVersion(true)
 // but the empty text when no unit answered, and status text 240 while it
 // reads. No port dialog: with no port configured the read simply fails.
@@ -42,9 +52,13 @@ QString readUnitFirmwareVersion();
 std::int64_t readEngineHours();
 
 // The password stored in the unit, in its scrambled form: the 8 bytes of
-// words 1540..1543, one character per byte, cut before the first NUL. Blanks
+// words 1540..1543, one character per byte (the character of its
+// Windows-1252 code, as the scrambler and the setup image make it), cut
+// before the first NUL. Blanks
 // are kept: a scrambled character may be a blank, at either end too.
 common::Result<QString> readUnitPassword();
+// The stored password of the password words, as readUnitPassword gives it.
+QString unitPasswordText(const SerialLink::Words &words);
 
 // Unlocks the unit, puts the command code into the command byte (the low
 // byte of word 2, the other control-block bytes written back as read),

@@ -3,6 +3,7 @@
 #include "FirmwareTable.h"
 #include "ImageLayout.h"
 #include "UnitText.h"
+#include "common/Windows1252.h"
 
 #include <cstring>
 #include <set>
@@ -88,7 +89,7 @@ void encodeValue(QByteArray &b, int at, const MemberDesc &m, const Value &v)
         putText(b, at, unittext::encode(std::get<QString>(v)), m.length);
         break;
     case Enc::Latin1:
-        putText(b, at, std::get<QString>(v).toLatin1(), m.length);
+        putText(b, at, common::toWindows1252(std::get<QString>(v)), m.length);
         break;
     case Enc::Lines: {
         const QStringList lines = std::get<QString>(v).split(QStringLiteral("\r\n"));
@@ -142,7 +143,7 @@ Value decodeValue(const QByteArray &b, int at, const MemberDesc &m)
     case Enc::Latin1: {
         const QByteArray raw = getBytes(b, at, m.length);
         const qsizetype nul = raw.indexOf('\0');
-        return Value(QString::fromLatin1(nul < 0 ? raw : raw.left(nul)));
+        return Value(common::fromWindows1252(nul < 0 ? raw : raw.left(nul)));
     }
     case Enc::Lines: {
         const int count = static_cast<unsigned char>(b[at]);

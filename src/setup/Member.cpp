@@ -3,6 +3,7 @@
 #include "UnitText.h"
 
 #include "common/LocaleInfo.h"
+#include "common/Windows1252.h"
 
 #include <algorithm>
 #include <cmath>
@@ -316,8 +317,8 @@ QString checkValue(const MemberDesc &m, const Value &v)
         }
         if (m.enc == Enc::Latin1) {
             for (QChar c : s) {
-                if (c.unicode() > 0xFF)
-                    return QStringLiteral("holds a character outside 0..255");
+                if (common::charToWindows1252(c) < 0)
+                    return QStringLiteral("holds a character without a Windows-1252 code");
             }
         } else if (!unittext::encodable(s)) {
             return QStringLiteral("holds a character the unit cannot show");

@@ -36,7 +36,9 @@ enum class Enc {
     F32,    // IEEE single, high word first
     F64,    // IEEE double, high word first
     Text,   // fixed number of bytes in the unit's code page, NUL padded
-    Latin1, // fixed number of bytes taken unconverted (scrambled password)
+    Latin1, // fixed number of bytes taken unconverted, each the character of its
+            // Windows-1252 code, as the password scrambler makes them
+            // (scrambled password; the name is the member table's)
     Lines,  // information window: line count byte, then 9 lines of 38 bytes
     Signal, // 24-byte signal record
 };

@@ -86,18 +86,28 @@ TEST_F(ReceiveRun, APortThatVanishesDuringTheReadBackFailsTheVerifyStep)
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
-TEST_F(ReceiveRun, AnUnreadableFirmwareGoesOnWithTheSmallestImage)
+// Without the firmware the image's size is a guess: the run stops before
+// the unit is touched, whichever way the version read failed.
+TEST_F(ReceiveRun, AnUnknownFirmwareEndsTheReceiveBeforeTheUnitIsRead)
 {
-    unit().setParameter(unitlink::FirmwareVersion, 0);
-    common::registry::setCommPort(1);
-    unitlink::TransferOptions options = quickOptions();
-    options.readUnitVersion = [] { return QString(); };
-    FakeTransferReporter reporter;
-    const auto outcome = unitlink::runReceive(reporter, options);
-    ASSERT_TRUE(outcome.success);
-    EXPECT_EQ(outcome.unitVersion, "N/A");
-    EXPECT_EQ(int(outcome.image.size()), 2108);
-    EXPECT_EQ(reporter.transcript.lines().first(), "Control Unit Version: N/A");
+    for (const bool unitSilent : {false, true}) {
+        SCOPED_TRACE(unitSilent ? "the version read gets no answer" : "the version read gives nothing");
+        restart({});
+        unitlink::TransferOptions options = quickOptions();
+        if (unitSilent)
+            setFaults([](unitsim::Faults &f) { f.silent = true; });
+        else
+            options.readUnitVersion = [] { return QString(); };
+        FakeTransferReporter reporter;
+        const auto outcome = unitlink::runReceive(reporter, options);
+        EXPECT_FALSE(outcome.success);
+        EXPECT_TRUE(outcome.image.empty());
+        EXPECT_EQ(reporter.transcript.lines(), QStringList({"Control Unit Version: N/A"}));
+        EXPECT_EQ(reporter.stateOf(unitlink::OpenStep), StepState::Failed);
+        EXPECT_TRUE(reporter.reasonOf(unitlink::OpenStep).contains("firmware"));
+        EXPECT_EQ(reporter.messages, QList<int>({unitlink::transfermessages::kFirmwareUnknownReceive}));
+        EXPECT_TRUE(runsOf(3).isEmpty()) << "nothing read";
+    }
 }
 
 TEST_F(ReceiveRun, ACancelEndsAtTheNextStepAndStillLocksTheUnit)
@@ -116,8 +126,10 @@ TEST_F(ReceiveRun, ACancelEndsAtTheNextStepAndStillLocksTheUnit)
 TEST_F(ReceiveRun, NoAnswerOnWordZeroClosesThePortAndCrossesTheConnectStep)
 {
     setFaults([](unitsim::Faults &f) { f.silent = true; });
+    unitlink::TransferOptions options = quickOptions();
+    options.readUnitVersion = [] { return QStringLiteral("6.53"); };
     FakeTransferReporter reporter;
-    const auto outcome = unitlink::runReceive(reporter, quickOptions());
+    const auto outcome = unitlink::runReceive(reporter, options);
     EXPECT_FALSE(outcome.success);
     EXPECT_EQ(reporter.stateOf(unitlink::OpenStep), StepState::Done);
     EXPECT_EQ(reporter.stateOf(unitlink::ConnectStep), StepState::Failed);

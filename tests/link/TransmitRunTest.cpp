@@ -216,6 +216,55 @@ TEST_F(TransmitRun, AWordTheUnitChangesFailsTheVerificationWithMessage403AndRele
     EXPECT_FALSE(sim->portHeldOpen());
 }
 
+// A unit whose firmware is not known, or not the one the image was encoded
+// for, gets nothing written: the image's size and layout would be wrong.
+TEST_F(TransmitRun, AnUnknownOrOtherFirmwareWritesNothing)
+{
+    const struct {
+        const char *name;
+        bool unitSilent;
+        const char *imageFirmware;
+        int message;
+    } cases[] = {
+        {"no version", true, "6.53", unitlink::transfermessages::kFirmwareUnknownTransmit},
+        {"image for another firmware", false, "6.38", unitlink::transfermessages::kFirmwareChanged},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        restart({});
+        unit().setFirmware(6, 53);
+        if (c.unitSilent)
+            setFaults([](unitsim::Faults &f) { f.silent = true; });
+        FakeTransferReporter r;
+        auto in = input(QString::fromLatin1(c.imageFirmware));
+        in.imageFirmware = QString::fromLatin1(c.imageFirmware);
+        const auto outcome = unitlink::runTransmit(r, quickOptions(), in);
+        EXPECT_FALSE(outcome.success);
+        EXPECT_EQ(r.messages, QList<int>({c.message}));
+        EXPECT_EQ(r.stateOf(unitlink::OpenStep), StepState::Failed);
+        EXPECT_FALSE(r.reasonOf(unitlink::OpenStep).isEmpty());
+        EXPECT_EQ(r.transcript.lines().size(), 1) << "the version line only";
+        EXPECT_TRUE(runsOf(16).isEmpty()) << "nothing written";
+        EXPECT_TRUE(requestsOf(6).isEmpty()) << "word 0 untouched";
+        EXPECT_FALSE(sim->portHeldOpen());
+    }
+}
+
+// The image of a 6.53 unit takes 59 write requests: a cancel waits for the
+// request on the line, not for the whole block, and says what the unit holds.
+TEST_F(TransmitRun, ACancelWhileWritingEndsAfterTheRequestOnTheLineAndSaysTheUnitMayHoldAPartlyWrittenSetup)
+{
+    unit().setFirmware(6, 53);
+    reporter.cancelAfterWords = unitlink::SerialLink::kMaxWriteWords;
+    const auto outcome = transmit(input("6.53"));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(runsOf(16), (QList<BlockSpan>{{0, unitlink::SerialLink::kMaxWriteWords}}));
+    EXPECT_EQ(reporter.stateOf(unitlink::DataStep), StepState::Failed);
+    EXPECT_EQ(reporter.messages, QList<int>({unitlink::transfermessages::kPartlyWritten}));
+    EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0) << "released";
+    EXPECT_FALSE(sim->portHeldOpen());
+}
+
 TEST_F(TransmitRun, AUnitThatIsNotReadyGetsMessage114)
 {
     unit().setFirmware(6, 53);

@@ -121,7 +121,8 @@ TEST_F(UnitRoutines, UnitPasswordIsCutAtTheFirstNulAndKeepsItsBlanks)
         {QByteArray(" AB \0XY\0", 8), " AB "},
         {QByteArray("\0ABCDEFG", 8), ""},
         {QByteArray("HGFEDCBA", 8), "HGFEDCBA"},
-        {QByteArray("\xC4\x80 \0\0\0\0\0", 8), QString::fromLatin1("\xC4\x80 ")},
+        // A byte is the character of its Windows-1252 code, as the scrambler makes it: 0x80 is the euro.
+        {QByteArray("\xC4\x80 \0\0\0\0\0", 8), QStringLiteral("\u00C4\u20AC ")},
     };
     for (const auto &c : cases) {
         unit().setWords(unitlink::kUnitPasswordWord, passwordWords(c.stored));

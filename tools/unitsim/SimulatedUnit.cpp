@@ -176,8 +176,9 @@ void SimulatedUnit::handle(QByteArray &buffer, Clock::time_point firstByte, bool
         if (faults.dropRate > 0 && chance(m_random) < faults.dropRate)
             continue;
         QByteArray reply = m_unit.reply(frame);
-        ++m_served;
-        if (reply.isEmpty())
+        const int served = m_served++;
+        if (reply.isEmpty() || (faults.loseRepliesFrom >= 0 && served >= faults.loseRepliesFrom &&
+                                served < faults.loseRepliesFrom + faults.loseReplies))
             continue;
         if (faults.corruptRate > 0 && chance(m_random) < faults.corruptRate) {
             std::uniform_int_distribution<qsizetype> position(0, reply.size() - 1);

@@ -31,6 +31,12 @@ struct Faults {
     int vanishAfterRequests = -1; // the port disappears once this many requests were served
     double corruptRate = 0.0;     // share of replies with one damaged byte
     double dropRate = 0.0;        // share of requests left without reply
+    // The replies to requests loseRepliesFrom .. loseRepliesFrom + loseReplies - 1
+    // (counted from 0 over the requests the unit carried out since it started)
+    // are lost on the line: the unit did what they asked, the program hears
+    // nothing.
+    int loseRepliesFrom = -1;
+    int loseReplies = 1;
     int driftingWord = -1;        // this word changes after every read or write of it
     bool refuseUnlock = false;    // the unlock value never reads back
     bool keepCommandByte = false; // commands are never carried out

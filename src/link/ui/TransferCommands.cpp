@@ -81,6 +81,7 @@ bool runDialog(pagekit::CommandHost &host, const TransferCommandHooks &hooks, in
         return hooks.runDialog(host.dialogParent(), commType, noDiagnose, project);
     TransferDialog::Hooks dialogHooks;
     dialogHooks.catalogue = host.state().catalogue();
+    dialogHooks.options.debugMode = host.state().debugInfo();
     if (host.state().debugInfo())
         dialogHooks.saveImageForDebug = [](QWidget *owner, const setup::SetupImage &image) {
             if (const common::Status saved = saveWordImageFile(owner, image); !saved)
@@ -137,7 +138,7 @@ bool transmitViaComm(pagekit::CommandHost &host, bool noDiagnose, const Transfer
     if (state.debugInfo())
         target = catalogue ? catalogue->getSupportedFW() : QString::fromLatin1(kNoVersion);
     else
-        target = hooks.readUnitVersion ? hooks.readUnitVersion() : readUnitVersion(true);
+        target = hooks.readUnitVersion ? hooks.readUnitVersion() : readTransferFirmwareVersion();
     state.setUnitFirmwareVersion(target);
 
     setup::Setup &project = state.setup();
@@ -151,6 +152,13 @@ bool transmitViaComm(pagekit::CommandHost &host, bool noDiagnose, const Transfer
         return false;
     if (!unitReachable(host, hooks.choosePort, hooks.findControlUnit))
         return false;
+    // A unit answers but did not tell its firmware: the image cannot be
+    // encoded for it, and nothing is written.
+    if (!state.debugInfo() && target == QLatin1String(kNoVersion)) {
+        host.showMessage(transfermessages::kFirmwareUnknownTransmit,
+                         common::messages::Critical | common::messages::OkOnly);
+        return false;
+    }
     return runDialog(host, hooks, TransferDialog::Transmit, noDiagnose);
 }
 

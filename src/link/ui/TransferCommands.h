@@ -26,7 +26,7 @@ struct TransferCommandHooks {
     std::function<bool(QWidget *owner)> choosePort;
     // Whether a unit answers (unitlink::findControlUnit when empty).
     std::function<bool()> findControlUnit;
-    // The unit's firmware, "N/A" without one (readUnitVersion(true) when empty).
+    // The unit's firmware, "N/A" without one (readTransferFirmwareVersion when empty).
     std::function<QString()> readUnitVersion;
     // Runs the transfer dialog modally and returns its success (a
     // TransferDialog over the owner when empty).
@@ -46,6 +46,8 @@ bool receiveViaComm(pagekit::CommandHost &host, const TransferCommandHooks &hook
 // Writes the current setup into the unit: the target firmware (the
 // catalogue's newest in debug mode) and the catalogue's stop-time override
 // go into the setup first; true when it was written and read back equal.
+// Outside debug mode a unit that answers but does not tell its firmware
+// gets nothing written.
 // Reports nothing but the messages of the port, the unit and the dialog. In
 // debug mode it offers to save the setup's image to a file first (178).
 // With debug mode on, the transfer dialog saves each transfer's image.

@@ -295,6 +295,9 @@ void TransferDialog::startTransfer()
     } else {
         TransmitInput input;
         input.image = m_setup->encodeImage();
+        // Debug mode writes the image of the newest firmware into any unit.
+        if (!options.debugMode)
+            input.imageFirmware = m_setup->targetFirmware();
         if (m_hooks.saveImageForDebug)
             m_hooks.saveImageForDebug(this, input.image);
         const auto main = m_setup->mainSettings();

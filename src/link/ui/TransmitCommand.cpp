@@ -27,6 +27,8 @@ constexpr std::uint32_t kConfirm = Question | OkCancel | Foreground;
 using setup::firmware::Feature;
 // The relay function that only units with Feature::RelayFunction95 know.
 constexpr int kRelayFunction95 = 95;
+// "Relay Activate Speed must be between %1 and %2 RPM!"
+constexpr int kSpeedRelayRangeMessage = 847;
 
 // Steps 1 to 12: every check before anything is written. False ends the
 // command after the check's own message.
@@ -36,6 +38,13 @@ bool checksPass(pagekit::CommandHost &host, const TransmitCommandHooks &hooks, c
     pagekit::ProgramState &state = host.state();
     if (!host.validateCurrentPage())
         return false;
+    if (speedRelayOutsideLimits(project) != 0) {
+        const setup::MemberDesc &speed = setup::describe(setup::SpeedRelayMember::Speed);
+        ask(kSpeedRelayRangeMessage, Exclamation | OkOnly | Foreground,
+            {QString::number(setup::lowerLimit(speed)), QString::number(setup::upperLimit(speed))});
+        host.selectTab(QStringLiteral("SPEEDRELAYS"));
+        return false;
+    }
     const bool run = hasAdditionalRunSignal(project);
     const auto speed = project.speedSensorSettings();
     if (speed.PickupSource(0) == 0 && speed.PickupSource(1) == 0 && !run) {

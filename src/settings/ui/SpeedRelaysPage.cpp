@@ -3,7 +3,9 @@
 #include "common/Messages.h"
 #include "common/ui/ListControls.h"
 #include "common/ui/StateIcons.h"
+#include "inputs/RowState.h"
 #include "pagekit/Containers.h"
+#include "pagekit/ItemBinder.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/Page.h"
 #include "pagekit/PageHost.h"
@@ -11,6 +13,7 @@
 #include "setup/MemberTable.h"
 #include "setup/Setup.h"
 
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +23,8 @@
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace settings::ui {
 
@@ -34,6 +39,12 @@ constexpr int kRelayOffImage = 4;
 const setup::MemberDesc &speedMember()
 {
     return setup::describe(setup::SpeedRelayMember::Speed);
+}
+
+QString speedRangeText()
+{
+    return common::messages::loadMessage(kSpeedRangeMessage, qint64(setup::lowerLimit(speedMember())),
+                                         qint64(setup::upperLimit(speedMember())));
 }
 
 QString speedText(int speed)
@@ -51,22 +62,36 @@ int numberOf(const QTreeWidgetItem *row)
 SpeedRelaysPage::SpeedRelaysPage(pagekit::PageHost &host) : m_host(host)
 {
     buildWidget();
-    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
-        if (!m_filling && row)
-            showSelectedSpeedRelay(row);
-    });
+    bindDetail();
     connect(m_list, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *row, int column) {
-        if (!m_filling && column == 0)
+        if (column == 0)
             onCheckChanged(row);
     });
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *row) { toggle(row); });
-    connect(m_speed, &pagekit::NumberBox::valueEdited, this, &SpeedRelaysPage::onSpeedEdited);
-    connect(m_speed, &pagekit::NumberBox::outOfRange, this, [this](double minimum, double maximum) {
-        m_host.setStatusText(
-            common::messages::loadMessage(kSpeedRangeMessage, qint64(minimum), qint64(maximum)));
-    });
     m_list->installEventFilter(this);
     resetSpeedRelaySpeed();
+}
+
+void SpeedRelaysPage::bindDetail()
+{
+    using setup::Setup;
+    m_items = new pagekit::ItemBinder(
+        m_host.state(), m_list, [](const Setup &s, int n) { return s.speedRelays().contains(n); }, {}, this);
+    m_items
+        ->number(
+            m_speed, [](const Setup &s, int n) { return double(s.speedRelays().item(n)->Speed()); },
+            [](Setup &s, int n, double v) { return s.speedRelays().item(n)->SetSpeed(qint16(v)); })
+        .afterEdit([this](int n) { showRowState(rowOf(n)); });
+    m_items->control(m_speedFrame, {}).enabledWhen([](const Setup &s, int n) {
+        return s.speedRelays().item(n)->InUse();
+    });
+    connect(m_items, &pagekit::ItemBinder::outOfRange, this,
+            [this](pagekit::NumberBox *, double minimum, double maximum) {
+                m_host.setStatusText(
+                    common::messages::loadMessage(kSpeedRangeMessage, qint64(minimum), qint64(maximum)));
+            });
+    connect(m_items, &pagekit::ItemBinder::storeRefused, this,
+            [this](QWidget *, const QString &reason) { m_host.setStatusText(reason); });
 }
 
 SpeedRelaysPage::~SpeedRelaysPage() = default;
@@ -148,112 +173,75 @@ common::Status SpeedRelaysPage::refresh(setup::Setup &)
 
 void SpeedRelaysPage::resetSpeedRelaySpeed()
 {
-    m_filling = true;
     m_speed->setRange(setup::lowerLimit(speedMember()), setup::upperLimit(speedMember()));
+    m_items->showItem(0);
     m_speed->setValue(0);
-    m_filling = false;
 }
 
 void SpeedRelaysPage::fillSpeedRelayList()
 {
-    m_filling = true;
-    m_list->clear();
     const setup::Setup &project = m_host.state().setup();
-    for (const setup::SpeedRelayView relay : project.speedRelays()) {
-        auto *row = new QTreeWidgetItem(m_list, {QString::number(relay.Number()), speedText(relay.Speed())});
-        row->setData(0, Qt::UserRole, int(relay.Number()));
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setTextAlignment(kSpeedColumn, Qt::AlignRight | Qt::AlignVCenter);
-        row->setCheckState(0, relay.InUse() ? Qt::Checked : Qt::Unchecked);
-        showRowState(row, std::nullopt);
-    }
-    const auto first = project.speedRelays().item(1);
-    if (first)
-        m_speed->setValue(first->Speed());
-    m_speedFrame->setEnabled(first && first->InUse());
-    if (m_list->topLevelItemCount() > 0)
-        m_list->setCurrentItem(m_list->topLevelItem(0));
-    m_filling = false;
+    m_items->changeRows([this, &project] {
+        m_list->clear();
+        for (const setup::SpeedRelayView relay : project.speedRelays()) {
+            auto *row = new QTreeWidgetItem({QString::number(relay.Number())});
+            row->setData(0, Qt::UserRole, int(relay.Number()));
+            row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+            row->setTextAlignment(kSpeedColumn, Qt::AlignRight | Qt::AlignVCenter);
+            row->setCheckState(0, relay.InUse() ? Qt::Checked : Qt::Unchecked);
+            m_list->addTopLevelItem(row);
+            showRowState(row);
+        }
+    });
+    // The first row's relay, whatever its number: the box and the selection
+    // always show the same relay.
+    m_items->showItem(project.speedRelays().numberAt(0));
     m_list->setFocus();
 }
 
-void SpeedRelaysPage::showRowState(QTreeWidgetItem *row, std::optional<int> speed)
+QTreeWidgetItem *SpeedRelaysPage::rowOf(int number) const
 {
-    // A new icon or text is a change of the row too; only a change of its
-    // check box is the user's.
-    const bool wasFilling = m_filling;
-    m_filling = true;
-    const bool ticked = row->checkState(0) == Qt::Checked;
-    row->setIcon(0, common::ui::stateIcons().relay.icon(ticked ? kRelayImage : kRelayOffImage));
-    if (speed)
-        row->setText(kSpeedColumn, speedText(*speed));
-    m_filling = wasFilling;
+    const QModelIndex index = m_items->rowOf(number);
+    return index.isValid() ? m_list->topLevelItem(index.row()) : nullptr;
 }
 
-std::optional<int> SpeedRelaysPage::selectedNumber() const
+void SpeedRelaysPage::showRowState(QTreeWidgetItem *row)
 {
-    const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
-    if (selected.isEmpty())
-        return std::nullopt;
-    return numberOf(selected.first());
-}
-
-void SpeedRelaysPage::showSelectedSpeedRelay(QTreeWidgetItem *row)
-{
-    auto relay = m_host.state().setup().speedRelays().item(numberOf(row));
+    const auto relay = row ? m_host.state().setup().speedRelays().item(numberOf(row)) : std::nullopt;
     if (!relay)
         return;
     const bool ticked = row->checkState(0) == Qt::Checked;
-    if (relay->InUse() != ticked) {
-        const common::Status stored = relay->SetInUse(ticked);
-        if (!stored)
-            m_host.setStatusText(stored.error());
-    }
-    m_speed->setValue(relay->Speed());
-    m_speedFrame->setEnabled(relay->InUse());
-    storeSpeedRelay(relay->Number());
-}
-
-void SpeedRelaysPage::storeSpeedRelay(int number)
-{
-    if (m_filling)
-        return;
-    auto relay = m_host.state().setup().speedRelays().item(number);
-    const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
-    if (!relay || selected.isEmpty())
-        return;
-    // Each member on its own: a refused one is reported and does not keep
-    // the other from being stored.
-    const bool ticked = selected.first()->checkState(0) == Qt::Checked;
-    if (relay->InUse() != ticked) {
-        const common::Status stored = relay->SetInUse(ticked);
-        if (!stored)
-            m_host.setStatusText(stored.error());
-    }
-    if (const std::optional<double> speed = m_speed->value(); speed && int(*speed) != relay->Speed()) {
-        const common::Status stored = relay->SetSpeed(qint16(*speed));
-        if (!stored)
-            m_host.setStatusText(stored.error());
-    }
-}
-
-void SpeedRelaysPage::onSpeedEdited()
-{
-    const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
-    const std::optional<double> speed = m_speed->value();
-    if (selected.isEmpty() || !speed)
-        return;
-    showRowState(selected.first(), int(*speed));
-    storeSpeedRelay(numberOf(selected.first()));
+    row->setIcon(0, common::ui::stateIcons().relay.icon(ticked ? kRelayImage : kRelayOffImage));
+    row->setText(kSpeedColumn, speedText(relay->Speed()));
+    // A speed the unit cannot take (read from a file) is marked until it is
+    // mended; the transmit refuses it.
+    const bool outside = !setup::withinLimits(speedMember(), setup::Value(qint64(relay->Speed())));
+    QFont font = m_list->font();
+    font.setBold(outside);
+    row->setFont(kSpeedColumn, font);
+    const inputs::RowColour red = inputs::kFlaggedRowColour;
+    row->setForeground(kSpeedColumn, outside ? QBrush(QColor(red.red, red.green, red.blue)) : QBrush());
+    row->setToolTip(kSpeedColumn, outside ? speedRangeText() : QString());
 }
 
 void SpeedRelaysPage::onCheckChanged(QTreeWidgetItem *row)
 {
-    m_filling = true;
-    m_list->setCurrentItem(row);
-    showRowState(row, std::nullopt);
-    m_filling = false;
-    showSelectedSpeedRelay(row);
+    auto relay = m_host.state().setup().speedRelays().item(numberOf(row));
+    const bool ticked = row->checkState(0) == Qt::Checked;
+    // The row's own icon or text changed, not its check box.
+    if (!relay || relay->InUse() == ticked)
+        return;
+    // The box belongs to the row it is in, whichever row is selected.
+    if (const common::Status stored = relay->SetInUse(ticked); !stored) {
+        m_host.setStatusText(stored.error());
+        row->setCheckState(0, relay->InUse() ? Qt::Checked : Qt::Unchecked);
+        return;
+    }
+    showRowState(row);
+    if (m_items->item() == relay->Number())
+        m_items->showAll();
+    else
+        m_list->setCurrentItem(row);
 }
 
 void SpeedRelaysPage::toggle(QTreeWidgetItem *row)
@@ -267,21 +255,19 @@ void SpeedRelaysPage::toggle(QTreeWidgetItem *row)
 
 void SpeedRelaysPage::stepSpeed(int direction)
 {
-    const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
-    if (selected.isEmpty() || selected.first()->checkState(0) != Qt::Checked)
-        return;
-    const auto relay = m_host.state().setup().speedRelays().item(numberOf(selected.first()));
-    if (!relay)
+    const auto relay = m_host.state().setup().speedRelays().item(m_items->item());
+    if (!relay || !relay->InUse())
         return;
     // From the stored speed, not from what the box shows.
     const double next = relay->Speed() + direction * m_speed->step();
-    if (next < m_speed->minimum() || next > m_speed->maximum()) {
-        m_speed->setValue(direction < 0 ? m_speed->minimum() : m_speed->maximum());
+    const double limited = std::clamp(next, m_speed->minimum(), m_speed->maximum());
+    if (limited != next)
         m_host.beep();
-    } else {
-        m_speed->setValue(next);
-    }
-    onSpeedEdited();
+    m_items->store(m_speed, [limited](setup::Setup &s, int n) {
+        return s.speedRelays().item(n)->SetSpeed(qint16(limited));
+    });
+    m_items->showAll();
+    showRowState(rowOf(relay->Number()));
 }
 
 bool SpeedRelaysPage::eventFilter(QObject *watched, QEvent *event)
@@ -294,7 +280,7 @@ bool SpeedRelaysPage::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            toggle(m_list->currentItem());
+            toggle(rowOf(m_items->item()));
             return true;
         }
     }

@@ -11,12 +11,12 @@
 #include <QObject>
 
 #include <memory>
-#include <optional>
 
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace pagekit {
+class ItemBinder;
 class NumberBox;
 class PageHost;
 } // namespace pagekit
@@ -35,7 +35,8 @@ public:
 
     // The speed box back at 0 with its limits, when all pages are shown.
     void resetSpeedRelaySpeed();
-    // One row per speed relay; speed relay 1 shown in the box.
+    // One row per speed relay in the setup's order; the first row's relay
+    // shown in the box.
     void fillSpeedRelayList();
 
     QTreeWidget *list() const { return m_list; }
@@ -47,23 +48,19 @@ protected:
 
 private:
     void buildWidget();
-    void showSelectedSpeedRelay(QTreeWidgetItem *row);
-    void storeSpeedRelay(int number);
-    void onSpeedEdited();
+    void bindDetail();
+    QTreeWidgetItem *rowOf(int number) const;
     void onCheckChanged(QTreeWidgetItem *row);
     void toggle(QTreeWidgetItem *row);
     void stepSpeed(int direction);
-    void showRowState(QTreeWidgetItem *row, std::optional<int> speed);
-    std::optional<int> selectedNumber() const;
+    void showRowState(QTreeWidgetItem *row);
 
     pagekit::PageHost &m_host;
     std::unique_ptr<QWidget> m_widget;
     QTreeWidget *m_list = nullptr;
     QWidget *m_speedFrame = nullptr;
     pagekit::NumberBox *m_speed = nullptr;
-    // Raised while the page sets its own rows and box: their change
-    // handlers store nothing meanwhile.
-    bool m_filling = false;
+    pagekit::ItemBinder *m_items = nullptr;
 };
 
 } // namespace settings::ui

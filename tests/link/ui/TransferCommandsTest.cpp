@@ -182,13 +182,14 @@ TEST_F(TransferCommands, EveryFaultOfTheUnitEndsATransmitClearly)
         const char *name;
         std::function<void(unitsim::Faults &)> fault;
         int engineState;
-        int message;    // 140 shown by the command; 114 or 403 by the dialog; 0 none
+        int message;    // 140 shown by the command; 114, 403 or another by the dialog; 0 none
         int failedStep; // -1: the transmit succeeds
     } cases[] = {
         {"silent", [](unitsim::Faults &f) { f.silent = true; }, 0, 140, -1},
         {"every request unheard", [](unitsim::Faults &f) { f.dropRate = 1.0; }, 0, 140, -1},
         {"every reply damaged", [](unitsim::Faults &f) { f.corruptRate = 1.0; }, 0, 140, -1},
-        {"port vanishes during the write", [](unitsim::Faults &f) { f.vanishAfterRequests = 12; }, 0, 0, 2},
+        {"port vanishes during the write", [](unitsim::Faults &f) { f.vanishAfterRequests = 12; }, 0,
+         unitlink::transfermessages::kPartlyWritten, 2},
         {"a word drifts", [](unitsim::Faults &f) { f.driftingWord = 100; }, 0, 403, 3},
         {"unlock refused", [](unitsim::Faults &f) { f.refuseUnlock = true; }, 0, 0, 1},
         {"engine running", [](unitsim::Faults &) {}, 2, 114, 1},
@@ -224,6 +225,45 @@ TEST_F(TransferCommands, EveryFaultOfTheUnitEndsATransmitClearly)
         if (sim->running()) {
             EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
         }
+    }
+}
+
+// A unit that answers but whose firmware version read is lost, retries and
+// all: the receive reads nothing, the transmit writes nothing, each says so.
+TEST_F(TransferCommands, AUnitThatDoesNotTellItsFirmwareGetsNothingReadOrWritten)
+{
+    // A receive looks for the unit first (one request), then its own read
+    // tries twice (the tests' link); a transmit reads before it looks, four
+    // times (a transfer's link).
+    for (const bool transmit : {false, true}) {
+        SCOPED_TRACE(transmit ? "transmit" : "receive");
+        restart({});
+        holdSetupOf(6, 53);
+        setFaults([transmit](unitsim::Faults &f) {
+            f.loseRepliesFrom = transmit ? 0 : 1;
+            f.loseReplies = transmit ? 4 : 2;
+        });
+        const unitsim::Words before = unit().words(0, unitsim::UnitModel::kWords);
+        host.page.messages.clear();
+        host.page.statusTexts.clear();
+        boxes.clear();
+        steps.clear();
+        if (transmit) {
+            host.state().startNewSetup();
+            EXPECT_FALSE(unitlink::ui::transmitViaComm(host, false, hooks()));
+            ASSERT_EQ(host.page.messages.size(), 1);
+            EXPECT_EQ(host.page.messages[0].id, unitlink::transfermessages::kFirmwareUnknownTransmit);
+            EXPECT_TRUE(steps.isEmpty()) << "no dialog";
+        } else {
+            unitlink::ui::receiveSetup(host, hooks());
+            EXPECT_EQ(host.page.statusTexts.last(), statusOf(224));
+            EXPECT_EQ(boxes, QStringList{textOf(unitlink::transfermessages::kFirmwareUnknownReceive)});
+            EXPECT_EQ(failedStep(), unitlink::OpenStep);
+            EXPECT_TRUE(transcript.endsWith("Control Unit Version: N/A"));
+        }
+        EXPECT_TRUE(requestsOf(16).isEmpty() && requestsOf(6).isEmpty()) << "nothing written";
+        EXPECT_EQ(unit().words(0, unitsim::UnitModel::kWords), before);
+        EXPECT_FALSE(sim->portHeldOpen());
     }
 }
 

@@ -137,6 +137,21 @@ TEST_F(TransmitCommand, ANoToTheServiceResetShowsTheServicePage)
     EXPECT_EQ(transmits, 0);
 }
 
+TEST_F(TransmitCommand, ASpeedRelayOutsideItsLimitsIsRefused)
+{
+    host.state().setExpertMode(true);
+    auto relay = project().speedRelays().add(3, QStringLiteral("Speed Relay 3")).value();
+    ASSERT_TRUE(relay.SetSpeed(7000)); // as a project file may bring it
+    run();
+    EXPECT_EQ(ids(), QList<int>({847}));
+    EXPECT_EQ(host.page.messages[0].args, QStringList({"0", "6000"}));
+    EXPECT_EQ(host.page.selectedTabs, QStringList({"SPEEDRELAYS"}));
+    EXPECT_EQ(transmits, 0);
+    ASSERT_TRUE(relay.SetSpeed(6000));
+    run();
+    EXPECT_EQ(transmits, 1);
+}
+
 TEST(TransmitChecks, PrelubeRulesAskTheirQuestions)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include "AccessKeys.h"
 #include "DoubleClick.h"
 #include "FakePageHost.h"
+#include "ListClicks.h"
 #include "RelayTexts.h"
 #include "WidgetScreenshots.h"
 #include "common/ui/StateIcons.h"
@@ -104,6 +105,59 @@ TEST_F(SpeedRelaysPageTest, RowsShowTheSpeedAndTheRelayPictureOfTheirState)
     EXPECT_EQ(picture(row(2)->icon(0)), picture(relayIcons.icon(4))) << "RELAYX";
     row(1)->setCheckState(0, Qt::Unchecked);
     EXPECT_EQ(picture(row(1)->icon(0)), picture(relayIcons.icon(4)));
+}
+
+TEST_F(SpeedRelaysPageTest, ClickOnARowStoresNothingIntoIt)
+{
+    tickAndSelect(1, 1500);
+    relay(2).SetSpeed(800);
+    pagetest::clickRow(page->list(), 1);
+    EXPECT_FALSE(relay(2).InUse()) << "the previous row's tick stays with the previous relay";
+    EXPECT_TRUE(relay(1).InUse());
+    EXPECT_EQ(relay(2).Speed(), 800);
+    EXPECT_EQ(page->speedBox()->text(), "800");
+    EXPECT_FALSE(page->speedFrame()->isEnabled());
+
+    pagetest::clickRowCheckBox(page->list(), 3);
+    EXPECT_TRUE(relay(4).InUse()) << "a row's box belongs to its own relay";
+    EXPECT_FALSE(relay(2).InUse());
+    EXPECT_EQ(page->list()->currentItem(), row(4));
+    EXPECT_TRUE(page->speedFrame()->isEnabled());
+    page->speedBox()->setFocus();
+    page->speedBox()->selectAll();
+    QTest::keyClicks(page->speedBox(), "950");
+    EXPECT_EQ(relay(4).Speed(), 950);
+    EXPECT_EQ(relay(2).Speed(), 800);
+}
+
+TEST_F(SpeedRelaysPageTest, RelaysStoredInReverseShowTheSelectedRelay)
+{
+    auto reversed = std::make_unique<setup::Setup>();
+    for (int n = 4; n >= 1; --n) {
+        auto added = reversed->speedRelays().add(n, QString());
+        added.value().SetSpeed(qint16(1000 * n));
+        added.value().SetInUse(true);
+    }
+    host.programState.replaceSetup(std::move(reversed));
+    ASSERT_TRUE(page->showSetup(project()));
+    EXPECT_EQ(page->list()->currentItem()->text(0), "4");
+    EXPECT_EQ(page->speedBox()->text(), "4000") << "the box shows the selected relay";
+    page->speedBox()->setFocus();
+    page->speedBox()->selectAll();
+    QTest::keyClicks(page->speedBox(), "3500");
+    EXPECT_EQ(relay(4).Speed(), 3500);
+    EXPECT_EQ(relay(1).Speed(), 1000);
+}
+
+TEST_F(SpeedRelaysPageTest, SpeedOutsideTheLimitsIsMarked)
+{
+    relay(2).SetSpeed(7000); // as a file may bring it
+    ASSERT_TRUE(page->refresh(project()));
+    EXPECT_EQ(row(2)->text(1), "7000 RPM");
+    EXPECT_TRUE(row(2)->font(1).bold());
+    EXPECT_TRUE(row(2)->foreground(1).color() == QColor(255, 72, 72));
+    EXPECT_FALSE(row(1)->font(1).bold());
+    EXPECT_EQ(row(2)->toolTip(1), "Relay Activate Speed must be between 0 and 6000 RPM!");
 }
 
 TEST_F(SpeedRelaysPageTest, NoTwoControlsShareAnAccessKey)

@@ -36,6 +36,8 @@ const Option kOptions[] = {
     {"vanish-after", "Fault: the port disappears when <n> requests were served.", "n"},
     {"corrupt-rate", "Fault: share of replies (0..1) with a damaged byte.", "rate"},
     {"drop-rate", "Fault: share of requests (0..1) left without reply.", "rate"},
+    {"lose-reply", "Fault: the reply to request <n> (from 0, of those carried out) is lost.", "n"},
+    {"lose-replies", "Fault: with --lose-reply, this many replies in a row are lost (default 1).", "count"},
     {"drifting-word", "Fault: this word changes after every read or write of it.", "address"},
     {"refuse-unlock", "Fault: the unlock value never reads back.", nullptr},
     {"keep-command-byte", "Fault: commands are never carried out.", nullptr},
@@ -93,6 +95,8 @@ int main(int argc, char **argv)
     faults.vanishAfterRequests = static_cast<int>(number("vanish-after", -1, 0, 1 << 30, ok));
     faults.corruptRate = rate("corrupt-rate", ok);
     faults.dropRate = rate("drop-rate", ok);
+    faults.loseRepliesFrom = static_cast<int>(number("lose-reply", -1, 0, 1 << 30, ok));
+    faults.loseReplies = static_cast<int>(number("lose-replies", 1, 1, 1 << 30, ok));
     faults.driftingWord =
         static_cast<int>(number("drifting-word", -1, 0, unitsim::UnitModel::kWords - 1, ok));
     faults.refuseUnlock = parser.isSet(QStringLiteral("refuse-unlock"));
