@@ -3,10 +3,12 @@
 #include "CommPortList.h"
 #include "UnitMemoryMap.h"
 #include "common/RegistryValues.h"
+#include "common/RegularFile.h"
 
 #include <QStringList>
 
 #include <modbus/modbus.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -149,6 +151,12 @@ common::Status SerialLink::open()
                         : QStringLiteral("COM%1 is not a port of this computer.").arg(m_port));
 
     const QByteArray path = device.toLocal8Bit();
+    // A path the user pointed a port at may be anything: only a terminal
+    // carries a line, and libmodbus's own reason for a file or a folder
+    // ("Inappropriate ioctl for device") would not say what is wrong.
+    if (struct stat st{}; ::stat(path.constData(), &st) == 0 && !S_ISCHR(st.st_mode))
+        return common::Status::fail(
+            QStringLiteral("%1 is %2, not a serial port.").arg(device, common::fileKindName(st.st_mode)));
     modbus_t *ctx =
         modbus_new_rtu(path.constData(), line->baud, line->parity, line->dataBits, line->stopBits);
     if (!ctx)
@@ -209,6 +217,7 @@ common::Status SerialLink::exchange(const QString &what, int requestBytes, Excha
         if (!isLineFault(error))
             break;
     }
+    m_lastError = error;
     return common::Status::fail(QStringLiteral("%1: %2.").arg(what, causeOf(error)));
 }
 

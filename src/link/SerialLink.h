@@ -85,6 +85,10 @@ public:
     // parameter; any other kind is refused.
     common::Result<std::uint16_t> probe(int kind);
 
+    // The error number (errno or libmodbus code) of the last exchange that
+    // failed; 0 while none did. Debug mode shows it beside the reason.
+    int lastError() const { return m_lastError; }
+
 private:
     template <typename Exchange>
     common::Status exchange(const QString &what, int requestBytes, Exchange &&run);
@@ -100,6 +104,7 @@ private:
     int m_baud = 9600;
     int m_bitsPerChar = 11;
     bool m_tracing = false;
+    int m_lastError = 0;
 };
 
 } // namespace unitlink

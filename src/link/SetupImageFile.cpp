@@ -158,7 +158,7 @@ common::Status decodeImageFile(const QString &path, bool swap, setup::Setup &tar
     if (swap)
         if (const common::Status swapped = swapImageWords(words.value()); !swapped)
             return swapped;
-    return target.decodeImage(words.value(), firmware);
+    return target.decodeImage(words.value(), firmware, setup::Setup::ImageOrigin::File);
 }
 
 } // namespace unitlink

@@ -55,7 +55,8 @@ inline constexpr int kSwapImageMinimumWords = 1536;
 common::Status swapImageWords(setup::SetupImage &image);
 
 // Reads the file, swaps it when asked and has the setup decode it for the
-// firmware. Any failure leaves the setup as it was and says why.
+// firmware. Any failure leaves the setup as it was and says why. No unit
+// took part, so no transfer is recorded (the last known status stays).
 common::Status decodeImageFile(const QString &path, bool swap, setup::Setup &target, const QString &firmware);
 
 } // namespace unitlink

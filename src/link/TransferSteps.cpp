@@ -238,6 +238,7 @@ bool TransferSession::writeImage(const QList<WordBlock> &blocks)
             m_writeBegan = true;
             if (const common::Status written = m_link.writeBlock(block.address + done, part); !written) {
                 m_failedBlock = b;
+                m_writeError = written.error();
                 writeEnded(written.error());
                 return false;
             }

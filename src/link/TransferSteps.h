@@ -41,8 +41,10 @@ public:
     // is taken between two write requests. Once a request went out, a
     // failure or cancel shows that the unit may hold a partly written setup.
     bool writeImage(const QList<WordBlock> &blocks);
-    // The block whose write failed (-1: none, or the write was cancelled).
+    // The block whose write failed (-1: none, or the write was cancelled)
+    // and the reason.
     int failedBlock() const { return m_failedBlock; }
+    const QString &writeError() const { return m_writeError; }
     // The message that the unit may hold a partly written setup, once
     // writing began.
     void showPartlyWritten();
@@ -75,6 +77,7 @@ private:
     bool m_mustRelease = false;
     bool m_writeBegan = false;
     int m_failedBlock = -1;
+    QString m_writeError;
     int m_wordsDone = 0;
     int m_wordsTotal = 0;
 };

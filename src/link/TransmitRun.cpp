@@ -126,6 +126,28 @@ common::Status keepUnitValues(TransferSession &session, const TransmitInput &inp
     return common::Status::ok();
 }
 
+// Where the write step stood when it failed (debug mode): 10 taking over
+// the unit's counters, 11 writing block 1, 12 writing block 2.
+enum WritePosition : int { KeepingCounters = 10, WritingBlock1 = 11, WritingBlock2 = 12 };
+
+// Debug mode: the write step's error lines, where it stood, the link's
+// error, and the sizes of the two blocks it worked with.
+void appendWriteErrorLines(TransferSession &session, int position, const QString &reason,
+                           const QList<WordBlock> &blocks)
+{
+    if (!session.options().debugMode)
+        return;
+    TransferReporter &reporter = session.reporter();
+    reporter.appendLine(QStringLiteral("ipos=%1").arg(position));
+    reporter.appendLine(QStringLiteral("Error: %1 - %2").arg(session.link().lastError()).arg(reason));
+    reporter.appendLine(
+        QStringLiteral("Block 2 array highest index: ") +
+        (blocks.size() > 1 ? QString::number(blocks[1].words.size() - 1) : QStringLiteral("none")));
+    reporter.appendLine(QStringLiteral("Image array highest index: %1 want : %2")
+                            .arg(blocks.first().words.size() - 1)
+                            .arg(setup::firmware::areaWords(setup::Area::Fw652).word));
+}
+
 } // namespace
 
 TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &options,
@@ -184,11 +206,16 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
     // writing it keeps the unit unlocked until the finish releases it.
     blocks.first().words[kHandshakeWord] = unitConstants().unlockValue;
     if (const common::Status kept = keepUnitValues(session, input, blocks.first()); !kept) {
+        appendWriteErrorLines(session, KeepingCounters, kept.error(), blocks);
         session.fail(DataStep, kept.error());
         return outcome;
     }
-    if (!session.writeImage(blocks))
+    if (!session.writeImage(blocks)) {
+        if (session.failedBlock() >= 0)
+            appendWriteErrorLines(session, session.failedBlock() == 0 ? WritingBlock1 : WritingBlock2,
+                                  session.writeError(), blocks);
         return outcome;
+    }
     reporter.trace(QStringLiteral("------------ Save Setup to Torvo End ------------"));
     const auto cancelledAfterWriting = [&session](int step) {
         session.fail(step, QStringLiteral("cancelled"));

@@ -132,14 +132,19 @@ template <typename Exchange> common::Status unlockedExchange(Exchange &&exchange
 
 bool findControlUnit()
 {
+    return lookForControlUnit().valueOr(false);
+}
+
+common::Result<bool> lookForControlUnit()
+{
     StatusText status(kStatusLooking);
     if (!portConfigured(status))
-        return false;
+        return common::Result<bool>::ok(false);
     BusyPointer busy;
     SerialLink link;
-    if (!openUnitLink(link, LinkUse::OneOperation))
-        return false;
-    return link.probe(SerialLink::kProbeUnit).isOk();
+    if (const common::Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
+        return common::Result<bool>::fail(opened.error());
+    return common::Result<bool>::ok(link.probe(SerialLink::kProbeUnit).isOk());
 }
 
 bool isUnitReady()

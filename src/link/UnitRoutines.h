@@ -22,6 +22,10 @@ namespace unitlink {
 // True when a unit answers on the configured port. Shows status text 240
 // and the hourglass while it looks.
 bool findControlUnit();
+// The same look, with the reason when the port itself cannot be used (it
+// does not open: not a serial port, not there, taken); a port that opens
+// but where no unit answers, or a cancelled port dialog, gives false.
+common::Result<bool> lookForControlUnit();
 
 // True when the unit's engine state reads 0 (engine stopped); false when it
 // reads anything else or the read fails. Shows status text 241 and the

@@ -152,11 +152,16 @@ public:
     // firmware takes. Words 0-2 (handshake and control block) are 0.
     SetupImage encodeImage() const;
     void encodeImage(SetupImage &words) const { words = encodeImage(); }
+    // Where an image to decode comes from: only an image from a unit is a
+    // transfer to record; an image file had no unit take part.
+    enum class ImageOrigin { Unit, File };
     // Loads the setup from an image read from a unit of that firmware. The
     // members the firmware's image does not hold keep their values. On
     // failure (an image too short for the firmware, a value a member cannot
-    // hold) nothing changes. Records the transfer as received.
-    common::Status decodeImage(const SetupImage &words, const QString &firmware);
+    // hold) nothing changes. An image from the unit records the transfer as
+    // received.
+    common::Status decodeImage(const SetupImage &words, const QString &firmware,
+                               ImageOrigin origin = ImageOrigin::Unit);
 
     // --- last transfer (the Main page's status line) ---
     // Records a transfer with a unit: transmitted True for a transmit, False

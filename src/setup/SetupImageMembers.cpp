@@ -34,7 +34,7 @@ SetupImage Setup::encodeImage() const
     return image::encode(m_data, m_targetFirmware);
 }
 
-common::Status Setup::decodeImage(const SetupImage &words, const QString &firmware)
+common::Status Setup::decodeImage(const SetupImage &words, const QString &firmware, ImageOrigin origin)
 {
     const QString fw = firmware.trimmed();
     if (fw.isEmpty() || !isVersionText(fw))
@@ -44,7 +44,8 @@ common::Status Setup::decodeImage(const SetupImage &words, const QString &firmwa
     if (!s)
         return s;
     m_data = std::move(decoded);
-    recordTransfer(fw, false);
+    if (origin == ImageOrigin::Unit)
+        recordTransfer(fw, false);
     m_changed = true;
     return common::Status::ok();
 }

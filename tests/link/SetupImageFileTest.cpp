@@ -169,9 +169,15 @@ TEST(DecodeImageFile, AShortOrBrokenFileLeavesTheSetupAsItWas)
     }
 
     setup::Setup target;
+    target.recordTransfer("6.39", true);
+    const auto lastTransfer = target.mainSettings().LastTransferTime();
     ASSERT_TRUE(
         unitlink::decodeImageFile(writeText(unitlink::imageFileText(image)), false, target, firmware));
     EXPECT_EQ(target.mainSettings().OperationMode(), 2);
+    // No unit took part: the last transfer with one stays as it was.
+    EXPECT_EQ(target.mainSettings().LastFirmwareVersion(), "6.39");
+    EXPECT_TRUE(target.mainSettings().LastTransferReceived());
+    EXPECT_EQ(target.mainSettings().LastTransferTime(), lastTransfer);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "link/UnitMemoryMap.h"
 #include "setup/Setup.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using unitlink::BlockSpan;
@@ -263,6 +265,65 @@ TEST_F(TransmitRun, ACancelWhileWritingEndsAfterTheRequestOnTheLineAndSaysTheUni
     EXPECT_EQ(reporter.messages, QList<int>({unitlink::transfermessages::kPartlyWritten}));
     EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0) << "released";
     EXPECT_FALSE(sim->portHeldOpen());
+}
+
+// Debug mode: a write step that fails tells where it stood, the link's
+// error and the sizes of its two blocks.
+TEST_F(TransmitRun, InDebugModeAFailedWriteStepWritesItsErrorLines)
+{
+    // Served before writing: the version, the password, word 0 written and
+    // read, the counter block and the service block.
+    constexpr int kBeforeWriting = 6;
+    const struct {
+        const char *name;
+        int minor;
+        bool noDiagnose;
+        int vanishAfter;
+        bool debug;
+        QStringList lines; // after the port line; the error line comes second
+    } cases[] = {
+        {"counters unreadable",
+         53,
+         false,
+         kBeforeWriting - 1,
+         true,
+         {"ipos=10", "", "Block 2 array highest index: none", "Image array highest index: 7241 want : 5472"}},
+        {"block 1",
+         53,
+         false,
+         kBeforeWriting + 2,
+         true,
+         {"ipos=11", "", "Block 2 array highest index: none", "Image array highest index: 7241 want : 5472"}},
+        {"block 2",
+         52,
+         true,
+         kBeforeWriting + 20,
+         true,
+         {"ipos=12", "", "Block 2 array highest index: 65", "Image array highest index: 2363 want : 5472"}},
+        {"not in debug mode", 53, false, kBeforeWriting + 2, false, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        restart({});
+        unit().setFirmware(6, c.minor);
+        setFaults([&c](unitsim::Faults &f) { f.vanishAfterRequests = c.vanishAfter; });
+        FakeTransferReporter r;
+        unitlink::TransferOptions options = quickOptions();
+        options.debugMode = c.debug;
+        const auto outcome =
+            unitlink::runTransmit(r, options, input(QStringLiteral("6.%1").arg(c.minor), c.noDiagnose));
+        EXPECT_FALSE(outcome.success);
+        ASSERT_EQ(r.stateOf(unitlink::DataStep), StepState::Failed);
+        QStringList lines = r.transcript.lines().mid(2);
+        ASSERT_EQ(lines.size(), c.lines.size()) << lines.join(" | ").toStdString();
+        if (lines.isEmpty())
+            continue;
+        const QString error = lines[1];
+        lines[1].clear();
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_TRUE(QRegularExpression("^Error: [0-9]+ - ").match(error).hasMatch()) << error.toStdString();
+        EXPECT_TRUE(error.endsWith(r.reasonOf(unitlink::DataStep))) << error.toStdString();
+    }
 }
 
 TEST_F(TransmitRun, AUnitThatIsNotReadyGetsMessage114)

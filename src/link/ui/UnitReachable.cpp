@@ -15,8 +15,18 @@ bool unitReachable(pagekit::PageHost &host, const std::function<bool(QWidget *ow
     if (common::registry::getCommPort() == 0 &&
         !(choosePort ? choosePort(owner) : CommSetupDialog::choosePort(owner)))
         return false;
-    if (!(findUnit ? findUnit() : findControlUnit())) {
-        host.showMessage(kNoUnitMessage, common::messages::Critical | common::messages::OkOnly);
+    constexpr std::uint32_t kStyle = common::messages::Critical | common::messages::OkOnly;
+    const common::Result<bool> found = findUnit ? common::Result<bool>::ok(findUnit()) : lookForControlUnit();
+    if (!found) {
+        // The port itself is unusable (a file or a folder, say): the
+        // cable questions alone would send the user the wrong way.
+        host.showFixedMessage(common::messages::getMessageText(kNoUnitMessage) + QStringLiteral("\n\n") +
+                                  found.error(),
+                              kStyle);
+        return false;
+    }
+    if (!found.value()) {
+        host.showMessage(kNoUnitMessage, kStyle);
         return false;
     }
     return true;

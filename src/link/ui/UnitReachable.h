@@ -2,7 +2,8 @@
 
 // What every command that talks to the unit checks first: a port is
 // configured (the port dialog asks for one when none is; a cancel ends
-// quietly) and a unit answers on it (message 140 when none does).
+// quietly) and a unit answers on it (message 140 when none does, with the
+// link's reason beside it when the port itself does not open).
 
 #include <functional>
 

@@ -267,6 +267,36 @@ TEST_F(TransferCommands, AUnitThatDoesNotTellItsFirmwareGetsNothingReadOrWritten
     }
 }
 
+// A port pointed at a file or a folder is no line to a unit: message 140
+// comes with the link's reason beside it, so the user looks at the port,
+// not at the cable.
+TEST_F(TransferCommands, APortThatIsNoTerminalGetsTheLinksReasonBesideMessage140)
+{
+    const QString folder = testenv::makeTempDir();
+    const QString file = QDir(folder).absoluteFilePath("not a port");
+    QFile made(file);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.close();
+    const struct {
+        QString path;
+        const char *kind;
+    } cases[] = {{file, "a regular file"}, {folder, "a folder"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        common::registry::setCommDevice(1, c.path);
+        host.page.messages.clear();
+        host.page.fixedMessages.clear();
+        unitlink::ui::receiveSetup(host, hooks());
+        EXPECT_TRUE(host.page.messages.isEmpty());
+        ASSERT_EQ(host.page.fixedMessages.size(), 1);
+        const QString shown = host.page.fixedMessages[0].text;
+        EXPECT_TRUE(shown.startsWith(textOf(140))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("%1 is %2, not a serial port.").arg(c.path, c.kind)))
+            << shown.toStdString();
+        EXPECT_EQ(host.page.statusTexts.last(), statusOf(224));
+    }
+}
+
 TEST_F(TransferCommands, TheCataloguesStopTimeOverrideIsHeldTo30To254)
 {
     const struct {
@@ -371,6 +401,8 @@ TEST_F(ImageFileRuns, AReceiveReadsTheFileWhenAskedAndReportsAFailedReadAsNotLoa
         EXPECT_EQ(boxes[0], readFromFile);
         EXPECT_TRUE(steps.isEmpty()) << "the unit is not asked";
         EXPECT_EQ(host.state().setup().mainSettings().OperationMode() == 2, c.status == 222);
+        EXPECT_TRUE(host.state().setup().mainSettings().LastFirmwareVersion().isEmpty())
+            << "no unit took part: nothing is recorded as received from one";
     }
     EXPECT_EQ(dialogs.opened, 3);
 
