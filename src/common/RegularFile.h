@@ -1,9 +1,9 @@
 #pragma once
 
 // Reading a whole file the program was pointed at (a project, the
-// catalogue, an SPN alarm list, a template, a setup image file, a help
-// page): only a regular file is read, and never more than a limit, whatever
-// size the file reports. The file is opened first and what was opened is
+// catalogue, the message library, an SPN alarm list, a template, a setup
+// image file): only a regular file is read, and never more than a limit,
+// whatever size the file reports. The file is opened first and what was opened is
 // checked, never the name before the open: a pipe, a device or a folder is
 // refused before anything is read, also when the name was swapped for one
 // after the user chose it, so opening a file can neither hang nor exhaust

@@ -1,8 +1,9 @@
 #include "InfoTemplate.h"
 
-#include "PageFiles.h"
 #include "UnitTextFilter.h"
 
+#include "common/FileReplace.h"
+#include "common/RegularFile.h"
 #include "common/Windows1252.h"
 
 #include <QFileInfo>
@@ -57,8 +58,10 @@ TemplateLoad parseTemplate(const QByteArray &bytes)
     }
     const std::optional<QString> shownHeader = unitText(header);
     const std::optional<QString> shownLines = unitText(lines.join(QString()));
-    if (!shownHeader || !shownLines)
+    if (!shownHeader || !shownLines) {
+        load.unshownCharacter = refusedCharacterWords(shownHeader ? lines.join(QString()) : header);
         return load;
+    }
     QStringList mapped;
     qsizetype at = 0;
     for (const QString &line : std::as_const(lines)) {
@@ -72,7 +75,7 @@ TemplateLoad parseTemplate(const QByteArray &bytes)
 
 TemplateLoad loadTemplateFile(const QString &path)
 {
-    const common::Result<QByteArray> read = pagefiles::readSmallFile(path, kMaxTemplateBytes);
+    const common::Result<QByteArray> read = common::readRegularFile(path, kMaxTemplateBytes);
     if (!read) {
         TemplateLoad failed;
         failed.readFailure = read.error();
@@ -88,7 +91,7 @@ QByteArray templateBytes(const InfoText &info)
 
 common::Status saveTemplateFile(const QString &path, const InfoText &info)
 {
-    return pagefiles::writeWholeFile(path, templateBytes(info));
+    return common::replaceFile(path, templateBytes(info));
 }
 
 bool hasTemplateExtension(const QString &path)

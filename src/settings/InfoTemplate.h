@@ -46,10 +46,13 @@ struct HeaderBoxes {
 HeaderBoxes headerBoxes(const QString &header);
 
 // Why a template file cannot be loaded: it could not be read (reason), or
-// it is no template (the page says so with message 141).
+// it is no template: too many or too long lines (the page says so with
+// message 141), or a character the unit cannot show (unshownCharacter, the
+// character in words, for a message that says so).
 struct TemplateLoad {
     InfoText info;
     QString readFailure;
+    QString unshownCharacter;
     bool valid = false;
 };
 

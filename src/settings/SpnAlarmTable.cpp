@@ -1,5 +1,6 @@
 #include "SpnAlarmTable.h"
 
+#include "common/Messages.h"
 #include "setup/Setup.h"
 
 #include <algorithm>
@@ -7,6 +8,9 @@
 namespace settings::spn {
 
 namespace {
+
+constexpr int kFirstAction = 4011;
+constexpr int kLastAction = 4013;
 
 // The first failure of several stores, each of which is still made.
 class FirstFailure {
@@ -23,6 +27,24 @@ private:
 };
 
 } // namespace
+
+QList<ActionChoice> actionChoices()
+{
+    QList<ActionChoice> choices;
+    for (int id = kFirstAction; id <= kLastAction; ++id) {
+        const common::messages::CodeText entry =
+            common::messages::splitCodeText(common::messages::getMessageText(id));
+        choices.append({entry.code, entry.caption});
+    }
+    return choices;
+}
+
+bool offersAction(qint64 code)
+{
+    const QList<ActionChoice> choices = actionChoices();
+    return std::any_of(choices.begin(), choices.end(),
+                       [code](const ActionChoice &c) { return c.code == code; });
+}
 
 common::Status writeSpnDefaults(setup::Setup &project)
 {

@@ -22,6 +22,18 @@ inline constexpr int kEntries = 64;
 inline constexpr int kWarningAction = 1;
 inline constexpr int kAlarmAction = 2;
 
+// One entry of the editor's action list: the code stored as the alarm's
+// action and the name shown.
+struct ActionChoice {
+    int code = 0;
+    QString name;
+};
+// The actions the editor offers, in its order: the library's texts 4011 to
+// 4013, each "code-name"; a missing text gives an empty entry with code 0.
+// An imported alarm must name one of them too.
+QList<ActionChoice> actionChoices();
+bool offersAction(qint64 code);
+
 // Entries 1 to 64, all cleared.
 common::Status writeSpnDefaults(setup::Setup &project);
 

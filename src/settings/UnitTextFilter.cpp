@@ -25,4 +25,16 @@ std::optional<QString> unitText(const QString &text)
     return shown;
 }
 
+QString refusedCharacterWords(const QString &text)
+{
+    for (const QChar c : text) {
+        if (unitText(QString(c)))
+            continue;
+        if (c.isPrint() && !c.isSpace())
+            return QStringLiteral("the character \"%1\"").arg(c);
+        return QStringLiteral("the character with the code %1").arg(c.unicode());
+    }
+    return QStringLiteral("a character");
+}
+
 } // namespace settings

@@ -14,4 +14,9 @@ namespace settings {
 // the filter refuses one of them.
 std::optional<QString> unitText(const QString &text);
 
+// The first character of a text that the filter refuses, in words for a
+// message: the character "é", the character with the code 9 (one that
+// cannot be shown), or "a character" when only the whole is refused.
+QString refusedCharacterWords(const QString &text);
+
 } // namespace settings

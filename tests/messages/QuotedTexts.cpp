@@ -69,6 +69,10 @@ const std::vector<QuotedText> &quotedTexts()
               u"setting.\nTo deselect Broken Wire Detection, you first need to remove the Classifiable "
               u"setting in the Main tab."},
         {9001, u"Error sending e-mail!\nThe e-mail was not created: %1"},
+        {9341,
+         u"The file %1 cannot be used as a Control Unit Information Window template!\nIt holds %2, which "
+         u"the Control Unit cannot show. A template may hold only the characters that can be typed into "
+         u"the Information Window in Parvel."},
         {174, u"Error sending e-mail!\nUnable to send the e-mail. The email was created successfully, but "
               u"could not be sent to the receiver(s) selected."},
         {176, u"Unable to adjust Engine Hours! Reason unknown."},

@@ -2,11 +2,11 @@
 
 #include "common/Messages.h"
 #include "common/ui/DesktopShell.h"
+#include "link/UnitLogText.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace unitlink::ui {
@@ -21,9 +21,7 @@ QString writeLogFile(const QString &text, const QString &folder, const QDateTime
         folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : folder;
     const QString path = QDir(dir).absoluteFilePath(
         QStringLiteral("Control Unit Log %1.txt").arg(when.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"))));
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!unitlink::writeUnitLogFile(path, text))
         return QString();
     return path;
 }

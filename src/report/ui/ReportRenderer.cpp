@@ -1,14 +1,15 @@
 #include "ReportRenderer.h"
 
+#include "common/FileReplace.h"
 #include "common/ProgramInfo.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace report::ui {
 
@@ -159,27 +160,23 @@ common::Status printOn(QPrinter &printer, const ReportDocument &doc, int copies)
 
 common::Status writePdf(const ReportDocument &doc, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return common::Status::fail(
-            QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+    // The whole file is made in memory first and then saved by the program's
+    // one writer, so that a pipe or a device in its place is refused and a
+    // failed save keeps the previous file.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(doc.documentName());
         writer.setCreator(QString::fromLatin1(common::program::kTitle));
         writer.setResolution(1200);
         writer.setPageLayout(documentPageLayout(doc));
         const common::Status painted = paintDocument(doc, writer);
-        if (!painted) {
-            file.cancelWriting();
+        if (!painted)
             return common::Status::fail(
                 QStringLiteral("%1 could not be written: %2").arg(path, painted.error()));
-        }
     }
-    if (!file.commit())
-        return common::Status::fail(
-            QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
-    return common::Status::ok();
+    return common::replaceFile(path, pdf.data());
 }
 
 } // namespace report::ui

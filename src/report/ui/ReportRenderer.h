@@ -57,8 +57,10 @@ common::Status paintDocument(const ReportDocument &doc, QPagedPaintDevice &devic
 // that the printer's own default paper cannot cut a page short.
 common::Status printOn(QPrinter &printer, const ReportDocument &doc, int copies);
 
-// Writes the document as a PDF file titled with the document name. The file
-// is replaced only when the whole new one is written.
+// Writes the document as a PDF file titled with the document name, with the
+// program's one writer (common::replaceFile): the file is replaced only when
+// the whole new one is written, and a target that is not a regular file is
+// refused.
 common::Status writePdf(const ReportDocument &doc, const QString &path);
 
 } // namespace report::ui

@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kTemplateNotValid = 141;
 constexpr int kAskTemplateExtension = 195;
+// Message 141 speaks only of lines and their length.
+constexpr int kTemplateUnshownCharacter = 9341;
 const QString kTemplateFilter = QStringLiteral("Text Files (*.txt)");
 using Request = pagekit::PageHost::FileDialogRequest;
 
@@ -155,6 +157,12 @@ void InfoPage::loadTemplate()
     const infowindow::TemplateLoad load = infowindow::loadTemplateFile(path);
     if (!load.readFailure.isEmpty()) {
         m_host.showFixedMessage(load.readFailure, common::messages::OkOnly | common::messages::Exclamation);
+        return;
+    }
+    if (!load.unshownCharacter.isEmpty()) {
+        m_host.showMessage(kTemplateUnshownCharacter,
+                           common::messages::OkOnly | common::messages::Information,
+                           {QFileInfo(path).fileName(), load.unshownCharacter});
         return;
     }
     if (!load.valid) {

@@ -4,8 +4,10 @@
 #include "NumberBoxWidth.h"
 #include "UnitTextInput.h"
 
-#include "common/Messages.h"
 #include "pagekit/NumberBox.h"
+#include "settings/SpnAlarmTable.h"
+#include "setup/Member.h"
+#include "setup/MemberTable.h"
 #include "setup/Setup.h"
 
 #include <QApplication>
@@ -22,9 +24,17 @@ namespace settings::ui {
 
 namespace {
 
-constexpr int kFirstAction = 4011;
-constexpr int kLastAction = 4013;
-constexpr int kTextWidth = 30;
+// The editor's limits are the member table's, which the import checks too.
+void limitTo(pagekit::NumberBox *box, setup::SPNAlarmMember member)
+{
+    const setup::MemberDesc &m = setup::describe(member);
+    box->setRange(setup::lowerLimit(m), setup::upperLimit(m));
+}
+
+int textWidth()
+{
+    return setup::describe(setup::SPNAlarmMember::Text).length;
+}
 
 } // namespace
 
@@ -43,19 +53,19 @@ void SpnEditDialog::buildForm()
 {
     Form &f = m_form;
     f.spn = new pagekit::NumberBox(this);
-    f.spn->setRange(0, 65534);
+    limitTo(f.spn, setup::SPNAlarmMember::SPN);
     f.fmi = new pagekit::NumberBox(this);
-    f.fmi->setRange(0, 31);
+    limitTo(f.fmi, setup::SPNAlarmMember::FMI);
     f.action = new QComboBox(this);
     f.delay = new pagekit::NumberBox(this);
-    f.delay->setRange(0, 250);
+    limitTo(f.delay, setup::SPNAlarmMember::Delay);
     f.delayUnit = new QLabel(QStringLiteral("Seconds"), this);
     f.delayUnit->setMinimumWidth(f.delayUnit->sizeHint().width());
     f.text = new QLineEdit(this);
-    f.text->setMaxLength(kTextWidth);
+    f.text->setMaxLength(textWidth());
     f.text->setToolTip(QStringLiteral("Text that appears in the Alarm List"));
     f.text->setValidator(new UnitTextValidator(f.text));
-    f.text->setMinimumWidth(f.text->fontMetrics().horizontalAdvance(QString(kTextWidth, QLatin1Char('x'))));
+    f.text->setMinimumWidth(f.text->fontMetrics().horizontalAdvance(QString(textWidth(), QLatin1Char('x'))));
     f.note = new QLabel(this);
     f.note->setWordWrap(true);
     f.note->hide();
@@ -93,13 +103,8 @@ void SpnEditDialog::buildForm()
 
 void SpnEditDialog::fillActions()
 {
-    // The three entries are taken as the library gives them: a missing text
-    // gives an empty entry with code 0.
-    for (int id = kFirstAction; id <= kLastAction; ++id) {
-        const common::messages::CodeText entry =
-            common::messages::splitCodeText(common::messages::getMessageText(id));
-        m_form.action->addItem(entry.caption, entry.code);
-    }
+    for (const spn::ActionChoice &choice : spn::actionChoices())
+        m_form.action->addItem(choice.name, choice.code);
     m_form.action->setCurrentIndex(0);
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -144,6 +145,43 @@ TEST_F(InformationPage, AnInvalidTemplateNamesTheFileAndChangesNothing)
     }
     EXPECT_EQ(common::registry::getInfoTemplate(), "");
 }
+
+struct UnshownTemplate {
+    const char *name;
+    QByteArray bytes;
+    const char *character;
+};
+void PrintTo(const UnshownTemplate &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class InformationPageTemplates : public InformationPage,
+                                 public ::testing::WithParamInterface<UnshownTemplate> {};
+
+TEST_P(InformationPageTemplates, ACharacterTheUnitCannotShowIsNamedAndChangesNothing)
+{
+    setStored("Old\r\nold line");
+    host.fileAnswers << settingstest::writeFile("odd.txt", GetParam().bytes);
+    QTest::mouseClick(page->form().load, Qt::LeftButton);
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_EQ(host.messages.first().id, 9341);
+    EXPECT_EQ(host.messages.first().style, common::messages::Information);
+    EXPECT_EQ(host.messages.first().args, (QStringList{"odd.txt", QString::fromUtf8(GetParam().character)}));
+    EXPECT_TRUE(common::messages::getMessageText(9341).contains("cannot show"));
+    EXPECT_EQ(stored(), "Old\r\nold line");
+    EXPECT_EQ(common::registry::getInfoTemplate(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, InformationPageTemplates,
+    ::testing::Values(
+        UnshownTemplate{"TabInALine", "Header\r\nTab\there\r\n", "the character with the code 9"},
+        UnshownTemplate{"ControlCharacterInTheHeader", "Head\x01\r\nline\r\n",
+                        "the character with the code 1"},
+        UnshownTemplate{"EuroSign", "Header\r\nPrice \x80\r\n", "the character \"\u20AC\""},
+        UnshownTemplate{"CapitalYWithDiaeresis", "Head\r\nA\x9F\r\n", "the character \"\u0178\""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(InformationPage, AnUnreadableTemplateIsReportedAndACancelStaysQuiet)
 {

@@ -2,7 +2,7 @@
 
 #include "settings/SpnAlarmTable.h"
 #include "SettingsPageTesting.h"
-#include "settings/PageFiles.h"
+#include "common/FileReplace.h"
 #include "settings/SpnAlarmFile.h"
 #include "setup/Setup.h"
 
@@ -17,7 +17,12 @@ namespace spnfile = settings::spnfile;
 
 class SpnAlarmTable : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(spn::writeSpnDefaults(project)); }
+    void SetUp() override
+    {
+        // An import takes only the actions the editor offers: the library's.
+        ASSERT_TRUE(loadMessageTexts());
+        ASSERT_TRUE(spn::writeSpnDefaults(project));
+    }
 
     void put(int entry, qint64 spnNumber, int fmi, const QString &text = "alarm", int action = 2,
              int delay = 0)
@@ -148,7 +153,10 @@ struct BadImport {
     const char *described;
 };
 
-class SpnImportRefused : public ::testing::TestWithParam<BadImport> {};
+class SpnImportRefused : public ::testing::TestWithParam<BadImport> {
+protected:
+    void SetUp() override { ASSERT_TRUE(loadMessageTexts()); }
+};
 
 QByteArray alarmElements(int count)
 {
@@ -174,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadImport{"FmiOf300",
                   "<spns><spn><spn>1</spn><fmi>300</fmi><text>t</text><action>1</action><delay>0</delay>"
                   "</spn></spns>",
-                  "fmi \"300\" lies outside 0..255"},
+                  "fmi \"300\" lies outside 0..31"},
         BadImport{"MissingDelay",
                   "<spns><spn><spn>1</spn><fmi>3</fmi><text>t</text><action>1</action></spn></spns>",
                   "no delay element"},
@@ -214,9 +222,9 @@ TEST_F(SpnAlarmTable, AnInterruptedExportLeavesThePreviousFileByteForByte)
     const QByteArray previous = "previous file\r\nkept\r\n";
     const QString path = settingstest::writeFile("alarms.xml", previous);
     put(1, 190, 0);
-    settings::pagefiles::testing::setWriteInterruption([](qint64 total) { return total / 2; });
+    common::testing::setWriteInterruption([](qint64 total) { return total / 2; });
     const common::Status written = spnfile::exportFile(path, project);
-    settings::pagefiles::testing::setWriteInterruption({});
+    common::testing::setWriteInterruption({});
     EXPECT_FALSE(written);
     EXPECT_EQ(settingstest::readFile(path), previous);
     ASSERT_TRUE(spnfile::exportFile(path, project));

@@ -310,6 +310,104 @@ TEST_F(SpnAlarmsPageTest, AFailedImportShowsTheImportErrorBoxAndChangesNothing)
     }
 }
 
+// One alarm element whose fields are as given.
+QByteArray oneAlarm(const QByteArray &spn, const QByteArray &fmi, const QByteArray &text,
+                    const QByteArray &action, const QByteArray &delay)
+{
+    return "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<spns>\r\n\t<spn>\r\n\t\t<spn>" + spn +
+           "</spn>\r\n\t\t<fmi>" + fmi + "</fmi>\r\n\t\t<text>" + text + "</text>\r\n\t\t<action>" + action +
+           "</action>\r\n\t\t<delay>" + delay + "</delay>\r\n\t</spn>\r\n</spns>\r\n";
+}
+
+struct RefusedSpnFile {
+    const char *name;
+    QByteArray file;
+    const char *reason;
+};
+void PrintTo(const RefusedSpnFile &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SpnAlarmsPageImport : public SpnAlarmsPageTest, public ::testing::WithParamInterface<RefusedSpnFile> {
+protected:
+    // The user clicks Import, answers Yes to the question and picks the file.
+    void clickImport(const QByteArray &file)
+    {
+        host.fixedMessages.clear();
+        host.statusTexts.clear();
+        host.fileAnswers << settingstest::writeFile("picked.xml", file);
+        QTest::mouseClick(page->form().importFile, Qt::LeftButton);
+    }
+};
+
+TEST_P(SpnAlarmsPageImport, AFileTheEditorWouldRefuseChangesNothingAndSaysWhy)
+{
+    add({"7", "0", "old"});
+    const QByteArray before = settings::spnfile::exportBytes(host.state().setup());
+    clickImport(GetParam().file);
+    ASSERT_EQ(host.fixedMessages.size(), 2);
+    EXPECT_EQ(host.fixedMessages.last().title, "An error occured during import");
+    EXPECT_TRUE(host.fixedMessages.last().text.contains(QString::fromUtf8(GetParam().reason)))
+        << host.fixedMessages.last().text.toStdString();
+    EXPECT_EQ(settings::spnfile::exportBytes(host.state().setup()), before);
+    EXPECT_EQ(rows(), QStringList{"7-0"});
+    EXPECT_FALSE(host.statusTexts.contains("SPN Alarms imported!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, SpnAlarmsPageImport,
+    ::testing::Values(
+        RefusedSpnFile{"SpnAbove65534", oneAlarm("65535", "0", "t", "1", "0"),
+                       "spn \"65535\" lies outside 0..65534"},
+        RefusedSpnFile{"NegativeSpn", oneAlarm("-1", "0", "t", "1", "0"), "spn \"-1\" lies outside 0..65534"},
+        RefusedSpnFile{"FmiAbove31", oneAlarm("1", "32", "t", "1", "0"), "fmi \"32\" lies outside 0..31"},
+        RefusedSpnFile{"DelayAbove250", oneAlarm("1", "0", "t", "1", "251"),
+                       "delay \"251\" lies outside 0..250"},
+        RefusedSpnFile{"ActionNotOffered", oneAlarm("1", "0", "t", "4", "0"),
+                       "action \"4\" lies outside 1..3"},
+        RefusedSpnFile{"ActionZero", oneAlarm("1", "0", "t", "0", "0"), "action \"0\" lies outside 1..3"},
+        RefusedSpnFile{"TextLongerThanTheEditorTakes", oneAlarm("1", "0", QByteArray(31, 'x'), "1", "0"),
+                       "31 characters, at most 30"},
+        RefusedSpnFile{"TextCutByANulReference", oneAlarm("1", "0", "Oil&#0;pressure", "1", "0"), "NUL"},
+        RefusedSpnFile{"TextCutByAHexNulReference", oneAlarm("1", "0", "Oil&#x00;pressure", "1", "0"), "NUL"},
+        RefusedSpnFile{"TextHoldingAnElement", oneAlarm("1", "0", "Oil<b>low</b> pressure", "1", "0"),
+                       "text element holds more than plain text"},
+        RefusedSpnFile{"TextWithATab", oneAlarm("1", "0", "Oil&#9;pressure", "1", "0"),
+                       "the character with the code 9"},
+        RefusedSpnFile{"TextWithALineBreak", oneAlarm("1", "0", "Oil\r\npressure", "1", "0"),
+                       "the character with the code 10"},
+        RefusedSpnFile{"TextTheUnitCannotShow", oneAlarm("1", "0", "Oil &#x4E2D;", "1", "0"),
+                       "the character \"\u4E2D\""},
+        RefusedSpnFile{"NumberHoldingAnElement", oneAlarm("1<x/>", "0", "t", "1", "0"),
+                       "spn element holds more than plain text"},
+        RefusedSpnFile{"FieldGivenTwice", oneAlarm("1", "0</fmi><fmi>3", "t", "1", "0"), "more than one fmi"},
+        RefusedSpnFile{"AProjectPickedByMistake", setup::Setup().saveBytes(), "holds no SPN alarms"},
+        RefusedSpnFile{"ACatalogueLikeFile", "<catalogue><version>6.53</version></catalogue>",
+                       "holds no SPN alarms"},
+        RefusedSpnFile{"NoXml", "SPN;FMI;Text\r\n190;0;Speed\r\n", "no XML document"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SpnAlarmsPageImport, AGoodFileIsImportedAndSaysSo)
+{
+    add({"7", "0", "old"});
+    clickImport(oneAlarm("65534", "31", "Oil &amp; water \xF8", "3", "250"));
+    ASSERT_EQ(host.fixedMessages.size(), 1);
+    EXPECT_EQ(rows(), QStringList{"65534-31"});
+    EXPECT_EQ(entry(1).Text(), QString::fromUtf8("Oil & water \u00F6"));
+    EXPECT_EQ(entry(1).Action(), 3);
+    EXPECT_EQ(entry(1).Delay(), 250);
+    EXPECT_EQ(host.statusTexts.last(), "SPN Alarms imported!");
+}
+
+TEST_F(SpnAlarmsPageImport, TheExportsOwnEmptyListEmptiesTheTable)
+{
+    add({"7", "0", "old"});
+    clickImport("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<spns>\r\n</spns>\r\n");
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(host.statusTexts.last(), "SPN Alarms imported!");
+}
+
 TEST_F(SpnAlarmsPageTest, Screenshots)
 {
     add({"190", "0", "Engine speed sensor", 1});
