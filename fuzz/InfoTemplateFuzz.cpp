@@ -11,6 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     using namespace settings::infowindow;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const TemplateLoad load = parseTemplate(bytes);
+    // Only a refused template names a character the unit cannot show.
+    if (load.valid && !load.unshownCharacter.isEmpty())
+        std::abort();
     if (!load.valid)
         return 0;
     // The page shows the header in its two boxes, 38 characters at most.

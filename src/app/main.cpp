@@ -57,12 +57,14 @@ int main(int argc, char **argv)
     if (!outcome.showWindow)
         return outcome.exitCode;
     window.show();
-    // Start-up measurements end the program as soon as the window has been
-    // shown and painted once.
+    // Start-up measurements (bench/startup-ratio.sh) end the program as soon
+    // as the window has been shown and painted once, without the shut-down:
+    // what they measure is the time until the window is on the screen.
     if (qEnvironmentVariableIsSet("PARVEL_EXIT_WHEN_SHOWN"))
         QTimer::singleShot(0, &app, [&window] {
             window.repaint();
-            window.close();
+            std::fflush(nullptr);
+            std::_Exit(EXIT_SUCCESS);
         });
     return app.exec();
 }

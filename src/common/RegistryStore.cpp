@@ -57,7 +57,13 @@ std::optional<QString> queryRegValue(const QString &name)
 
 void setRegValue(const QString &name, const QString &text)
 {
-    openStore()->setValue(name, text);
+    // A write syncs the whole file to the disk, which can take longer than
+    // the program takes to start; a value that already stands is left.
+    const auto store = openStore();
+    const QVariant stored = store->value(name);
+    if (stored.typeId() == QMetaType::QString && stored.toString() == text)
+        return;
+    store->setValue(name, text);
 }
 
 void deleteRegValue(const QString &name)

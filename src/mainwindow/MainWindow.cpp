@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
 // The pictures live in this static library; the linker keeps them only when
 // something calls their initialiser.
@@ -190,9 +191,12 @@ bool MainWindow::loadCatalogue()
         return false;
     }
     m_state.setCatalogue(std::move(catalogue));
-    // The engine-type and fuel-formula lists come from the catalogue.
-    for (auto &page : m_pages)
-        page->fillCatalogueLists(*m_state.catalogue());
+    // The engine-type and fuel-formula lists come from the catalogue; a
+    // page built later gets them when it is built.
+    for (auto &page : m_pages) {
+        if (page)
+            page->fillCatalogueLists(*m_state.catalogue());
+    }
     return true;
 }
 
@@ -379,6 +383,10 @@ bool MainWindow::event(QEvent *event)
     // hides the panels; the menu help texts go into the "TEXT" panel instead.
     if (event->type() == QEvent::StatusTip)
         return true;
+    // Once the window has been painted, the pages not on view are built
+    // while the event loop is idle.
+    if (event->type() == QEvent::Paint && m_pageBuilder && !m_pageBuilder->isActive())
+        m_pageBuilder->start();
     return QMainWindow::event(event);
 }
 

@@ -21,6 +21,7 @@
 class QAction;
 class QMenu;
 class QStackedWidget;
+class QTimer;
 class QToolBar;
 namespace pagekit {
 class Page;
@@ -103,7 +104,11 @@ public:
 
     // --- Pages ------------------------------------------------------------
     TabBar *tabBarWidget() const { return m_tabBar; }
-    pagekit::Page *pageAt(int container) const;
+    // The page of a container, built now when it has not been yet.
+    pagekit::Page *pageAt(int container);
+    // True once the page of a container has been built (pages are built
+    // with the window, on their first view or while the window is idle).
+    bool pageBuilt(int container) const;
     void showPage(int tabPosition);
     bool validatePage(int container);
     int helpTopic() const { return m_helpTopic; }
@@ -162,6 +167,10 @@ private:
     void onSettingsMenuOpening();
     void buildTabBar();
     void buildPages();
+    pagekit::Page &page(int container);
+    void buildPage(int container);
+    void buildNextPageWhenIdle();
+    bool dropUnshownSetup(int step, const QString &reason);
     QSet<QChar> windowAccessKeys() const;
     void onTabBarClicked();
     void buildStatusPanels();
@@ -180,6 +189,11 @@ private:
     pagekit::Notifications m_notifications;
     std::unique_ptr<mainwindow::projectfiles::WindowProjectFiles> m_projectFiles;
     std::array<std::unique_ptr<pagekit::Page>, mainwindow::pages::kPageCount> m_pages;
+    // The factory of each container's page (none: a placeholder page).
+    std::array<pagekit::PageFactory, mainwindow::pages::kPageCount> m_pageFactories;
+    // Builds the pages not built yet, one per turn of the event loop, once
+    // the window has been painted.
+    QTimer *m_pageBuilder = nullptr;
 
     QToolBar *m_toolbar = nullptr;
     TabBar *m_tabBar = nullptr;

@@ -13,9 +13,11 @@
 #include "pagekit/Page.h"
 #include "setup/Setup.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace mainwindow {
 
@@ -43,24 +45,100 @@ void MainWindow::buildTabBar()
 
 void MainWindow::buildPages()
 {
-    const auto &items = tabItems();
     for (int c = 0; c < kPageCount; ++c) {
         for (const pagekit::Subsystem &subsystem : std::as_const(m_subsystems)) {
             for (const pagekit::PageFactory &factory : subsystem.pages) {
-                if (factory.container == c && factory.create && !m_pages[c])
-                    m_pages[c] = factory.create(*this);
+                if (factory.container == c && factory.create && !m_pageFactories[c].create)
+                    m_pageFactories[c] = factory;
             }
         }
-        if (!m_pages[c]) {
-            QString title = QString::fromLatin1(items[tabOfContainer(c)].caption);
-            m_pages[c] = std::make_unique<pagekit::PlaceholderPage>(title.remove(QLatin1Char('&')));
-        }
-        QWidget *container = m_pages[c]->widget();
-        common::ui::fitAccessKeys(container, windowAccessKeys());
-        container->setObjectName(QStringLiteral("conMain%1").arg(c));
-        container->setEnabled(false);
-        m_pageStack->addWidget(container);
     }
+    // The window shows with Main on view; a page that may wait is built on
+    // its first view or while the window is idle.
+    for (int c = 0; c < kPageCount; ++c) {
+        if (c == Main || m_pageFactories[c].build == pagekit::PageFactory::Build::WithWindow)
+            buildPage(c);
+    }
+    m_pageBuilder = new QTimer(this);
+    m_pageBuilder->setSingleShot(true);
+    m_pageBuilder->setInterval(0);
+    connect(m_pageBuilder, &QTimer::timeout, this, &MainWindow::buildNextPageWhenIdle);
+}
+
+void MainWindow::buildPage(int c)
+{
+    const pagekit::PageFactory &factory = m_pageFactories[c];
+    if (factory.create)
+        m_pages[c] = factory.create(*this);
+    if (!m_pages[c]) {
+        QString title = QString::fromLatin1(tabItems()[tabOfContainer(c)].caption);
+        m_pages[c] = std::make_unique<pagekit::PlaceholderPage>(title.remove(QLatin1Char('&')));
+    }
+    pagekit::Page &built = *m_pages[c];
+    QWidget *container = built.widget();
+    common::ui::fitAccessKeys(container, windowAccessKeys());
+    container->setObjectName(QStringLiteral("conMain%1").arg(c));
+    container->setEnabled(false);
+    m_pageStack->addWidget(container);
+
+    // A page built after start-up gets what the pages built with the window
+    // got: the catalogue's lists, the engine-bus read entries a new setup
+    // asks for (each list takes them once), and the setup shown as a
+    // refresh of all pages shows it.
+    if (m_state.catalogue())
+        built.fillCatalogueLists(*m_state.catalogue());
+    if (!m_setupStarted)
+        return;
+    m_notifications.canReadOptionsRequested();
+    int step = 0;
+    for (const PageStep &show : showOrder()) {
+        if (show.container == c)
+            step = show.step;
+    }
+    common::Status shown = common::Status::ok();
+    {
+        pagekit::FillingScope filling(m_state);
+        shown = built.showSetup(m_state.setup());
+    }
+    if (shown)
+        built.clear();
+    else
+        dropUnshownSetup(step, shown.error());
+}
+
+pagekit::Page &MainWindow::page(int container)
+{
+    if (!m_pages[container])
+        buildPage(container);
+    return *m_pages[container];
+}
+
+bool MainWindow::pageBuilt(int container) const
+{
+    return container >= 0 && container < kPageCount && m_pages[container];
+}
+
+void MainWindow::buildNextPageWhenIdle()
+{
+    // A window that has been closed is ending: no page is needed any more.
+    if (!isVisible())
+        return;
+    // Not under a dialog or a command that waits, nor while a setup is being
+    // filled in: the page would show a setup that is still changing.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || m_commands.busy() ||
+        m_state.fillingControls()) {
+        m_pageBuilder->start(50);
+        return;
+    }
+    for (const PageStep &show : showOrder()) {
+        if (!m_pages[show.container]) {
+            buildPage(show.container);
+            m_pageBuilder->start(0);
+            return;
+        }
+    }
+    m_pageBuilder->deleteLater();
+    m_pageBuilder = nullptr;
 }
 
 QSet<QChar> MainWindow::windowAccessKeys() const
@@ -75,9 +153,9 @@ QSet<QChar> MainWindow::windowAccessKeys() const
     return keys;
 }
 
-pagekit::Page *MainWindow::pageAt(int container) const
+pagekit::Page *MainWindow::pageAt(int container)
 {
-    return container >= 0 && container < kPageCount ? m_pages[container].get() : nullptr;
+    return container >= 0 && container < kPageCount ? &page(container) : nullptr;
 }
 
 void MainWindow::onTabBarClicked()
@@ -106,9 +184,9 @@ void MainWindow::showPage(int tabPosition)
     const int container = containerOfTab(tabPosition);
     if (QWidget *old = m_currentPage == kNoPage ? nullptr : m_pages[m_currentPage]->widget())
         old->setEnabled(false);
-    QWidget *page = m_pages[container]->widget();
-    page->setEnabled(true);
-    m_pageStack->setCurrentWidget(page);
+    QWidget *shown = page(container).widget();
+    shown->setEnabled(true);
+    m_pageStack->setCurrentWidget(shown);
     const common::Status refreshed = runPageRefresh(container);
     m_currentPage = container;
     common::messages::showStatusMessage(0);
@@ -122,11 +200,12 @@ common::Status MainWindow::runPageRefresh(int container)
         return common::Status::ok();
     if (const int topic = mainwindow::pages::helpTopic(container))
         m_helpTopic = topic;
-    const common::Status refreshed = m_pages[container]->refresh(m_state.setup());
+    pagekit::Page &refreshed = page(container);
+    const common::Status status = refreshed.refresh(m_state.setup());
     // A refresh may change captions (the Speed Sensor page names its pulses
     // after the pickup), so their marks are fitted again.
-    common::ui::fitAccessKeys(m_pages[container]->widget(), windowAccessKeys());
-    return refreshed;
+    common::ui::fitAccessKeys(refreshed.widget(), windowAccessKeys());
+    return status;
 }
 
 void MainWindow::refreshPage(int container)
@@ -138,8 +217,8 @@ void MainWindow::refreshPage(int container)
 
 bool MainWindow::validatePage(int container)
 {
-    pagekit::Page *page = pageAt(container);
-    return !page || page->validate();
+    // A page not built yet holds nothing the user typed.
+    return !pageBuilt(container) || m_pages[container]->validate();
 }
 
 bool MainWindow::validateCurrentPage()
@@ -168,7 +247,7 @@ void MainWindow::removeFuelTab()
     m_tabBar->removeItem(key);
     if (wasShown) {
         // The page went with its tab; nothing is left to validate.
-        m_pages[Fuel]->widget()->setEnabled(false);
+        page(Fuel).widget()->setEnabled(false);
         m_currentPage = kNoPage;
     }
     selectTab(QStringLiteral("MAIN"));
@@ -181,7 +260,13 @@ void MainWindow::initApplication()
     m_state.replaceSetup(std::make_unique<setup::Setup>(setup::Setup::newWithDefaults()));
     m_setupStarted = true;
     for (const PageStep &step : defaultOrder()) {
-        const common::Status status = m_pages[step.container]->setDefaults(m_state.setup());
+        // A page that may be built late writes its defaults without itself.
+        const pagekit::PageFactory &factory = m_pageFactories[step.container];
+        common::Status status = common::Status::ok();
+        if (factory.writeDefaults)
+            status = factory.writeDefaults(m_state.setup());
+        else if (m_pages[step.container])
+            status = m_pages[step.container]->setDefaults(m_state.setup());
         if (!status) {
             reportError(QStringLiteral("InitApplication"), step.step, status.error());
             return;
@@ -198,33 +283,42 @@ void MainWindow::initApplication()
 
 bool MainWindow::refreshAllTabs()
 {
+    // Pages not built yet show the setup when they are built.
     int step = 0;
     common::Status status = common::Status::ok();
     for (const PageStep &show : showOrder()) {
         step = show.step;
-        status = m_pages[show.container]->showSetup(m_state.setup());
+        if (m_pages[show.container])
+            status = m_pages[show.container]->showSetup(m_state.setup());
         if (!status)
             break;
     }
     if (status) {
         step = 17;
-        for (auto &page : m_pages)
-            page->clear();
+        for (auto &page : m_pages) {
+            if (page)
+                page->clear();
+        }
         step = 22;
         const int selected = m_tabBar->selectedNumber();
         if (selected > 0)
             status = runPageRefresh(containerOfTab(tabPositionOfKey(m_tabBar->selectedKey())));
     }
-    if (status) {
-        for (int c = 0; c < kPageCount; ++c)
+    if (!status)
+        return dropUnshownSetup(step, status.error());
+    for (int c = 0; c < kPageCount; ++c) {
+        if (m_pages[c])
             m_pages[c]->widget()->setEnabled(c == m_currentPage);
-        common::messages::showStatusMessage(0);
-        return true;
     }
+    common::messages::showStatusMessage(0);
+    return true;
+}
 
+bool MainWindow::dropUnshownSetup(int step, const QString &reason)
+{
     common::messages::showStatusMessage(258);
     common::messages::showMessage(105, common::messages::Critical | common::messages::Foreground,
-                                  QStringLiteral("Error"), status.error(), step);
+                                  QStringLiteral("Error"), reason, step);
     // The setup that could not be shown is dropped without a save question;
     // offering to save it would write the damaged data. When a fresh default
     // setup cannot be shown either, recovery ends here instead of looping.

@@ -5,11 +5,17 @@
 // (src/app) hands the main window the registrations of the subsystems it is
 // built with; the main window reads nothing else of them.
 
+#include "common/Result.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+
+namespace setup {
+class Setup;
+}
 
 namespace pagekit {
 
@@ -42,8 +48,21 @@ inline constexpr const char *kUnitServiceShortcutAll = "HIDDENUNITSERVICEALL";
 } // namespace keys
 
 struct PageFactory {
+    // When the main window builds the page: with the window, or when the
+    // page first comes into view (or the window is idle after it has been
+    // shown), so that the window shows without waiting for pages nobody
+    // looks at yet. A page built late gets the calls it missed: its
+    // catalogue lists, the engine-bus read entries, and the setup shown.
+    enum class Build { WithWindow, OnFirstView };
+
     int container; // pagekit::Container
     std::function<std::unique_ptr<Page>(PageHost &host)> create;
+    Build build = Build::WithWindow;
+    // Writes the page's defaults into a new setup while the page has not
+    // been built; the same as the page's own setDefaults. Pages built on
+    // first view whose defaults need the page itself (notifications,
+    // captions) must be built with the window.
+    std::function<common::Status(setup::Setup &project)> writeDefaults = {};
 };
 
 struct Subsystem {

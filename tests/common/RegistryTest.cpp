@@ -259,6 +259,27 @@ TEST_F(Registry, StartedFromDefaultsToTheRunningProgram)
     EXPECT_EQ(queryRegValue("StartedFrom"), QCoreApplication::applicationFilePath());
 }
 
+TEST_F(Registry, AValueThatAlreadyStandsIsNotWrittenAgain)
+{
+    // Every start stores the program's path; the file is rewritten (and
+    // synced to the disk) only when a value changes, which the note in the
+    // file, lost on any rewrite, shows.
+    setStartedFrom("/opt/parvel/ParvelR3");
+    const QString path = userStore()->fileName();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("; kept while nothing changes\n");
+    file.close();
+
+    setStartedFrom("/opt/parvel/ParvelR3");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("; kept while nothing changes"));
+    file.close();
+
+    setStartedFrom("/usr/bin/ParvelR3");
+    EXPECT_EQ(queryRegValue("StartedFrom"), "/usr/bin/ParvelR3");
+}
+
 TEST_F(Registry, FileListIsAGroupWrittenAnew)
 {
     QStringList nine;

@@ -22,11 +22,13 @@ pagekit::Subsystem subsystem()
 {
     pagekit::Subsystem s;
     s.name = QStringLiteral("relays");
-    s.pages.append({pagekit::Relays, [](pagekit::PageHost &host) {
+    s.pages.append({pagekit::Relays,
+                    [](pagekit::PageHost &host) {
                         auto page = std::make_unique<RelaysPage>(host);
                         relaysPage() = page.get();
                         return std::unique_ptr<pagekit::Page>(std::move(page));
-                    }});
+                    },
+                    pagekit::PageFactory::Build::OnFirstView});
     s.shutdown = [] {
         if (RelaysPage *page = relaysPage())
             page->releasePicker();

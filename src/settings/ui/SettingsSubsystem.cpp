@@ -15,14 +15,27 @@
 #include "pagekit/Containers.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
+#include "settings/FuelConsumptionPageRules.h"
+#include "settings/ServicePageRules.h"
+#include "settings/SpnAlarmTable.h"
+#include "setup/Setup.h"
 
 namespace settings::ui {
 
 namespace {
 
-template <typename P> pagekit::PageFactory page(int container)
+// Every page but Main is built when it first comes into view: Main is on
+// view when the window shows, and its defaults speak to the other pages.
+template <typename P>
+pagekit::PageFactory page(int container, std::function<common::Status(setup::Setup &)> writeDefaults = {})
 {
-    return {container, [](pagekit::PageHost &host) { return std::make_unique<P>(host); }};
+    return {container, [](pagekit::PageHost &host) { return std::make_unique<P>(host); },
+            pagekit::PageFactory::Build::OnFirstView, std::move(writeDefaults)};
+}
+
+common::Status writeInfoDefaults(setup::Setup &project)
+{
+    return project.infoText().SetText(QString());
 }
 
 std::unique_ptr<pagekit::Page> makeMainPage(pagekit::PageHost &host)
@@ -49,14 +62,14 @@ pagekit::Subsystem subsystem()
     pagekit::Subsystem s;
     s.name = QStringLiteral("settings");
     s.pages.append({pagekit::Main, makeMainPage});
-    s.pages.append(page<InfoPage>(pagekit::Info));
-    s.pages.append(page<ServicePage>(pagekit::Service));
-    s.pages.append(page<SpnAlarmsPage>(pagekit::Spn));
+    s.pages.append(page<InfoPage>(pagekit::Info, writeInfoDefaults));
+    s.pages.append(page<ServicePage>(pagekit::Service, service::writeServiceDefaults));
+    s.pages.append(page<SpnAlarmsPage>(pagekit::Spn, spn::writeSpnDefaults));
     s.pages.append(page<StandbyPage>(pagekit::Standby));
     s.pages.append(page<PrelubePage>(pagekit::Prelube));
     s.pages.append(page<SpeedSensorPage>(pagekit::SpeedSensor));
     s.pages.append(page<BatteryPage>(pagekit::Battery));
-    s.pages.append(page<FuelConsumptionPage>(pagekit::Fuel));
+    s.pages.append(page<FuelConsumptionPage>(pagekit::Fuel, fuel::writeDefaults));
     s.pages.append(page<SpeedRelaysPage>(pagekit::SpeedRelays));
     s.bindCommands = bindCommands;
     return s;
