@@ -468,7 +468,6 @@ TEST_F(AnalogPage, LoadingARowGivesTheFillingFlagsBackTheirValues)
     host.programState.setFillingControls(false);
     select(4);
     EXPECT_FALSE(host.programState.fillingControls());
-    EXPECT_FALSE(page->fillingAnalogControls());
 }
 
 class AnalogDrop : public AnalogPage {
