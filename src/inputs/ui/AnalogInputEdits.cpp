@@ -149,6 +149,10 @@ void AnalogInputPage::onActionChosen(int position)
                     m_rpmPointsShared = true;
                     for (int i = 0; i < 2; ++i)
                         showBox(m_form->setpointRpm[i], in->RPMPoint(i));
+                    // The graph shows the engine speeds just taken.
+                    m_form->rpmGraph->setXSteps(
+                        horizontalStepsAfter(m_form->rpmGraph->axes().xSteps, int(in->RPMPoint(1))));
+                    drawRpmDependentGraph();
                 }
             }
         } else if (actionDropsRunSignal(oldAction, in->Action(), in->AdditionalRunDetection())) {

@@ -320,7 +320,10 @@ void AnalogInputPage::showAnalogInput(int channel)
     applyInputTypeControls(in->InputType(), in->Action());
     selectAnalogJ1939Parameter(*in);
     showDelayTexts();
-    m_rpmPointsShared = false;
+    // Another input owns the shared engine speeds: they are its to change,
+    // also when this input is shown again.
+    const int owner = rpmPointsOwner(m_host.state().setup());
+    m_rpmPointsShared = owner != 0 && owner != channel && in->Active() && isRpmDependent(in->Action());
     arrangeAnalogDetailPanels();
     showLimits(*in);
 }

@@ -265,7 +265,7 @@ void AnalogInputPage::onSetpointRpmEdited(int index, double value)
     auto in = selectedInput();
     if (!in)
         return;
-    storeResult(in->SetRPMPoint(index, qint32(value)));
+    storeResult(storeRpmPoint(m_host.state().setup(), in->traceChannel(), index, qint32(value)));
     if (index == 1)
         m_form->rpmGraph->setXSteps(horizontalStepsAfter(m_form->rpmGraph->axes().xSteps, int(value)));
     drawRpmDependentGraph();
