@@ -3,7 +3,7 @@
 #include "EngineForms.h"
 #include "MemberBindings.h"
 #include "pagekit/Page.h"
-#include "settings/FuelConsumptionPageRules.h"
+#include "settings/FuelConsumptionForms.h"
 #include "settings/UnitVersionReader.h"
 
 #include "common/Catalogue.h"
@@ -33,10 +33,7 @@ using setup::Setup;
 constexpr bindings::Object<setup::FuelConsumptionSettings, setup::FuelConsumptionSettingsView> kFuelObject{
     &setup::Setup::fuelConsumptionSettings, &setup::Setup::fuelConsumptionSettings};
 
-pagekit::NumberBox *boxOf(const fuel::Limits &limits)
-{
-    return forms::numberBox(limits.minimum, limits.maximum, limits.decimals, limits.step);
-}
+using setup::FuelMember;
 
 QLabel *note(QWidget *parent)
 {
@@ -85,28 +82,32 @@ void FuelConsumptionPage::build()
     auto *inside = new QVBoxLayout(f.estimationFrame);
     f.enable = new QCheckBox(QStringLiteral("&Enable"), f.estimationFrame);
     inside->addWidget(f.enable);
-    f.estimationText = note(f.estimationFrame);
-    inside->addWidget(f.estimationText);
     f.parameters = new QWidget(f.estimationFrame);
     form = forms::innerForm(f.parameters, true);
-    f.consumption = boxOf(fuel::kConsumption);
+    f.consumption = new pagekit::NumberBox;
     f.consumption->setToolTip(QStringLiteral("Fuel Consumption At Nominal RPM"));
     forms::addField(form, QStringLiteral("Fuel C&onsumption:"), f.consumption,
                     {new QLabel(QStringLiteral("l/H"))});
-    f.airInletPressure = boxOf(fuel::kAirInletPressure);
+    f.airInletPressure = new pagekit::NumberBox;
     f.airInletPressure->setToolTip(QStringLiteral("Air Inlet Pressure At Nominal RPM"));
     forms::addField(form, QStringLiteral("&Air Inlet Pressure:"), f.airInletPressure,
                     {new QLabel(QStringLiteral("Bar"))});
-    f.nominalRpm = boxOf(fuel::kNominalRpm);
+    f.nominalRpm = new pagekit::NumberBox;
     forms::addField(form, QStringLiteral("&Nominal RPM:"), f.nominalRpm, {new QLabel(QStringLiteral("RPM"))});
-    f.idleConstant = boxOf(fuel::kIdleConstant);
+    f.idleConstant = new pagekit::NumberBox;
     f.idleConstant->setToolTip(QStringLiteral("Constant for calculating fuel consumption at idle"));
     forms::addField(form, QStringLiteral("&Idle Constant:"), f.idleConstant);
+    // The unit's formula field: the program only ever empties it, so it is
+    // kept out of sight rather than shown as an empty box without a caption.
     f.formula = new QLineEdit;
+    f.formula->setVisible(false);
     form->addRow(f.formula);
     // The parameters wait for "Enable".
     f.parameters->setEnabled(false);
     inside->addWidget(f.parameters);
+    // Below the parameters, so that ticking "Enable" moves none of them.
+    f.estimationText = note(f.estimationFrame);
+    inside->addWidget(f.estimationText);
     layout->addWidget(f.estimationFrame);
     layout->addStretch(1);
 
@@ -131,15 +132,14 @@ void FuelConsumptionPage::bindControls()
         updateTexts();
         onEdited();
     });
-    bindings::number(b, f.consumption, kFuelObject, &F::NominalFuelConsumption, &F::SetNominalFuelConsumption)
-        .afterEdit([this] { onEdited(); });
-    bindings::number(b, f.airInletPressure, kFuelObject, &F::NominalAirInletPressure,
-                     &F::SetNominalAirInletPressure)
-        .afterEdit([this] { onEdited(); });
-    bindings::number(b, f.nominalRpm, kFuelObject, &F::NominalRPM, &F::SetNominalRPM).afterEdit([this] {
+    bindings::member(b, f.consumption, FuelMember::NominalFuelConsumption).afterEdit([this] { onEdited(); });
+    bindings::member(b, f.airInletPressure, FuelMember::NominalAirInletPressure).afterEdit([this] {
         onEdited();
     });
+    bindings::member(b, f.nominalRpm, FuelMember::NominalRPM).afterEdit([this] { onEdited(); });
     // The unit takes the idle constant in single precision.
+    f.idleConstant->setMember(setup::describe(FuelMember::IdleConstant));
+    fitWidthToRange(f.idleConstant);
     b.number(
          f.idleConstant, [](const Setup &s) { return s.fuelConsumptionSettings().IdleConstant(); },
          [](Setup &s, double v) { return s.fuelConsumptionSettings().SetIdleConstant(double(float(v))); })
@@ -190,6 +190,9 @@ void FuelConsumptionPage::updateTexts()
                                                      : QString());
     f.estimationText->setText(
         catalogue && f.enable->isChecked() ? catalogue->getFuelConsumptionDescriptionNew() : QString());
+    // An empty note would leave an empty band in its frame.
+    f.measuringText->setVisible(!f.measuringText->text().isEmpty());
+    f.estimationText->setVisible(!f.estimationText->text().isEmpty());
 }
 
 void FuelConsumptionPage::fillCatalogueLists(const common::Catalogue &catalogue)
