@@ -263,8 +263,7 @@ void AnalogInputPage::onSensorEdited(bool maximum, double value)
 
 void AnalogInputPage::takeStep(pagekit::NumberBox *box, double value)
 {
-    box->setStep(decimalStep(value, m_shownBefore.value(box, value)));
-    m_shownBefore.insert(box, value);
+    m_shown.take(box, value);
 }
 
 void AnalogInputPage::onDescriptionEdited(const QString &text)

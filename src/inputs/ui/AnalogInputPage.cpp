@@ -362,15 +362,12 @@ double AnalogInputPage::chosenSignalOffset(const QString &units) const
 
 void AnalogInputPage::showBox(pagekit::NumberBox *box, double value)
 {
-    box->setValue(value);
-    m_shownBefore.insert(box, value);
+    m_shown.show(box, value);
 }
 
 QString AnalogInputPage::takenText(pagekit::NumberBox *box) const
 {
-    // A typed value outside the range was not taken: the messages name the
-    // value the box holds for the setup.
-    return box->textOf(m_shownBefore.value(box, box->value().value_or(0)));
+    return m_shown.text(box);
 }
 
 void AnalogInputPage::showDelayTexts()

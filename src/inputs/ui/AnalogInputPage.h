@@ -6,6 +6,7 @@
 // inputs/AnalogInputRules.h and inputs/AnalogPanels.h.
 
 #include "InputListAnswers.h"
+#include "ShownValues.h"
 
 #include "inputs/AnalogPanels.h"
 #include "inputs/InputLists.h"
@@ -171,8 +172,7 @@ private:
     int m_currentChannel = 0;
     // The engine speeds came from another RPM-dependent input.
     bool m_rpmPointsShared = false;
-    // The value each decimal box showed before the last change (its step).
-    QHash<pagekit::NumberBox *, double> m_shownBefore;
+    ShownValues m_shown;
 };
 
 } // namespace inputs::ui
