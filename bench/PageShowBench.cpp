@@ -1,70 +1,186 @@
-// Time to show a setup on each page of the main window and to bring the
-// page into view, with the program's own subsystems joined as the program
-// joins them (so the Speed Sensor page rebuilds its Additional RUN
-// Detection list from the input pages) and a sample project whose every
-// member holds a value. Each page reports the rows its lists hold. Run from
-// the bench preset:
+// What the user waits for on the pages of the main window: from the change
+// of tab until the page is laid out and painted (offscreen), on its first
+// visit (the page is built then) and on later visits, with a full setup
+// shown and the program's subsystems joined as the program joins them. The
+// catalogue and the message texts lie beside this program, as beside the
+// program itself, so the pages hold their real lists and texts. It also
+// times showing the setup on every page (an open). Run from the bench preset:
 //   build/bench/bench/PageShowBench
+// The tab switches end with a summary line: the worst page, first and later
+// visits, against one frame at 60 Hz.
+#include "FullSetup.h"
 #include "app/ProgramSubsystems.h"
 #include "common/Messages.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageTable.h"
+#include "mainwindow/TabBar.h"
 #include "pagekit/Page.h"
 #include "setup/Setup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
+
+using mainwindow::pages::kPageCount;
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+std::unique_ptr<mainwindow::MainWindow> openWindow()
+{
+    if (!common::messages::isMessageLibraryLoaded())
+        common::messages::loadMessageLibrary();
+    mainwindow::MainWindowServices s = mainwindow::defaultServices();
+    s.storeWindowPosition = [](QPoint) {};
+    s.storeStartedFrom = [](const QString &) {};
+    mainwindow::MainWindowHooks hooks;
+    hooks.querySaveOnUnload = [](bool &) {};
+    auto w = std::make_unique<mainwindow::MainWindow>(s, app::programSubsystems(), hooks);
+    if (!w->start({}).showWindow || !w->state().catalogue()) {
+        std::fprintf(stderr, "the window did not start with its catalogue beside the program\n");
+        std::exit(1);
+    }
+    // As after an open: the setup shown on every page built so far.
+    w->state().replaceSetup(std::make_unique<setup::Setup>(benchsupport::fullSetup()));
+    w->refreshAllTabs();
+    w->addFuelTab();
+    w->show();
+    // The window system's events, not the timers: the pages not on view
+    // stay unbuilt until their first visit.
+    for (int i = 0; i < 1000 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    for (int c = 0; c < kPageCount; ++c) {
+        if (c != mainwindow::pages::Main && w->pageBuilt(c)) {
+            std::fprintf(stderr, "a page was built before its first visit\n");
+            std::exit(1);
+        }
+    }
+    return w;
+}
+
+// Brings a page into view as a tab click does once the page on view may be
+// left (the full setup holds values some pages would not let go), then lets
+// the window lay out and paint what changed. The event loop's timers do not
+// run, so no page is built while the window would be idle.
+double switchTo(mainwindow::MainWindow &window, int container)
+{
+    const int tab = mainwindow::pages::tabOfContainer(container);
+    QElapsedTimer timer;
+    timer.start();
+    {
+        const QSignalBlocker quiet(window.tabBarWidget());
+        window.tabBarWidget()->selectKey(QString::fromLatin1(mainwindow::pages::tabItems()[tab].key));
+    }
+    window.showPage(tab);
+    // Layout requests, then the update request the window would get on its
+    // next frame, which paints what changed.
+    QCoreApplication::sendPostedEvents();
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &update);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+struct Times {
+    std::vector<double> ms;
+    double worst() const { return ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()); }
+    double median() const
+    {
+        if (ms.empty())
+            return 0.0;
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
+
+// Every tab in the bar's order after Main, then Main again.
+std::vector<int> visitOrder()
+{
+    std::vector<int> order;
+    for (int tab = 1; tab < kPageCount; ++tab)
+        order.push_back(mainwindow::pages::containerOfTab(tab));
+    order.push_back(mainwindow::pages::Main);
+    return order;
+}
+
+void BM_TabSwitch(benchmark::State &state)
+{
+    constexpr int kWindows = 5;
+    constexpr int kLaterRounds = 5;
+    std::array<Times, kPageCount> first;
+    std::array<Times, kPageCount> later;
+    for (auto _ : state) {
+        for (int w = 0; w < kWindows; ++w) {
+            std::unique_ptr<mainwindow::MainWindow> window = openWindow();
+            for (const int c : visitOrder()) {
+                const double ms = switchTo(*window, c);
+                // Main was built and shown with the window.
+                (c == mainwindow::pages::Main ? later : first)[c].ms.push_back(ms);
+            }
+            for (int round = 0; round < kLaterRounds; ++round) {
+                for (const int c : visitOrder())
+                    later[c].ms.push_back(switchTo(*window, c));
+            }
+        }
+    }
+
+    std::printf("\n%-14s %12s %12s %12s %12s\n", "page", "first median", "first worst", "later median",
+                "later worst");
+    int worstFirst = 0;
+    int worstLater = 0;
+    for (int c = 0; c < kPageCount; ++c) {
+        const char *key = mainwindow::pages::tabItems()[mainwindow::pages::tabOfContainer(c)].key;
+        std::printf("%-14s %9.1f ms %9.1f ms %9.1f ms %9.1f ms\n", key, first[c].median(), first[c].worst(),
+                    later[c].median(), later[c].worst());
+        if (first[c].worst() > first[worstFirst].worst())
+            worstFirst = c;
+        if (later[c].worst() > later[worstLater].worst())
+            worstLater = c;
+    }
+    const auto keyOf = [](int c) {
+        return mainwindow::pages::tabItems()[mainwindow::pages::tabOfContainer(c)].key;
+    };
+    std::printf(
+        "worst tab switch: first visit %.1f ms (%s), later visits %.1f ms (%s); one frame %.1f ms\n\n",
+        first[worstFirst].worst(), keyOf(worstFirst), later[worstLater].worst(), keyOf(worstLater), kFrameMs);
+    state.counters["worst first visit ms"] = first[worstFirst].worst();
+    state.counters["worst later visit ms"] = later[worstLater].worst();
+}
+BENCHMARK(BM_TabSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 mainwindow::MainWindow *shownWindow()
 {
     static std::unique_ptr<mainwindow::MainWindow> window = [] {
-        common::messages::loadMessageLibrary();
-        mainwindow::MainWindowServices s = mainwindow::defaultServices();
-        s.storeWindowPosition = [](QPoint) {};
-        s.storeStartedFrom = [](const QString &) {};
-        mainwindow::MainWindowHooks hooks;
-        hooks.querySaveOnUnload = [](bool &) {};
-        app::connectSubsystems();
-        auto w = std::make_unique<mainwindow::MainWindow>(s, app::programSubsystems(), hooks);
-        w->start({});
-        setup::Setup project;
-        if (project.loadFile(QStringLiteral(PARVEL_SAMPLE_PROJECT)))
-            w->state().replaceSetup(std::make_unique<setup::Setup>(project));
+        std::unique_ptr<mainwindow::MainWindow> w = openWindow();
+        for (const int c : visitOrder())
+            switchTo(*w, c);
         return w;
     }();
     return window.get();
 }
 
-void BM_ShowPage(benchmark::State &state)
-{
-    mainwindow::MainWindow *window = shownWindow();
-    const int container = int(state.range(0));
-    pagekit::Page *page = window->pageAt(container);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(page->showSetup(window->state().setup()));
-        benchmark::DoNotOptimize(page->refresh(window->state().setup()));
-    }
-    int rows = 0;
-    for (const QTreeWidget *list : page->widget()->findChildren<QTreeWidget *>())
-        rows += list->topLevelItemCount();
-    state.counters["list rows"] = rows;
-    state.SetLabel(
-        QString::fromLatin1(mainwindow::pages::tabItems()[mainwindow::pages::tabOfContainer(container)].key)
-            .toStdString());
-}
-BENCHMARK(BM_ShowPage)->DenseRange(0, mainwindow::pages::kPageCount - 1)->Unit(benchmark::kMicrosecond);
-
+// Showing the setup on every page and refreshing the one on view (an open).
 void BM_RefreshAllTabs(benchmark::State &state)
 {
     mainwindow::MainWindow *window = shownWindow();
     for (auto _ : state)
         benchmark::DoNotOptimize(window->refreshAllTabs());
+    int rows = 0;
+    for (const QTreeWidget *list : window->findChildren<QTreeWidget *>())
+        rows += list->topLevelItemCount();
+    state.counters["list rows"] = rows;
 }
 BENCHMARK(BM_RefreshAllTabs)->Unit(benchmark::kMicrosecond);
 
@@ -76,6 +192,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    app::connectSubsystems();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -15,6 +15,10 @@ namespace unitlink {
 
 namespace {
 
+// Releases of word 0 tried, each with the link's own retries, once the
+// unit has answered the connect.
+constexpr int kReleaseTries = 3;
+
 int totalWords(const QList<BlockSpan> &spans)
 {
     int n = 0;
@@ -48,8 +52,15 @@ TransferSession::~TransferSession()
 common::Status TransferSession::release()
 {
     common::Status released = common::Status::ok();
-    if (m_mustRelease && m_link.isOpen())
+    // A unit that took part is asked again when the release (and its
+    // retries) got no reply: left unlocked it takes writes from anyone. A
+    // unit that never answered is not waited for that long.
+    const int tries = m_connected ? kReleaseTries : 1;
+    for (int t = 0; t < tries && m_mustRelease && m_link.isOpen(); ++t) {
         released = m_link.writeWord(kHandshakeWord, 0);
+        if (released)
+            break;
+    }
     m_mustRelease = false;
     m_link.close();
     return released;
@@ -176,6 +187,7 @@ bool TransferSession::connectUnit(bool readOnly)
         fail(ConnectStep, connected.error());
         return false;
     }
+    m_connected = true;
     m_reporter.showStep(ConnectStep, StepState::Done, QString());
     return true;
 }

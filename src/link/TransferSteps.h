@@ -75,6 +75,7 @@ private:
     SerialLink m_link;
     // Word 0 may have been touched: release it when the run ends.
     bool m_mustRelease = false;
+    bool m_connected = false;
     bool m_writeBegan = false;
     int m_failedBlock = -1;
     QString m_writeError;

@@ -22,6 +22,8 @@
 #include <QShortcut>
 #include <QToolBar>
 
+#include <functional>
+
 namespace mainwindow {
 
 namespace {
@@ -31,6 +33,39 @@ QIcon iconOf(int index)
     const QString path = mainwindow::commands::iconPath(index);
     return path.isEmpty() ? QIcon() : QIcon(path);
 }
+
+// A menu says when an item is highlighted, but not when the pointer leaves
+// it for a separator or for outside the menu; the help text of the item must
+// then go too, or it would stay in the status bar with nothing under the
+// pointer.
+class HelpTextLeaves : public QObject {
+public:
+    HelpTextLeaves(QMenu *menu, std::function<void()> clear)
+        : QObject(menu), m_menu(menu), m_clear(std::move(clear))
+    {
+        menu->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Leave || event->type() == QEvent::MouseMove) {
+            // The menu settles its highlighted item after the event.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!m_menu->activeAction() && m_menu->isVisible())
+                        m_clear();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QMenu *m_menu;
+    std::function<void()> m_clear;
+};
 
 } // namespace
 
@@ -68,11 +103,13 @@ void MainWindow::buildMenu()
             // Closing a menu empties the help text, also when the panel held
             // a status text before.
             connect(parents[1], &QMenu::aboutToHide, this, [this] { setStatusText(QString()); });
+            new HelpTextLeaves(parents[1], [this] { setStatusText(QString()); });
         } else if (hasChildren) {
             parents[item.level] = parents[item.level - 1]->addMenu(item.caption);
             action = parents[item.level]->menuAction();
             connect(parents[item.level], &QMenu::hovered, this, &MainWindow::onMenuHighlighted);
             connect(parents[item.level], &QMenu::aboutToHide, this, [this] { setStatusText(QString()); });
+            new HelpTextLeaves(parents[item.level], [this] { setStatusText(QString()); });
         } else if (item.isSeparator()) {
             action = parents[item.level - 1]->addSeparator();
         } else {

@@ -1,8 +1,11 @@
 #include "TabBar.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace mainwindow {
 
@@ -23,6 +26,23 @@ QToolButton:checked {
     font-weight: bold;
 }
 )";
+// A tab as wide as its caption written bold, so that the page on view shows
+// its whole caption too.
+class TabButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override
+    {
+        QSize size = QToolButton::sizeHint();
+        QFont bold = font();
+        bold.setBold(true);
+        const QString caption = QString(text()).remove(QLatin1Char('&'));
+        size.rwidth() += std::max(0, QFontMetrics(bold).horizontalAdvance(caption) -
+                                         fontMetrics().horizontalAdvance(caption));
+        return size;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 } // namespace
 
 TabBar::TabBar(QWidget *parent)
@@ -44,7 +64,7 @@ void TabBar::addItem(const QString &key, const QString &caption)
 {
     if (hasItem(key))
         return;
-    auto *button = new QToolButton(this);
+    auto *button = new TabButton(this);
     button->setText(caption);
     button->setCheckable(true);
     button->setAutoRaise(true);

@@ -1,5 +1,6 @@
 #include "ClassifiableRules.h"
 
+#include "common/Messages.h"
 #include "inputs/InputCodes.h"
 #include "inputs/OperationModeActions.h"
 #include "setup/Setup.h"
@@ -18,11 +19,15 @@ bool supervisedChannel(int channel)
     return channel <= kLastSupervisedSwitch;
 }
 
+QString channelNoun(const QList<int> &channels)
+{
+    return channels.size() == 1 ? QStringLiteral("Channel") : QStringLiteral("Channels");
+}
+
 // "Switch Input Channel 3" or "Switch Input Channels 3, 9".
 QString namedChannels(const QString &kind, const QList<int> &channels)
 {
-    return kind + (channels.size() == 1 ? QStringLiteral(" Channel ") : QStringLiteral(" Channels ")) +
-           channelList(channels);
+    return kind + QLatin1Char(' ') + channelNoun(channels) + QLatin1Char(' ') + channelList(channels);
 }
 
 } // namespace
@@ -94,9 +99,26 @@ Tick tick(setup::Setup &project)
         result.messageId =
             result.offenders.analogChannels.size() <= 1 ? kRefusedByOneAnalog : kRefusedBySeveralAnalog;
         result.arguments = {channelList(result.offenders.analogChannels),
-                            channelList(result.offenders.switchChannels)};
+                            channelList(result.offenders.switchChannels),
+                            channelNoun(result.offenders.switchChannels)};
     }
     return result;
+}
+
+QString refusalText(const Tick &tick)
+{
+    if (tick.messageId == 0)
+        return {};
+    // The lists are the message's last lines, "... concerned: %1" and
+    // "... concerned: %2"; a line whose list is empty says nothing.
+    QStringList lines = common::messages::loadMessage(tick.messageId).split(QLatin1Char('\n'));
+    const QList<bool> empty{tick.offenders.analogChannels.isEmpty(), tick.offenders.switchChannels.isEmpty()};
+    for (qsizetype k = 0; k < empty.size(); ++k) {
+        if (empty[k])
+            lines.removeIf(
+                [k](const QString &line) { return line.contains(QStringLiteral("%%1").arg(k + 1)); });
+    }
+    return common::messages::substituteArgs(lines.join(QLatin1Char('\n')), tick.arguments);
 }
 
 BoxState boxState(bool eligible, bool mainPageOnView, bool setValue, bool checked)

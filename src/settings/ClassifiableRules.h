@@ -46,7 +46,7 @@ struct Tick {
     QList<int> clearedAnalogChannels;
     // 0 when the tick stands; else the message that refuses it (168 for at
     // most one analog channel, 169 for more) with its arguments: the analog
-    // channels, then the switch channels.
+    // channels, the switch channels and "Channel" or "Channels" for them.
     int messageId = 0;
     QStringList arguments;
 };
@@ -54,6 +54,11 @@ struct Tick {
 // inactive analog input with a shutdown kind of action loses that action,
 // so an input switched on later starts without one.
 Tick tick(setup::Setup &project);
+
+// The text of the refusal: the message with its arguments, leaving out the
+// line of a kind of channel that no channel of concerns; "" when the tick
+// stands.
+QString refusalText(const Tick &tick);
 
 // The state of the check box after the eligibility is applied to it.
 struct BoxState {

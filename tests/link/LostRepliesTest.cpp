@@ -27,6 +27,10 @@ struct StepRequest {
     bool last = false;
     int failedStep = -1; // crossed when its retries are lost too
     int message = 0;     // and the message shown then (0: none)
+    // The replies that make every try of the step lost: the request and
+    // its retry (quickOptions() tries once more); the release is asked
+    // three times.
+    int allTries = 2;
 };
 
 bool isParameterRead(const Request &r)
@@ -79,9 +83,6 @@ protected:
             f.loseReplies = count;
         });
     }
-    // The reply and every retry of it: quickOptions() tries once more.
-    static constexpr int kAllTries = 2;
-
     // Runs the transfer once for one lost reply and once with its retry
     // lost too, at the request of each step in a fault-free run.
     template <typename Run, typename CheckSuccess, typename CheckEnd>
@@ -91,7 +92,7 @@ protected:
         for (const StepRequest &step : steps) {
             const int at = indexOf(requests, step);
             ASSERT_GE(at, 0) << step.name;
-            for (const int lost : {1, kAllTries}) {
+            for (const int lost : {1, step.allTries}) {
                 SCOPED_TRACE(
                     QStringLiteral("%1, %2 lost").arg(QLatin1String(step.name)).arg(lost).toStdString());
                 freshUnit();
@@ -129,7 +130,7 @@ TEST_F(LostReplies, AReceiveTakesOneLostReplyAtEveryStepAndEndsClearlyWhenItsRet
         {"block 2", readAt(5834), false, DataStep},
         {"read-back of block 1", readAt(0, 125), true, VerifyStep},
         {"read-back of block 2", readAt(5834), true, VerifyStep},
-        {"release", isReleaseOrUnlock, true, FinishStep},
+        {"release", isReleaseOrUnlock, true, FinishStep, 0, 6},
     };
     freshUnit();
     FakeTransferReporter clean;
@@ -156,7 +157,7 @@ TEST_F(LostReplies, ATransmitTakesOneLostReplyAtEveryStepAndEndsClearlyWhenItsRe
         {"first write", isBlockWrite, false, DataStep, msg::kPartlyWritten},
         {"last write", isBlockWrite, true, DataStep, msg::kPartlyWritten},
         {"read-back", readAt(0, 125), true, VerifyStep, msg::kReadBackLost},
-        {"release", isReleaseOrUnlock, true, unitlink::FinishStep},
+        {"release", isReleaseOrUnlock, true, unitlink::FinishStep, 0, 6},
     };
     setup::Setup project;
     ASSERT_TRUE(project.setTargetFirmware("6.53"));

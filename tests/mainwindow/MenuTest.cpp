@@ -160,6 +160,27 @@ TEST_F(MainWindowMenu, HighlightedMenuItemsShowTheirHelpText)
     EXPECT_TRUE(bar->panelText("TEXT").isEmpty());
 }
 
+TEST_F(MainWindowMenu, AHelpTextGoesWhenThePointerLeavesItsItem)
+{
+    ASSERT_TRUE(start().showWindow);
+    mainWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    QMenu *file = topMenu(mainWindow(), "File");
+    mainwindow::StatusPanels *bar = mainWindow().statusPanels();
+    file->popup(mainWindow().mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    const QRect item = file->actionGeometry(mainWindow().menuItem("FileSaveAs"));
+    QTest::mouseMove(file, item.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->panelText("TEXT") == "Save setup as a new file"; }));
+
+    // Beside the menu, which stays open.
+    QTest::mouseMove(file, QPoint(file->width() + 20, item.center().y()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->panelText("TEXT").isEmpty(); }))
+        << bar->panelText("TEXT").toStdString();
+    EXPECT_TRUE(file->isVisible());
+    file->hide();
+}
+
 TEST_F(MainWindowMenu, ServiceSubmenuIsOfferedInExpertOrDebugModeOrWithCtrlShift)
 {
     ASSERT_TRUE(start().showWindow);

@@ -201,3 +201,19 @@ TEST(TabBarLook, TheSelectedPageStandsOutMoreThanThePageUnderTheMouse)
     EXPECT_GT(selectedDistance, 2 * hoveredDistance)
         << "selected " << selectedDistance << ", under the mouse " << hoveredDistance;
 }
+
+TEST(TabBarLook, TheCaptionOfThePageOnViewShowsWholeInBold)
+{
+    mainwindow::TabBar bar;
+    bar.addItem("MAIN", "&Main");
+    bar.addItem("ADDITIONAL", "A&dditional Switch inputs");
+    bar.resize(bar.sizeHint().width(), 200);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    bar.selectKey("ADDITIONAL");
+    auto *selected = bar.findChild<QAbstractButton *>("tabADDITIONAL");
+    QFont bold = selected->font();
+    bold.setBold(true);
+    // The button's border and padding take four pixels a side.
+    EXPECT_LE(QFontMetrics(bold).horizontalAdvance("Additional Switch inputs"), selected->width() - 8);
+}

@@ -87,7 +87,7 @@ TEST_F(ClassifiableProject, TickRefusesAnActiveAnalogShutdownAboveTheLimit)
     EXPECT_FALSE(eligibilityOffenders(project).any());
     const Tick t = tick(project);
     EXPECT_EQ(t.messageId, 168);
-    EXPECT_EQ(t.arguments, QStringList({"5", ""}));
+    EXPECT_EQ(t.arguments, QStringList({"5", "", "Channels"}));
 }
 
 TEST_F(ClassifiableProject, TickNamesTheSwitchInputsThatAloneRefuseIt)
@@ -97,7 +97,7 @@ TEST_F(ClassifiableProject, TickNamesTheSwitchInputsThatAloneRefuseIt)
     EXPECT_FALSE(eligibilityOffenders(project).any());
     const Tick t = tick(project);
     EXPECT_EQ(t.messageId, 168);
-    EXPECT_EQ(t.arguments, QStringList({"", "2"}));
+    EXPECT_EQ(t.arguments, QStringList({"", "2", "Channel"}));
 }
 
 TEST_F(ClassifiableProject, TickWithSeveralAnalogOffendersUsesTheOtherMessage)
@@ -107,7 +107,39 @@ TEST_F(ClassifiableProject, TickWithSeveralAnalogOffendersUsesTheOtherMessage)
     switchInput(7, true, 3, true);
     const Tick t = tick(project);
     EXPECT_EQ(t.messageId, 169);
-    EXPECT_EQ(t.arguments, QStringList({"1, 3", "7"}));
+    EXPECT_EQ(t.arguments, QStringList({"1, 3", "7", "Channel"}));
+}
+
+// The refusal names only the kinds of channel concerned, each in the
+// singular or plural its count asks for.
+TEST_F(ClassifiableProject, RefusalListsOnlyTheChannelsConcernedInTheirNumber)
+{
+    struct Case {
+        QList<int> analog;
+        QList<int> switches;
+        QString lists;
+    };
+    const QList<Case> cases{
+        {{}, {2}, "\n\nSwitch Input Channel concerned: 2"},
+        {{}, {2, 8}, "\n\nSwitch Input Channels concerned: 2, 8"},
+        {{5}, {}, "\n\nAnalog Input Channel concerned: 5"},
+        {{1, 3}, {}, "\n\nAnalog Input Channels concerned: 1, 3"},
+        {{1, 3}, {7}, "\n\nAnalog Input Channels concerned: 1, 3\nSwitch Input Channel concerned: 7"},
+        {{4}, {2, 3}, "\n\nAnalog Input Channel concerned: 4\nSwitch Input Channels concerned: 2, 3"},
+    };
+    for (const Case &c : cases) {
+        project = setup::Setup();
+        for (int channel : c.analog)
+            analogInput(channel, true, 3, inputs::kAboveLimit);
+        for (int channel : c.switches)
+            switchInput(channel, true, 3, false);
+        const QString text = refusalText(tick(project));
+        EXPECT_TRUE(text.startsWith("This project can not be marked as a Classifiable Project.\n"))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(c.lists)) << text.toStdString();
+        EXPECT_EQ(text.count("concerned"), (c.analog.isEmpty() ? 0 : 1) + (c.switches.isEmpty() ? 0 : 1));
+    }
+    EXPECT_EQ(refusalText(Tick{}), "");
 }
 
 TEST_F(ClassifiableProject, TickClearsTheShutdownsOfInactiveAnalogInputsWhateverTheOutcome)

@@ -10,6 +10,11 @@
 
 namespace inputs::ui {
 
+namespace {
+constexpr double kPointRadius = 2.5;
+constexpr double kCurveWidth = 2;
+} // namespace
+
 RpmGraph::RpmGraph(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -130,15 +135,18 @@ void RpmGraph::paintEvent(QPaintEvent *)
                          m_leftCaption);
 
     if (m_points.size() >= 2) {
-        painter.setClipRect(area.adjusted(-1, -1, 1, 1));
+        // A point on the upper limit sits on the plot's top edge: the clip
+        // leaves room for the whole point and the pen around it.
+        const double room = kPointRadius + kCurveWidth;
+        painter.setClipRect(area.adjusted(-room, -room, room, room));
         QPainterPath path(toWidget(m_points.first()));
         for (qsizetype i = 1; i < m_points.size(); ++i)
             path.lineTo(toWidget(m_points[i]));
-        painter.setPen(QPen(pal.color(QPalette::Highlight), 2));
+        painter.setPen(QPen(pal.color(QPalette::Highlight), kCurveWidth));
         painter.drawPath(path);
         painter.setBrush(pal.color(QPalette::Highlight));
         for (const QPointF &p : m_points)
-            painter.drawEllipse(toWidget(p), 2.5, 2.5);
+            painter.drawEllipse(toWidget(p), kPointRadius, kPointRadius);
     }
 }
 

@@ -7,10 +7,11 @@
 //
 // The transfer starts once, right after the dialog is first shown. Its link
 // work runs on a worker thread, so the window repaints and Cancel works
-// while the unit talks; a Cancel is honoured between steps and blocks. The
-// setup is touched only on the window's thread: encoded before a transmit
-// starts, decoded after a receive has read and verified its image. The
-// dialog cannot be closed while the transfer runs.
+// while the unit talks; a Cancel is honoured between steps and blocks, and
+// while writing between two write requests. The setup is touched only on
+// the window's thread: encoded before a transmit starts, decoded after a
+// receive has read and verified its image. The dialog cannot be closed
+// while the transfer runs.
 
 #include "link/TransferRun.h"
 #include "link/TransferTranscript.h"

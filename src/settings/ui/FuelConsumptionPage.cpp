@@ -85,8 +85,6 @@ void FuelConsumptionPage::build()
     auto *inside = new QVBoxLayout(f.estimationFrame);
     f.enable = new QCheckBox(QStringLiteral("&Enable"), f.estimationFrame);
     inside->addWidget(f.enable);
-    f.estimationText = note(f.estimationFrame);
-    inside->addWidget(f.estimationText);
     f.parameters = new QWidget(f.estimationFrame);
     form = forms::innerForm(f.parameters, true);
     f.consumption = boxOf(fuel::kConsumption);
@@ -102,11 +100,17 @@ void FuelConsumptionPage::build()
     f.idleConstant = boxOf(fuel::kIdleConstant);
     f.idleConstant->setToolTip(QStringLiteral("Constant for calculating fuel consumption at idle"));
     forms::addField(form, QStringLiteral("&Idle Constant:"), f.idleConstant);
+    // The unit's formula field: the program only ever empties it, so it is
+    // kept out of sight rather than shown as an empty box without a caption.
     f.formula = new QLineEdit;
+    f.formula->setVisible(false);
     form->addRow(f.formula);
     // The parameters wait for "Enable".
     f.parameters->setEnabled(false);
     inside->addWidget(f.parameters);
+    // Below the parameters, so that ticking "Enable" moves none of them.
+    f.estimationText = note(f.estimationFrame);
+    inside->addWidget(f.estimationText);
     layout->addWidget(f.estimationFrame);
     layout->addStretch(1);
 
@@ -190,6 +194,9 @@ void FuelConsumptionPage::updateTexts()
                                                      : QString());
     f.estimationText->setText(
         catalogue && f.enable->isChecked() ? catalogue->getFuelConsumptionDescriptionNew() : QString());
+    // An empty note would leave an empty band in its frame.
+    f.measuringText->setVisible(!f.measuringText->text().isEmpty());
+    f.estimationText->setVisible(!f.estimationText->text().isEmpty());
 }
 
 void FuelConsumptionPage::fillCatalogueLists(const common::Catalogue &catalogue)

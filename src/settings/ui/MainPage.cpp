@@ -295,8 +295,8 @@ void MainPage::onClassifiableClicked(bool checked)
             if (!tick.clearedAnalogChannels.isEmpty())
                 m_host.notifications().analogRowsChanged();
             if (tick.messageId != 0) {
-                m_host.showMessage(tick.messageId, common::messages::OkOnly | common::messages::Exclamation,
-                                   tick.arguments);
+                m_host.showFixedMessage(classifiable::refusalText(tick),
+                                        common::messages::OkOnly | common::messages::Exclamation);
                 m_form.classifiable->setChecked(false);
                 checked = false;
             }

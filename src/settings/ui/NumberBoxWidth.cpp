@@ -22,11 +22,13 @@ constexpr int kFrame = 12;
 
 void fitWidthToRange(pagekit::NumberBox *box)
 {
-    const qsizetype longest =
-        std::max({box->textOf(box->minimum()).size(), box->textOf(box->maximum()).size(), kLeastDigits});
+    const qsizetype widest = std::max(box->textOf(box->minimum()).size(), box->textOf(box->maximum()).size());
+    const qsizetype longest = std::max(widest, kLeastDigits);
     const QFontMetrics metrics(box->font());
     box->setMaximumWidth(metrics.horizontalAdvance(QString(longest + kSpareDigits, QLatin1Char('0'))) +
                          kFrame);
+    // A squeezed form must still show every number of the range whole.
+    box->setMinimumWidth(metrics.horizontalAdvance(QString(widest, QLatin1Char('0'))) + kFrame);
 }
 
 } // namespace settings::ui

@@ -10,7 +10,8 @@ class NumberBox;
 
 namespace settings::ui {
 
-// Caps the box's width at the longest number of its range and a little room.
+// Caps the box's width at the longest number of its range and a little room,
+// and keeps it wide enough for that number.
 void fitWidthToRange(pagekit::NumberBox *box);
 
 } // namespace settings::ui

@@ -83,8 +83,9 @@ void ServicePage::buildForm()
         in.hoursUnit->setMinimumWidth(in.hoursUnit->sizeHint().width());
         in.text = new QLineEdit(in.details);
         in.text->setMaxLength(service::kTextWidth);
-        in.text->setMinimumWidth(
-            in.text->fontMetrics().horizontalAdvance(QString(service::kTextWidth, QLatin1Char('x'))));
+        // Room for a text of average letters as long as the unit shows; the
+        // hours beside it must stay whole too at the smallest window.
+        in.text->setMinimumWidth(in.text->fontMetrics().averageCharWidth() * service::kTextWidth);
         in.text->setValidator(new UnitTextValidator(in.text));
         selectAllOnFocus(in.text);
         auto *textLabel = new QLabel(QStringLiteral("Service notification text"), in.details);

@@ -115,10 +115,12 @@ TEST_F(MainPageClassifiable, AnAnalogShutdownAboveTheLimitRefusesTheTick)
     inputsChanged();
     EXPECT_TRUE(page->classifiableEligible());
     tickAfresh();
-    ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_EQ(host.messages[0].id, 168);
-    EXPECT_EQ(host.messages[0].args, QStringList({"5", ""}));
-    EXPECT_EQ(host.messages[0].style, common::messages::OkOnly | common::messages::Exclamation);
+    ASSERT_EQ(host.fixedMessages.size(), 1);
+    const QString shown = host.fixedMessages[0].text;
+    EXPECT_TRUE(shown.startsWith(common::messages::loadMessage(168).section(QLatin1Char('\n'), 0, 0)))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("\nAnalog Input Channel concerned: 5")) << shown.toStdString();
+    EXPECT_EQ(host.fixedMessages[0].style, common::messages::OkOnly | common::messages::Exclamation);
     EXPECT_FALSE(box()->isChecked());
     EXPECT_FALSE(main().Classifiable());
     EXPECT_EQ(host.panels.value("CLASSIFIABLE"), "");
@@ -130,12 +132,11 @@ TEST_F(MainPageClassifiable, ARefusalBySwitchInputsAloneNamesThem)
     inputsChanged();
     EXPECT_TRUE(box()->isEnabled());
     tickAfresh();
-    ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_EQ(host.messages[0].id, 168);
-    EXPECT_EQ(host.messages[0].args, QStringList({"", "2"}));
+    ASSERT_EQ(host.fixedMessages.size(), 1);
     EXPECT_FALSE(main().Classifiable());
-    const QString shown = common::messages::getMessageTextArgs(168, host.messages[0].args);
-    EXPECT_TRUE(shown.contains("Switch Input Channels concerned: 2")) << shown.toStdString();
+    const QString shown = host.fixedMessages[0].text;
+    EXPECT_TRUE(shown.endsWith("\n\nSwitch Input Channel concerned: 2")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("Analog Input Channel")) << "no analog channel is concerned";
 }
 
 TEST_F(MainPageClassifiable, ATickClearsTheShutdownsOfInactiveAnalogInputs)

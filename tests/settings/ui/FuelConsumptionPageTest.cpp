@@ -6,10 +6,12 @@
 #include "common/Catalogue.h"
 #include "pagekit/NumberBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -125,3 +127,34 @@ TEST_F(FuelConsumptionPageTest, WithoutCatalogueTypesAnEditStoresNoType)
 }
 
 } // namespace
+
+// Nothing shows empty: no caption-less formula box and no note without
+// text; ticking "Enable" brings its note below the parameters, which stay.
+TEST_F(FuelConsumptionPageTest, ThePageShowsNothingEmptyAndEnableMovesNoParameter)
+{
+    const settings::ui::FuelConsumptionPageForm &f = fuel->form();
+    QWidget *page = fuel->widget();
+    page->resize(1000, 700);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    auto shownEmpty = [page] {
+        QStringList empty;
+        for (const QLabel *label : page->findChildren<QLabel *>())
+            if (label->isVisible() && label->text().isEmpty() && label->pixmap().isNull())
+                empty << label->objectName();
+        for (const QLineEdit *box : page->findChildren<QLineEdit *>())
+            if (box->isVisible() && !qobject_cast<const pagekit::NumberBox *>(box))
+                empty << QStringLiteral("text box");
+        return empty;
+    };
+    EXPECT_TRUE(shownEmpty().isEmpty()) << shownEmpty().join(", ").toStdString();
+    const int before = f.idleConstant->mapTo(page, QPoint()).y();
+    QTest::mouseClick(f.enable, Qt::LeftButton, {}, QPoint(6, f.enable->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(f.estimationText->isVisible());
+    EXPECT_EQ(f.idleConstant->mapTo(page, QPoint()).y(), before);
+    EXPECT_TRUE(shownEmpty().isEmpty()) << shownEmpty().join(", ").toStdString();
+    QTest::mouseClick(f.firmware648, Qt::LeftButton, {}, QPoint(6, f.firmware648->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(shownEmpty().isEmpty()) << shownEmpty().join(", ").toStdString();
+}

@@ -202,6 +202,24 @@ TEST(ServicePageRules, ValidationChecksEnabledIntervalsInOrder)
     EXPECT_EQ(validateIntervals({{true, 2.5, "Oil"}})->field, Refusal::Hours);
 }
 
+// The page squeezed to the narrowest the window allows still shows every
+// hours box's largest number whole, not its last digits.
+TEST_F(ServicePageTest, EveryHoursBoxShowsItsLargestNumberOnTheNarrowestPage)
+{
+    QWidget *widget = page->widget();
+    widget->resize(widget->minimumSizeHint());
+    widget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    for (int i = 0; i < 4; ++i) {
+        pagekit::NumberBox *box = interval(i).hours;
+        const QString largest = box->textOf(box->maximum());
+        // The room a line edit leaves its text: its frame and two pixels a side.
+        const int room =
+            box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
+        EXPECT_GE(room, box->fontMetrics().horizontalAdvance(largest)) << i;
+    }
+}
+
 TEST_F(ServicePageTest, Screenshot)
 {
     tick(0);

@@ -1,0 +1,213 @@
+// Receives and transmits against the simulated unit on a line that loses
+// three requests in ten (--drop-rate 0.3), seeds 1..50, with the program's
+// own transfer link (reply time 240 ms x 3, three retries). Each run ends in
+// a true success (the receive gives the image a fault-free receive gives;
+// the unit holds what a fault-free transmit leaves, word 0 released), a
+// clear end (no success, a message or a crossed step with its reason, the
+// unit released while the line exists), or, what must never happen, a false
+// success or an end that says nothing. The seeds run side by side, each on
+// a unit of its own: the runs mostly wait for replies that do not come.
+#include "common/RegistryValues.h"
+#include "common/Windows1252.h"
+#include "link/Passwords.h"
+#include "link/TransferRun.h"
+#include "link/UnitAccess.h"
+#include "link/UnitMemoryMap.h"
+#include "setup/Setup.h"
+#include "unitsim/SimulatedUnit.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kSeeds = 50;
+constexpr double kDropRate = 0.3;
+
+// Settings of this run stay out of the user's.
+void scratchSettings()
+{
+    static QTemporaryDir dir;
+    static const bool set = (setenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit().constData(), 1), true);
+    (void)set;
+    // The run's port step asks for a configured port; the links below open
+    // each run's own device.
+    common::registry::setCommPort(1);
+}
+
+// What a run reports: the messages it showed and whether a step was
+// crossed with a reason; it answers the unit's password prompt.
+class CountingReporter : public unitlink::TransferReporter {
+public:
+    void showStep(int, unitlink::StepState state, const QString &reason) override
+    {
+        if (state == unitlink::StepState::Failed && !reason.isEmpty())
+            crossed = true;
+    }
+    void appendLine(const QString &) override {}
+    void completeLine(const QString &) override {}
+    void blockProgress(int, int) override {}
+    void trace(const QString &) override {}
+    bool cancelRequested() const override { return false; }
+    int showMessage(int, std::uint32_t) override
+    {
+        ++messages;
+        return 1;
+    }
+    int askPassword(const QString &, const QString &) override { return 1; }
+    void showTouchPrompt(bool) override {}
+
+    bool crossed = false;
+    int messages = 0;
+};
+
+// A 6.53 unit with a password, no word like another, and its faults.
+std::unique_ptr<unitsim::SimulatedUnit> startUnit(double dropRate, std::uint32_t seed)
+{
+    auto sim = std::make_unique<unitsim::SimulatedUnit>();
+    unitsim::UnitModel &unit = sim->unit();
+    unitsim::Words words(unitsim::UnitModel::kWords);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = std::uint16_t(0x1000 + i);
+    words[unitlink::kHandshakeWord] = 0;
+    const QByteArray stored = common::toWindows1252(unitlink::scramblePassword(QStringLiteral("UNIT")));
+    words[unitlink::kUnitPasswordWord] =
+        std::uint16_t(std::uint8_t(stored[0]) << 8 | std::uint8_t(stored[1]));
+    words[unitlink::kUnitPasswordWord + 1] =
+        std::uint16_t(std::uint8_t(stored[2]) << 8 | std::uint8_t(stored[3]));
+    words[unitlink::kUnitPasswordWord + 2] = 0;
+    words[unitlink::kUnitPasswordWord + 3] = 0;
+    unit.setWords(0, words);
+    unit.setFirmware(6, 53);
+    unitsim::Faults faults;
+    faults.dropRate = dropRate;
+    faults.seed = seed;
+    unit.setFaults(faults);
+    if (!sim->start())
+        return nullptr;
+    return sim;
+}
+
+unitlink::TransferOptions programOptions(const QString &device)
+{
+    unitlink::TransferOptions o;
+    o.openLink = [device](unitlink::SerialLink &link) {
+        link.setSettings(QString::fromLatin1(unitlink::kUnitLineSettings));
+        link.setDevice(device);
+        link.setOptionA(240);
+        link.setOptionB(3);
+        link.setOptionC(3);
+        const common::Status opened = link.open();
+        link.setStatus(false);
+        return opened;
+    };
+    o.unitAnswersButNotReady = [] { return false; };
+    return o;
+}
+
+enum class End { TrueSuccess, FalseSuccess, Clear, Silent };
+
+End judge(const char *direction, int seed, bool success, bool right, const CountingReporter &reporter,
+          const unitsim::SimulatedUnit &sim)
+{
+    const bool released = !sim.running() || sim.unit().word(unitlink::kHandshakeWord) == 0;
+    const End end =
+        success ? (right && released ? End::TrueSuccess : End::FalseSuccess)
+                : ((reporter.crossed || reporter.messages > 0) && released ? End::Clear : End::Silent);
+    if (end == End::FalseSuccess || end == End::Silent)
+        std::printf("%s, seed %d: %s, %s, word 0 %s, %d message(s), %s\n", direction, seed,
+                    success ? "success" : "no success", right ? "right" : "wrong",
+                    released ? "released" : "left unlocked", reporter.messages,
+                    reporter.crossed ? "a step crossed" : "no step crossed");
+    return end;
+}
+
+struct Ends {
+    std::atomic<int> counts[4] = {};
+    void add(End end) { ++counts[int(end)]; }
+    int of(End end) const { return counts[int(end)]; }
+};
+
+void transfersOnALossyLine(benchmark::State &state)
+{
+    scratchSettings();
+    setup::Setup project;
+    if (!project.setTargetFirmware(QStringLiteral("6.53"))) {
+        state.SkipWithError("no 6.53 setup");
+        return;
+    }
+    unitlink::TransmitInput input;
+    input.image = project.encodeImage();
+    input.imageFirmware = QStringLiteral("6.53");
+
+    // What fault-free runs give.
+    auto clean = startUnit(0.0, 1);
+    if (!clean) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    CountingReporter cleanReporter;
+    const auto expected = unitlink::runReceive(cleanReporter, programOptions(clean->devicePath()));
+    const bool written =
+        unitlink::runTransmit(cleanReporter, programOptions(clean->devicePath()), input).success;
+    if (!expected.success || !written) {
+        state.SkipWithError("a fault-free transfer failed");
+        return;
+    }
+    const unitsim::Words expectedMemory = clean->unit().words(0, unitsim::UnitModel::kWords);
+    clean.reset();
+
+    for (auto _ : state) {
+        Ends receives, transmits;
+        std::vector<std::future<void>> runs;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            runs.push_back(std::async(std::launch::async, [&, seed] {
+                if (auto sim = startUnit(kDropRate, std::uint32_t(seed))) {
+                    CountingReporter reporter;
+                    const auto outcome = unitlink::runReceive(reporter, programOptions(sim->devicePath()));
+                    receives.add(judge("receive", seed, outcome.success, outcome.image == expected.image,
+                                       reporter, *sim));
+                }
+                if (auto sim = startUnit(kDropRate, std::uint32_t(seed))) {
+                    CountingReporter reporter;
+                    const auto outcome =
+                        unitlink::runTransmit(reporter, programOptions(sim->devicePath()), input);
+                    const bool holds = sim->unit().words(0, unitsim::UnitModel::kWords) == expectedMemory;
+                    transmits.add(judge("transmit", seed, outcome.success, holds, reporter, *sim));
+                }
+            }));
+        }
+        for (auto &run : runs)
+            run.get();
+        for (const auto &[name, ends] :
+             {std::pair{"receive", &receives}, std::pair{"transmit", &transmits}}) {
+            const std::string prefix(name);
+            state.counters[prefix + "_true_successes"] = ends->of(End::TrueSuccess);
+            state.counters[prefix + "_false_successes"] = ends->of(End::FalseSuccess);
+            state.counters[prefix + "_clear_ends"] = ends->of(End::Clear);
+            state.counters[prefix + "_silent_ends"] = ends->of(End::Silent);
+            std::printf("%s, seeds 1..%d at drop rate %.1f: %d true successes, %d false successes, %d clear "
+                        "ends, %d silent ends\n",
+                        name, kSeeds, kDropRate, ends->of(End::TrueSuccess), ends->of(End::FalseSuccess),
+                        ends->of(End::Clear), ends->of(End::Silent));
+        }
+        if (receives.of(End::FalseSuccess) + transmits.of(End::FalseSuccess) + receives.of(End::Silent) +
+                transmits.of(End::Silent) >
+            0)
+            state.SkipWithError("a run claimed a success it did not have, or ended without saying why");
+    }
+}
+
+} // namespace
+
+BENCHMARK(transfersOnALossyLine)->Iterations(1)->Unit(benchmark::kSecond);
+
+BENCHMARK_MAIN();
