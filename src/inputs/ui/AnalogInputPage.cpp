@@ -145,10 +145,7 @@ void AnalogInputPage::fillAnalogInputList()
 {
     const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     InputList *rows = list();
-    {
-        const QSignalBlocker quiet(rows);
-        rows->clear();
-    }
+    rows->removeRows();
     m_currentChannel = 0;
     clearAnalogControls();
     fillAnalogActionCombo(m_host.state().setup().mainSettings().OperationMode());
@@ -257,16 +254,27 @@ void AnalogInputPage::selectAnalogInput(int channel)
 {
     if (!input(channel))
         return;
-    if (validateAnalogInput(false)) {
+    // The input on view is checked also when it is shown again.
+    if (validateAnalogInput(false))
         list()->selectRow(channel);
-        setAnalogInputTypeList(channel, false);
-        showAnalogInput(channel);
-        m_form->active->setEnabled(true);
-        m_currentChannel = channel;
-    } else {
-        // The input on view stays, so its row stays the selected one.
-        list()->selectRow(m_currentChannel);
+}
+
+bool AnalogInputPage::finishInput(int)
+{
+    return validateAnalogInput(false);
+}
+
+void AnalogInputPage::showInput(int channel)
+{
+    if (!input(channel)) {
+        m_currentChannel = 0;
+        clearAnalogControls();
+        return;
     }
+    setAnalogInputTypeList(channel, false);
+    showAnalogInput(channel);
+    m_form->active->setEnabled(true);
+    m_currentChannel = channel;
     if (const auto shown = selectedInput()) {
         const bool engineBus = readsEngineBus(shown->InputType()) ||
                                analogPlace(shown->traceChannel()) == AnalogPlace::EngineBusOnly;
@@ -552,15 +560,6 @@ common::Status AnalogInputPage::copyInput(int sourceChannel, int targetChannel, 
     if (!source || !target)
         return common::Status::fail(QStringLiteral("no such analog input"));
     return copyAnalogInput(*source, *target, move);
-}
-
-void AnalogInputPage::showAfterDrop(int channel)
-{
-    // The target is now the input on view: the detail area writes into it,
-    // and a refused selection later goes back to it, not to the source.
-    m_currentChannel = channel;
-    setAnalogInputTypeList(channel, false);
-    showAnalogInput(channel);
 }
 
 void AnalogInputPage::afterDrop()

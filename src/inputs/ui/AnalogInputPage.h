@@ -85,7 +85,8 @@ public:
 
     // InputListOwner
     pagekit::PageHost &host() override { return m_host; }
-    void selectInput(int channel) override { selectAnalogInput(channel); }
+    void showInput(int channel) override;
+    bool finishInput(int channel) override;
     bool inputActive(int channel) const override;
     int inputType(int channel) const override;
     bool activeBoxTicked() const override;
@@ -95,7 +96,6 @@ public:
     bool dragMayStart() override { return validateAnalogInput(true); }
     common::Status copyInput(int sourceChannel, int targetChannel, bool move) override;
     void refreshRow(int channel) override;
-    void showAfterDrop(int channel) override;
     void afterDrop() override;
 
 private:

@@ -9,8 +9,10 @@
 #include "common/ui/ListControls.h"
 #include "common/ui/ListDragData.h"
 #include "common/ui/ListDropRules.h"
+#include "pagekit/ItemBinder.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "setup/Setup.h"
 
 #include "common/Messages.h"
 
@@ -18,7 +20,6 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 
 namespace inputs::ui {
 
@@ -46,8 +47,13 @@ InputList::InputList(InputListKind kind, InputListOwner &owner, QWidget *parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
     common::ui::keepSelectionVisible(this);
-    connect(this, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current) { onCurrentRowChanged(current); });
+    const auto exists = [kind](const setup::Setup &s, int channel) {
+        return kind == InputListKind::Switch ? s.switchInputs().contains(channel)
+                                             : s.analogInputs().contains(channel);
+    };
+    m_items = new pagekit::ItemBinder(owner.host().state(), this, exists, {}, this);
+    m_items->setFinishCheck([this](int channel) { return m_owner.finishInput(channel); });
+    m_items->setShowExtra([this](int channel) { m_owner.showInput(channel); });
 }
 
 InputList::~InputList()
@@ -72,22 +78,26 @@ int InputList::channelOf(const QTreeWidgetItem *row)
 
 int InputList::selectedChannel() const
 {
-    const QList<QTreeWidgetItem *> selected = selectedItems();
-    return selected.isEmpty() ? 0 : channelOf(selected.first());
+    return m_items->item();
 }
 
 void InputList::selectRow(int channel)
 {
-    const QScopedValueRollback<bool> selecting(m_selecting, true);
-    QTreeWidgetItem *target = row(channel);
-    if (!target) {
-        clearSelection();
-        setCurrentItem(nullptr);
+    if (!row(channel)) {
+        m_items->changeRows([this] {
+            clearSelection();
+            setCurrentItem(nullptr);
+        });
+        m_items->showItem(0);
         return;
     }
-    setCurrentItem(target);
-    target->setSelected(true);
-    scrollToItem(target);
+    m_items->showItem(channel);
+}
+
+void InputList::removeRows()
+{
+    m_items->changeRows([this] { clear(); });
+    m_items->showItem(0);
 }
 
 void InputList::setRowLook(int channel, bool flagged)
@@ -105,13 +115,6 @@ void InputList::setRowLook(int channel, bool flagged)
             item->setData(column, Qt::ForegroundRole, QVariant());
         item->setFont(column, face);
     }
-}
-
-void InputList::onCurrentRowChanged(QTreeWidgetItem *current)
-{
-    if (m_selecting || !current)
-        return;
-    m_owner.selectInput(channelOf(current));
 }
 
 void InputList::runKeyCommand(ListKeyCommand command)
@@ -145,6 +148,9 @@ void InputList::activateRow(QTreeWidgetItem *target)
         return;
     if (selectedChannel() != channel)
         setCurrentItem(target);
+    // The input on view refused to give way: the double click changes nothing.
+    if (selectedChannel() != channel)
+        return;
     if (m_owner.activeBoxTicked()) {
         m_owner.clickActiveBox(false);
         return;
@@ -199,9 +205,10 @@ void InputList::dropRow(const QString &sourceKey, QTreeWidgetItem *target, Qt::K
     if (!m_owner.copyInput(sourceChannel, targetChannel, action == common::ui::ListDragAction::Move))
         host.beep();
     m_owner.refreshRow(sourceChannel);
+    // The target is now the input on view: the detail writes into it, and a
+    // refused row change later goes back to it.
     selectRow(targetChannel);
     m_owner.refreshRow(targetChannel);
-    m_owner.showAfterDrop(targetChannel);
     m_owner.afterDrop();
 }
 

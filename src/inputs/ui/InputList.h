@@ -11,6 +11,10 @@
 
 #include <QTreeWidget>
 
+namespace pagekit {
+class ItemBinder;
+}
+
 namespace inputs::ui {
 
 class InputListOwner;
@@ -23,13 +27,20 @@ public:
 
     InputListKind kind() const { return m_kind; }
 
+    // The input on view: the page binds its detail controls here, and the
+    // list's row changes reach the page through it.
+    pagekit::ItemBinder &items() const { return *m_items; }
+
     // Rows: the row of a channel (null when there is none), the channel of
-    // a row (0 for none) and of the selected row.
+    // a row (0 for none) and the channel on view.
     QTreeWidgetItem *row(int channel) const;
     static int channelOf(const QTreeWidgetItem *row);
     int selectedChannel() const;
-    // Makes a channel's row the selected one without loading it (0: none).
+    // Makes a channel's row the selected one and shows its input (0: none),
+    // without asking the input on view to finish.
     void selectRow(int channel);
+    // Removes every row; no input is on view after.
+    void removeRows();
     // Red and bold for a flagged row, the list's own look otherwise; on the
     // row and every column.
     void setRowLook(int channel, bool flagged);
@@ -50,12 +61,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void onCurrentRowChanged(QTreeWidgetItem *current);
     void clearSelectedInput();
 
     InputListKind m_kind;
     InputListOwner &m_owner;
-    bool m_selecting = false;
+    pagekit::ItemBinder *m_items = nullptr;
 };
 
 } // namespace inputs::ui

@@ -18,9 +18,17 @@ public:
 
     virtual pagekit::PageHost &host() = 0;
 
-    // A row became the selected one by the user (click or keyboard): load
-    // its input into the detail area.
-    virtual void selectInput(int channel) = 0;
+    // The input the list has on view now (0: none), chosen by the user or
+    // the program: load it into the detail area.
+    virtual void showInput(int channel) = 0;
+    // The user chose another row: the input on view finishes its edits
+    // first. False keeps it on view and its row selected (the page has
+    // told the user why).
+    virtual bool finishInput(int channel)
+    {
+        (void)channel;
+        return true;
+    }
 
     virtual bool inputActive(int channel) const = 0;
     virtual int inputType(int channel) const = 0;
@@ -42,8 +50,6 @@ public:
     virtual common::Status copyInput(int sourceChannel, int targetChannel, bool move) = 0;
     // The row's texts, icon and look from its input.
     virtual void refreshRow(int channel) = 0;
-    // The drop's target is now the selected row: show its input.
-    virtual void showAfterDrop(int channel) = 0;
     // Runs after every drop that was not refused or declined (the count
     // caption, the analog page's arrangement).
     virtual void afterDrop() = 0;

@@ -10,7 +10,6 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,18 +56,18 @@ RunSignalListController &RunSignalListController::of(QTreeWidget &list, QLabel &
 
 void RunSignalListController::fillRunSignalList()
 {
-    {
-        const QScopedValueRollback<bool> filling(m_filling, true);
-        m_list.clear();
-        if (!m_host.state().hasSetup())
-            return;
-        for (const RunSignalRow &in : runSignalRows(m_host.state().setup())) {
-            auto *row = new QTreeWidgetItem(&m_list, {in.text, in.description});
-            row->setData(0, kKeyRole, in.key);
-            row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-            row->setCheckState(0, in.ticked ? Qt::Checked : Qt::Unchecked);
-            setRowIcon(row, in.icon);
-        }
+    // A new row's check box shows its input's member as it is: its change
+    // event stores nothing (takeTick).
+    m_list.clear();
+    if (!m_host.state().hasSetup())
+        return;
+    for (const RunSignalRow &in : runSignalRows(m_host.state().setup())) {
+        auto *row = new QTreeWidgetItem({in.text, in.description});
+        row->setData(0, kKeyRole, in.key);
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(0, in.ticked ? Qt::Checked : Qt::Unchecked);
+        setRowIcon(row, in.icon);
+        m_list.addTopLevelItem(row);
     }
     updateRunSignalCaption(true);
 }
@@ -93,7 +92,7 @@ void RunSignalListController::updateRunSignalCaption(bool scroll)
 
 void RunSignalListController::onItemChanged(QTreeWidgetItem *row, int column)
 {
-    if (m_filling || column != 0 || !row)
+    if (column != 0 || !row)
         return;
     takeTick(row);
 }
@@ -118,21 +117,20 @@ void RunSignalListController::takeTick(QTreeWidgetItem *row)
     // The row's icon follows its input: active without the RUN mark when
     // ticked, inactive when not.
     for (const RunSignalRow &now : runSignalRows(project)) {
-        if (now.key != key)
-            continue;
-        const QScopedValueRollback<bool> filling(m_filling, true);
-        setRowIcon(row, now.icon);
+        if (now.key == key)
+            setRowIcon(row, now.icon);
     }
     updateRunSignalCaption(false);
 }
 
-void RunSignalListController::onDoubleClicked()
+void RunSignalListController::onDoubleClicked(QTreeWidgetItem *row)
 {
-    // With no row selected a double click changes nothing.
-    const QList<QTreeWidgetItem *> selected = m_list.selectedItems();
-    if (selected.isEmpty())
+    // The double-clicked row toggles when it is the selected one. A double
+    // click on another row's check box (which does not select it) leaves
+    // the selected row alone: the box's own clicks are that row's; with no
+    // row selected nothing changes.
+    if (!row || !row->isSelected())
         return;
-    QTreeWidgetItem *row = selected.first();
     row->setCheckState(0, row->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 

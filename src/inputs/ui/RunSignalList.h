@@ -41,13 +41,12 @@ public:
 
 private:
     void onItemChanged(QTreeWidgetItem *row, int column);
-    void onDoubleClicked();
+    void onDoubleClicked(QTreeWidgetItem *row);
     void takeTick(QTreeWidgetItem *row);
 
     QTreeWidget &m_list;
     QLabel &m_caption;
     pagekit::PageHost &m_host;
-    bool m_filling = false;
 };
 
 } // namespace inputs::ui

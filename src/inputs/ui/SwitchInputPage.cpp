@@ -36,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -108,7 +107,7 @@ void SwitchInputPage::connectControls()
     connect(f.action, &QComboBox::activated, this, &SwitchInputPage::onActionChosen);
     connect(f.switchType, &QComboBox::activated, this, &SwitchInputPage::onSwitchTypeChosen);
     connect(f.inputType, &QComboBox::activated, this, &SwitchInputPage::onInputTypeChosen);
-    connect(f.signal, &QComboBox::currentIndexChanged, this, &SwitchInputPage::onSignalChosen);
+    connect(f.signal, &QComboBox::activated, this, &SwitchInputPage::onSignalChosen);
     connect(f.alarmOnRunOnly, &QCheckBox::clicked, this, &SwitchInputPage::onAlarmOnRunOnlyClicked);
     connect(f.delay, &pagekit::NumberBox::valueEdited, this, &SwitchInputPage::onDelayEdited);
     connect(f.initialDelay, &pagekit::NumberBox::valueEdited, this, &SwitchInputPage::onInitialDelayEdited);
@@ -164,10 +163,7 @@ bool SwitchInputPage::validate()
 void SwitchInputPage::fillSwitchInputList()
 {
     InputList *rows = list();
-    {
-        const QSignalBlocker quiet(rows);
-        rows->clear();
-    }
+    rows->removeRows();
     resetSwitchDetailControls();
     resetSwitchCombos();
     for (const setup::SwitchInput &in : m_host.state().setup().switchInputs()) {
@@ -227,10 +223,17 @@ void SwitchInputPage::fillSwitchInputTypeCombo(int kind, bool reset)
 
 void SwitchInputPage::selectSwitchInput(int channel)
 {
+    if (input(channel))
+        list()->selectRow(channel);
+}
+
+void SwitchInputPage::showInput(int channel)
+{
     const auto in = input(channel);
-    if (!in)
+    if (!in) {
+        resetSwitchDetailControls();
         return;
-    list()->selectRow(channel);
+    }
     {
         pagekit::FillingScope filling(m_host.state());
         fillSwitchActionCombo(channel);
@@ -248,7 +251,6 @@ void SwitchInputPage::showSwitchInput(int channel)
     const auto in = input(channel);
     if (!in)
         return;
-    const QScopedValueRollback<bool> showing(m_showing, true);
     SwitchDetailForm &f = *m_form;
     const QSignalBlocker quietComments(f.comments);
     f.active->setChecked(in->Active());
@@ -453,8 +455,10 @@ void SwitchInputPage::onActiveClicked(bool ticked)
 
 void SwitchInputPage::setDescriptionByUser(const QString &text)
 {
+    // The box keeps as many characters as a description holds; what it
+    // shows is what is stored (a longer signal name gives its beginning).
     m_form->description->setText(text);
-    onDescriptionEdited(text);
+    onDescriptionEdited(m_form->description->text());
 }
 
 void SwitchInputPage::onActionChosen(int position)
@@ -560,7 +564,7 @@ void SwitchInputPage::selectSwitchJ1939Parameter(const setup::SwitchInput &in)
 
 void SwitchInputPage::onSignalChosen(int position)
 {
-    if (m_host.state().fillingControls() || m_showing || position < 0)
+    if (position < 0)
         return;
     SwitchDetailForm &f = *m_form;
     const bool hadFocus = f.signal->hasFocus();
@@ -641,8 +645,6 @@ void SwitchInputPage::onDescriptionEdited(const QString &text)
 
 void SwitchInputPage::onCommentsChanged()
 {
-    if (m_showing)
-        return;
     if (auto in = selectedInput())
         storeResult(in->SetComments(m_form->comments->toPlainText()));
 }

@@ -62,7 +62,7 @@ public:
 
     // InputListOwner
     pagekit::PageHost &host() override { return m_host; }
-    void selectInput(int channel) override { selectSwitchInput(channel); }
+    void showInput(int channel) override;
     bool inputActive(int channel) const override;
     int inputType(int channel) const override;
     bool activeBoxTicked() const override;
@@ -71,7 +71,6 @@ public:
     void clearInput(int channel) override;
     common::Status copyInput(int sourceChannel, int targetChannel, bool move) override;
     void refreshRow(int channel) override;
-    void showAfterDrop(int channel) override { selectSwitchInput(channel); }
     void afterDrop() override { updateSwitchCountCaption(); }
 
 private:
@@ -119,7 +118,6 @@ private:
     SwitchDetailForm *m_form;
     CodedList m_actions;
     CodedList m_types;
-    bool m_showing = false;
 };
 
 } // namespace inputs::ui

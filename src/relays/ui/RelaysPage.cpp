@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/ui/DragScrollStrip.h"
 #include "common/ui/ListDropRules.h"
+#include "pagekit/ItemBinder.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/Page.h"
 #include "pagekit/PageHost.h"
@@ -32,6 +33,7 @@ constexpr int kRelayCardRowsAlwaysShown = 4;
 
 struct RelaysPage::Side {
     RelayListWidget *list = nullptr;
+    pagekit::ItemBinder *items = nullptr;
     QPushButton *add = nullptr;
     QPushButton *remove = nullptr;
     QList<rows::RelayRow> rows;
@@ -162,9 +164,27 @@ void RelaysPage::connectSide(Card card)
     };
     handlers.beep = [this] { m_host.beep(); };
     s.list->setHandlers(std::move(handlers));
-    connect(s.list, &QTreeWidget::currentItemChanged, this, [this, card] { updateButtons(card); });
+    bindButtons(card);
     connect(s.add, &QPushButton::clicked, this, [this, card] { editRelayFunction(card); });
     connect(s.remove, &QPushButton::clicked, this, [this, card] { clearRelayEntry(card); });
+}
+
+void RelaysPage::bindButtons(Card card)
+{
+    using setup::Setup;
+    Side &s = side(card);
+    s.items = new pagekit::ItemBinder(
+        m_host.state(), s.list,
+        [card](const Setup &p, int n) { return rows::entriesOf(p, card).contains(n); }, {}, this);
+    // The buttons follow the entry on view: a ghosted row takes no function,
+    // an entry without one has nothing to remove.
+    s.items->control(s.add, {}).enabledWhen([this, card](const Setup &, int) {
+        QTreeWidgetItem *row = side(card).list->itemOfKey(keyOnView(card));
+        return row && !side(card).list->isGhosted(row);
+    });
+    s.items->control(s.remove, {}).enabledWhen([card](const Setup &p, int n) {
+        return rows::entriesOf(p, card).item(n)->InUse();
+    });
 }
 
 common::Status RelaysPage::showSetup(setup::Setup &project)
@@ -180,9 +200,12 @@ common::Status RelaysPage::showSetup(setup::Setup &project)
 void RelaysPage::clear()
 {
     for (Card card : {Card::RelayCard, Card::TerminalCard}) {
-        side(card).list->setCurrentItem(nullptr);
-        side(card).list->clearSelection();
-        updateButtons(card);
+        Side &s = side(card);
+        s.items->changeRows([&s] {
+            s.list->setCurrentItem(nullptr);
+            s.list->clearSelection();
+        });
+        s.items->showItem(0);
     }
 }
 
@@ -190,7 +213,7 @@ common::Status RelaysPage::refresh(setup::Setup &)
 {
     refreshRelayLists();
     for (Card card : {Card::RelayCard, Card::TerminalCard})
-        updateButtons(card);
+        side(card).items->applyEnableRules();
     return common::Status::ok();
 }
 
@@ -206,7 +229,7 @@ void RelaysPage::updateSharedRelayEntries()
 {
     rows::ghostSharedRows(m_relayCard->rows, rows::sharedEntriesTaken(project()));
     render(Card::RelayCard);
-    updateButtons(Card::RelayCard);
+    m_relayCard->items->applyEnableRules();
 }
 
 void RelaysPage::render(Card card)
@@ -221,22 +244,26 @@ std::optional<setup::Relay> RelaysPage::entryOf(Card card, const QString &key) c
     return rows::entriesOf(project(), card).item(key);
 }
 
-void RelaysPage::updateButtons(Card card)
+std::optional<setup::Relay> RelaysPage::entryOnView(Card card) const
 {
-    Side &s = side(card);
-    QTreeWidgetItem *row = s.list->itemOfKey(s.list->selectedKey());
-    const auto entry = entryOf(card, s.list->selectedKey());
-    s.add->setEnabled(row && !s.list->isGhosted(row));
-    s.remove->setEnabled(entry && entry->InUse());
+    const int number = side(card).items->item();
+    if (number <= 0)
+        return std::nullopt;
+    return rows::entriesOf(project(), card).item(number);
+}
+
+QString RelaysPage::keyOnView(Card card) const
+{
+    const int number = side(card).items->item();
+    return number > 0 ? QStringLiteral("*%1").arg(number) : QString();
 }
 
 void RelaysPage::editRelayFunction(Card card, QTreeWidgetItem *row)
 {
     Side &s = side(card);
     if (row)
-        s.list->setCurrentItem(row);
-    const QString key = s.list->selectedKey();
-    const auto entry = entryOf(card, key);
+        s.items->showItem(setup::detail::CollectionBase::numberOfKey(RelayListWidget::keyOf(row)));
+    const auto entry = entryOnView(card);
     if (!entry)
         return;
     if (!m_picker) {
@@ -245,44 +272,46 @@ void RelaysPage::editRelayFunction(Card card, QTreeWidgetItem *row)
     }
     m_picker->setTerminalCard(card == Card::TerminalCard);
     m_picker->initEntries(project(), entry->FunctionCode());
-    m_chose = false;
+    bool chose = false;
+    const QMetaObject::Connection chosen =
+        connect(m_picker, &RelayPickerDialog::chosen, this, [&chose] { chose = true; });
     m_runPicker(*m_picker);
+    disconnect(chosen);
     // A new picker for every choice; after Cancel the same one is shown
     // again, filled anew.
-    if (m_chose)
+    if (chose)
         releasePicker();
-    const auto after = entryOf(card, key);
-    s.remove->setEnabled(after && after->InUse());
+    s.items->applyEnableRules();
 }
 
 void RelaysPage::relaySelected(bool terminalCard)
 {
     const Card card = terminalCard ? Card::TerminalCard : Card::RelayCard;
     Side &s = side(card);
-    auto entry = entryOf(card, s.list->selectedKey());
+    auto entry = entryOnView(card);
     if (!m_picker || !entry)
         return;
-    m_chose = true;
     common::Status stored = entry->SetInUse(m_picker->inUse());
     if (stored)
         stored = entry->SetFunctionCode(quint8(m_picker->functionNo()));
     if (stored)
         stored = entry->SetText(m_picker->functionText());
     report(stored);
-    if (rows::RelayRow *row = rows::findRow(s.rows, s.list->selectedKey()))
+    if (rows::RelayRow *row = rows::findRow(s.rows, keyOnView(card)))
         rows::refreshSelectedRow(*row, project(), *entry);
     render(card);
+    s.items->applyEnableRules();
 }
 
 void RelaysPage::clearRelayEntry(Card card)
 {
     Side &s = side(card);
-    const QString key = s.list->selectedKey();
-    auto entry = entryOf(card, key);
+    const QString key = keyOnView(card);
+    auto entry = entryOnView(card);
     if (!entry)
         return;
     report(rows::clearEntry(*entry));
-    s.remove->setEnabled(false);
+    s.items->applyEnableRules();
     if (rows::RelayRow *row = rows::findRow(s.rows, key))
         rows::refreshSelectedRow(*row, project(), *entry);
     render(card);
@@ -302,16 +331,16 @@ void RelaysPage::releasePicker()
 void RelaysPage::onEditKey(Card card)
 {
     Side &s = side(card);
-    QTreeWidgetItem *row = s.list->itemOfKey(s.list->selectedKey());
+    QTreeWidgetItem *row = s.list->itemOfKey(keyOnView(card));
     if (row && !s.list->isGhosted(row))
-        editRelayFunction(card, row);
+        editRelayFunction(card);
 }
 
 void RelaysPage::onDeleteKey(Card card)
 {
     Side &s = side(card);
-    const QString key = s.list->selectedKey();
-    const auto entry = entryOf(card, key);
+    const QString key = keyOnView(card);
+    const auto entry = entryOnView(card);
     if (!entry || !entry->InUse())
         return;
     if (!m_host.keysDown({common::vk::Shift}) && !m_host.state().expertMode()) {
@@ -395,7 +424,7 @@ void RelaysPage::onDropped(Card targetCard, const QString &sourceKey, const Rela
             rows::showRow(*sourceRow, project(), *sourceEntry);
         render(sourceCard);
     }
-    to.list->selectKey(targetKey);
+    to.items->showItem(setup::detail::CollectionBase::numberOfKey(targetKey));
     rows::showRow(*targetRow, project(), *targetEntry);
     refreshRelayLists();
 }

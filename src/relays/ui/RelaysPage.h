@@ -22,8 +22,9 @@ class QPushButton;
 class QTreeWidgetItem;
 
 namespace pagekit {
+class ItemBinder;
 class PageHost;
-}
+} // namespace pagekit
 
 namespace relays::ui {
 
@@ -47,9 +48,9 @@ public:
     // inputs use their terminals.
     void updateSharedRelayEntries();
 
-    // Opens the picker for the row (none: the list's selected row).
+    // Opens the picker for the row (none: the entry on view).
     void editRelayFunction(rows::Card card, QTreeWidgetItem *row = nullptr);
-    // The picker's choice, written into the entry of the list's selected row.
+    // The picker's choice, written into the entry on view.
     void relaySelected(bool terminalCard);
     void clearRelayEntry(rows::Card card);
 
@@ -72,7 +73,10 @@ private:
     void buildWidget();
     void connectSide(rows::Card card);
     void render(rows::Card card);
-    void updateButtons(rows::Card card);
+    void bindButtons(rows::Card card);
+    // The entry on view of the card's list and its key; none when no row is.
+    std::optional<setup::Relay> entryOnView(rows::Card card) const;
+    QString keyOnView(rows::Card card) const;
     std::optional<setup::Relay> entryOf(rows::Card card, const QString &key) const;
     void onDeleteKey(rows::Card card);
     void onEditKey(rows::Card card);
@@ -89,7 +93,6 @@ private:
     std::unique_ptr<Side> m_relayCard;
     QPointer<RelayPickerDialog> m_picker;
     PickerRunner m_runPicker;
-    bool m_chose = false;
 };
 
 } // namespace relays::ui

@@ -8,6 +8,7 @@
 
 #include "common/KeyState.h"
 #include "common/Messages.h"
+#include "pagekit/ItemBinder.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
 #include "setup/Setup.h"
@@ -89,7 +90,11 @@ void SpnAlarmsPage::buildForm()
     connect(f.remove, &QPushButton::clicked, this, &SpnAlarmsPage::removeSelected);
     connect(f.importFile, &QPushButton::clicked, this, &SpnAlarmsPage::importAlarms);
     connect(f.exportFile, &QPushButton::clicked, this, &SpnAlarmsPage::exportAlarms);
-    connect(f.list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *row) { selectRow(row); });
+    m_items = new pagekit::ItemBinder(
+        m_host.state(), f.list, [](const setup::Setup &s, int n) { return s.spnAlarms().contains(n); }, {},
+        this);
+    // Remove takes the alarm on view; with none on view it is disabled.
+    m_items->control(f.remove, {}).enabledWhen([](const setup::Setup &, int) { return true; });
     connect(f.list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *row) {
         if (m_lastButton == Qt::LeftButton)
             editRow(row);
@@ -131,42 +136,46 @@ common::Status SpnAlarmsPage::showSetup(setup::Setup &)
 
 void SpnAlarmsPage::clear()
 {
-    m_form.list->setCurrentItem(nullptr);
-    m_form.list->clearSelection();
-    m_form.remove->setEnabled(false);
+    m_items->changeRows([this] {
+        m_form.list->setCurrentItem(nullptr);
+        m_form.list->clearSelection();
+    });
+    m_items->showItem(0);
 }
 
 void SpnAlarmsPage::fillList()
 {
     const setup::Setup &project = m_host.state().setup();
     QTreeWidget *list = m_form.list;
-    list->clear();
-    const QIcon warning = list->style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    const QIcon alarm = list->style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    for (const int number : spn::entriesInUse(project)) {
-        const setup::SPNAlarmView entry = *project.spnAlarms().item(number);
-        auto *row =
-            new QTreeWidgetItem(list, {QString::number(number), spn::spnFmiText(entry), entry.Text()});
-        row->setData(0, kKeyRole, QStringLiteral("*%1").arg(number));
-        row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        if (entry.Action() == spn::kWarningAction)
-            row->setIcon(0, warning);
-        else if (entry.Action() == spn::kAlarmAction)
-            row->setIcon(0, alarm);
-    }
-    m_form.remove->setEnabled(false);
+    m_items->changeRows([&project, list] {
+        list->clear();
+        const QIcon warning = list->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        const QIcon alarm = list->style()->standardIcon(QStyle::SP_MessageBoxCritical);
+        for (const int number : spn::entriesInUse(project)) {
+            const setup::SPNAlarmView entry = *project.spnAlarms().item(number);
+            auto *row =
+                new QTreeWidgetItem(list, {QString::number(number), spn::spnFmiText(entry), entry.Text()});
+            row->setData(0, kKeyRole, QStringLiteral("*%1").arg(number));
+            row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+            if (entry.Action() == spn::kWarningAction)
+                row->setIcon(0, warning);
+            else if (entry.Action() == spn::kAlarmAction)
+                row->setIcon(0, alarm);
+        }
+    });
+    m_items->showItem(0);
     updateAdd();
+}
+
+QTreeWidgetItem *SpnAlarmsPage::rowOnView() const
+{
+    const QModelIndex index = m_items->rowOf(m_items->item());
+    return index.isValid() ? m_form.list->topLevelItem(index.row()) : nullptr;
 }
 
 void SpnAlarmsPage::updateAdd()
 {
     m_form.add->setEnabled(m_form.list->topLevelItemCount() < spn::kEntries);
-}
-
-void SpnAlarmsPage::selectRow(QTreeWidgetItem *row)
-{
-    m_form.remove->setEnabled(row != nullptr);
-    updateAdd();
 }
 
 void SpnAlarmsPage::addAlarm()
@@ -196,42 +205,40 @@ void SpnAlarmsPage::editEntry(int entry)
         fillList();
         const QList<QTreeWidgetItem *> found = m_form.list->findItems(wanted, Qt::MatchExactly, 1);
         // An alarm without SPN shows no "SPN-FMI" text to be found by.
-        if (!wanted.isEmpty() && !found.isEmpty()) {
-            m_form.list->setCurrentItem(found.first());
-            m_form.list->scrollToItem(found.first());
-            selectRow(found.first());
-        }
+        if (!wanted.isEmpty() && !found.isEmpty())
+            m_items->showItem(entryOf(found.first()));
     }
     updateAdd();
 }
 
-void SpnAlarmsPage::removeRow(QTreeWidgetItem *row)
+void SpnAlarmsPage::removeEntryOnView()
 {
+    QTreeWidgetItem *row = rowOnView();
     if (const common::Status cleared =
-            spn::clearAlarm(*m_host.state().setup().spnAlarms().item(entryOf(row)));
+            spn::clearAlarm(*m_host.state().setup().spnAlarms().item(m_items->item()));
         !cleared)
         m_host.setStatusText(cleared.error());
-    delete row;
-    m_form.remove->setEnabled(false);
+    m_items->changeRows([row] { delete row; });
+    m_items->showItem(0);
     updateAdd();
 }
 
 void SpnAlarmsPage::removeSelected()
 {
-    QTreeWidgetItem *row = m_form.list->currentItem();
-    if (!row || !row->isSelected())
+    QTreeWidgetItem *row = rowOnView();
+    if (!row)
         return;
     const int position = m_form.list->indexOfTopLevelItem(row) + 1;
     const QString question = spn::removeQuestion(position, row->text(1), row->text(2));
     if (m_host.showFixedMessage(question, common::messages::YesNo | common::messages::Question) ==
         common::messages::Yes)
-        removeRow(row);
+        removeEntryOnView();
 }
 
 void SpnAlarmsPage::deleteSelected()
 {
-    QTreeWidgetItem *row = m_form.list->currentItem();
-    if (!row || !row->isSelected())
+    QTreeWidgetItem *row = rowOnView();
+    if (!row)
         return;
     const int position = m_form.list->indexOfTopLevelItem(row) + 1;
     const bool ask = !m_host.keysDown({common::vk::Shift}) && !m_host.state().expertMode();
@@ -239,7 +246,7 @@ void SpnAlarmsPage::deleteSelected()
                     kAskClear,
                     common::messages::YesNo | common::messages::Question | common::messages::DefaultButton2,
                     {QStringLiteral("SPN channel"), QString::number(position)}) == common::messages::Yes)
-        removeRow(row);
+        removeEntryOnView();
     m_form.list->setFocus();
 }
 

@@ -15,8 +15,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace pagekit {
+class ItemBinder;
 class PageHost;
-}
+} // namespace pagekit
 
 namespace settings::ui {
 
@@ -55,14 +56,15 @@ private:
     void buildForm();
     void fillList();
     void editEntry(int entry);
-    void removeRow(QTreeWidgetItem *row);
-    void selectRow(QTreeWidgetItem *row);
+    void removeEntryOnView();
+    QTreeWidgetItem *rowOnView() const;
     void updateAdd();
     void showError(const QString &title, const QString &text);
 
     pagekit::PageHost &m_host;
     std::unique_ptr<QWidget> m_widget;
     Form m_form;
+    pagekit::ItemBinder *m_items = nullptr;
     QWidget *m_viewport = nullptr;
     Qt::MouseButton m_lastButton = Qt::NoButton;
 };

@@ -17,6 +17,7 @@
 #include "inputs/ui/SwitchDetailForm.h"
 #include "inputs/ui/SwitchInputPage.h"
 
+#include "ListClicks.h"
 #include "common/Catalogue.h"
 #include "common/SignalMap.h"
 #include "pagekit/NumberBox.h"
@@ -57,10 +58,17 @@ struct RecordedDialogs : inputs::ui::InputDialogs {
     QStringList warnings;
 };
 
-void loadCatalogue(FakePageHost &host)
+// Signals whose names are longer than a description may be.
+const char *kLongNamesCatalogue = R"(<?xml version="1.0"?><parvel><j1939s>
+<j1939 type="analog" id="18FEEE00" position="3" size="2"><description>Engine Intercooler Thermostat Opening Level (SPN 1134)</description>
+<units>%</units><resolution>0.4</resolution><offset>0</offset><max>100</max><timeout>7</timeout></j1939>
+<j1939 type="digital" id="18FECA00" position="1" size="1"><description>Amber Warning Lamp Of The Engine Control Module (SPN 624)</description>
+<shr>2</shr><timeout>5</timeout></j1939></j1939s></parvel>)";
+
+void loadCatalogue(FakePageHost &host, const char *text = kCatalogue)
 {
     auto catalogue = std::make_unique<common::Catalogue>();
-    ASSERT_TRUE(catalogue->initFromData(kCatalogue));
+    ASSERT_TRUE(catalogue->initFromData(text));
     host.programState.setCatalogue(std::move(catalogue));
 }
 
@@ -321,7 +329,7 @@ TEST_F(EngineBusSwitchPage, EngineBusTypesShowTheSignalListAndASignalIsStoredWit
     EXPECT_TRUE(form().signal->isVisibleTo(page->widget()));
     ASSERT_EQ(form().signal->count(), 1);
     choose(form().inputType, J1939);
-    form().signal->setCurrentIndex(0);
+    chooseAt(form().signal, 0);
     EXPECT_EQ(input(10).Signal().Shr, 4);
     EXPECT_EQ(input(10).Signal().Timeout, 5);
     EXPECT_EQ(input(10).Description(), "Red Stop Lamp (SPN 623)");
@@ -332,6 +340,19 @@ TEST_F(EngineBusSwitchPage, EngineBusTypesShowTheSignalListAndASignalIsStoredWit
     choose(form().inputType, kSwitchTerminal);
     EXPECT_FALSE(form().signal->isVisibleTo(page->widget()));
     EXPECT_EQ(host.programState.switchSignals().count(), 0);
+}
+
+TEST_F(EngineBusSwitchPage, ASignalWithALongNameGivesTheDescriptionItsFirstCharacters)
+{
+    loadCatalogue(host, kLongNamesCatalogue);
+    pagetest::clickRow(page->list(), 9);
+    QTest::mouseClick(form().active, Qt::LeftButton, {}, QPoint(6, form().active->height() / 2));
+    ASSERT_TRUE(input(10).Active());
+    choose(form().inputType, J1939);
+    chooseAt(form().signal, 0);
+    EXPECT_EQ(input(10).Description(), "Amber Warning Lamp Of The Engi");
+    EXPECT_EQ(form().description->text(), input(10).Description());
+    EXPECT_EQ(page->list()->row(10)->text(2), input(10).Description());
 }
 
 // --- the Additional RUN detection list ---
@@ -400,6 +421,28 @@ TEST_F(RunDetectionList, ADoubleClickTogglesTheSelectedRowAndWithoutOneNothing)
     emit frame->list()->itemDoubleClicked(row(0), 0);
     EXPECT_TRUE(input(2).AdditionalRunDetection());
     EXPECT_EQ(row(0)->checkState(0), Qt::Checked);
+}
+
+TEST_F(RunDetectionList, ADoubleClickOnAnotherRowsBoxLeavesTheSelectedRowAlone)
+{
+    for (const int channel : {2, 3})
+        ASSERT_TRUE(input(channel).SetActive(true));
+    frame->resize(300, 200);
+    frame->show();
+    frame->fillRunSignalList();
+    QTreeWidget *list = frame->list();
+    pagetest::clickRow(list, 0, 1);
+    ASSERT_TRUE(row(0)->isSelected());
+    const QPoint box = pagetest::checkBoxCentre(list, 1);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, box);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, box);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, box);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(input(2).AdditionalRunDetection()) << "the row selected before keeps its state";
+    EXPECT_EQ(row(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(input(3).AdditionalRunDetection(), row(1)->checkState(0) == Qt::Checked)
+        << "the double-clicked row and its input agree";
+    frame->hide();
 }
 
 TEST_F(RunDetectionList, ARebuildCountsTheTickedRowsAndShowsTheLastOfThem)

@@ -24,16 +24,20 @@ inline void clickRow(QAbstractItemView *list, int row, int column = 0)
     QCoreApplication::processEvents();
 }
 
+// The centre of the check box of a tree widget's row: it stands first in
+// the row, after the indentation.
+inline QPoint checkBoxCentre(QTreeWidget *list, int row)
+{
+    const QRect rect = list->visualItemRect(list->topLevelItem(row));
+    const int indent = list->rootIsDecorated() ? list->indentation() : 0;
+    return {rect.left() + indent + 2 + list->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2,
+            rect.center().y()};
+}
+
 // A left click on the check box of a tree widget's row.
 inline void clickRowCheckBox(QTreeWidget *list, int row)
 {
-    QTreeWidgetItem *item = list->topLevelItem(row);
-    const QRect rect = list->visualItemRect(item);
-    // The check box stands first in the row, after the indentation.
-    const int indent = list->rootIsDecorated() ? list->indentation() : 0;
-    const QPoint at(rect.left() + indent + 2 + list->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2,
-                    rect.center().y());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxCentre(list, row));
     QCoreApplication::processEvents();
 }
 

@@ -1,6 +1,7 @@
 // Giving relay entries their functions through the picker, clearing them,
 // the buttons and the keys of the relay lists.
 
+#include "ListClicks.h"
 #include "RelaysPageFixture.h"
 
 #include "common/KeyState.h"
@@ -85,6 +86,22 @@ TEST_F(RelayListEditing, RemoveClearsWithoutAQuestion)
     EXPECT_TRUE(host.messages.isEmpty());
     EXPECT_FALSE(entry(Card::RelayCard, 5).InUse());
     EXPECT_FALSE(page->removeButton(Card::RelayCard)->isEnabled());
+}
+
+TEST_F(RelayListEditing, AddAndRemoveFollowTheClickedRow)
+{
+    give(Card::RelayCard, 5, 60);
+    select(Card::RelayCard, 5);
+    ASSERT_TRUE(page->removeButton(Card::RelayCard)->isEnabled());
+    pagetest::clickRow(list(Card::RelayCard), 6);
+    EXPECT_FALSE(page->removeButton(Card::RelayCard)->isEnabled()) << "entry 7 has no function to remove";
+    QTest::mouseClick(page->removeButton(Card::RelayCard), Qt::LeftButton);
+    EXPECT_TRUE(entry(Card::RelayCard, 5).InUse()) << "the previous row's entry keeps its function";
+
+    pagetest::clickRow(list(Card::RelayCard), 4);
+    ASSERT_TRUE(page->removeButton(Card::RelayCard)->isEnabled());
+    QTest::mouseClick(page->removeButton(Card::RelayCard), Qt::LeftButton);
+    EXPECT_FALSE(entry(Card::RelayCard, 5).InUse());
 }
 
 struct DeleteCase {
