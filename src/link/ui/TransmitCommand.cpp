@@ -60,7 +60,9 @@ bool checksPass(pagekit::CommandHost &host, const TransmitCommandHooks &hooks, c
     if (!checkStandbyRelaySetup(project, false, ask))
         return false;
 
-    const QString fw = hooks.readUnitVersion ? hooks.readUnitVersion() : readUnitVersion(true);
+    // Read as the transfer reads it, retried: a lost reply would skip the
+    // checks below that need the unit's firmware.
+    const QString fw = hooks.readUnitVersion ? hooks.readUnitVersion() : readTransferFirmwareVersion();
     state.setUnitFirmwareVersion(fw);
     const bool unitKnown = fw != QLatin1String(kNoVersion);
     const QString supported =

@@ -16,7 +16,7 @@ namespace unitlink::ui {
 
 struct TransmitCommandHooks {
     TransferCommandHooks transfer;
-    // The unit's firmware, "N/A" without one (readUnitVersion(true) when empty).
+    // The unit's firmware, "N/A" without one (readTransferFirmwareVersion when empty).
     std::function<QString()> readUnitVersion;
     // The unit's engine hours, -1 when unread (readEngineHours when empty).
     std::function<std::int64_t()> readEngineHours;

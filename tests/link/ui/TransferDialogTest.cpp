@@ -110,6 +110,32 @@ TEST_F(TransferWindow, ACancelDuringTheReadWaitsForTheBlockAndEndsUnsuccessful)
     EXPECT_TRUE(dialog.close()) << "closes once the transfer has ended";
 }
 
+// Writing a 6.53 image takes 59 requests: Cancel stops after the one on the
+// line, releases the unit and says it may hold a partly written setup.
+TEST_F(TransferWindow, ACancelWhileWritingStopsBetweenTwoRequestsAndSaysWhatTheUnitMayHold)
+{
+    pace();
+    unit().setFirmware(6, 53);
+    setup::Setup project;
+    ASSERT_TRUE(project.setTargetFirmware("6.53"));
+    TransferDialog dialog(nullptr, hooks());
+    dialog.setCommType(TransferDialog::Transmit);
+    dialog.setSkvObject(&project);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requestsOf(16).isEmpty(); }, kEndWithinMs));
+    QTest::mouseClick(button(dialog), Qt::LeftButton);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, kEndWithinMs));
+    EXPECT_FALSE(dialog.success());
+    EXPECT_EQ(dialog.stepState(unitlink::DataStep), StepState::Failed);
+    EXPECT_LT(requestsOf(16).size(), 10) << "not the whole block";
+    EXPECT_EQ(shown,
+              QStringList{common::messages::getMessageText(unitlink::transfermessages::kPartlyWritten)});
+    EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0) << "released";
+    EXPECT_FALSE(sim->portHeldOpen());
+    EXPECT_FALSE(dialog.touchPromptShown());
+}
+
 TEST_F(TransferWindow, AStepPictureShowsItsStateAgainAfterBeingCovered)
 {
     unitlink::ui::StepPicture blank;
