@@ -3,9 +3,15 @@
 #include "NumberBox.h"
 #include "ProgramState.h"
 
+#include "common/Messages.h"
+#include "setup/Setup.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+
+#include <cmath>
 
 namespace pagekit {
 
@@ -20,6 +26,52 @@ Binder::Binding &Binder::Binding::afterEdit(std::function<void()> handler)
     after = std::move(handler);
     return *this;
 }
+
+Binder::Binding &Binder::Binding::limitsWhen(LimitsRule rule)
+{
+    limits = std::move(rule);
+    return *this;
+}
+
+Binder::Binding &Binder::Binding::requiredWhen(LimitsRule rule)
+{
+    required = std::move(rule);
+    return *this;
+}
+
+Binder::Binding &Binder::Binding::unitLabel(QLabel *label)
+{
+    NumberBox *shown = box;
+    const auto update = [label, shown] {
+        if (const setup::MemberDesc *m = shown->member())
+            label->setText(setup::unitWord(*m, shown->value()));
+    };
+    QObject::connect(shown, &QLineEdit::textChanged, label, update);
+    update();
+    return *this;
+}
+
+namespace {
+
+double numberOf(const setup::Value &v)
+{
+    if (const auto *whole = std::get_if<qint64>(&v))
+        return double(*whole);
+    if (const auto *real = std::get_if<double>(&v))
+        return *real;
+    if (const auto *flag = std::get_if<bool>(&v))
+        return *flag ? 1 : 0;
+    return 0;
+}
+
+setup::Value valueOf(const setup::MemberDesc &m, double stored)
+{
+    if (m.kind == setup::Kind::Single || m.kind == setup::Kind::Double)
+        return setup::Value(stored);
+    return setup::Value(qint64(std::llround(stored)));
+}
+
+} // namespace
 
 Binder::Binder(ProgramState &state, QObject *parent) : QObject(parent), m_state(state)
 {
@@ -86,6 +138,7 @@ Binder::Binding &Binder::comboIndex(QComboBox *combo, Get<int> get, Set<int> set
 Binder::Binding &Binder::number(NumberBox *box, Get<double> get, Set<double> set)
 {
     Binding &b = add(box, [this, box, get] { box->setValue(get(m_state.setup())); });
+    b.box = box;
     connect(box, &NumberBox::valueEdited, this,
             [this, &b, set](double v) { stored(b, set(m_state.setup(), v)); });
     connect(box, &NumberBox::outOfRange, this,
@@ -101,6 +154,75 @@ Binder::Binding &Binder::text(QLineEdit *edit, Get<QString> get, Set<QString> se
     return b;
 }
 
+Binder::Binding &Binder::bindMember(NumberBox *box, setup::Group group, int member, int index)
+{
+    const setup::GroupDesc &g = setup::groupDesc(group);
+    const setup::MemberDesc &m = g.members[std::size_t(member)];
+    box->setMember(m);
+    return number(
+        box,
+        [&g, &m, index](const setup::Setup &s) {
+            return setup::shownValue(m, numberOf(m.get(g.record(s.data(), 0), index)));
+        },
+        [group, member, index, &m](setup::Setup &s, double shown) {
+            return s.setMember(group, 0, member, index, valueOf(m, setup::storedValue(m, shown)));
+        });
+}
+
+const Binder::Binding *Binder::bindingOf(const NumberBox *box) const
+{
+    for (const auto &binding : m_bindings) {
+        if (binding->box == box)
+            return binding.get();
+    }
+    return nullptr;
+}
+
+std::optional<Binder::Failure> Binder::failureOf(NumberBox *box) const
+{
+    const Binding *binding = bindingOf(box);
+    const setup::MemberDesc *m = box->member();
+    if (!binding || !m || m->rangeMessage == 0 || !box->isEnabled())
+        return std::nullopt;
+    Limits range{box->minimum(), box->maximum()};
+    if (binding->required)
+        range = binding->required(m_state.setup());
+    const std::optional<double> v = box->value();
+    // A single-precision member holds its limits only as near as that precision reaches.
+    const auto near = [m](double limit) {
+        return m->kind == setup::Kind::Single ? double(float(limit)) : limit;
+    };
+    const std::optional<double> held = v && m->kind == setup::Kind::Single ? double(float(*v)) : v;
+    if (held && *held >= near(range.minimum) && *held <= near(range.maximum))
+        return std::nullopt;
+    return Failure{
+        box,
+        m->rangeMessage,
+        {common::messages::toMessageArg(range.minimum), common::messages::toMessageArg(range.maximum)}};
+}
+
+std::optional<Binder::Failure> Binder::firstFailure() const
+{
+    for (const auto &binding : m_bindings) {
+        if (binding->box) {
+            if (std::optional<Failure> failure = failureOf(binding->box))
+                return failure;
+        }
+    }
+    return std::nullopt;
+}
+
+QString Binder::rangeText(NumberBox *box) const
+{
+    const setup::MemberDesc *m = box->member();
+    if (!m || m->rangeMessage == 0)
+        return QString();
+    Limits range{box->minimum(), box->maximum()};
+    if (const Binding *binding = bindingOf(box); binding && binding->required)
+        range = binding->required(m_state.setup());
+    return common::messages::getMessageText(m->rangeMessage, range.minimum, range.maximum);
+}
+
 void Binder::showAll()
 {
     FillingScope filling(m_state);
@@ -112,6 +234,10 @@ void Binder::showAll()
 void Binder::applyEnableRules()
 {
     for (const auto &binding : std::as_const(m_bindings)) {
+        if (binding->limits) {
+            const Limits limits = binding->limits(m_state.setup());
+            binding->box->setPageLimits(limits.minimum, limits.maximum);
+        }
         if (binding->enabled)
             binding->control->setEnabled(binding->enabled(m_state.setup()));
     }

@@ -1,5 +1,7 @@
 #include "NumberBox.h"
 
+#include "setup/Member.h"
+
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpressionValidator>
@@ -35,6 +37,22 @@ void NumberBox::setRange(double minimum, double maximum)
 {
     m_minimum = minimum;
     m_maximum = maximum;
+}
+
+void NumberBox::setMember(const setup::MemberDesc &member)
+{
+    m_member = &member;
+    m_pageLimits = false;
+    setDecimals(setup::shownDecimals(member));
+    m_step = member.step / member.scale;
+    setRange(setup::shownValue(member, setup::lowerLimit(member)),
+             setup::shownValue(member, setup::upperLimit(member)));
+}
+
+void NumberBox::setPageLimits(double minimum, double maximum)
+{
+    m_pageLimits = true;
+    setRange(minimum, maximum);
 }
 
 void NumberBox::setDecimals(int decimals)

@@ -15,6 +15,10 @@
 
 #include <optional>
 
+namespace setup {
+struct MemberDesc;
+}
+
 namespace pagekit {
 
 class NumberBox : public QLineEdit {
@@ -31,6 +35,16 @@ public:
     // Digits after the decimal separator; 0 takes whole numbers only.
     void setDecimals(int decimals);
     int decimals() const { return m_decimals; }
+
+    // Takes the limits, step and decimals of a member in its shown unit
+    // (a member held in tenths shows one decimal), as the member table
+    // gives them.
+    void setMember(const setup::MemberDesc &member);
+    // The member the box shows; none for a box of no member.
+    const setup::MemberDesc *member() const { return m_member; }
+    // True once a page rule set the limits instead of the member table.
+    bool pageLimits() const { return m_pageLimits; }
+    void setPageLimits(double minimum, double maximum);
 
     // The number shown; none when the box is blank or holds no number.
     std::optional<double> value() const;
@@ -58,6 +72,8 @@ private:
     double m_maximum = 99999;
     double m_step = 1;
     int m_decimals = 0;
+    const setup::MemberDesc *m_member = nullptr;
+    bool m_pageLimits = false;
 };
 
 // A number box with one decimal by default: values held in tenths of their

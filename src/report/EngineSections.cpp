@@ -35,6 +35,14 @@ QString number(qint64 value)
     return QString::number(value);
 }
 
+// A member's stored number and its unit as the pages show them: the member
+// table's scale, decimals and unit word (the report writes the plural).
+template <typename E> QStringList memberCells(const char *label, E member, double stored)
+{
+    const setup::MemberDesc &d = setup::describe(member);
+    return {QString::fromUtf8(label), setup::shownText(d, stored), setup::unitWord(d, std::nullopt)};
+}
+
 void printPickup(ReportDocument &doc, const setup::SpeedSensorSettingsView &sensor, int pickup)
 {
     const QString label = pickup == 0 ? QStringLiteral("Pickup One") : QStringLiteral("Pickup Two");
@@ -69,17 +77,19 @@ common::Status printStandbyOperation(ReportDocument &doc, const ReportSources &s
 {
     const auto standby = sources.setup->standbySettings();
     printSectionStart(doc, 3300, "Standby Operation||");
-    const auto row = [&](const char *label, qint64 value, const char *unit) {
-        printRow(doc, kValueFormat, {QString::fromUtf8(label), number(value), QString::fromUtf8(unit)});
+    using setup::StandbyMember;
+    const auto row = [&](const char *label, StandbyMember member, qint64 value) {
+        printRow(doc, kValueFormat, memberCells(label, member, double(value)));
     };
-    row("Initial Start Delay", standby.InitialStartDelay(), "Seconds");
-    row("Cranking Time", standby.CrankingTime(), "Seconds");
-    row("Delay Between Start Attempts", standby.StartAttemptDelay(), "Seconds");
+    row("Initial Start Delay", StandbyMember::InitialStartDelay, standby.InitialStartDelay());
+    row("Cranking Time", StandbyMember::CrankingTime, standby.CrankingTime());
+    row("Delay Between Start Attempts", StandbyMember::StartAttemptDelay, standby.StartAttemptDelay());
     printRow(doc, kValueFormat,
              {QStringLiteral("Number of Start Attempts"), number(standby.StartAttempts())});
     doc.moveDown(50);
-    row("Delay Before Disconnecting Generator Breaker", standby.GenBreakerDelay(), "Seconds");
-    row("Cooling Time", standby.CoolingTime(), "Minutes");
+    row("Delay Before Disconnecting Generator Breaker", StandbyMember::GenBreakerDelay,
+        standby.GenBreakerDelay());
+    row("Cooling Time", StandbyMember::CoolingTime, standby.CoolingTime());
     doc.moveDown(50);
     printRow(doc, kValueFormat, "Modbus Events|");
     printRow(doc, kValueFormat, "\tIn Standby|10009|");
@@ -144,9 +154,11 @@ common::Status printSpeedSensor(ReportDocument &doc, const ReportSources &source
     const auto row = [&](const char *label, const QString &value, const QString &unit) {
         printRow(doc, kValueFormat, {QString::fromUtf8(label), value, unit});
     };
-    const QString rpm = QStringLiteral("RPM");
-    row("Ready To Take Load", number(sensor.ReadyToTakeLoad()), rpm);
-    row("Nominal/Max", number(sensor.NominalSpeed()), rpm);
+    using setup::SpeedSensorMember;
+    printRow(doc, kValueFormat,
+             memberCells("Ready To Take Load", SpeedSensorMember::ReadyToTakeLoad, sensor.ReadyToTakeLoad()));
+    printRow(doc, kValueFormat,
+             memberCells("Nominal/Max", SpeedSensorMember::NominalSpeed, sensor.NominalSpeed()));
     const QString percent =
         rules::overspeedPercentText(double(sensor.Overspeed()), double(sensor.NominalSpeed()))
             .value_or(QString());
@@ -156,8 +168,11 @@ common::Status printSpeedSensor(ReportDocument &doc, const ReportSources &source
     row("Overspeed", number(sensor.Overspeed()), overspeedUnit);
     row("Overspeed Shutdown", singleText(sensor.OverspeedShutdownDelay()), QStringLiteral("Seconds"));
     doc.moveDown(50);
-    row("RUN Detected At", number(sensor.RunDetectedAt()), rpm);
-    row("RUN Detect Delay", number(sensor.RunDetectionDelay()), QStringLiteral("Seconds"));
+    printRow(doc, kValueFormat,
+             memberCells("RUN Detected At", SpeedSensorMember::RunDetectedAt, sensor.RunDetectedAt()));
+    printRow(
+        doc, kValueFormat,
+        memberCells("RUN Detect Delay", SpeedSensorMember::RunDetectionDelay, sensor.RunDetectionDelay()));
     doc.moveDown(50);
     printRow(doc, kValueFormat, "Modbus Events|");
     printRow(doc, kValueFormat, "\tActual RPM|42839|");

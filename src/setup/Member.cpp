@@ -277,6 +277,16 @@ QString shownText(const MemberDesc &m, double stored)
     return text.replace(QLatin1Char('.'), common::decimalSeparator());
 }
 
+QString unitWord(const MemberDesc &m, std::optional<double> shown)
+{
+    QString word = QString::fromLatin1(m.unit);
+    // The table's plurals are words of time ("Seconds", "Minutes", "Hours");
+    // the other units ("RPM", "Volt", "l/H") read alike for one.
+    if (shown && *shown == 1.0 && word.endsWith(QLatin1Char('s')))
+        word.chop(1);
+    return word;
+}
+
 QString checkValue(const MemberDesc &m, const Value &v)
 {
     switch (m.kind) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <variant>
 
 namespace setup {
@@ -93,6 +94,7 @@ struct MemberDesc {
     double step;      // the page box's step, stored units; 0 for a member without a number box
     double minimum;   // the pages' limits, stored units; NaN: the member's own range
     double maximum;
+    int rangeMessage; // the message naming the limits (%1, %2); 0: none
     Defaults defaults;
     CodeTexts texts;
     Value (*get)(const void *record, int index);
@@ -155,6 +157,11 @@ int shownDecimals(const MemberDesc &m);
 // A stored number as the pages and the report show it: in the shown unit,
 // with the member's decimal places and the user's decimal separator.
 QString shownText(const MemberDesc &m, double stored);
+
+// The member's unit as a page writes it after a shown number: the table's
+// plural, its singular ("Second") while the number is exactly 1. Empty for
+// a member without a unit.
+QString unitWord(const MemberDesc &m, std::optional<double> shown);
 
 // The table's vocabulary for the meaning columns.
 namespace table {

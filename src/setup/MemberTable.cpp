@@ -15,7 +15,7 @@ using namespace table;
         __VA_ARGS__                                                                                          \
     }
 
-#define PARVEL_DESC(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc, unit, Scale, step, Min, Max, Def,      \
+#define PARVEL_DESC(Name, KindV, count, EncV, Len, AreaV, Fixed, Acc, unit, Scale, step, Min, Max, Msg, Def, \
                     Texts)                                                                                   \
     MemberDesc{                                                                                              \
         #Name,                                                                                               \
@@ -31,6 +31,7 @@ using namespace table;
         step,                                                                                                \
         Min,                                                                                                 \
         Max,                                                                                                 \
+        Msg,                                                                                                 \
         values(PARVEL_BRACED Def),                                                                           \
         Texts,                                                                                               \
         [](const void *r, int i) { return detail::getAt(static_cast<const PARVEL_RECORD *>(r)->Name, i); },  \

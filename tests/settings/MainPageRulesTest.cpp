@@ -2,7 +2,6 @@
 // generation: the rules the Main page, the report and the transfers share.
 
 #include "settings/LastKnownStatus.h"
-#include "settings/MainPageDefaults.h"
 #include "settings/MainPageLightDelay.h"
 
 #include "setup/Setup.h"
@@ -140,11 +139,8 @@ TEST_F(LastKnownStatusLine, NamesDirectionGenerationAndVersion)
 
 TEST(MainDefaults, NewProjectHoldsThePagesDefaults)
 {
-    setup::Setup project;
-    project.mainSettings().SetOperationMode(3);
-    project.mainSettings().SetProjectName("old");
-    ASSERT_TRUE(writeMainDefaults(project));
-    const setup::MainSettings main = project.mainSettings();
+    const setup::Setup project = setup::Setup::newWithDefaults();
+    const setup::MainSettingsView main = project.mainSettings();
     EXPECT_EQ(main.OperationMode(), 0);
     EXPECT_EQ(main.IDNumber(), 1);
     EXPECT_EQ(main.UneditedByte(), 8);

@@ -11,7 +11,6 @@
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
-#include "settings/UnitWords.h"
 #include "setup/Setup.h"
 
 #include <QComboBox>
@@ -25,11 +24,25 @@ namespace settings::ui {
 namespace {
 
 using namespace battery;
-using B = setup::BatterySettings;
 using setup::Setup;
 
-constexpr bindings::Object<setup::BatterySettings, setup::BatterySettingsView> kBatteryObject{
-    &setup::Setup::batterySettings, &setup::Setup::batterySettings};
+std::optional<int> storedEntry(const Setup &s)
+{
+    return entryOf(s.batterySettings().StartBatteryVoltage());
+}
+
+// The alarm's limits are those of the stored start battery entry.
+pagekit::Binder::Limits alarmBoxLimits(const Setup &s)
+{
+    const Limits limits = alarmLimits(storedEntry(s).value_or(k24Volt));
+    return {limits.minimum, limits.maximum};
+}
+
+pagekit::Binder::Limits alarmRequired(const Setup &s)
+{
+    const Limits limits = requiredAlarmRange(storedEntry(s));
+    return {limits.minimum, limits.maximum};
+}
 
 QComboBox *comboOf(const QList<Entry> &entries)
 {
@@ -78,11 +91,10 @@ void BatteryPage::build()
 
     auto *alarm = new QWidget(m_widget.get());
     form = forms::innerForm(alarm);
-    const Limits limits = alarmLimits(k24Volt);
-    f.alarm = forms::numberBox(limits.minimum, limits.maximum, 1);
+    f.alarm = new pagekit::NumberBox;
     forms::addField(form, QStringLiteral("Low Battery Voltage &Alarm:"), f.alarm,
                     {new QLabel(QStringLiteral("Volt"))});
-    f.delay = forms::numberBox(kDelayMinimum, kDelayMaximum);
+    f.delay = new pagekit::NumberBox;
     f.delayUnit = new QLabel;
     forms::addField(form, QStringLiteral("&Delay Before Alarm:"), f.delay, {f.delayUnit});
     layout->addWidget(alarm);
@@ -97,17 +109,15 @@ void BatteryPage::bindControls()
 {
     const BatteryPageForm &f = m_form;
     pagekit::Binder &b = *m_binder;
-    bindings::number(b, f.alarm, kBatteryObject, &B::LowBatteryVoltage, &B::SetLowBatteryVoltage);
-    bindings::number(b, f.delay, kBatteryObject, &B::AlarmDelay, &B::SetAlarmDelay);
+    // In the order of the page's checks.
+    bindings::member(b, f.alarm, setup::BatteryMember::LowBatteryVoltage)
+        .limitsWhen(alarmBoxLimits)
+        .requiredWhen(alarmRequired);
+    bindings::member(b, f.delay, setup::BatteryMember::AlarmDelay).unitLabel(f.delayUnit);
     b.comboData(
         f.locationCombo, [](const Setup &s) { return int(s.batterySettings().J1939VoltageLocation()); },
         [](Setup &s, int v) { return s.batterySettings().SetJ1939VoltageLocation(v); });
-    connect(f.delay, &QLineEdit::textChanged, this,
-            [this] { m_form.delayUnit->setText(rules::secondsWord(m_form.delay->value())); });
     connect(f.startBattery, &QComboBox::activated, this, &BatteryPage::onStartBatteryChosen);
-    connect(&b, &pagekit::Binder::outOfRange, this, [this](pagekit::NumberBox *box, double min, double max) {
-        forms::showRangeStatus(m_host, box == m_form.alarm ? kAlarmMessage : kDelayMessage, min, max);
-    });
     forms::reportRefusedStores(b, m_host);
 }
 
@@ -146,13 +156,13 @@ void BatteryPage::onStartBatteryChosen(int index)
     Setup &project = m_host.state().setup();
     if (entry != project.batterySettings().StartBatteryVoltage()) {
         const ScaleStep step = chooseEntry(entry, m_scale, m_form.alarm->value());
-        m_form.alarm->setRange(step.limits.minimum, step.limits.maximum);
         if (step.value) {
             m_form.alarm->setValue(*step.value);
             forms::reportRefusal(m_host, project.batterySettings().SetLowBatteryVoltage(*step.value));
         }
         m_scale = step.scale;
         forms::reportRefusal(m_host, project.batterySettings().SetStartBatteryVoltage(entry));
+        m_binder->applyEnableRules();
     }
     updateEntryNotes();
 }
@@ -169,10 +179,8 @@ common::Status BatteryPage::showSetup(Setup &project)
 {
     const std::optional<int> entry = entryOf(project.batterySettings().StartBatteryVoltage());
     offerExternalEntry(entry == kExternal);
-    // The alarm's limits and scale are those of the stored entry, so a
-    // value of the 12 V scale is shown in it.
-    const Limits limits = alarmLimits(entry.value_or(k24Volt));
-    m_form.alarm->setRange(limits.minimum, limits.maximum);
+    // The alarm's scale is that of the stored entry, so a value of the
+    // 12 V scale is shown in it.
     m_scale = scaleOf(entry.value_or(k24Volt));
     m_binder->showAll();
     m_form.startBattery->setCurrentIndex(entry ? m_form.startBattery->findData(*entry) : -1);
@@ -182,9 +190,7 @@ common::Status BatteryPage::showSetup(Setup &project)
 
 bool BatteryPage::validate()
 {
-    return forms::reportCheck(
-        m_host, rules::firstFailure(checks(chosenEntry(), m_form.alarm->value(), m_form.delay->value())),
-        {m_form.alarm, m_form.delay});
+    return forms::reportFailure(m_host, *m_binder);
 }
 
 } // namespace settings::ui

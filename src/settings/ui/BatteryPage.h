@@ -8,7 +8,7 @@
 
 #include "EngineForms.h"
 #include "pagekit/Page.h"
-#include "settings/BatteryPageRules.h"
+#include "settings/BatteryEntries.h"
 
 #include <QObject>
 

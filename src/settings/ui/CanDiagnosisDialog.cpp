@@ -22,9 +22,9 @@ CanDiagnosisDialog::CanDiagnosisDialog(setup::Setup &project, QWidget *parent)
     setWindowTitle(QStringLiteral("J1939 Diagnostic"));
     Form &f = m_form;
     f.spn = new pagekit::NumberBox(this);
-    f.spn->setRange(0, 65534);
+    f.spn->setMember(setup::describe(setup::MainMember::DiagnosticSPN));
     f.interval = new pagekit::NumberBox(this);
-    f.interval->setRange(1, 64);
+    f.interval->setMember(setup::describe(setup::MainMember::DM1Interval));
     f.interval->setToolTip(QStringLiteral("Default is 2.  Don't change if not instructed to."));
     fitWidthToRange(f.spn);
     fitWidthToRange(f.interval);

@@ -8,8 +8,7 @@ CanSettingsDialog::CanSettingsDialog(setup::Setup &project, QWidget *parent)
     : OneNumberDialog(
           {QStringLiteral("J1939 Settings"),
            QStringLiteral("&MID Number"),
-           0,
-           255,
+           &setup::describe(setup::MainMember::OwnMID),
            {},
            {QStringLiteral("Specify the MID number that identifies the Control Unit when using J1939")},
            project.mainSettings().OwnMID(),

@@ -1,7 +1,5 @@
 #include "EngineForms.h"
 
-#include "NumberBoxWidth.h"
-
 #include "common/Messages.h"
 #include "pagekit/Binder.h"
 #include "pagekit/NumberBox.h"
@@ -77,15 +75,6 @@ QLabel *addField(QFormLayout *form, const QString &label, QWidget *field,
     return caption;
 }
 
-pagekit::NumberBox *numberBox(double minimum, double maximum, int decimals, double step)
-{
-    auto *box = decimals > 0 ? new pagekit::DecimalBox(nullptr, decimals) : new pagekit::NumberBox;
-    box->setRange(minimum, maximum);
-    box->setStep(step);
-    fitWidthToRange(box);
-    return box;
-}
-
 void showRangeStatus(pagekit::PageHost &host, int messageId, double minimum, double maximum)
 {
     host.setStatusText(common::messages::getMessageText(messageId, minimum, maximum));
@@ -101,6 +90,23 @@ void reportRefusedStores(pagekit::Binder &binder, pagekit::PageHost &host)
 {
     QObject::connect(&binder, &pagekit::Binder::storeRefused, &binder,
                      [&host](QWidget *, const QString &reason) { host.setStatusText(reason); });
+    QObject::connect(&binder, &pagekit::Binder::outOfRange, &binder,
+                     [&host, &binder](pagekit::NumberBox *box, double, double) {
+                         const QString text = binder.rangeText(box);
+                         if (!text.isEmpty())
+                             host.setStatusText(text);
+                     });
+}
+
+bool reportFailure(pagekit::PageHost &host, const pagekit::Binder &binder)
+{
+    const std::optional<pagekit::Binder::Failure> failure = binder.firstFailure();
+    if (!failure)
+        return true;
+    host.showMessage(failure->messageId, common::messages::OkOnly | common::messages::Exclamation,
+                     failure->args);
+    failure->box->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 bool reportCheck(pagekit::PageHost &host, const std::optional<rules::RangeCheck> &failure,

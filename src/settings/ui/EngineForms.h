@@ -59,16 +59,18 @@ private:
 QLabel *addField(QFormLayout *form, const QString &label, QWidget *field,
                  std::initializer_list<QWidget *> after = {}, RowGroup *group = nullptr);
 
-// A whole-number box (decimals 0) or decimal box with its limits and step.
-pagekit::NumberBox *numberBox(double minimum, double maximum, int decimals = 0, double step = 1);
-
 // The text of a message in the status bar, its arguments the two limits.
 void showRangeStatus(pagekit::PageHost &host, int messageId, double minimum, double maximum);
 
 // A store the setup refused is named in the status bar, so that no edit is
-// lost without a word; the control shows the stored value again.
+// lost without a word; the control shows the stored value again. A typed
+// number outside its box's limits is named by its member's range message.
 void reportRefusal(pagekit::PageHost &host, const common::Status &stored);
 void reportRefusedStores(pagekit::Binder &binder, pagekit::PageHost &host);
+
+// Shows the binder's first failing box with its message and the warning
+// icon and puts the focus there. True when nothing failed.
+bool reportFailure(pagekit::PageHost &host, const pagekit::Binder &binder);
 
 // Shows the failed check's message with the warning icon and puts the
 // focus into its field (fields[check.field]). True when nothing failed.

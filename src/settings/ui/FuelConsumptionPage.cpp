@@ -3,7 +3,7 @@
 #include "EngineForms.h"
 #include "MemberBindings.h"
 #include "pagekit/Page.h"
-#include "settings/FuelConsumptionPageRules.h"
+#include "settings/FuelConsumptionForms.h"
 #include "settings/UnitVersionReader.h"
 
 #include "common/Catalogue.h"
@@ -33,10 +33,7 @@ using setup::Setup;
 constexpr bindings::Object<setup::FuelConsumptionSettings, setup::FuelConsumptionSettingsView> kFuelObject{
     &setup::Setup::fuelConsumptionSettings, &setup::Setup::fuelConsumptionSettings};
 
-pagekit::NumberBox *boxOf(const fuel::Limits &limits)
-{
-    return forms::numberBox(limits.minimum, limits.maximum, limits.decimals, limits.step);
-}
+using setup::FuelMember;
 
 QLabel *note(QWidget *parent)
 {
@@ -87,17 +84,17 @@ void FuelConsumptionPage::build()
     inside->addWidget(f.enable);
     f.parameters = new QWidget(f.estimationFrame);
     form = forms::innerForm(f.parameters, true);
-    f.consumption = boxOf(fuel::kConsumption);
+    f.consumption = new pagekit::NumberBox;
     f.consumption->setToolTip(QStringLiteral("Fuel Consumption At Nominal RPM"));
     forms::addField(form, QStringLiteral("Fuel C&onsumption:"), f.consumption,
                     {new QLabel(QStringLiteral("l/H"))});
-    f.airInletPressure = boxOf(fuel::kAirInletPressure);
+    f.airInletPressure = new pagekit::NumberBox;
     f.airInletPressure->setToolTip(QStringLiteral("Air Inlet Pressure At Nominal RPM"));
     forms::addField(form, QStringLiteral("&Air Inlet Pressure:"), f.airInletPressure,
                     {new QLabel(QStringLiteral("Bar"))});
-    f.nominalRpm = boxOf(fuel::kNominalRpm);
+    f.nominalRpm = new pagekit::NumberBox;
     forms::addField(form, QStringLiteral("&Nominal RPM:"), f.nominalRpm, {new QLabel(QStringLiteral("RPM"))});
-    f.idleConstant = boxOf(fuel::kIdleConstant);
+    f.idleConstant = new pagekit::NumberBox;
     f.idleConstant->setToolTip(QStringLiteral("Constant for calculating fuel consumption at idle"));
     forms::addField(form, QStringLiteral("&Idle Constant:"), f.idleConstant);
     // The unit's formula field: the program only ever empties it, so it is
@@ -135,15 +132,14 @@ void FuelConsumptionPage::bindControls()
         updateTexts();
         onEdited();
     });
-    bindings::number(b, f.consumption, kFuelObject, &F::NominalFuelConsumption, &F::SetNominalFuelConsumption)
-        .afterEdit([this] { onEdited(); });
-    bindings::number(b, f.airInletPressure, kFuelObject, &F::NominalAirInletPressure,
-                     &F::SetNominalAirInletPressure)
-        .afterEdit([this] { onEdited(); });
-    bindings::number(b, f.nominalRpm, kFuelObject, &F::NominalRPM, &F::SetNominalRPM).afterEdit([this] {
+    bindings::member(b, f.consumption, FuelMember::NominalFuelConsumption).afterEdit([this] { onEdited(); });
+    bindings::member(b, f.airInletPressure, FuelMember::NominalAirInletPressure).afterEdit([this] {
         onEdited();
     });
+    bindings::member(b, f.nominalRpm, FuelMember::NominalRPM).afterEdit([this] { onEdited(); });
     // The unit takes the idle constant in single precision.
+    f.idleConstant->setMember(setup::describe(FuelMember::IdleConstant));
+    fitWidthToRange(f.idleConstant);
     b.number(
          f.idleConstant, [](const Setup &s) { return s.fuelConsumptionSettings().IdleConstant(); },
          [](Setup &s, double v) { return s.fuelConsumptionSettings().SetIdleConstant(double(float(v))); })

@@ -1,7 +1,6 @@
 #include "MainPage.h"
 
 #include "settings/ClassifiableRules.h"
-#include "settings/MainPageDefaults.h"
 #include "settings/MainPageLightDelay.h"
 
 #include "common/Catalogue.h"
@@ -159,15 +158,14 @@ void MainPage::fillCatalogueLists(const common::Catalogue &catalogue)
     syncLanguageList();
 }
 
-common::Status MainPage::setDefaults(setup::Setup &project)
+common::Status MainPage::setDefaults(setup::Setup &)
 {
-    const common::Status written = writeMainDefaults(project);
     // The engine-bus entries of the battery and speed sensor lists need the
     // message library, which a new setup is never made without.
     m_host.notifications().canReadOptionsRequested();
     updateMidCaption();
     m_host.notifications().analogRowsChanged();
-    return written;
+    return common::Status::ok();
 }
 
 common::Status MainPage::showSetup(setup::Setup &project)

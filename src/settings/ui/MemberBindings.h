@@ -1,19 +1,16 @@
 #pragma once
 
-// One line per control for the engine pages: a number box or check box
-// tied to a member of one of the setup's settings objects, named by its
-// accessor pair. Whole-number members take the box's value rounded; a
-// value the member cannot hold is refused by the setup and reported by
-// the binder.
+// One line per control for the engine pages: a number box tied to a
+// member of the member table, or a check box tied to a member of one of
+// the setup's settings objects by its accessor pair. A value the member
+// cannot hold is refused by the setup and reported by the binder.
 
+#include "NumberBoxWidth.h"
 #include "pagekit/Binder.h"
 #include "pagekit/NumberBox.h"
 #include "setup/Setup.h"
 
 #include <QAbstractButton>
-
-#include <cmath>
-#include <type_traits>
 
 namespace settings::ui::bindings {
 
@@ -25,37 +22,14 @@ template <typename H, typename V> struct Object {
     V (setup::Setup::*read)() const;
 };
 
-template <typename A> A fromBox(double value)
+// A number box shaped by its member (limits, step, decimals, scale) and
+// as wide as the member's numbers.
+template <typename E>
+pagekit::Binder::Binding &member(pagekit::Binder &binder, pagekit::NumberBox *box, E which, int index = 0)
 {
-    if constexpr (std::is_integral_v<A>)
-        return A(std::llround(value));
-    else
-        return A(value);
-}
-
-template <typename H, typename V, typename G, typename T, typename A>
-pagekit::Binder::Binding &number(pagekit::Binder &binder, pagekit::NumberBox *box, Object<H, V> object,
-                                 T (G::*get)() const, common::Status (H::*set)(A))
-{
-    return binder.number(
-        box, [=](const setup::Setup &s) { return double(((s.*object.read)().*get)()); },
-        [=](setup::Setup &s, double v) {
-            H h = (s.*object.edit)();
-            return (h.*set)(fromBox<A>(v));
-        });
-}
-
-// A member indexed by pickup, interval or the like.
-template <typename H, typename V, typename G, typename T, typename A>
-pagekit::Binder::Binding &number(pagekit::Binder &binder, pagekit::NumberBox *box, Object<H, V> object,
-                                 T (G::*get)(int) const, common::Status (H::*set)(int, A), int index)
-{
-    return binder.number(
-        box, [=](const setup::Setup &s) { return double(((s.*object.read)().*get)(index)); },
-        [=](setup::Setup &s, double v) {
-            H h = (s.*object.edit)();
-            return (h.*set)(index, fromBox<A>(v));
-        });
+    pagekit::Binder::Binding &binding = binder.bind(box, which, index);
+    fitWidthToRange(box);
+    return binding;
 }
 
 template <typename H, typename V, typename G>

@@ -2,6 +2,7 @@
 
 #include "DialogNumbers.h"
 #include "NumberBoxWidth.h"
+#include "setup/MemberTable.h"
 
 #include "pagekit/NumberBox.h"
 
@@ -36,7 +37,7 @@ OneNumberDialog::OneNumberDialog(Description description, QWidget *parent)
     for (const QString &text : std::as_const(m_description.above))
         layout->addWidget(wrapped(text, this));
     m_number = new pagekit::NumberBox(this);
-    m_number->setRange(m_description.minimum, m_description.maximum);
+    m_number->setMember(*m_description.member);
     fitWidthToRange(m_number);
     auto *form = new QFormLayout;
     form->addRow(m_description.label, m_number);

@@ -20,6 +20,10 @@ namespace pagekit {
 class NumberBox;
 }
 
+namespace setup {
+struct MemberDesc;
+}
+
 namespace settings::ui {
 
 class OneNumberDialog : public QDialog {
@@ -29,8 +33,8 @@ public:
         QString title;
         // The box's label, with its access key.
         QString label;
-        double minimum = 0;
-        double maximum = 0;
+        // The member the number is of: its limits are the box's.
+        const setup::MemberDesc *member = nullptr;
         QStringList above;
         QStringList below;
         qint64 value = 0;

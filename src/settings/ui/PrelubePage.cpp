@@ -3,13 +3,12 @@
 #include "EngineForms.h"
 #include "MemberBindings.h"
 #include "pagekit/Page.h"
-#include "settings/StandbyPageRules.h"
+#include "settings/PrelubeRules.h"
 
 #include "pagekit/Binder.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
-#include "settings/UnitWords.h"
 #include "setup/Setup.h"
 
 #include <QButtonGroup>
@@ -30,10 +29,7 @@ using PrelubeFields = setup::StandbySettings;
 constexpr bindings::Object<setup::StandbySettings, setup::StandbySettingsView> kPrelubeObject{
     &setup::Setup::standbySettings, &setup::Setup::standbySettings};
 
-pagekit::NumberBox *prelubeBox()
-{
-    return forms::numberBox(standby::kPrelubeMinimum, standby::kPrelubeMaximum);
-}
+using setup::StandbyMember;
 
 } // namespace
 
@@ -63,8 +59,8 @@ void PrelubePage::build()
     inside->addWidget(f.oscillating);
     f.interval = new QWidget(frame);
     QFormLayout *form = forms::innerForm(f.interval, true);
-    f.onTime = prelubeBox();
-    f.offTime = prelubeBox();
+    f.onTime = new pagekit::NumberBox;
+    f.offTime = new pagekit::NumberBox;
     f.onTimeUnit = new QLabel;
     f.offTimeUnit = new QLabel;
     forms::addField(form, QStringLiteral("O&n-Time:"), f.onTime, {f.onTimeUnit});
@@ -78,10 +74,10 @@ void PrelubePage::build()
     f.startMode = new QButtonGroup(f.start);
     f.fixedTimeOption = new QRadioButton(QStringLiteral("P&relube"));
     f.untilDoneOption = new QRadioButton(QStringLiteral("&Until Prelube Done"));
-    f.startMode->addButton(f.fixedTimeOption, standby::kFixedTime);
-    f.startMode->addButton(f.untilDoneOption, standby::kUntilDone);
-    f.fixedTime = prelubeBox();
-    f.timeout = prelubeBox();
+    f.startMode->addButton(f.fixedTimeOption, prelube::kFixedTime);
+    f.startMode->addButton(f.untilDoneOption, prelube::kUntilDone);
+    f.fixedTime = new pagekit::NumberBox;
+    f.timeout = new pagekit::NumberBox;
     f.fixedTimeCaption = new QLabel;
     f.timeoutCaption = new QLabel;
     f.fixedTimeSet = forms::fieldRow({f.fixedTime, f.fixedTimeCaption});
@@ -115,19 +111,15 @@ void PrelubePage::bindControls()
     bindings::check(b, f.preStart, kPrelubeObject, &PrelubeFields::PrelubeStartEnabled,
                     &PrelubeFields::SetPrelubeStartEnabled)
         .afterEdit([this] { updateGroups(); });
-    bindings::number(b, f.onTime, kPrelubeObject, &PrelubeFields::PrelubeOnTime,
-                     &PrelubeFields::SetPrelubeOnTime);
-    bindings::number(b, f.offTime, kPrelubeObject, &PrelubeFields::PrelubeOffTime,
-                     &PrelubeFields::SetPrelubeOffTime);
-    bindings::number(b, f.fixedTime, kPrelubeObject, &PrelubeFields::PrelubeStartFixedTime,
-                     &PrelubeFields::SetPrelubeStartFixedTime);
-    bindings::number(b, f.timeout, kPrelubeObject, &PrelubeFields::PrelubeStartTimeout,
-                     &PrelubeFields::SetPrelubeStartTimeout);
+    bindings::member(b, f.onTime, StandbyMember::PrelubeOnTime).unitLabel(f.onTimeUnit);
+    bindings::member(b, f.offTime, StandbyMember::PrelubeOffTime).unitLabel(f.offTimeUnit);
+    bindings::member(b, f.fixedTime, StandbyMember::PrelubeStartFixedTime);
+    bindings::member(b, f.timeout, StandbyMember::PrelubeStartTimeout);
     // The caption after the timeout names the override as the setup holds it.
     bindings::check(b, f.overrideAllowed, kPrelubeObject, &PrelubeFields::PrelubeOverride,
                     &PrelubeFields::SetPrelubeOverride)
         .afterEdit([this] { updateCaptions(); });
-    for (pagekit::NumberBox *box : {f.onTime, f.offTime, f.fixedTime, f.timeout})
+    for (pagekit::NumberBox *box : {f.fixedTime, f.timeout})
         connect(box, &QLineEdit::textChanged, this, [this] { updateCaptions(); });
     connect(f.startMode, &QButtonGroup::idClicked, this, &PrelubePage::onStartModeChosen);
     forms::reportRefusedStores(b, m_host);
@@ -144,16 +136,16 @@ void PrelubePage::showStartMode()
     // A stored mode without its option shows neither.
     const int mode = m_host.state().setup().standbySettings().PrelubeStartMode();
     m_form.startMode->setExclusive(false);
-    m_form.fixedTimeOption->setChecked(mode == standby::kFixedTime);
-    m_form.untilDoneOption->setChecked(mode == standby::kUntilDone);
+    m_form.fixedTimeOption->setChecked(mode == prelube::kFixedTime);
+    m_form.untilDoneOption->setChecked(mode == prelube::kUntilDone);
     m_form.startMode->setExclusive(true);
 }
 
 void PrelubePage::updateGroups()
 {
     const PrelubePageForm &f = m_form;
-    const standby::PrelubeGroups groups =
-        standby::prelubeGroups(f.oscillating->isChecked(), f.preStart->isChecked(), f.startMode->checkedId());
+    const prelube::PrelubeGroups groups =
+        prelube::prelubeGroups(f.oscillating->isChecked(), f.preStart->isChecked(), f.startMode->checkedId());
     f.interval->setEnabled(groups.interval);
     f.start->setEnabled(groups.start);
     f.fixedTimeSet->setEnabled(groups.fixedTime);
@@ -163,10 +155,8 @@ void PrelubePage::updateGroups()
 void PrelubePage::updateCaptions()
 {
     const PrelubePageForm &f = m_form;
-    f.onTimeUnit->setText(rules::minutesWord(f.onTime->value()));
-    f.offTimeUnit->setText(rules::hoursWord(f.offTime->value()));
-    f.fixedTimeCaption->setText(standby::fixedTimeCaption(f.fixedTime->value()));
-    f.timeoutCaption->setText(standby::timeoutCaption(
+    f.fixedTimeCaption->setText(prelube::fixedTimeCaption(f.fixedTime->value()));
+    f.timeoutCaption->setText(prelube::timeoutCaption(
         f.timeout->value(), m_host.state().setup().standbySettings().PrelubeOverride()));
 }
 

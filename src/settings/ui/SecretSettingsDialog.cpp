@@ -29,12 +29,12 @@ SecretSettingsDialog::SecretSettingsDialog(setup::Setup &project, QWidget *paren
     auto *wordForm = new QFormLayout;
     for (int i = 0; i < kCount; ++i) {
         auto *byte = new pagekit::NumberBox(this);
-        byte->setRange(0, 255);
+        byte->setMember(setup::describe(setup::MainMember(int(setup::MainMember::HiddenByte1) + i)));
         fitWidthToRange(byte);
         byteForm->addRow(QStringLiteral("Byte &%1").arg(i + 1), byte);
         m_bytes.append(byte);
         auto *word = new pagekit::NumberBox(this);
-        word->setRange(0, 65535);
+        word->setMember(setup::describe(setup::MainMember(int(setup::MainMember::HiddenWord1) + i)));
         fitWidthToRange(word);
         wordForm->addRow(QStringLiteral("Word %1").arg(i + 1), word);
         m_words.append(word);

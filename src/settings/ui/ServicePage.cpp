@@ -1,10 +1,9 @@
 #include "ServicePage.h"
 
 #include "EngineForms.h"
-#include "NumberBoxWidth.h"
+#include "MemberBindings.h"
 #include "UnitTextInput.h"
 #include "pagekit/Page.h"
-#include "settings/ServicePageRules.h"
 
 #include "common/Messages.h"
 #include "common/TextFields.h"
@@ -27,7 +26,16 @@ namespace settings::ui {
 
 namespace {
 
+using setup::ServiceMember;
+
 constexpr int kNoUnit = 140;
+// An enabled interval without a notification text.
+constexpr int kMissingTextMessage = 853;
+
+int intervalCount()
+{
+    return setup::describe(ServiceMember::Interval).count;
+}
 
 ServicePage::UnitServiceHours &installedLink()
 {
@@ -42,14 +50,9 @@ ServicePage::ServicePage(pagekit::PageHost &host)
       m_binder(std::make_unique<pagekit::Binder>(host.state())), m_unit(installedLink())
 {
     buildForm();
-    for (int i = 0; i < service::kIntervals; ++i)
+    for (int i = 0; i < intervalCount(); ++i)
         bindInterval(i);
     forms::reportRefusedStores(*m_binder, m_host);
-    connect(m_binder.get(), &pagekit::Binder::outOfRange, this,
-            [this](pagekit::NumberBox *, double minimum, double maximum) {
-                m_host.setStatusText(
-                    common::messages::getMessageText(service::kHoursRangeMessage, minimum, maximum));
-            });
     connect(m_serviceHours, &QPushButton::clicked, this, &ServicePage::adjustServiceHours);
 }
 
@@ -67,7 +70,8 @@ void ServicePage::buildForm()
     auto *frame = new QGroupBox(QStringLiteral("Service"), page);
     auto *grid = new QGridLayout(frame);
     QWidget *previous = nullptr;
-    for (int i = 0; i < service::kIntervals; ++i) {
+    const int textWidth = setup::describe(ServiceMember::Text).length;
+    for (int i = 0; i < intervalCount(); ++i) {
         Interval in;
         in.enable = new QCheckBox(QStringLiteral("Enable"), frame);
         in.enable->setAccessibleName(QStringLiteral("Enable service interval %1").arg(i + 1));
@@ -75,17 +79,15 @@ void ServicePage::buildForm()
         auto *row = new QHBoxLayout(in.details);
         row->setContentsMargins(0, 0, 0, 0);
         in.hours = new pagekit::NumberBox(in.details);
-        in.hours->setRange(service::kMinimumHours, service::kMaximumHours);
-        fitWidthToRange(in.hours);
         auto *every = new QLabel(QStringLiteral("Service every"), in.details);
         every->setBuddy(in.hours);
         in.hoursUnit = new QLabel(QStringLiteral("Hours"), in.details);
         in.hoursUnit->setMinimumWidth(in.hoursUnit->sizeHint().width());
         in.text = new QLineEdit(in.details);
-        in.text->setMaxLength(service::kTextWidth);
+        in.text->setMaxLength(textWidth);
         // Room for a text of average letters as long as the unit shows; the
         // hours beside it must stay whole too at the smallest window.
-        in.text->setMinimumWidth(in.text->fontMetrics().averageCharWidth() * service::kTextWidth);
+        in.text->setMinimumWidth(in.text->fontMetrics().averageCharWidth() * textWidth);
         in.text->setValidator(new UnitTextValidator(in.text));
         selectAllOnFocus(in.text);
         auto *textLabel = new QLabel(QStringLiteral("Service notification text"), in.details);
@@ -114,7 +116,7 @@ void ServicePage::buildForm()
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     buttonRow->addWidget(m_serviceHours);
-    grid->addLayout(buttonRow, service::kIntervals, 0, 1, 2);
+    grid->addLayout(buttonRow, intervalCount(), 0, 1, 2);
     QWidget::setTabOrder(previous, m_serviceHours);
     layout->addWidget(frame);
     layout->addStretch(1);
@@ -128,10 +130,7 @@ void ServicePage::bindInterval(int i)
          in.enable, [i](const setup::Setup &s) { return s.serviceSettings().Enabled(i); },
          [i](setup::Setup &s, bool v) { return s.serviceSettings().SetEnabled(i, v); })
         .afterEdit([this] { showDetailsEnabled(); });
-    b.number(
-         in.hours, [i](const setup::Setup &s) { return double(s.serviceSettings().Interval(i)); },
-         [i](setup::Setup &s, double v) { return s.serviceSettings().SetInterval(i, qint64(v)); })
-        .afterEdit([this] { showHoursUnits(); });
+    bindings::member(b, in.hours, ServiceMember::Interval, i).unitLabel(in.hoursUnit);
     b.text(
         in.text,
         [i](const setup::Setup &s) {
@@ -143,19 +142,12 @@ void ServicePage::bindInterval(int i)
     b.check(
         in.preWarning, [i](const setup::Setup &s) { return s.serviceSettings().PreWarning(i); },
         [i](setup::Setup &s, bool v) { return s.serviceSettings().SetPreWarning(i, v); });
-    connect(in.hours, &pagekit::NumberBox::cleared, this, &ServicePage::showHoursUnits);
-}
-
-common::Status ServicePage::setDefaults(setup::Setup &project)
-{
-    return service::writeServiceDefaults(project);
 }
 
 common::Status ServicePage::showSetup(setup::Setup &)
 {
     m_binder->showAll();
     showDetailsEnabled();
-    showHoursUnits();
     return common::Status::ok();
 }
 
@@ -165,31 +157,26 @@ void ServicePage::showDetailsEnabled()
         in.details->setEnabled(in.enable->isChecked());
 }
 
-void ServicePage::showHoursUnits()
-{
-    for (const Interval &in : std::as_const(m_intervals))
-        in.hoursUnit->setText(in.hours->value() == 1.0 ? QStringLiteral("Hour") : QStringLiteral("Hours"));
-}
-
 bool ServicePage::validate()
 {
-    QList<service::ShownInterval> shown;
-    for (const Interval &in : std::as_const(m_intervals))
-        shown.append({in.enable->isChecked(), in.hours->value(), in.text->text()});
-    const std::optional<service::Refusal> refusal = service::validateIntervals(shown);
-    if (!refusal)
-        return true;
-    const Interval &in = m_intervals.at(refusal->interval);
-    if (refusal->field == service::Refusal::Text) {
-        m_host.showMessage(refusal->messageId, common::messages::OkOnly | common::messages::Exclamation);
-        in.text->setFocus();
-    } else {
-        m_host.showMessage(
-            refusal->messageId, common::messages::OkOnly | common::messages::Exclamation,
-            {QString::number(service::kMinimumHours), QString::number(service::kMaximumHours)});
-        in.hours->setFocus();
+    // Interval by interval: its text, then its hours. A disabled interval is
+    // not checked (its hours box is disabled with it).
+    for (const Interval &in : std::as_const(m_intervals)) {
+        if (!in.enable->isChecked())
+            continue;
+        if (in.text->text().trimmed().isEmpty()) {
+            m_host.showMessage(kMissingTextMessage, common::messages::OkOnly | common::messages::Exclamation);
+            in.text->setFocus();
+            return false;
+        }
+        if (const std::optional<pagekit::Binder::Failure> failure = m_binder->failureOf(in.hours)) {
+            m_host.showMessage(failure->messageId, common::messages::OkOnly | common::messages::Exclamation,
+                               failure->args);
+            in.hours->setFocus();
+            return false;
+        }
     }
-    return false;
+    return true;
 }
 
 void ServicePage::adjustServiceHours()

@@ -33,7 +33,6 @@ public:
     ~ServicePage() override;
 
     QWidget *widget() override;
-    common::Status setDefaults(setup::Setup &project) override;
     common::Status showSetup(setup::Setup &project) override;
     bool validate() override;
 
@@ -63,7 +62,6 @@ private:
     void buildForm();
     void bindInterval(int i);
     void showDetailsEnabled();
-    void showHoursUnits();
 
     pagekit::PageHost &m_host;
     std::unique_ptr<QWidget> m_widget;

@@ -15,8 +15,7 @@
 #include "pagekit/Containers.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
-#include "settings/FuelConsumptionPageRules.h"
-#include "settings/ServicePageRules.h"
+#include "settings/FuelConsumptionForms.h"
 #include "settings/SpnAlarmTable.h"
 #include "setup/Setup.h"
 
@@ -63,7 +62,7 @@ pagekit::Subsystem subsystem()
     s.name = QStringLiteral("settings");
     s.pages.append({pagekit::Main, makeMainPage});
     s.pages.append(page<InfoPage>(pagekit::Info, writeInfoDefaults));
-    s.pages.append(page<ServicePage>(pagekit::Service, service::writeServiceDefaults));
+    s.pages.append(page<ServicePage>(pagekit::Service));
     s.pages.append(page<SpnAlarmsPage>(pagekit::Spn, spn::writeSpnDefaults));
     s.pages.append(page<StandbyPage>(pagekit::Standby));
     s.pages.append(page<PrelubePage>(pagekit::Prelube));

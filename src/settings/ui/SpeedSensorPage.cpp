@@ -4,7 +4,7 @@
 #include "EngineForms.h"
 #include "MemberBindings.h"
 #include "settings/CatalogueLists.h"
-#include "settings/SpeedSensorPageRules.h"
+#include "settings/SpeedSensorRules.h"
 #include "settings/SpeedSensorRunSignals.h"
 
 #include "common/Messages.h"
@@ -13,7 +13,6 @@
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
-#include "settings/UnitWords.h"
 #include "setup/Setup.h"
 
 #include <QComboBox>
@@ -24,12 +23,25 @@ namespace settings::ui {
 namespace {
 
 using namespace speedsensor;
-using SensorFields = setup::SpeedSensorSettings;
 using setup::Setup;
+using setup::SpeedSensorMember;
+using Limits = pagekit::Binder::Limits;
 
-constexpr bindings::Object<setup::SpeedSensorSettings, setup::SpeedSensorSettingsView> kSensorObject{
-    &setup::Setup::speedSensorSettings, &setup::Setup::speedSensorSettings};
 constexpr int kNominalSpeedCaption = 3001;
+
+// The overspeed lies between the nominal speed and the table's upper limit.
+Limits overspeedLimits(const Setup &s)
+{
+    const setup::MemberDesc &d = setup::describe(SpeedSensorMember::Overspeed);
+    return {double(s.speedSensorSettings().NominalSpeed()), setup::upperLimit(d)};
+}
+
+// Ready to take load must not lie above the nominal speed when the page is left.
+Limits readyRequired(const Setup &s)
+{
+    const setup::MemberDesc &d = setup::describe(SpeedSensorMember::ReadyToTakeLoad);
+    return {setup::lowerLimit(d), double(s.speedSensorSettings().NominalSpeed())};
+}
 
 } // namespace
 
@@ -69,37 +81,17 @@ void SpeedSensorPage::bindControls()
              [p](const Setup &s) { return int(s.speedSensorSettings().Sender(p)) - 1; },
              [p](Setup &s, int position) { return s.speedSensorSettings().SetSender(p, position + 1); })
             .afterEdit([this] { updateLabels(); });
-        bindings::number(b, f.pulses[std::size_t(p)], kSensorObject, &SensorFields::PulsesPerRevolution,
-                         &SensorFields::SetPulsesPerRevolution, p);
+        bindings::member(b, f.pulses[std::size_t(p)], SpeedSensorMember::PulsesPerRevolution, p);
     }
-    bindings::number(b, f.ready, kSensorObject, &SensorFields::ReadyToTakeLoad,
-                     &SensorFields::SetReadyToTakeLoad);
-    bindings::number(b, f.nominal, kSensorObject, &SensorFields::NominalSpeed, &SensorFields::SetNominalSpeed)
-        .afterEdit([this] { onNominalEdited(); });
-    bindings::number(b, f.overspeed, kSensorObject, &SensorFields::Overspeed, &SensorFields::SetOverspeed)
+    // In the order of the page's checks.
+    bindings::member(b, f.ready, SpeedSensorMember::ReadyToTakeLoad).requiredWhen(readyRequired);
+    bindings::member(b, f.nominal, SpeedSensorMember::NominalSpeed).afterEdit([this] { onNominalEdited(); });
+    bindings::member(b, f.overspeed, SpeedSensorMember::Overspeed)
+        .limitsWhen(overspeedLimits)
         .afterEdit([this] { updateOverspeedCaption(); });
-    bindings::number(b, f.delay, kSensorObject, &SensorFields::OverspeedShutdownDelay,
-                     &SensorFields::SetOverspeedShutdownDelay);
-    bindings::number(b, f.runAt, kSensorObject, &SensorFields::RunDetectedAt,
-                     &SensorFields::SetRunDetectedAt);
-    bindings::number(b, f.runDelay, kSensorObject, &SensorFields::RunDetectionDelay,
-                     &SensorFields::SetRunDetectionDelay);
-    for (pagekit::NumberBox *box : {f.delay, f.runDelay})
-        connect(box, &QLineEdit::textChanged, this, [this] { updateLabels(); });
-
-    connect(&b, &pagekit::Binder::outOfRange, this, [this](pagekit::NumberBox *box, double min, double max) {
-        const SpeedSensorPageForm &f = m_form;
-        if (box == f.pulses[0] || box == f.pulses[1])
-            forms::showRangeStatus(m_host, kPulsesMessage, min, max);
-        else if (box == f.nominal)
-            forms::showRangeStatus(m_host, kNominalMessage, min, max);
-        else if (box == f.overspeed)
-            forms::showRangeStatus(m_host, kOverspeedMessage, min, max);
-        else if (box == f.delay)
-            forms::showRangeStatus(m_host, kDelayMessage, min, max);
-        // Ready to take load, RUN detected at and its delay are named when
-        // the page is left.
-    });
+    bindings::member(b, f.delay, SpeedSensorMember::OverspeedShutdownDelay).unitLabel(f.delayUnit);
+    bindings::member(b, f.runAt, SpeedSensorMember::RunDetectedAt);
+    bindings::member(b, f.runDelay, SpeedSensorMember::RunDetectionDelay).unitLabel(f.runDelayUnit);
     forms::reportRefusedStores(b, m_host);
 }
 
@@ -144,7 +136,6 @@ void SpeedSensorPage::onNominalEdited()
         forms::reportRefusal(
             m_host, m_host.state().setup().speedSensorSettings().SetOverspeed(std::llround(*nominal)));
     }
-    f.overspeed->setRange(*nominal, kOverspeedMaximum);
     updateOverspeedCaption();
 }
 
@@ -174,18 +165,13 @@ void SpeedSensorPage::updateLabels()
     const SpeedSensorPageForm &f = m_form;
     for (int p = 0; p < 2; ++p)
         f.pulsesLabel[std::size_t(p)]->setText(pulsesCaption(p, project.speedSensorSettings().Sender(p)));
-    f.delayUnit->setText(rules::secondsWord(f.delay->value()));
-    f.runDelayUnit->setText(rules::secondsWord(f.runDelay->value()));
 }
 
-common::Status SpeedSensorPage::showSetup(Setup &project)
+common::Status SpeedSensorPage::showSetup(Setup &)
 {
     // The operation mode's handler names the nominal speed for every mode.
     m_form.nominalLabel->setText(QLatin1Char('&') + common::messages::loadMessage(kNominalSpeedCaption) +
                                  QLatin1Char(':'));
-    // The nominal speed is the overspeed's lowest value, before the
-    // overspeed is shown.
-    m_form.overspeed->setRange(project.speedSensorSettings().NominalSpeed(), kOverspeedMaximum);
     m_binder->showAll();
     updatePickupGroups();
     updateLabels();
@@ -206,20 +192,7 @@ common::Status SpeedSensorPage::refresh(Setup &)
 
 bool SpeedSensorPage::validate()
 {
-    const SpeedSensorPageForm &f = m_form;
-    Values values;
-    for (int p = 0; p < 2; ++p) {
-        values.pulses[p] = f.pulses[std::size_t(p)]->value();
-        values.pulsesEditable[p] = f.pulses[std::size_t(p)]->isEnabled();
-    }
-    values.ready = f.ready->value();
-    values.nominal = f.nominal->value();
-    values.overspeed = f.overspeed->value();
-    values.delay = f.delay->value();
-    values.runAt = f.runAt->value();
-    const QList<QWidget *> fields{f.pulses[0], f.pulses[1], f.ready, f.nominal,
-                                  f.overspeed, f.delay,     f.runAt};
-    if (!forms::reportCheck(m_host, rules::firstFailure(checks(values)), fields))
+    if (!forms::reportFailure(m_host, *m_binder))
         return false;
     updateOverspeedCaption();
     return true;

@@ -2,7 +2,7 @@
 
 #include "EngineForms.h"
 #include "pagekit/Page.h"
-#include "settings/SpeedSensorPageRules.h"
+#include "settings/SpeedSensorRules.h"
 
 #include "pagekit/NumberBox.h"
 
@@ -40,7 +40,7 @@ void addPickup(QFormLayout *form, SpeedSensorPageForm &f, int p)
     forms::addField(
         form, p == 0 ? QStringLiteral("Pic&kup One RPM Sender:") : QStringLiteral("Pickup Two RPM S&ender:"),
         f.sender[i], {}, &f.pickupSettings[i]);
-    f.pulses[i] = forms::numberBox(kPulsesMinimum, kPulsesMaximum);
+    f.pulses[i] = new pagekit::NumberBox;
     f.pulsesLabel[i] = forms::addField(form, pulsesCaption(p, rules::kSenderFlywheel), f.pulses[i], {},
                                        &f.pickupSettings[i]);
 }
@@ -56,7 +56,7 @@ QGroupBox *runFrame(QWidget *page, SpeedSensorPageForm &f)
     layout->addWidget(f.runList, 1);
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    f.runDelay = forms::numberBox(kRunDelayMinimum, kRunDelayMaximum);
+    f.runDelay = new pagekit::NumberBox;
     f.runDelayUnit = new QLabel;
     forms::addField(form, QStringLiteral("RUN Detection Dela&y:"), f.runDelay, {f.runDelayUnit});
     layout->addLayout(form);
@@ -72,19 +72,19 @@ QGroupBox *speedFrame(QWidget *page, SpeedSensorPageForm &f)
     addPickup(form, f, 0);
     addPickup(form, f, 1);
 
-    f.ready = forms::numberBox(kSpeedMinimum, kSpeedMaximum);
+    f.ready = new pagekit::NumberBox;
     forms::addField(form, QStringLiteral("Ready To Take &Load:"), f.ready,
                     {new QLabel(QStringLiteral("RPM"))});
-    f.nominal = forms::numberBox(kSpeedMinimum, kSpeedMaximum);
+    f.nominal = new pagekit::NumberBox;
     f.nominalLabel =
         forms::addField(form, QStringLiteral("&Nominal:"), f.nominal, {new QLabel(QStringLiteral("RPM"))});
-    f.overspeed = forms::numberBox(kSpeedMinimum, kOverspeedMaximum);
+    f.overspeed = new pagekit::NumberBox;
     f.overspeedCaption = new QLabel(QStringLiteral("RPM after"));
-    f.delay = forms::numberBox(kDelayMinimum, kDelayMaximum, 1, 0.1);
+    f.delay = new pagekit::NumberBox;
     f.delayUnit = new QLabel;
     forms::addField(form, QStringLiteral("O&verspeed:"), f.overspeed,
                     {f.overspeedCaption, f.delay, f.delayUnit});
-    f.runAt = forms::numberBox(kRunAtMinimum, kRunAtMaximum, 0, kRunAtStep);
+    f.runAt = new pagekit::NumberBox;
     forms::addField(form, QStringLiteral("RUN &Detected At:"), f.runAt, {new QLabel(QStringLiteral("RPM"))});
     return frame;
 }

@@ -25,12 +25,6 @@ namespace settings::ui {
 namespace {
 
 // The editor's limits are the member table's, which the import checks too.
-void limitTo(pagekit::NumberBox *box, setup::SPNAlarmMember member)
-{
-    const setup::MemberDesc &m = setup::describe(member);
-    box->setRange(setup::lowerLimit(m), setup::upperLimit(m));
-}
-
 int textWidth()
 {
     return setup::describe(setup::SPNAlarmMember::Text).length;
@@ -53,12 +47,12 @@ void SpnEditDialog::buildForm()
 {
     Form &f = m_form;
     f.spn = new pagekit::NumberBox(this);
-    limitTo(f.spn, setup::SPNAlarmMember::SPN);
+    f.spn->setMember(setup::describe(setup::SPNAlarmMember::SPN));
     f.fmi = new pagekit::NumberBox(this);
-    limitTo(f.fmi, setup::SPNAlarmMember::FMI);
+    f.fmi->setMember(setup::describe(setup::SPNAlarmMember::FMI));
     f.action = new QComboBox(this);
     f.delay = new pagekit::NumberBox(this);
-    limitTo(f.delay, setup::SPNAlarmMember::Delay);
+    f.delay->setMember(setup::describe(setup::SPNAlarmMember::Delay));
     f.delayUnit = new QLabel(QStringLiteral("Seconds"), this);
     f.delayUnit->setMinimumWidth(f.delayUnit->sizeHint().width());
     f.text = new QLineEdit(this);

@@ -3,14 +3,12 @@
 #include "EngineForms.h"
 #include "MemberBindings.h"
 #include "pagekit/Page.h"
-#include "settings/StandbyPageRules.h"
 
 #include "pagekit/Binder.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
 #include "settings/PreheatRelay.h"
-#include "settings/UnitWords.h"
 #include "setup/Setup.h"
 
 #include <QFormLayout>
@@ -19,22 +17,6 @@
 #include <QVBoxLayout>
 
 namespace settings::ui {
-
-namespace {
-
-using standby::Box;
-using StandbyFields = setup::StandbySettings;
-
-constexpr bindings::Object<setup::StandbySettings, setup::StandbySettingsView> kStandbyObject{
-    &setup::Setup::standbySettings, &setup::Setup::standbySettings};
-
-pagekit::NumberBox *boxFor(Box box)
-{
-    const standby::BoxLimits limits = standby::limitsOf(box);
-    return forms::numberBox(limits.minimum, limits.maximum);
-}
-
-} // namespace
 
 StandbyPage::StandbyPage(pagekit::PageHost &host)
     : m_host(host), m_widget(std::make_unique<QWidget>()),
@@ -54,9 +36,9 @@ QWidget *StandbyPage::widget()
 void StandbyPage::build()
 {
     StandbyPageForm &f = m_form;
-    for (int i = 0; i < standby::kBoxCount; ++i)
-        f.boxes[std::size_t(i)] = boxFor(Box(i));
-    auto box = [&f](Box b) { return f.boxes[std::size_t(b)]; };
+    for (pagekit::NumberBox *&each : f.boxes)
+        each = new pagekit::NumberBox;
+    auto box = [&f](StandbyBox b) { return f.boxes[std::size_t(b)]; };
     f.initialUnit = new QLabel;
     f.genBreakUnit = new QLabel;
     f.coolingUnit = new QLabel;
@@ -66,27 +48,28 @@ void StandbyPage::build()
     QVBoxLayout *layout = pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Standby Operation"));
     auto *starting = new QGroupBox(QStringLiteral("Starting"), m_widget.get());
     QFormLayout *form = forms::formIn(starting);
-    forms::addField(form, QStringLiteral("&Initial Start Delay:"), box(Box::Initial),
+    forms::addField(form, QStringLiteral("&Initial Start Delay:"), box(StandbyBox::Initial),
                     {f.initialUnit, f.preheat});
-    forms::addField(form, QStringLiteral("C&ranking Time:"), box(Box::Cranking),
+    forms::addField(form, QStringLiteral("C&ranking Time:"), box(StandbyBox::Cranking),
                     {new QLabel(QStringLiteral("Seconds"))});
-    forms::addField(form, QStringLiteral("&Delay Between Start Attempts:"), box(Box::Delay),
+    forms::addField(form, QStringLiteral("&Delay Between Start Attempts:"), box(StandbyBox::Delay),
                     {new QLabel(QStringLiteral("Seconds"))}, &f.startingBottom);
-    forms::addField(form, QStringLiteral("&Number of Start Attempts:"), box(Box::Attempts), {},
+    forms::addField(form, QStringLiteral("&Number of Start Attempts:"), box(StandbyBox::Attempts), {},
                     &f.startingBottom);
     layout->addWidget(starting);
 
     auto *stopping = new QGroupBox(QStringLiteral("Stopping"), m_widget.get());
     form = forms::formIn(stopping);
     forms::addField(form, QStringLiteral("Delay Before Disconnecting &Generator Breaker:"),
-                    box(Box::GenBreak), {f.genBreakUnit});
-    forms::addField(form, QStringLiteral("C&ooling Time:"), box(Box::Cooling), {f.coolingUnit});
+                    box(StandbyBox::GenBreak), {f.genBreakUnit});
+    forms::addField(form, QStringLiteral("C&ooling Time:"), box(StandbyBox::Cooling), {f.coolingUnit});
     layout->addWidget(stopping);
     layout->addStretch(1);
 
     // Reading order, top to bottom.
-    const QList<QWidget *> order{box(Box::Initial),  box(Box::Cranking), box(Box::Delay),
-                                 box(Box::Attempts), box(Box::GenBreak), box(Box::Cooling)};
+    const QList<QWidget *> order{box(StandbyBox::Initial),  box(StandbyBox::Cranking),
+                                 box(StandbyBox::Delay),    box(StandbyBox::Attempts),
+                                 box(StandbyBox::GenBreak), box(StandbyBox::Cooling)};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -94,40 +77,23 @@ void StandbyPage::build()
 void StandbyPage::bindControls()
 {
     pagekit::Binder &b = *m_binder;
-    auto box = [this](Box which) { return m_form.boxes[std::size_t(which)]; };
-    bindings::number(b, box(Box::Attempts), kStandbyObject, &StandbyFields::StartAttempts,
-                     &StandbyFields::SetStartAttempts);
-    bindings::number(b, box(Box::Cooling), kStandbyObject, &StandbyFields::CoolingTime,
-                     &StandbyFields::SetCoolingTime);
-    bindings::number(b, box(Box::Cranking), kStandbyObject, &StandbyFields::CrankingTime,
-                     &StandbyFields::SetCrankingTime);
-    bindings::number(b, box(Box::Delay), kStandbyObject, &StandbyFields::StartAttemptDelay,
-                     &StandbyFields::SetStartAttemptDelay);
-    bindings::number(b, box(Box::Initial), kStandbyObject, &StandbyFields::InitialStartDelay,
-                     &StandbyFields::SetInitialStartDelay);
-    bindings::number(b, box(Box::GenBreak), kStandbyObject, &StandbyFields::GenBreakerDelay,
-                     &StandbyFields::SetGenBreakerDelay);
-    for (pagekit::NumberBox *each : m_form.boxes)
-        connect(each, &QLineEdit::textChanged, this, [this] { updateUnits(); });
-    connect(&b, &pagekit::Binder::outOfRange, this, [this](pagekit::NumberBox *box, double min, double max) {
-        const auto at = std::find(m_form.boxes.begin(), m_form.boxes.end(), box);
-        forms::showRangeStatus(m_host, standby::limitsOf(Box(at - m_form.boxes.begin())).messageId, min, max);
-    });
+    auto box = [this](StandbyBox which) { return m_form.boxes[std::size_t(which)]; };
+    // In the order of the page's checks.
+    bindings::member(b, box(StandbyBox::Attempts), setup::StandbyMember::StartAttempts);
+    bindings::member(b, box(StandbyBox::Cooling), setup::StandbyMember::CoolingTime)
+        .unitLabel(m_form.coolingUnit);
+    bindings::member(b, box(StandbyBox::Cranking), setup::StandbyMember::CrankingTime);
+    bindings::member(b, box(StandbyBox::Delay), setup::StandbyMember::StartAttemptDelay);
+    bindings::member(b, box(StandbyBox::Initial), setup::StandbyMember::InitialStartDelay)
+        .unitLabel(m_form.initialUnit);
+    bindings::member(b, box(StandbyBox::GenBreak), setup::StandbyMember::GenBreakerDelay)
+        .unitLabel(m_form.genBreakUnit);
     forms::reportRefusedStores(b, m_host);
-}
-
-void StandbyPage::updateUnits()
-{
-    auto value = [this](Box which) { return m_form.boxes[std::size_t(which)]->value(); };
-    m_form.initialUnit->setText(rules::secondsWord(value(Box::Initial)));
-    m_form.genBreakUnit->setText(rules::secondsWord(value(Box::GenBreak)));
-    m_form.coolingUnit->setText(rules::minutesWord(value(Box::Cooling)));
 }
 
 common::Status StandbyPage::showSetup(setup::Setup &)
 {
     m_binder->showAll();
-    updateUnits();
     return common::Status::ok();
 }
 
@@ -140,11 +106,7 @@ common::Status StandbyPage::refresh(setup::Setup &project)
 
 bool StandbyPage::validate()
 {
-    std::array<std::optional<double>, standby::kBoxCount> values;
-    for (int i = 0; i < standby::kBoxCount; ++i)
-        values[std::size_t(i)] = m_form.boxes[std::size_t(i)]->value();
-    const QList<QWidget *> fields(m_form.boxes.begin(), m_form.boxes.end());
-    return forms::reportCheck(m_host, rules::firstFailure(standby::checks(values)), fields);
+    return forms::reportFailure(m_host, *m_binder);
 }
 
 } // namespace settings::ui

@@ -22,10 +22,13 @@ class PageHost;
 
 namespace settings::ui {
 
+// The Standby Operation boxes in the order the page checks them.
+enum class StandbyBox { Attempts, Cooling, Cranking, Delay, Initial, GenBreak };
+inline constexpr int kStandbyBoxCount = 6;
+
 struct StandbyPageForm {
-    // Indexed by standby::Box: attempts, cooling, cranking, delay, initial,
-    // generator breaker.
-    std::array<pagekit::NumberBox *, 6> boxes{};
+    // Indexed by StandbyBox.
+    std::array<pagekit::NumberBox *, kStandbyBoxCount> boxes{};
     QLabel *initialUnit = nullptr;
     QLabel *genBreakUnit = nullptr;
     QLabel *coolingUnit = nullptr;
@@ -50,7 +53,6 @@ public:
 private:
     void build();
     void bindControls();
-    void updateUnits();
 
     pagekit::PageHost &m_host;
     std::unique_ptr<QWidget> m_widget;

@@ -68,8 +68,11 @@ TEST_F(MainPageCatalogueLists, EngineBusEntriesAreThereOnceAfterStartUpAndThreeN
 
 TEST_F(MainPageCatalogueLists, ANewSetupAlsoRedrawsTheAnalogRowsAndTheMidCaption)
 {
+    ASSERT_TRUE(main().SetOwnMID(12));
+    showProject();
+    ASSERT_EQ(form().mid->text(), "MID 12");
     QSignalSpy redraw(&host.notifications(), &pagekit::Notifications::analogRowsChanged);
-    main().SetOwnMID(12);
+    host.state().startNewSetup();
     ASSERT_TRUE(page->setDefaults(project()));
     EXPECT_EQ(form().mid->text(), "MID 171");
     EXPECT_EQ(redraw.size(), 1);

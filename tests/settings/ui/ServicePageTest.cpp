@@ -4,7 +4,6 @@
 #include "SettingsPageTesting.h"
 #include "common/Messages.h"
 #include "pagekit/NumberBox.h"
-#include "settings/ServicePageRules.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -190,16 +189,20 @@ TEST_F(ServicePageTest, APageStartsWithTheInstalledUnitLink)
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
-TEST(ServicePageRules, ValidationChecksEnabledIntervalsInOrder)
+TEST_F(ServicePageTest, EnabledIntervalsAreCheckedInTheirOrderTextFirst)
 {
-    using settings::service::Refusal;
-    using settings::service::validateIntervals;
-    EXPECT_FALSE(validateIntervals({{false, std::nullopt, ""}, {true, 250, "Oil"}}));
-    const auto refusal = validateIntervals({{true, 250, "Oil"}, {true, 0, "Belts"}, {true, 250, ""}});
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->interval, 1);
-    EXPECT_EQ(refusal->field, Refusal::Hours);
-    EXPECT_EQ(validateIntervals({{true, 2.5, "Oil"}})->field, Refusal::Hours);
+    tick(0);
+    type(interval(0).text, "Oil");
+    tick(1);
+    type(interval(1).hours, "0");
+    type(interval(1).text, "Belts");
+    tick(2);
+    page->widget()->show();
+    EXPECT_FALSE(page->validate());
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_EQ(host.messages.first().id, 854) << "interval 2's hours before interval 3's text";
+    EXPECT_EQ(host.messages.first().args, QStringList({"1", "65500"}));
+    EXPECT_EQ(page->widget()->focusWidget(), interval(1).hours);
 }
 
 // The page squeezed to the narrowest the window allows still shows every

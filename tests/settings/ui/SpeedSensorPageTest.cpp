@@ -5,7 +5,7 @@
 
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
-#include "settings/SpeedSensorPageRules.h"
+#include "settings/SpeedSensorRules.h"
 #include "settings/SpeedSensorRunSignals.h"
 #include "settings/SpeedSensorWords.h"
 
@@ -114,24 +114,28 @@ TEST_F(SpeedSensorPageTest, ReadyToTakeLoadAboveTheNominalSpeedFails)
     EXPECT_TRUE(f.ready->hasFocus());
 }
 
-TEST(SpeedSensorChecks, RunInTheirOrder)
+TEST_F(SpeedSensorPageTest, ChecksRunInTheirOrder)
 {
-    settings::speedsensor::Values values;
-    values.pulses[0] = 300;
-    values.pulses[1] = 10;
-    values.ready = 50;
-    values.nominal = 50;
-    values.overspeed = 9000;
-    values.delay = 2;
-    values.runAt = 10;
-    QStringList order;
-    QList<settings::rules::RangeCheck> checks = settings::speedsensor::checks(values);
-    while (const auto failed = settings::rules::firstFailure(checks)) {
-        order << QString::number(failed->messageId);
-        checks.removeIf(
-            [&](const auto &c) { return c.messageId == failed->messageId && c.field == failed->field; });
+    const settings::ui::SpeedSensorPageForm &f = speed->form();
+    // Every box out of its range; each check, once it has failed, is put right.
+    const QList<std::pair<pagekit::NumberBox *, double>> order{{f.pulses[0], 150}, {f.ready, 1400},
+                                                               {f.nominal, 1500},  {f.overspeed, 1725},
+                                                               {f.delay, 0.5},     {f.runAt, 400}};
+    for (const auto &[box, bad] : QList<std::pair<pagekit::NumberBox *, double>>{{f.pulses[0], 300},
+                                                                                 {f.ready, 50},
+                                                                                 {f.nominal, 50},
+                                                                                 {f.overspeed, 9000},
+                                                                                 {f.delay, 2},
+                                                                                 {f.runAt, 10}})
+        box->setValue(bad);
+    QStringList messages;
+    for (const auto &[box, good] : order) {
+        EXPECT_FALSE(speed->validate());
+        messages << lastMessage().section(QLatin1Char(':'), 0, 0);
+        box->setValue(good);
     }
-    EXPECT_EQ(order, QStringList({"841", "845", "842", "843", "844", "846"}));
+    EXPECT_TRUE(speed->validate());
+    EXPECT_EQ(messages, QStringList({"841", "845", "842", "843", "844", "846"}));
 }
 
 TEST_F(SpeedSensorPageTest, ADisabledPulsesBoxIsNotChecked)

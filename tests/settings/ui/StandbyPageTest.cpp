@@ -4,7 +4,6 @@
 #include "EnginePagesFixture.h"
 
 #include "pagekit/NumberBox.h"
-#include "settings/StandbyPageRules.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -15,7 +14,7 @@
 namespace {
 
 using StandbyPageTest = EnginePagesFixture;
-using settings::standby::Box;
+using Box = settings::ui::StandbyBox;
 
 pagekit::NumberBox *boxOf(const settings::ui::StandbyPageForm &f, Box b)
 {

@@ -1,4 +1,4 @@
-#include "FuelConsumptionPageRules.h"
+#include "FuelConsumptionForms.h"
 
 #include "setup/FirmwareTable.h"
 #include "setup/Setup.h"

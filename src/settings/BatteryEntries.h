@@ -1,21 +1,14 @@
 #pragma once
 
-// The rules of the Battery page: the start battery entries, the alarm
-// voltage's scale that follows the chosen entry (halved into the 12 V
-// scale, doubled back into the 24 V one), the checks before the page is
-// left and the defaults of a new setup.
-
-#include "RangeChecks.h"
-#include "common/Result.h"
+// The start battery entries of the Battery page and what they do to the
+// alarm voltage: its limits (narrower than the member table's, one range
+// per voltage) and its scale (halved into the 12 V scale, doubled back
+// into the 24 V one).
 
 #include <QList>
 #include <QString>
 
 #include <optional>
-
-namespace setup {
-class Setup;
-}
 
 namespace settings::battery {
 
@@ -51,10 +44,6 @@ Limits alarmLimits(int entry);
 // 18..30 for any other entry (the engine-bus sources included).
 Limits requiredAlarmRange(std::optional<int> entry);
 
-inline constexpr double kDelayMinimum = 1, kDelayMaximum = 255;
-inline constexpr int kAlarmMessage = 851;
-inline constexpr int kDelayMessage = 852;
-
 // The alarm box's scale: the 24 V scale, the 12 V one (values halved on
 // entering it) or the scale of the engine-bus and external entries.
 enum class Scale { Volt24, Volt12, Wide };
@@ -69,9 +58,5 @@ struct ScaleStep {
 };
 // from: the scale before the choice; value: the alarm box's value.
 ScaleStep chooseEntry(int entry, Scale from, std::optional<double> value);
-
-enum Field { Alarm, Delay };
-QList<rules::RangeCheck> checks(std::optional<int> entry, std::optional<double> alarm,
-                                std::optional<double> delay);
 
 } // namespace settings::battery

@@ -1,6 +1,4 @@
-#include "BatteryPageRules.h"
-
-#include "setup/Setup.h"
+#include "BatteryEntries.h"
 
 #include <cmath>
 
@@ -72,25 +70,6 @@ ScaleStep chooseEntry(int entry, Scale from, std::optional<double> value)
     else if (step.scale == Scale::Volt24 && from == Scale::Volt12)
         step.value = *value * 2;
     return step;
-}
-
-QList<rules::RangeCheck> checks(std::optional<int> entry, std::optional<double> alarm,
-                                std::optional<double> delay)
-{
-    const Limits required = requiredAlarmRange(entry);
-    rules::RangeCheck alarmCheck;
-    alarmCheck.value = alarm;
-    alarmCheck.minimum = required.minimum;
-    alarmCheck.maximum = required.maximum;
-    alarmCheck.messageId = kAlarmMessage;
-    alarmCheck.field = Alarm;
-    rules::RangeCheck delayCheck;
-    delayCheck.value = delay;
-    delayCheck.minimum = kDelayMinimum;
-    delayCheck.maximum = kDelayMaximum;
-    delayCheck.messageId = kDelayMessage;
-    delayCheck.field = Delay;
-    return {alarmCheck, delayCheck};
 }
 
 } // namespace settings::battery
