@@ -36,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -143,7 +142,6 @@ bool AnalogInputPage::validate()
 
 void AnalogInputPage::fillAnalogInputList()
 {
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     InputList *rows = list();
     rows->removeRows();
     m_currentChannel = 0;
@@ -159,7 +157,6 @@ void AnalogInputPage::fillAnalogInputList()
 
 void AnalogInputPage::clearAnalogControls()
 {
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     AnalogDetailForm &f = *m_form;
     const QSignalBlocker quietComments(f.comments);
     for (pagekit::NumberBox *box :
@@ -232,7 +229,6 @@ void AnalogInputPage::setAnalogActionList(int newInputType)
 
 void AnalogInputPage::fillAnalogInputTypeCombo(int kind, bool selectFirst)
 {
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     const std::optional<CodedList> types = analogInputTypeList(kind);
     if (!types)
         return;
@@ -288,7 +284,6 @@ void AnalogInputPage::showAnalogInput(int channel)
     const auto in = input(channel);
     if (!in)
         return;
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     AnalogDetailForm &f = *m_form;
     {
         const QSignalBlocker quietComments(f.comments);
@@ -325,7 +320,10 @@ void AnalogInputPage::showAnalogInput(int channel)
     applyInputTypeControls(in->InputType(), in->Action());
     selectAnalogJ1939Parameter(*in);
     showDelayTexts();
-    m_rpmPointsShared = false;
+    // Another input owns the shared engine speeds: they are its to change,
+    // also when this input is shown again.
+    const int owner = rpmPointsOwner(m_host.state().setup());
+    m_rpmPointsShared = owner != 0 && owner != channel && in->Active() && isRpmDependent(in->Action());
     arrangeAnalogDetailPanels();
     showLimits(*in);
 }
@@ -522,7 +520,6 @@ void AnalogInputPage::updateAnalogCountCaption()
 
 void AnalogInputPage::showOperationMode()
 {
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     const int remembered = selectedChannel();
     list()->selectRow(0);
     for (const setup::AnalogInput &in : m_host.state().setup().analogInputs())
@@ -585,7 +582,6 @@ void AnalogInputPage::clearInput(int channel)
 
 common::Status AnalogInputPage::copyInput(int sourceChannel, int targetChannel, bool move)
 {
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     const auto source = input(sourceChannel);
     auto target = input(targetChannel);
     if (!source || !target)

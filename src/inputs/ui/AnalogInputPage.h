@@ -78,9 +78,6 @@ public:
     void setDialogs(std::unique_ptr<InputDialogs> dialogs);
     void refreshAnalogListRows();
     void updateAnalogCountCaption();
-    // Raised while the page fills its controls; saved and given back by
-    // every routine that raises it.
-    bool fillingAnalogControls() const { return m_fillingAnalog; }
 
     InputList *list() const;
     AnalogDetailForm &form() const { return *m_form; }
@@ -172,7 +169,6 @@ private:
     int m_currentChannel = 0;
     // The engine speeds came from another RPM-dependent input.
     bool m_rpmPointsShared = false;
-    bool m_fillingAnalog = false;
     // The value each decimal box showed before the last change (its step).
     QHash<pagekit::NumberBox *, double> m_shownBefore;
 };
