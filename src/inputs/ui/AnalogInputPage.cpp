@@ -63,7 +63,8 @@ double shownOf(AnalogInputMember member, double stored)
 } // namespace
 
 AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
-    : m_host(host), m_dialogs(windowInputDialogs(host.dialogParent())), m_widget(std::make_unique<QWidget>())
+    : InputListAnswers(host, InputListKind::Analog), m_host(host),
+      m_dialogs(windowInputDialogs(host.dialogParent())), m_widget(std::make_unique<QWidget>())
 {
     m_panel = new InputListPanel(
         InputListKind::Analog, *this,
@@ -537,29 +538,9 @@ void AnalogInputPage::showOperationMode()
 
 // --- InputListOwner ---
 
-bool AnalogInputPage::inputActive(int channel) const
+QAbstractButton *AnalogInputPage::activeBox() const
 {
-    const auto in = input(channel);
-    return in && in->Active();
-}
-
-int AnalogInputPage::inputType(int channel) const
-{
-    const auto in = input(channel);
-    return in ? in->InputType() : Current4To20mA;
-}
-
-bool AnalogInputPage::activeBoxTicked() const
-{
-    return m_form->active->isChecked();
-}
-
-void AnalogInputPage::clickActiveBox(bool tick)
-{
-    if (!m_form->active->isEnabled())
-        return;
-    m_form->active->setChecked(tick);
-    onActiveClicked(tick);
+    return m_form->active;
 }
 
 void AnalogInputPage::focusAfterActivation(int)
