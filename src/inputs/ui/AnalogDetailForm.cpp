@@ -169,9 +169,12 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
     m_secondLimitRow->addWidget(upperSetpoint);
     m_secondLimitRow->addWidget(alarm);
     m_secondLimitRow->addWidget(shutdown);
-    // A limit row is as high as its controls; a hidden row takes no room.
-    for (QStackedWidget *row : {m_firstLimitRow, m_secondLimitRow})
+    // A limit row is as high as its controls, and keeps its room while
+    // hidden: the rows below stay where the user aims at them.
+    for (QStackedWidget *row : {m_firstLimitRow, m_secondLimitRow}) {
         row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        keepRoomWhenHidden(row);
+    }
     auto *limits = new QWidget(details);
     auto *limitsLayout = new QVBoxLayout(limits);
     limitsLayout->setContentsMargins(0, 0, 0, 0);
@@ -191,9 +194,18 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
     bottomLayout->addLayout(left);
     bottomLayout->addWidget(rpmGraph, 1);
     // Only the comments grow with the page: the options, limits and graph
-    // keep the height they need, so hidden parts leave no empty band.
+    // keep the height they need.
     bottom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     panel(AnalogPanel::Bottom, bottom, {});
+    // The parts that come and go one above the other keep their room, so
+    // that picking another channel or event moves no control below them.
+    // (The units lists and the signal list share a line with the control
+    // beside them and move nothing.)
+    // The event line and the bottom are rows of the form below, which keep
+    // their room in holders.
+    for (const AnalogPanel which :
+         {AnalogPanel::ActionType, AnalogPanel::InitialDelay, AnalogPanel::Limits, AnalogPanel::RpmGraph})
+        keepRoomWhenHidden(m_panelWidgets.value(which));
 
     auto *form = new QFormLayout(details);
     // The fields line up with the Active box above them.
@@ -201,13 +213,17 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
     form->addRow(inputTypeLabel, typeAndSignalRow(details, inputType, signalPanel));
     form->addRow(descriptionLabel, controlRow(details, {description, longDescriptionNotice}, false));
     form->addRow(rangeLabel, controlRow(details, {sensorMin, to, sensorMax}));
-    form->addRow(unitsLabel, controlRow(details, {unitsPanel, busUnitsPanel}));
+    // Either units list shows, in the same place; the line is as high as the
+    // taller, whichever it is.
+    QWidget *unitsRow = controlRow(details, {unitsPanel, busUnitsPanel});
+    unitsRow->setMinimumHeight(std::max(unitsPanel->sizeHint().height(), busUnitsPanel->sizeHint().height()));
+    form->addRow(unitsLabel, unitsRow);
     form->addRow(doubleScale);
     // The limit direction and delay below the action, so that the details
     // fit beside the list in a small window.
     form->addRow(eventLabel, controlRow(details, {action}));
-    form->setWidget(form->rowCount(), QFormLayout::FieldRole, actionInfo);
-    form->addRow(bottom);
+    form->setWidget(form->rowCount(), QFormLayout::FieldRole, roomHolder(details, actionInfo));
+    form->addRow(roomHolder(details, bottom));
     form->addRow(commentsLabel, comments);
 
     auto *layout = new QVBoxLayout(this);

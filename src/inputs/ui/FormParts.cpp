@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace inputs::ui {
 
@@ -14,8 +15,29 @@ QLabel *noticeIcon(QWidget *parent, const QString &toolTip)
     const int size = parent->style()->pixelMetric(QStyle::PM_SmallIconSize);
     label->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
     label->setToolTip(toolTip);
+    // The icon comes and goes with the row on view; its row keeps its
+    // height and the controls beside it their place.
+    keepRoomWhenHidden(label);
     label->hide();
     return label;
+}
+
+void keepRoomWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+QWidget *roomHolder(QWidget *parent, QWidget *widget)
+{
+    auto *holder = new QWidget(parent);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    widget->setParent(holder);
+    layout->addWidget(widget);
+    keepRoomWhenHidden(widget);
+    return holder;
 }
 
 QWidget *controlRow(QWidget *parent, std::initializer_list<QWidget *> widgets, bool stretch)
@@ -44,6 +66,9 @@ QWidget *typeAndSignalRow(QWidget *parent, QComboBox *type, QWidget *signal)
     // stretch after it takes the room while it is hidden.
     layout->addWidget(signal, 1);
     layout->addStretch();
+    // The signal list is a little taller than the type list: its room stays
+    // while it is hidden, so the row keeps its height from input to input.
+    keepRoomWhenHidden(signal);
     return row;
 }
 

@@ -11,8 +11,15 @@ class QLabel;
 
 namespace inputs::ui {
 
-// A warning icon whose tool tip is the notice; hidden until the page shows it.
+// A warning icon whose tool tip is the notice; hidden until the page shows
+// it, and keeping its room while hidden.
 QLabel *noticeIcon(QWidget *parent, const QString &toolTip);
+// The widget keeps its room in its box layout while hidden, so that a part
+// of a form that comes and goes with the row on view moves nothing below it.
+void keepRoomWhenHidden(QWidget *widget);
+// The same for a row of a form layout, which gives a hidden widget's room
+// away: the widget in a holder that stays shown, to put into the form.
+QWidget *roomHolder(QWidget *parent, QWidget *widget);
 // The widgets side by side in a container of their own, flush left unless
 // `stretch` is false.
 QWidget *controlRow(QWidget *parent, std::initializer_list<QWidget *> widgets, bool stretch = true);

@@ -65,7 +65,8 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
     m_form->setContentsMargins(0, 0, 0, 0);
     m_inputTypeLabel = new QLabel(QStringLiteral("In&put Type"), detail);
     m_inputTypeLabel->setBuddy(inputType);
-    m_form->addRow(m_inputTypeLabel, typeAndSignalRow(detail, inputType, signalContainer));
+    m_inputTypeRow = typeAndSignalRow(detail, inputType, signalContainer);
+    m_form->addRow(roomHolder(detail, m_inputTypeLabel), roomHolder(detail, m_inputTypeRow));
     m_form->addRow(QStringLiteral("Descr&iption"), description);
     auto *actionLabel = new QLabel(QStringLiteral("&Event"), detail);
     actionLabel->setBuddy(action);
@@ -101,7 +102,10 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
 
 void SwitchDetailForm::setInputTypeRowVisible(bool visible)
 {
-    m_form->setRowVisible(0, visible);
+    // The row keeps its room while hidden, so that the controls below stay
+    // put from channel to channel.
+    m_inputTypeLabel->setVisible(visible);
+    m_inputTypeRow->setVisible(visible);
 }
 
 bool SwitchDetailForm::inputTypeRowVisible() const

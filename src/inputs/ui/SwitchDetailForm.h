@@ -60,6 +60,7 @@ public:
 private:
     QFormLayout *m_form;
     QLabel *m_inputTypeLabel;
+    QWidget *m_inputTypeRow;
     QLabel *m_initialDelayLabel;
 };
 
