@@ -28,6 +28,9 @@ inline constexpr const char *FileOpenLocationAlways = "FileOpenLocationAlways";
 inline constexpr const char *FileSaveLocation = "FileSaveLocation";
 inline constexpr const char *FileSaveLocationAlways = "FileSaveLocationAlways";
 inline constexpr const char *InfoTemplate = "InfoTemplate";
+// Prefix of the values "LastFolder<kind>": the folder a file dialog for
+// that kind of file was last confirmed in.
+inline constexpr const char *LastFolderPrefix = "LastFolder";
 inline constexpr const char *WebSite = "WebSite";
 inline constexpr const char *PrinterDevice = "PrinterDevice";
 inline constexpr const char *PrintState = "PrintState";

@@ -10,6 +10,7 @@
 #include "TabBar.h"
 #include "common/Catalogue.h"
 #include "common/CodeWords.h"
+#include "common/DialogFolders.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
@@ -294,11 +295,16 @@ QString MainWindow::chooseFile(const FileDialogRequest &request)
         dialog.initialFolder = initial.isDir() ? initial.absoluteFilePath() : initial.absolutePath();
         if (!initial.isDir())
             dialog.fileName = request.initialPath;
+    } else {
+        dialog.initialFolder = common::dialogStartFolder(
+            m_state.hasSetup() ? m_state.setup().filePath() : QString(), request.folderKind);
     }
     projectfiles::ProjectFileDialogs &dialogs = m_projectFiles->dialogs();
     const std::optional<QString> chosen = request.kind == FileDialogRequest::Save
                                               ? dialogs.chooseFileToSave(dialog)
                                               : dialogs.chooseFileToOpen(dialog);
+    if (chosen && !chosen->isEmpty())
+        common::rememberDialogFolder(request.folderKind, *chosen);
     return chosen.value_or(QString());
 }
 

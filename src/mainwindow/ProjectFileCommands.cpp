@@ -4,6 +4,7 @@
 #include "ProjectFilePaths.h"
 #include "WindowCaption.h"
 
+#include "common/DialogFolders.h"
 #include "common/Messages.h"
 
 namespace mainwindow::projectfiles {
@@ -71,7 +72,12 @@ void ProjectFileCommands::startNewSetup()
 std::optional<QString> ProjectFileCommands::askForFile(DialogKind kind, const QString &title,
                                                        const QString &initialFolder, bool folderMustExist)
 {
-    const FileDialogRequest request{title, initialFolder, m_dialogFileName, folderMustExist, QString()};
+    // Without a remembered folder the dialog starts beside the open project
+    // or in the documents folder, not in the working directory.
+    const QString folder = initialFolder.isEmpty()
+                               ? common::dialogStartFolder(m_s.document.filePath(), QString())
+                               : initialFolder;
+    const FileDialogRequest request{title, folder, m_dialogFileName, folderMustExist, QString()};
     const std::optional<QString> chosen = kind == DialogKind::Open ? m_s.dialogs.chooseFileToOpen(request)
                                                                    : m_s.dialogs.chooseFileToSave(request);
     if (!chosen || chosen->isEmpty())

@@ -51,6 +51,10 @@ public:
         // "Text Files (*.txt)" and the like.
         QString filter;
         QString initialPath;
+        // The kind of file (common::dialogkind): without an initial path the
+        // dialog starts in the project's folder, else where a file of this
+        // kind was last chosen, else in the documents folder.
+        QString folderKind = {};
     };
     virtual QString chooseFile(const FileDialogRequest &request) = 0;
 

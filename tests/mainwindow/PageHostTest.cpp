@@ -6,10 +6,14 @@
 #include "TestEnvironment.h"
 #include "WhenModal.h"
 
+#include "common/DialogFolders.h"
 #include "common/Messages.h"
+#include "pagekit/ProgramState.h"
+#include "setup/Setup.h"
 
 #include <QFile>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 using MainWindowPageHost = MainWindowFixture;
 
@@ -66,6 +70,46 @@ TEST_F(MainWindowPageHost, ACancelledSaveDialogChoosesNoFileAndAddsNoProjectSuff
         host.chooseFile({pagekit::PageHost::FileDialogRequest::Save, QStringLiteral("Save Info Template"),
                          QStringLiteral("Info Templates (*.txt)"), dir})
             .isEmpty());
+}
+
+// A page's dialog without a file of its own starts in the documents folder,
+// then where a file of its kind was last chosen, and beside the open
+// project once there is one; never in the working directory.
+TEST_F(MainWindowPageHost, APagesDialogStartsBesideTheProjectElseInTheLastFolderElseInDocuments)
+{
+    ASSERT_TRUE(QDir().mkpath(QDir::homePath())); // as every user has one
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QDir(documents).exists() ? QDir::cleanPath(documents) : QDir::homePath();
+    const QString chosenFolder = testenv::makeTempDir();
+    const QString projectFolder = testenv::makeTempDir();
+    pagekit::PageHost &host = mainWindow();
+    ASSERT_TRUE(start().showWindow);
+    const pagekit::PageHost::FileDialogRequest exportAlarms{
+        pagekit::PageHost::FileDialogRequest::Save, QStringLiteral("Export SPN Alarm to file"),
+        QStringLiteral("Text Files (*.txt)"), QString(), QString::fromUtf8(common::dialogkind::SpnAlarms)};
+
+    QStringList startedIn;
+    const auto answer = [&](const QString &choice) {
+        whenModal<QFileDialog>([&startedIn, choice](QFileDialog *d) {
+            startedIn << d->directory().absolutePath();
+            if (choice.isEmpty()) {
+                d->reject();
+                return;
+            }
+            d->selectFile(choice);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+    };
+    answer(chosenFolder + "/alarms.txt");
+    EXPECT_EQ(host.chooseFile(exportAlarms), chosenFolder + "/alarms.txt");
+    answer(QString());
+    host.chooseFile(exportAlarms);
+    ASSERT_TRUE(mainWindow().state().setup().saveFile(projectFolder + "/Pump.pwf3"));
+    answer(QString());
+    host.chooseFile(exportAlarms);
+    EXPECT_EQ(startedIn.join('\n').toStdString(),
+              QStringList({fallback, chosenFolder, projectFolder}).join('\n').toStdString());
+    EXPECT_FALSE(startedIn.contains(QDir::currentPath()));
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "common/Messages.h"
 #include "mainwindow/ProjectFilePaths.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +255,23 @@ TEST(FileOpen, DialogUsesAndUpdatesTheRememberedFolder)
     r.commands.fileOpen();
     EXPECT_EQ(r.dialogs.openRequests.back().fileName, other);
     (void)file;
+}
+
+// The working directory is wherever the program was started from: the
+// dialog starts beside the open project or in the documents folder instead.
+TEST(FileOpen, WithoutARememberedFolderTheDialogStartsBesideTheProjectOrInDocuments)
+{
+    Rig r;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    r.dialogs.openAnswers.push_back(std::nullopt);
+    r.commands.fileOpen();
+    r.openAsCurrent(r.project("p.pwf3", "3.0"));
+    r.dialogs.openAnswers.push_back(std::nullopt);
+    r.commands.fileOpen();
+    ASSERT_EQ(r.dialogs.openRequests.size(), 2u);
+    EXPECT_EQ(r.dialogs.openRequests[0].initialFolder,
+              QDir(documents).exists() ? QDir::cleanPath(documents) : QDir::homePath());
+    EXPECT_EQ(r.dialogs.openRequests[1].initialFolder, r.dir);
 }
 
 TEST(FileOpen, FailedPageRefreshGivesNoRecentEntry)

@@ -1,5 +1,6 @@
 #include "ImageFileCommands.h"
 
+#include "common/DialogFolders.h"
 #include "link/SetupImageFile.h"
 #include "setup/Setup.h"
 
@@ -14,16 +15,17 @@ const QString kSaveTitle = QStringLiteral("Save Log File");
 
 class SystemImageFileDialogs final : public ImageFileDialogs {
 public:
-    std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter) override
+    std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter,
+                                            const QString &startFolder) override
     {
-        const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+        const QString path = QFileDialog::getOpenFileName(parent, QString(), startFolder, filter);
         return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
     }
-    std::optional<QString> chooseFileToSave(QWidget *parent, const QString &title,
-                                            const QString &filter) override
+    std::optional<QString> chooseFileToSave(QWidget *parent, const QString &title, const QString &filter,
+                                            const QString &startFolder) override
     {
         // QFileDialog asks before it replaces an existing file.
-        const QString path = QFileDialog::getSaveFileName(parent, title, QString(), filter);
+        const QString path = QFileDialog::getSaveFileName(parent, title, startFolder, filter);
         return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
     }
 };
@@ -32,6 +34,18 @@ ImageFileDialogs *&installedDialogs()
 {
     static ImageFileDialogs *dialogs = nullptr;
     return dialogs;
+}
+
+// The image files are debug files of their own kind: they start where the
+// last one went, never in the working directory.
+std::optional<QString> chooseImageFileToSave(QWidget *parent, const QString &projectFilePath)
+{
+    const QString kind = QString::fromUtf8(common::dialogkind::SetupImage);
+    const auto path = imageFileDialogs().chooseFileToSave(parent, kSaveTitle, kFilter,
+                                                          common::dialogStartFolder(projectFilePath, kind));
+    if (path)
+        common::rememberDialogFolder(kind, *path);
+    return path;
 }
 
 } // namespace
@@ -49,7 +63,7 @@ void setImageFileDialogs(ImageFileDialogs *dialogs)
 
 common::Status saveWordImageFile(QWidget *parent, const setup::SetupImage &words)
 {
-    const auto path = imageFileDialogs().chooseFileToSave(parent, kSaveTitle, kFilter);
+    const auto path = chooseImageFileToSave(parent, QString());
     if (!path)
         return common::Status::ok();
     return writeImageFile(*path, words);
@@ -57,7 +71,7 @@ common::Status saveWordImageFile(QWidget *parent, const setup::SetupImage &words
 
 common::Status saveSetupImageFile(QWidget *parent, const setup::Setup &setup)
 {
-    const auto path = imageFileDialogs().chooseFileToSave(parent, kSaveTitle, kFilter);
+    const auto path = chooseImageFileToSave(parent, setup.filePath());
     if (!path)
         return common::Status::ok();
     return writeImageFile(*path, setup.encodeImage());
@@ -66,9 +80,12 @@ common::Status saveSetupImageFile(QWidget *parent, const setup::Setup &setup)
 common::Result<bool> readSetupImageFile(QWidget *parent, bool swap, setup::Setup &setup,
                                         const QString &firmware)
 {
-    const auto path = imageFileDialogs().chooseFileToOpen(parent, kFilter);
+    const QString kind = QString::fromUtf8(common::dialogkind::SetupImage);
+    const auto path = imageFileDialogs().chooseFileToOpen(parent, kFilter,
+                                                          common::dialogStartFolder(setup.filePath(), kind));
     if (!path)
         return common::Result<bool>::ok(false);
+    common::rememberDialogFolder(kind, *path);
     if (const common::Status decoded = decodeImageFile(*path, swap, setup, firmware); !decoded)
         return common::Result<bool>::fail(decoded.error());
     return common::Result<bool>::ok(true);

@@ -24,11 +24,13 @@ namespace unitlink::ui {
 class ImageFileDialogs {
 public:
     virtual ~ImageFileDialogs() = default;
-    // The chosen path; nothing when the user cancelled.
-    virtual std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter) = 0;
+    // The chosen path; nothing when the user cancelled. The dialog starts
+    // in startFolder.
+    virtual std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter,
+                                                    const QString &startFolder) = 0;
     // Asks before an existing file is replaced.
     virtual std::optional<QString> chooseFileToSave(QWidget *parent, const QString &title,
-                                                    const QString &filter) = 0;
+                                                    const QString &filter, const QString &startFolder) = 0;
 };
 
 // The dialogs in use: the system's unless others were set; nullptr puts the

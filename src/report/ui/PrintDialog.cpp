@@ -3,6 +3,7 @@
 #include "PrintPlatform.h"
 #include "report/PreviewRules.h"
 
+#include "common/DialogFolders.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
 
@@ -17,8 +18,8 @@
 
 namespace report::ui {
 
-PrintDialog::PrintDialog(PrintPlatform &platform, const QString &documentName, QWidget *parent)
-    : QDialog(parent), m_platform(platform), m_documentName(documentName)
+PrintDialog::PrintDialog(PrintPlatform &platform, const QString &pdfPath, QWidget *parent)
+    : QDialog(parent), m_platform(platform), m_pdfPath(pdfPath)
 {
     setWindowTitle(QStringLiteral("Print"));
     if (parent)
@@ -109,10 +110,10 @@ void PrintDialog::confirm()
 
 void PrintDialog::savePdf()
 {
-    const std::optional<QString> path =
-        m_platform.choosePdfFile(this, m_documentName + QStringLiteral(".pdf"));
+    const std::optional<QString> path = m_platform.choosePdfFile(this, m_pdfPath);
     if (!path)
         return; // no file, no output: the dialog stays open
+    common::rememberDialogFolder(QString::fromUtf8(common::dialogkind::Pdf), *path);
     m_job = PrintJob{};
     m_job.preview = m_preview->isChecked();
     m_job.pdfPath = *path;

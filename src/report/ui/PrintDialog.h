@@ -28,7 +28,8 @@ struct PrintJob {
 class PrintDialog : public QDialog {
     Q_OBJECT
 public:
-    PrintDialog(PrintPlatform &platform, const QString &documentName, QWidget *parent = nullptr);
+    // pdfPath: the file offered when the report is saved as PDF.
+    PrintDialog(PrintPlatform &platform, const QString &pdfPath, QWidget *parent = nullptr);
 
     // What OK chose; valid after exec() returned Accepted.
     PrintJob job() const { return m_job; }
@@ -49,7 +50,7 @@ private:
     void savePdf();
 
     PrintPlatform &m_platform;
-    QString m_documentName;
+    QString m_pdfPath;
     QString m_printer;
     PrintJob m_job;
     QLabel *m_printerLabel = nullptr;

@@ -3,7 +3,9 @@
 #include "PrintPlatform.h"
 #include "report/PreviewRules.h"
 #include "report/ReportBuilder.h"
+#include "setup/Setup.h"
 
+#include "common/DialogFolders.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
 #include "common/ui/SharedIcons.h"
@@ -241,7 +243,7 @@ bool PrintWindow::run(bool printDirectly)
             printDocument();
         }
     } else {
-        PrintDialog dialog(m_platform, QFileInfo(m_doc.documentName()).completeBaseName(), parentWidget());
+        PrintDialog dialog(m_platform, pdfPathOffered(), parentWidget());
         if (dialog.exec() == QDialog::Accepted) {
             // The report goes on the paper of the printer chosen in the
             // dialog, which need not be the default printer's.
@@ -260,6 +262,15 @@ bool PrintWindow::run(bool printDirectly)
     }
     unload();
     return m_printed;
+}
+
+QString PrintWindow::pdfPathOffered() const
+{
+    // "Pump 2.pwf3" becomes "Pump 2.pdf", beside the project.
+    const QString projectPath = m_sources.setup ? m_sources.setup->filePath() : QString();
+    return common::dialogStartPath(projectPath, QString::fromUtf8(common::dialogkind::Pdf),
+                                   QFileInfo(m_doc.documentName()).completeBaseName() +
+                                       QStringLiteral(".pdf"));
 }
 
 void PrintWindow::preparePreview(const PrintJob &job)

@@ -78,6 +78,7 @@ private:
     void closePreview();
     // Sends the document where the job says; the status text names where.
     void printDocument();
+    QString pdfPathOffered() const;
     void showPrintFailure(const QString &reason);
 
     PrintPlatform &m_platform;

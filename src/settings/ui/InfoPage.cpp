@@ -5,6 +5,7 @@
 #include "pagekit/Page.h"
 #include "settings/InfoTemplate.h"
 
+#include "common/DialogFolders.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
 #include "pagekit/PageHost.h"
@@ -149,7 +150,8 @@ void InfoPage::storeInfoText()
 void InfoPage::loadTemplate()
 {
     const QString path = m_host.chooseFile({Request::Open, QStringLiteral("Load Info Template"),
-                                            kTemplateFilter, common::registry::getInfoTemplate()});
+                                            kTemplateFilter, common::registry::getInfoTemplate(),
+                                            QString::fromUtf8(common::dialogkind::InfoTemplate)});
     if (path.isEmpty())
         return;
     const infowindow::TemplateLoad load = infowindow::loadTemplateFile(path);
@@ -176,7 +178,7 @@ void InfoPage::loadTemplate()
 void InfoPage::saveTemplate()
 {
     Request request{Request::Save, QStringLiteral("Save Info Template"), kTemplateFilter,
-                    common::registry::getInfoTemplate()};
+                    common::registry::getInfoTemplate(), QString::fromUtf8(common::dialogkind::InfoTemplate)};
     QString path;
     for (;;) {
         path = m_host.chooseFile(request);

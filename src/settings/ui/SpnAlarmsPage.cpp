@@ -6,6 +6,7 @@
 #include "settings/SpnAlarmFile.h"
 #include "settings/SpnAlarmTable.h"
 
+#include "common/DialogFolders.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "pagekit/ItemBinder.h"
@@ -258,7 +259,8 @@ void SpnAlarmsPage::showError(const QString &title, const QString &text)
 void SpnAlarmsPage::exportAlarms()
 {
     const QString path =
-        m_host.chooseFile({Request::Save, QStringLiteral("Export SPN Alarm to file"), kSpnFilter, QString()});
+        m_host.chooseFile({Request::Save, QStringLiteral("Export SPN Alarm to file"), kSpnFilter, QString(),
+                           QString::fromUtf8(common::dialogkind::SpnAlarms)});
     if (path.isEmpty())
         return;
     const common::Status written = spnfile::exportFile(path, m_host.state().setup());
@@ -280,8 +282,8 @@ void SpnAlarmsPage::importAlarms()
                                                   common::messages::DefaultButton2) != common::messages::Yes)
             return;
     }
-    const QString path =
-        m_host.chooseFile({Request::Open, QStringLiteral("Import SPN Alarms"), kSpnFilter, QString()});
+    const QString path = m_host.chooseFile({Request::Open, QStringLiteral("Import SPN Alarms"), kSpnFilter,
+                                            QString(), QString::fromUtf8(common::dialogkind::SpnAlarms)});
     if (path.isEmpty())
         return;
     const spnfile::ImportRead read = spnfile::readImportFile(path);

@@ -330,17 +330,21 @@ class ImageFileRuns : public TransferCommands {
 protected:
     class Dialogs : public unitlink::ui::ImageFileDialogs {
     public:
-        std::optional<QString> chooseFileToOpen(QWidget *, const QString &) override
+        std::optional<QString> chooseFileToOpen(QWidget *, const QString &, const QString &start) override
         {
+            startFolders << start;
             ++opened;
             return openPath;
         }
-        std::optional<QString> chooseFileToSave(QWidget *, const QString &, const QString &) override
+        std::optional<QString> chooseFileToSave(QWidget *, const QString &, const QString &,
+                                                const QString &start) override
         {
+            startFolders << start;
             return savePaths.isEmpty() ? std::nullopt : std::optional<QString>(savePaths.takeFirst());
         }
         std::optional<QString> openPath;
         QStringList savePaths;
+        QStringList startFolders;
         int opened = 0;
     };
 
@@ -473,6 +477,9 @@ TEST_F(ImageFileRuns, TheTransferDialogSavesTheImageItReadOrEncoded)
     ASSERT_TRUE(run(TransferDialog::Transmit));
     EXPECT_EQ(saved("transmitted.log"), host.state().setup().encodeImage())
         << "the image as encoded, before the unit's counters went into it";
+    ASSERT_EQ(dialogs.startFolders.size(), 2);
+    EXPECT_NE(dialogs.startFolders[0], QDir::currentPath()) << "never the working directory";
+    EXPECT_EQ(dialogs.startFolders[1], QDir(folder).absolutePath()) << "where the last image file went";
 }
 
 } // namespace

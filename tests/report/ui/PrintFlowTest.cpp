@@ -6,6 +6,7 @@
 #include "FakePrintPlatform.h"
 #include "PdfTools.h"
 #include "QtPrinters.h"
+#include "TestEnvironment.h"
 #include "common/LocaleInfo.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -318,10 +320,42 @@ TEST_F(PrintFlowTest, WithoutAPrinterTheDialogWritesAPdf)
     window.setReport(sources());
     window.run(false);
     EXPECT_TRUE(dialogSeen);
-    EXPECT_EQ(platform.pdfSuggestions.value(0), "Parvel R3 Configuration.pdf");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(
+        platform.pdfSuggestions.value(0),
+        QDir(QDir(documents).exists() ? documents : QDir::homePath()).filePath("Parvel R3 Configuration.pdf"))
+        << "a new project's report is offered in the documents folder, never in the working directory";
     EXPECT_TRUE(platform.jobs.isEmpty());
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(statusTexts, QStringList{common::messages::getMessageText(255, QDir::toNativeSeparators(pdf))});
+}
+
+// A saved project's PDF is offered beside it under the project's name; the
+// folder chosen for a PDF is where the next new project's PDF is offered.
+TEST_F(PrintFlowTest, ThePdfIsOfferedBesideTheProjectUnderItsName)
+{
+    const QString projectFolder = testenv::makeTempDir();
+    const QString pdfFolder = testenv::makeTempDir();
+    ASSERT_TRUE(setup.saveFile(projectFolder + "/Pump 2.pwf3"));
+    platform.printers.clear();
+    platform.defaultPrinter.clear();
+    const auto savePdf = [&](const QString &answer) {
+        QTimer::singleShot(0, [&, answer] {
+            auto *dialog = qobject_cast<PrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            platform.pdfAnswer = answer;
+            dialog->buttons()->button(QDialogButtonBox::Ok)->click();
+        });
+        PrintWindow window(platform);
+        window.setReport(sources());
+        return window.run(false);
+    };
+    EXPECT_TRUE(savePdf(pdfFolder + "/elsewhere.pdf"));
+    EXPECT_EQ(platform.pdfSuggestions.value(0), projectFolder + "/Pump 2.pdf");
+
+    setup = setup::Setup(); // a new project without a file
+    EXPECT_TRUE(savePdf(pdfFolder + "/second.pdf"));
+    EXPECT_EQ(platform.pdfSuggestions.value(1), pdfFolder + "/Parvel R3 Configuration.pdf");
 }
 
 TEST_F(PrintFlowTest, CancelInTheDialogPrintsNothing)
