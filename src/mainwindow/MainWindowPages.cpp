@@ -165,6 +165,13 @@ void MainWindow::onTabBarClicked()
         m_tabBarBusy = false;
         return;
     }
+    // A tab the program selects (a project shown in another operation mode
+    // brings back the Main page) is no leaving by the user: the page on
+    // view is not checked, so showing a project asks nothing.
+    if (m_selectingTab) {
+        showPage(m_tabBar->selectedNumber() - 1);
+        return;
+    }
     const bool ok = m_currentPage == kNoPage || validatePage(m_currentPage);
     if (ok) {
         showPage(m_tabBar->selectedNumber() - 1);
@@ -187,8 +194,10 @@ void MainWindow::showPage(int tabPosition)
     QWidget *shown = page(container).widget();
     shown->setEnabled(true);
     m_pageStack->setCurrentWidget(shown);
-    const common::Status refreshed = runPageRefresh(container);
+    // The page is current before its refresh runs: the Main page enables
+    // its Classifiable box only while it is on view.
     m_currentPage = container;
+    const common::Status refreshed = runPageRefresh(container);
     common::messages::showStatusMessage(0);
     if (!refreshed)
         reportError(QStringLiteral("ShowPage"), container, refreshed.error());
@@ -228,7 +237,10 @@ bool MainWindow::validateCurrentPage()
 
 void MainWindow::selectTab(const QString &key)
 {
+    const bool was = m_selectingTab;
+    m_selectingTab = true;
     m_tabBar->selectKey(key);
+    m_selectingTab = was;
 }
 
 void MainWindow::addFuelTab()
