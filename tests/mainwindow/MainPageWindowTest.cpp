@@ -81,9 +81,10 @@ TEST_F(MainPageInTheWindow, FileNewAfterAProjectThatCannotBeClassifiableShowsThe
     setup::Setup offending = setup::Setup::newWithDefaults();
     auto in = *offending.switchInputs().item(1);
     ASSERT_TRUE(in.SetActive(true) && in.SetAction(3) && in.SetBrokenWireDetection(false));
+    offending.clearChanged(); // File New asks nothing
     ASSERT_TRUE(showProject(offending));
     ASSERT_FALSE(mainForm().classifiable->isChecked());
-    window().runCommand(QStringLiteral("NEW"));
+    window().runCommand(QStringLiteral("FILENEW"));
     ASSERT_TRUE(project().mainSettings().Classifiable());
     EXPECT_TRUE(mainForm().classifiable->isChecked());
     EXPECT_TRUE(mainForm().classifiable->isEnabled());
