@@ -84,7 +84,7 @@ TEST_F(MainPageInTheWindow, FileNewAfterAProjectThatCannotBeClassifiableShowsThe
     offending.clearChanged(); // File New asks nothing
     ASSERT_TRUE(showProject(offending));
     ASSERT_FALSE(mainForm().classifiable->isChecked());
-    window().runCommand(QStringLiteral("FILENEW"));
+    window().runCommand(QStringLiteral("FileNew"));
     ASSERT_TRUE(project().mainSettings().Classifiable());
     EXPECT_TRUE(mainForm().classifiable->isChecked());
     EXPECT_TRUE(mainForm().classifiable->isEnabled());
