@@ -6,6 +6,8 @@
 #include "PageWindow.h"
 
 #include "common/Messages.h"
+#include "mainwindow/StatusPanels.h"
+#include "mainwindow/TabBar.h"
 #include "pagekit/Containers.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/Page.h"
@@ -81,9 +83,9 @@ TEST_F(MainPageInTheWindow, FileNewAfterAProjectThatCannotBeClassifiableShowsThe
     setup::Setup offending = setup::Setup::newWithDefaults();
     auto in = *offending.switchInputs().item(1);
     ASSERT_TRUE(in.SetActive(true) && in.SetAction(3) && in.SetBrokenWireDetection(false));
-    offending.clearChanged(); // File New asks nothing
     ASSERT_TRUE(showProject(offending));
     ASSERT_FALSE(mainForm().classifiable->isChecked());
+    project().clearChanged(); // as saved: File New asks nothing
     window().runCommand(QStringLiteral("FileNew"));
     ASSERT_TRUE(project().mainSettings().Classifiable());
     EXPECT_TRUE(mainForm().classifiable->isChecked());
