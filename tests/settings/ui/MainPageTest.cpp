@@ -91,7 +91,7 @@ TEST_F(MainPageEditing, StoredValuesWithoutAnEntryShowNoneAndAreKept)
     EXPECT_EQ(f.language->currentIndex(), -1);
     EXPECT_EQ(f.engineType->currentIndex(), -1);
     EXPECT_EQ(f.engineHours->currentIndex(), -1);
-    EXPECT_FALSE(host.panels.contains("MODE")) << "no mode chosen, no mode handled";
+    EXPECT_EQ(host.panels.value("MODE"), QString()) << "no mode chosen: none is named, not the previous one";
     EXPECT_EQ(main().OperationMode(), 7);
     EXPECT_EQ(main().Language(), 99);
     EXPECT_EQ(main().EngineManufacturer(), 999);
