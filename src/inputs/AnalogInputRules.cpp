@@ -1,11 +1,13 @@
 #include "AnalogInputRules.h"
 
+#include "AnalogPanels.h"
 #include "ChannelLayout.h"
 #include "InputCodes.h"
 #include "OperationModeActions.h"
 #include "StoreSteps.h"
 
 #include "common/Messages.h"
+#include "setup/Member.h"
 #include "setup/Setup.h"
 
 #include <cmath>
@@ -245,6 +247,50 @@ QString defaultAnalogDescription(int channel)
 bool rpmPointsInOrder(int lower, int upper)
 {
     return lower <= upper;
+}
+
+namespace {
+
+bool usesAlarmOrShutdownLimit(int action)
+{
+    return action == Alarm || action == Shutdown || action == WarningAndAlarm || action == WarningAndShutdown;
+}
+
+bool usesWarningLimit(int action)
+{
+    return action == Warning || action == WarningAndAlarm || action == WarningAndShutdown;
+}
+
+} // namespace
+
+std::optional<SensorRangeProblem> sensorRangeProblem(const setup::AnalogInputView &input)
+{
+    if (!input.Active() || readsEngineBus(input.InputType()))
+        return std::nullopt;
+    using setup::AnalogInputMember;
+    const auto shown = [](AnalogInputMember member, qint64 stored) {
+        return setup::shownText(setup::describe(member), double(stored));
+    };
+    const qint64 minimum = input.SensorMin();
+    const qint64 maximum = input.SensorMax();
+    if (minimum >= maximum)
+        return SensorRangeProblem{kSensorMinRangeText, {shown(AnalogInputMember::SensorMax, maximum)}};
+    const auto outside = [&](qint64 limit) { return limit < minimum || limit > maximum; };
+    const int action = input.Action();
+    if ((usesAlarmOrShutdownLimit(action) && outside(input.Limit(0))) ||
+        (usesWarningLimit(action) && outside(input.Limit(1))))
+        return SensorRangeProblem{
+            kLimitRangeText,
+            {shown(AnalogInputMember::SensorMin, minimum), shown(AnalogInputMember::SensorMax, maximum)}};
+    return std::nullopt;
+}
+
+int firstSensorRangeProblem(const setup::Setup &project)
+{
+    for (const setup::AnalogInputView input : project.analogInputs())
+        if (sensorRangeProblem(input))
+            return input.traceChannel();
+    return 0;
 }
 
 } // namespace inputs

@@ -10,6 +10,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace setup {
 class AnalogInput;
@@ -104,5 +107,19 @@ QString defaultAnalogDescription(int channel);
 // above the upper one (equal speeds are valid).
 inline constexpr int kRpmPointsOrderMessage = 828;
 bool rpmPointsInOrder(int lower, int upper);
+
+// What the unit cannot work with in an active terminal input's range: its
+// minimum not below its maximum (message 820, the maximum), or a limit its
+// action uses outside the range (message 824, minimum and maximum), as a
+// project file may bring or the boxes leave on the way to a value. The
+// arguments are shown values. An engine-bus input takes its range from its
+// signal and is not checked here.
+struct SensorRangeProblem {
+    int message = 0;
+    QStringList args;
+};
+std::optional<SensorRangeProblem> sensorRangeProblem(const setup::AnalogInputView &input);
+// The first active input with such a problem, in channel order; 0 when none has.
+int firstSensorRangeProblem(const setup::Setup &project);
 
 } // namespace inputs

@@ -78,23 +78,36 @@ QList<SerialPortEntry> numberedSerialPorts(const SerialPortProbe &probe)
     return ports;
 }
 
-namespace {
-
-QString deviceOf(int n, const QList<SerialPortEntry> &ports)
+QStringList commPortDevices(const SerialPortProbe &probe)
 {
-    const QString configured = common::registry::getCommDevice(n);
-    if (!configured.isEmpty())
-        return configured;
-    return n <= ports.size() ? ports.at(n - 1).device : QString();
+    QStringList devices;
+    for (int n = 1; n <= kMaxCommPort; ++n)
+        devices << common::registry::getCommDevice(n);
+    // A device named for one number does not take a second one.
+    QList<SerialPortEntry> unnamed = numberedSerialPorts(probe);
+    unnamed.removeIf([&devices](const SerialPortEntry &port) { return devices.contains(port.device); });
+    for (QString &device : devices) {
+        if (unnamed.isEmpty())
+            break;
+        if (device.isEmpty())
+            device = unnamed.takeFirst().device;
+    }
+    return devices;
 }
-
-} // namespace
 
 QString serialPortDevice(int n, const SerialPortProbe &probe)
 {
     if (n < 1 || n > kMaxCommPort)
         return QString();
-    return deviceOf(n, numberedSerialPorts(probe));
+    return commPortDevices(probe).at(n - 1);
+}
+
+void storeCommPort(int n, const SerialPortProbe &probe)
+{
+    common::registry::setCommPort(n);
+    const QString device = serialPortDevice(n, probe);
+    if (!device.isEmpty())
+        common::registry::setCommDevice(n, device);
 }
 
 bool portExists(int n, const SerialPortProbe &probe)
@@ -103,24 +116,33 @@ bool portExists(int n, const SerialPortProbe &probe)
     return !device.isEmpty() && probe.canOpen(device);
 }
 
+QString commPortEntryText(int n, const QString &device, bool opens)
+{
+    QString text = QStringLiteral("COM%1").arg(n);
+    if (!device.isEmpty())
+        text += QStringLiteral("   ") + device;
+    if (!opens)
+        text += QStringLiteral("   *");
+    return text;
+}
+
 void fillCommPortCombo(common::ComboSink &list, bool shiftHeld, const SerialPortProbe &probe)
 {
     // Probing every port may take a moment.
     common::ComboBusyScope busy(list);
     list.clear();
-    const QList<SerialPortEntry> ports = numberedSerialPorts(probe);
+    const QStringList devices = commPortDevices(probe);
     for (int n = 1; n <= kMaxCommPort; ++n) {
-        const QString device = deviceOf(n, ports);
+        const QString &device = devices.at(n - 1);
         const bool opens = !device.isEmpty() && probe.canOpen(device);
         if (n > kAlwaysListedCommPorts && !opens && !shiftHeld)
             continue;
-        QString text = QStringLiteral("COM%1").arg(n);
-        if (!opens)
-            text += QStringLiteral("   *");
+        QString toolTip = device;
         if (device.isEmpty())
-            list.addItem(text, n);
-        else
-            list.addItemWithToolTip(text, n, device);
+            toolTip = QStringLiteral("No serial port of this computer stands behind COM%1.").arg(n);
+        else if (!opens)
+            toolTip = QStringLiteral("%1 is not there or is in use by another program.").arg(device);
+        list.addItemWithToolTip(commPortEntryText(n, device, opens), n, toolTip);
     }
 }
 
@@ -129,7 +151,8 @@ QString commPortWarning(const QString &entryText)
     const QString text = entryText.trimmed();
     if (!text.endsWith(QLatin1Char('*')))
         return QString();
-    const QString name = text.left(text.indexOf(QLatin1Char('*'))).trimmed();
+    // The name is the entry's first word; a device may follow it.
+    const QString name = text.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
     return QStringLiteral("Commport %1 does not appear to be available on your computer").arg(name);
 }
 

@@ -7,12 +7,14 @@
 
 // The serial ports of this computer under the names the program shows and
 // stores: "COM" followed by a number n from 1 to 32, n being the value of
-// the "CommPort" setting. COMn is the n-th port in a fixed order: the
-// built-in ports (ttyS*) first, then other serial devices, then USB adapters
-// (ttyUSB*, ttyACM*), each group in natural name order. Built-in ports thus
-// keep their numbers when an adapter is plugged in or out. The setting
-// "CommDevice<n>" points COMn at any other device instead (a pseudo-terminal
-// of the simulated unit, a port the system does not list).
+// the "CommPort" setting. The setting "CommDevice<n>" names the device that
+// COMn stands for (an adapter chosen before, a pseudo-terminal of the
+// simulated unit). The ports the system lists that no "CommDevice<n>" names
+// take the free numbers in a fixed order: the built-in ports (ttyS*) first,
+// then other serial devices, then USB adapters (ttyUSB*, ttyACM*), each
+// group in natural name order. So a plugged-in adapter appears without any
+// editing, and choosing it stores its device with its number, which keeps
+// the number when other adapters come and go.
 namespace unitlink {
 
 inline constexpr int kMaxCommPort = 32;
@@ -36,28 +38,38 @@ public:
 // The probe of the running system.
 const SerialPortProbe &systemSerialPorts();
 
-// The available ports in COM numbering order: entry i is COM(i + 1).
+// The available ports in the order in which they take free numbers.
 QList<SerialPortEntry> numberedSerialPorts(const SerialPortProbe &probe = systemSerialPorts());
 
-// The device behind COMn: the "CommDevice<n>" setting when it is set, else
-// the n-th numbered port; empty when no port has that number.
+// The device behind every port number: entry n - 1 for COMn, empty where
+// no device stands behind the number.
+QStringList commPortDevices(const SerialPortProbe &probe = systemSerialPorts());
+
+// The device behind COMn; empty when none stands behind it.
 QString serialPortDevice(int n, const SerialPortProbe &probe = systemSerialPorts());
+
+// Stores the user's choice of COMn: "CommPort" and, when a device stands
+// behind it now, "CommDevice<n>", so that the port keeps its number.
+void storeCommPort(int n, const SerialPortProbe &probe = systemSerialPorts());
 
 // True when COMn exists and can be opened.
 bool portExists(int n, const SerialPortProbe &probe = systemSerialPorts());
 
 // Clears the list and lists COM1..COM32 in ascending order, each with its
-// number as item data and its device as tool tip. A port that cannot be
-// opened gets three blanks and "*" appended. Ports 1 to 10 are always listed,
-// ports 11 to 32 only when they can be opened or while Shift is held. The
-// port and options dialogs hand in their combo boxes through
-// common::ui::ComboBoxSink.
+// number as item data and its device after three blanks ("COM3   /dev/ttyUSB0").
+// A port that cannot be opened gets three blanks and "*" appended, and its
+// tool tip says why. Ports 1 to 10 are always listed, ports 11 to 32 only
+// when they can be opened or while Shift is held. The port and options
+// dialogs hand in their combo boxes through common::ui::ComboBoxSink.
 void fillCommPortCombo(common::ComboSink &list, bool shiftHeld,
                        const SerialPortProbe &probe = systemSerialPorts());
 
-// The warning for a chosen entry: for a marked entry ("COM3   *") the text
-// "Commport COM3 does not appear to be available on your computer", for any
-// other entry the empty text.
+// The text of a port's entry, as the list shows it.
+QString commPortEntryText(int n, const QString &device, bool opens);
+
+// The warning for a chosen entry: for a marked entry ("COM3   *" or
+// "COM3   /dev/ttyUSB0   *") the text "Commport COM3 does not appear to be
+// available on your computer", for any other entry the empty text.
 QString commPortWarning(const QString &entryText);
 
 } // namespace unitlink

@@ -67,7 +67,7 @@ OptionsApplyResult OptionsApplier::apply(const OptionsChoice &choice)
     }
 
     if (choice.commPort)
-        m_settings.setCommPort(*choice.commPort);
+        m_settings.setCommPort(*choice.commPort, choice.commDevice);
     m_settings.setText("FileOpenLocationAlways", flag(folders.openAlways));
     if (!folders.openFolder.isEmpty())
         m_settings.setText("FileOpenLocation", folders.openFolder);

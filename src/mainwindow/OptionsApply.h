@@ -30,6 +30,7 @@ struct OptionsChoice {
     FolderOptions folders;
     // Only when the port page was shown and a port is selected.
     std::optional<int> commPort;
+    QString commDevice; // the device behind the chosen port; may be empty
 };
 
 struct OptionsApplyResult {

@@ -43,12 +43,12 @@ QLabel *makeWarningMarker(QWidget *parent, const QString &objectName)
 
 // Inserts a stored port that the list does not hold, marked as not
 // available, at its place in the ascending list; its index.
-int insertMissingPort(QComboBox *combo, int port)
+int insertMissingPort(QComboBox *combo, int port, const QString &device)
 {
     int at = 0;
     while (at < combo->count() && combo->itemData(at).toInt() < port)
         ++at;
-    combo->insertItem(at, QStringLiteral("COM%1   *").arg(port), port);
+    combo->insertItem(at, unitlink::commPortEntryText(port, device, false), port);
     return at;
 }
 
@@ -253,7 +253,7 @@ void OptionsDialog::fillPortList()
     // A configured port that is not listed now (an adapter unplugged) stays
     // chosen, marked as not available, rather than quietly becoming COM1.
     if (index < 0 && stored >= 1 && stored <= unitlink::kMaxCommPort)
-        index = insertMissingPort(m_port, stored);
+        index = insertMissingPort(m_port, stored, unitlink::serialPortDevice(stored, *m_hooks.serialPorts));
     m_port->setCurrentIndex(index >= 0 ? index : 0);
     portChosen();
     m_portWait->hide();
@@ -280,8 +280,10 @@ void OptionsDialog::applyOptions()
     choice.mode = m_mode->currentIndex() == 1 ? 1 : 0;
     choice.folders = {m_openAlways->isChecked(), m_openFolder->text(), m_saveAlways->isChecked(),
                       m_saveFolder->text()};
-    if (m_commPortPageShown && m_port->currentIndex() >= 0)
+    if (m_commPortPageShown && m_port->currentIndex() >= 0) {
         choice.commPort = m_port->currentData().toInt();
+        choice.commDevice = unitlink::serialPortDevice(*choice.commPort, *m_hooks.serialPorts);
+    }
 
     const OptionsApplyResult result = OptionsApplier(*m_hooks.settings, m_hooks.showMessage).apply(choice);
     if (result.stored) {

@@ -27,9 +27,11 @@ int ProgramOptionsSettings::commPort() const
     return common::registry::getCommPort();
 }
 
-void ProgramOptionsSettings::setCommPort(int port)
+void ProgramOptionsSettings::setCommPort(int port, const QString &device)
 {
     common::registry::setCommPort(port);
+    if (!device.isEmpty())
+        common::registry::setCommDevice(port, device);
 }
 
 std::optional<QString> ProgramOptionsSettings::text(const QString &name) const

@@ -16,7 +16,9 @@ public:
     virtual void setProgramMode(int mode) = 0;
     // 0 when no port is configured.
     virtual int commPort() const = 0;
-    virtual void setCommPort(int port) = 0;
+    // Stores the port and, when not empty, the device behind it
+    // ("CommDevice<port>"), so that the port keeps its number.
+    virtual void setCommPort(int port, const QString &device) = 0;
 
     // The text of a value; nothing when it is missing.
     virtual std::optional<QString> text(const QString &name) const = 0;
@@ -32,7 +34,7 @@ public:
     int programMode() const override;
     void setProgramMode(int mode) override;
     int commPort() const override;
-    void setCommPort(int port) override;
+    void setCommPort(int port, const QString &device) override;
     std::optional<QString> text(const QString &name) const override;
     void setText(const QString &name, const QString &value) override;
 };

@@ -1,5 +1,7 @@
 #include "link/CommPortList.h"
 
+#include "common/RegistryValues.h"
+
 #include <QFileInfo>
 #include <QSet>
 
@@ -68,9 +70,12 @@ TEST(CommPortList, ComboListsTenPortsAlwaysAndHigherOnesWhenTheyOpenOrShiftIsHel
     common::ComboEntryList list;
     list.addItem("stale entry");
     unitlink::fillCommPortCombo(list, false, fake);
-    EXPECT_EQ(entries(list),
-              QStringList({"COM1=1", "COM2   *=2", "COM3   *=3", "COM4   *=4", "COM5=5", "COM6   *=6",
-                           "COM7   *=7", "COM8   *=8", "COM9   *=9", "COM10   *=10", "COM12=12"}));
+    EXPECT_EQ(
+        entries(list),
+        QStringList({"COM1   /dev/ttyS0=1", "COM2   /dev/ttyS1   *=2", "COM3   /dev/ttyUSB0   *=3",
+                     "COM4   /dev/ttyUSB1   *=4", "COM5   /dev/ttyUSB2=5", "COM6   /dev/ttyUSB3   *=6",
+                     "COM7   /dev/ttyUSB4   *=7", "COM8   /dev/ttyUSB5   *=8", "COM9   /dev/ttyUSB6   *=9",
+                     "COM10   /dev/ttyUSB7   *=10", "COM12   /dev/ttyUSB9=12"}));
     EXPECT_EQ(list.entries().at(0).toolTip, "/dev/ttyS0");
     EXPECT_EQ(list.entries().at(10).toolTip, "/dev/ttyUSB9");
 
@@ -78,10 +83,60 @@ TEST(CommPortList, ComboListsTenPortsAlwaysAndHigherOnesWhenTheyOpenOrShiftIsHel
     ASSERT_EQ(list.count(), 32);
     for (int i = 0; i < list.count(); ++i)
         EXPECT_EQ(list.entries().at(i).data.toInt(), i + 1) << "ascending, item data is the port number";
-    EXPECT_EQ(list.entries().at(10).text, "COM11   *");
-    EXPECT_EQ(list.entries().at(11).text, "COM12");
+    EXPECT_EQ(list.entries().at(10).text, "COM11   /dev/ttyUSB8   *");
+    EXPECT_EQ(list.entries().at(10).toolTip, "/dev/ttyUSB8 is not there or is in use by another program.");
+    EXPECT_EQ(list.entries().at(11).text, "COM12   /dev/ttyUSB9");
     EXPECT_EQ(list.entries().at(31).text, "COM32   *");
-    EXPECT_TRUE(list.entries().at(31).toolTip.isEmpty()) << "no device behind COM32";
+    EXPECT_EQ(list.entries().at(31).toolTip, "No serial port of this computer stands behind COM32.");
+}
+
+// A device named in the settings keeps its number; the machine's other
+// ports take the free numbers, so a plugged-in adapter appears at once.
+TEST(CommPortList, NamedDevicesKeepTheirNumbersAndTheOthersTakeTheFreeOnes)
+{
+    FakeSerialPorts fake;
+    fake.add("ttyS0", true);
+    fake.add("ttyUSB0", true); // an adapter, named for COM4 below
+    fake.openable.insert("/dev/pts/7");
+    common::registry::setCommDevice(1, "/dev/pts/7");   // the simulated unit
+    common::registry::setCommDevice(3, "/dev/ttyUSB5"); // an adapter that is unplugged
+    common::registry::setCommDevice(4, "/dev/ttyUSB0");
+
+    const auto shown = [&fake] {
+        common::ComboEntryList list;
+        unitlink::fillCommPortCombo(list, false, fake);
+        QStringList texts;
+        for (int i = 0; i < 5; ++i)
+            texts << list.entries().at(i).text;
+        return texts.join(" | ").toStdString();
+    };
+    EXPECT_EQ(shown(),
+              "COM1   /dev/pts/7 | COM2   /dev/ttyS0 | COM3   /dev/ttyUSB5   * | COM4   /dev/ttyUSB0 | "
+              "COM5   *");
+    common::ComboEntryList list;
+    unitlink::fillCommPortCombo(list, false, fake);
+    EXPECT_EQ(list.entries().at(2).toolTip, "/dev/ttyUSB5 is not there or is in use by another program.");
+    EXPECT_EQ(unitlink::commPortWarning(list.entries().at(2).text),
+              "Commport COM3 does not appear to be available on your computer");
+
+    // A second adapter is plugged in: it takes the first free number.
+    fake.add("ttyUSB1", true);
+    EXPECT_EQ(unitlink::serialPortDevice(5, fake), "/dev/ttyUSB1");
+    // Choosing it stores its device, so it stays COM5 when a port before it
+    // in the machine's order comes along.
+    unitlink::storeCommPort(5, fake);
+    EXPECT_EQ(common::registry::getCommPort(), 5);
+    EXPECT_EQ(common::registry::getCommDevice(5), "/dev/ttyUSB1");
+    fake.add("ttyS1", true);
+    EXPECT_EQ(unitlink::serialPortDevice(5, fake), "/dev/ttyUSB1");
+    EXPECT_EQ(unitlink::serialPortDevice(6, fake), "/dev/ttyS1");
+    EXPECT_TRUE(unitlink::portExists(5, fake));
+    EXPECT_FALSE(unitlink::portExists(3, fake));
+
+    // A port without a device stores the number alone.
+    unitlink::storeCommPort(9, fake);
+    EXPECT_EQ(common::registry::getCommPort(), 9);
+    EXPECT_TRUE(common::registry::getCommDevice(9).isEmpty());
 }
 
 TEST(CommPortList, SystemPortsNameExistingDevices)

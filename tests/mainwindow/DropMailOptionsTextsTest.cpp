@@ -85,7 +85,7 @@ TEST_F(DropMailOptionsTexts, FolderQuestionNamesTheFolder)
         int programMode() const override { return 0; }
         void setProgramMode(int) override {}
         int commPort() const override { return 0; }
-        void setCommPort(int) override {}
+        void setCommPort(int, const QString &) override {}
         std::optional<QString> text(const QString &) const override { return std::nullopt; }
         void setText(const QString &, const QString &) override {}
     } store;

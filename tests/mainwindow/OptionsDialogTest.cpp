@@ -30,7 +30,12 @@ public:
     int programMode() const override { return values.value("Mode").toInt(); }
     void setProgramMode(int mode) override { values.insert("Mode", QString::number(mode)); }
     int commPort() const override { return values.value("CommPort").toInt(); }
-    void setCommPort(int port) override { values.insert("CommPort", QString::number(port)); }
+    void setCommPort(int port, const QString &device) override
+    {
+        values.insert("CommPort", QString::number(port));
+        if (!device.isEmpty())
+            values.insert(QStringLiteral("CommDevice%1").arg(port), device);
+    }
     std::optional<QString> text(const QString &name) const override
     {
         return values.contains(name) ? std::optional(values.value(name)) : std::nullopt;
@@ -260,7 +265,7 @@ TEST_F(OptionsDialogWindow, PortIsStoredOnlyAfterItsPageWasShown)
         mainwindow::OptionsDialog dialog(nullptr, hooks());
         child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
         EXPECT_TRUE(dialog.commPortPageShown());
-        EXPECT_EQ(child<QComboBox>(dialog, "cmbCommPort")->currentText(), "COM1");
+        EXPECT_EQ(child<QComboBox>(dialog, "cmbCommPort")->currentText(), "COM1   /dev/ttyS0");
         child<QPushButton>(dialog, "cmdOK")->click();
         EXPECT_EQ(settings.values.value("CommPort"), "1");
     }
@@ -274,7 +279,7 @@ TEST_F(OptionsDialogWindow, PortPageMarksAPortThatCannotBeOpened)
     auto *combo = child<QComboBox>(dialog, "cmbCommPort");
     auto *error = child<QLabel>(dialog, "lblCommError");
     tabs->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
-    EXPECT_EQ(combo->currentText(), "COM2   *");
+    EXPECT_EQ(combo->currentText(), "COM2   /dev/ttyS1   *");
     EXPECT_FALSE(error->isHidden());
     EXPECT_EQ(error->text(), "Commport COM2 does not appear to be available on your computer");
     EXPECT_TRUE(child<QWidget>(dialog, "picCommMessage")->isHidden());
@@ -293,7 +298,7 @@ TEST_F(OptionsDialogWindow, PortPageMarksAPortThatCannotBeOpened)
     tabs->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
     EXPECT_EQ(ports.enumerations, 2);
     EXPECT_EQ(combo->count(), 32);
-    EXPECT_EQ(combo->currentText(), "COM2   *") << "the stored port is chosen again";
+    EXPECT_EQ(combo->currentText(), "COM2   /dev/ttyS1   *") << "the stored port is chosen again";
 }
 
 TEST_F(OptionsDialogWindow, ConfiguredPortThatIsNoLongerListedStaysChosen)

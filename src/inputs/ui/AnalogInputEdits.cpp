@@ -278,15 +278,18 @@ void AnalogInputPage::onDescriptionEdited(const QString &text)
         return;
     }
     storeResult(in->SetDescription(text));
+    // The row shows what is stored, also after a refusal.
     if (QTreeWidgetItem *row = list()->row(in->traceChannel()))
-        row->setText(kDescriptionColumn, text);
-    m_form->longDescriptionNotice->setVisible(descriptionTooLong(in->Active(), text));
+        row->setText(kDescriptionColumn, in->Description());
+    m_form->longDescriptionNotice->setVisible(descriptionTooLong(in->Active(), in->Description()));
 }
 
 void AnalogInputPage::setDescriptionByUser(const QString &text)
 {
+    // The box keeps as many characters as a description holds; what it
+    // shows is what is stored (a longer signal name gives its beginning).
     m_form->description->setText(text);
-    onDescriptionEdited(text);
+    onDescriptionEdited(m_form->description->text());
 }
 
 void AnalogInputPage::onCommentsChanged()

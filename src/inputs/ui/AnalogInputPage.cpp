@@ -385,6 +385,11 @@ void AnalogInputPage::showDelayTexts()
 
 bool AnalogInputPage::validateAnalogInput(bool quiet)
 {
+    return rpmPointsValid(quiet) && sensorRangeValid(quiet);
+}
+
+bool AnalogInputPage::rpmPointsValid(bool quiet)
+{
     if (!m_panels.enabled(AnalogPanel::LowerSetpoint))
         return true;
     const int lower = int(m_form->setpointRpm[0]->value().value_or(0));
@@ -395,6 +400,31 @@ bool AnalogInputPage::validateAnalogInput(bool quiet)
         m_host.showMessage(kRpmPointsOrderMessage, kWarningBox,
                            {QString::number(lower), QString::number(m_form->setpointRpm[0]->maximum())});
         m_form->setpointRpm[1]->setFocus();
+    }
+    return false;
+}
+
+bool AnalogInputPage::sensorRangeValid(bool quiet)
+{
+    const auto in = selectedInput();
+    const std::optional<SensorRangeProblem> problem = in ? sensorRangeProblem(*in) : std::nullopt;
+    if (!problem)
+        return true;
+    if (!quiet) {
+        m_host.showMessage(problem->message, kWarningBox, problem->args);
+        AnalogDetailForm &f = *m_form;
+        const auto shown = [this](QWidget *box) {
+            return box->isVisibleTo(m_widget.get()) && box->isEnabled();
+        };
+        QWidget *focus = f.sensorMin;
+        if (problem->message == kLimitRangeText)
+            for (QWidget *box : {static_cast<QWidget *>(f.limit[1]), static_cast<QWidget *>(f.limit[0]),
+                                 static_cast<QWidget *>(f.limit[2])})
+                if (shown(box)) {
+                    focus = box;
+                    break;
+                }
+        focus->setFocus();
     }
     return false;
 }
@@ -547,6 +577,7 @@ void AnalogInputPage::clearInput(int channel)
         return;
     storeResult(clearAnalogInput(*in));
     showAnalogInput(channel);
+    setAnalogRowTexts(channel);
     updateAnalogCountCaption();
     m_host.notifications().expansionInputsChanged();
     m_host.notifications().runSignalsChanged();

@@ -57,6 +57,9 @@ public:
     void setAnalogInputTypeList(int channel, bool selectFirst);
     void selectAnalogInput(int channel);
     void showAnalogInput(int channel);
+    // The input on view may be left: its engine speeds in order (828) and
+    // its sensor range and limits usable (820, 824). Unless quiet, the
+    // first refusal is told and its box gets the focus.
     bool validateAnalogInput(bool quiet);
     void arrangeAnalogDetailPanels();
     // Shows the controls of a terminal or of an engine-bus input type.
@@ -99,6 +102,8 @@ public:
     void afterDrop() override;
 
 private:
+    bool rpmPointsValid(bool quiet);
+    bool sensorRangeValid(bool quiet);
     std::optional<setup::AnalogInput> input(int channel) const;
     std::optional<setup::AnalogInput> selectedInput() const;
     int selectedChannel() const;

@@ -128,8 +128,15 @@ void AnalogInputPage::selectAnalogJ1939Parameter(const setup::AnalogInput &in)
         return;
     const double key = storedSignalKey(in.Signal());
     const int position = key != 0 ? m_host.state().analogSignals().getJDataPosition(key) : -1;
-    if (position < 0 || position >= f.signal->count())
+    if (position < 0 || position >= f.signal->count()) {
+        // No signal, no units to offer: the list shows the input's own
+        // unit, never the one of the input shown before.
+        const QSignalBlocker quiet(f.engineBusUnits);
+        f.engineBusUnits->clear();
+        if (const QString units = in.Units().trimmed(); !units.isEmpty())
+            f.engineBusUnits->addItem(units);
         return;
+    }
     f.signal->setCurrentIndex(position);
     const QString definition = signalDefinition(position);
     const QString alternative =

@@ -82,7 +82,7 @@ void CommSetupDialog::accept()
     if (index < 0)
         return;
     m_cancelled = false;
-    common::registry::setCommPort(m_port->itemData(index).toInt());
+    storeCommPort(m_port->itemData(index).toInt(), *m_hooks.serialPorts);
     QDialog::accept();
 }
 

@@ -6,6 +6,7 @@
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/VersionCompare.h"
+#include "inputs/AnalogInputRules.h"
 #include "link/J1939ScalingPrep.h"
 #include "link/TransmitChecks.h"
 #include "link/UnitMemoryMap.h"
@@ -43,6 +44,12 @@ bool checksPass(pagekit::CommandHost &host, const TransmitCommandHooks &hooks, c
         ask(kSpeedRelayRangeMessage, Exclamation | OkOnly | Foreground,
             {QString::number(setup::lowerLimit(speed)), QString::number(setup::upperLimit(speed))});
         host.selectTab(QStringLiteral("SPEEDRELAYS"));
+        return false;
+    }
+    if (const int channel = inputs::firstSensorRangeProblem(project)) {
+        const auto problem = inputs::sensorRangeProblem(*std::as_const(project).analogInputs().item(channel));
+        ask(problem->message, Exclamation | OkOnly | Foreground, problem->args);
+        host.selectTab(QStringLiteral("ANALOG"));
         return false;
     }
     const bool run = hasAdditionalRunSignal(project);

@@ -23,6 +23,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ListClicks.h"
+
 using namespace inputs;
 using inputs::ui::AnalogInputPage;
 
@@ -251,6 +253,64 @@ TEST_F(AnalogPage, RpmPointsOutOfOrderKeepTheRowOnView)
     EXPECT_TRUE(page->validate());
     select(5);
     EXPECT_EQ(list()->selectedChannel(), 5);
+}
+
+TEST_F(AnalogPage, AfterARefusedClickTheEditsGoToTheInputOnView)
+{
+    page->widget()->show();
+    activate(3);
+    choose(form().action, RpmDependentAlarm);
+    form().setpointRpm[0]->setValue(1300);
+    form().setpointRpm[1]->setValue(1200);
+    host.messages.clear();
+    pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(5)), 2);
+    EXPECT_EQ(messageIds(), QList<int>{kRpmPointsOrderMessage});
+    EXPECT_EQ(list()->selectedChannel(), 3);
+    EXPECT_EQ(list()->currentItem(), list()->row(3)) << "the highlighted row is the input on view";
+    ASSERT_EQ(list()->selectedItems().size(), 1);
+    EXPECT_EQ(list()->selectedItems().first(), list()->row(3));
+    form().description->setFocus();
+    form().description->selectAll();
+    QTest::keyClicks(form().description, "Oil");
+    EXPECT_EQ(input(3).Description(), "Oil");
+    EXPECT_TRUE(input(5).Description().isEmpty());
+    EXPECT_EQ(list()->row(3)->text(2), "Oil");
+}
+
+TEST_F(AnalogPage, ALimitOutsideTheSensorRangeKeepsTheInputOnView)
+{
+    page->widget()->show();
+    activate(3);
+    choose(form().action, Warning);
+    form().limit[1]->setFocus();
+    type(form().limit[1], "8");
+    ASSERT_EQ(input(3).Limit(1), 80);
+    form().sensorMax->setFocus();
+    type(form().sensorMax, "5");
+    ASSERT_EQ(input(3).SensorMax(), 50);
+    host.messages.clear();
+    pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(5)), 2);
+    ASSERT_EQ(messageIds(), QList<int>{kLimitRangeText});
+    EXPECT_EQ(host.messages.first().args, (QStringList{"0.0", "5.0"}));
+    EXPECT_EQ(list()->selectedChannel(), 3);
+    EXPECT_FALSE(page->validate()) << "nor may the page be left";
+    EXPECT_TRUE(form().limit[1]->hasFocus());
+
+    type(form().limit[1], "4");
+    EXPECT_TRUE(page->validate());
+}
+
+TEST_F(AnalogPage, AnInvertedSensorRangeKeepsTheInputOnView)
+{
+    page->widget()->show();
+    ASSERT_TRUE(input(4).SetActive(true) && input(4).SetSensorMin(120) && input(4).SetSensorMax(100));
+    ASSERT_TRUE(page->showSetup(project()));
+    pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(4)), 2);
+    host.messages.clear();
+    pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(6)), 2);
+    ASSERT_EQ(messageIds(), QList<int>{kSensorMinRangeText});
+    EXPECT_EQ(host.messages.first().args, QStringList{"10.0"});
+    EXPECT_EQ(list()->selectedChannel(), 4);
 }
 
 TEST_F(AnalogPage, AStoredEngineSpeedBelowTheBoxesMinimumLeavesTheBox)
@@ -496,6 +556,7 @@ TEST_F(AnalogPage, ClearKeepsTypeSignalCommentsDoubleScaleAndSpeeds)
     EXPECT_TRUE(input(9).DoubleScale());
     EXPECT_EQ(input(9).RPMPoint(0), 900);
     EXPECT_EQ(input(9).SensorMax(), 100);
+    EXPECT_TRUE(list()->row(9)->text(2).isEmpty()) << "the row shows the cleared description";
 }
 
 TEST_F(AnalogPage, ScreenshotWithAnAlarmInput)

@@ -120,6 +120,32 @@ TEST_F(EngineBusAnalogPage, ChoosingASignalStoresItsRecordUnitsRangeAndName)
     EXPECT_TRUE(dialogs->warnings.isEmpty());
 }
 
+TEST_F(EngineBusAnalogPage, ASignalWithALongNameGivesTheDescriptionItsFirstCharacters)
+{
+    loadCatalogue(host, kLongNamesCatalogue);
+    activate(12);
+    chooseAt(form().signal, 0);
+    EXPECT_EQ(input(12).Description(), "Engine Intercooler Thermostat ");
+    EXPECT_EQ(form().description->text(), input(12).Description());
+    EXPECT_EQ(page->list()->row(12)->text(2), input(12).Description()) << "the row shows what is stored";
+}
+
+TEST_F(EngineBusAnalogPage, AnInputWithoutASignalShowsNoUnitsOfAnother)
+{
+    page->widget()->show();
+    activate(12);
+    chooseAt(form().signal, 0);
+    ASSERT_EQ(form().engineBusUnits->currentText(), "C");
+    activate(13);
+    ASSERT_TRUE(input(13).SetInputType(J1939));
+    pagetest::clickRow(page->list(), page->list()->indexOfTopLevelItem(page->list()->row(12)), 2);
+    pagetest::clickRow(page->list(), page->list()->indexOfTopLevelItem(page->list()->row(13)), 2);
+    EXPECT_EQ(page->list()->selectedChannel(), 13);
+    EXPECT_EQ(form().signal->currentIndex(), -1);
+    EXPECT_NE(form().engineBusUnits->currentText(), "C");
+    EXPECT_EQ(form().engineBusUnits->currentText(), input(13).Units().trimmed());
+}
+
 TEST_F(EngineBusAnalogPage, WithShiftTheDescriptionStillDropsTheSuffix)
 {
     activate(12);

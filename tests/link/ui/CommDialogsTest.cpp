@@ -85,10 +85,10 @@ TEST_F(CommWindows, AMarkedEntryWarnsWithItsPortAndAnUnmarkedOneDoesNot)
 {
     common::registry::setCommPort(1);
     CommSetupDialog dialog(nullptr, hooks());
-    EXPECT_EQ(combo(dialog)->currentText(), "COM1");
+    EXPECT_EQ(combo(dialog)->currentText(), "COM1   /dev/ttyS0");
     EXPECT_TRUE(warning(dialog)->isHidden());
     combo(dialog)->setCurrentIndex(2);
-    EXPECT_EQ(combo(dialog)->currentText(), "COM3   *");
+    EXPECT_EQ(combo(dialog)->currentText(), "COM3   /dev/ttyS2   *");
     EXPECT_FALSE(warning(dialog)->isHidden());
     EXPECT_EQ(warning(dialog)->text(), "Commport COM3 does not appear to be available on your computer");
     combo(dialog)->setCurrentIndex(0);
@@ -102,7 +102,7 @@ TEST_F(CommWindows, AStoredHighPortThatDoesNotOpenIsListedOnlyWithShift)
     CommSetupDialog without(nullptr, hooks(false));
     EXPECT_EQ(combo(without)->currentIndex(), -1);
     CommSetupDialog with(nullptr, hooks(true));
-    EXPECT_EQ(combo(with)->currentText(), "COM15   *");
+    EXPECT_EQ(combo(with)->currentText(), "COM15   /dev/ttyS14   *");
     EXPECT_EQ(warning(with)->text(), "Commport COM15 does not appear to be available on your computer");
 }
 
@@ -129,6 +129,9 @@ TEST_F(CommWindows, OkStoresTheChosenPortCancelAndTheCloseBoxKeepTheStoredOne)
         EXPECT_FALSE(dialog.isVisible()) << c.how;
         EXPECT_EQ(dialog.cancelled(), !c.stores) << c.how;
         EXPECT_EQ(common::registry::getCommPort(), c.stores ? 2 : 1) << c.how;
+        EXPECT_EQ(common::registry::getCommDevice(2), c.stores ? "/dev/ttyS1" : "")
+            << c.how << ": the chosen port keeps its device";
+        common::registry::setCommDevice(2, QString());
     }
 }
 

@@ -152,6 +152,27 @@ TEST_F(TransmitCommand, ASpeedRelayOutsideItsLimitsIsRefused)
     EXPECT_EQ(transmits, 1);
 }
 
+TEST_F(TransmitCommand, AnAnalogInputWithLimitsOutsideItsSensorRangeIsRefused)
+{
+    host.state().setExpertMode(true);
+    auto input = project().analogInputs().add(2, QStringLiteral("X1")).value();
+    // A 0 - 10 bar sensor whose warning limit is 15 bar.
+    ASSERT_TRUE(input.SetActive(true) && input.SetSensorMin(0) && input.SetSensorMax(100) &&
+                input.SetAction(1) && input.SetLimit(1, 150));
+    run();
+    ASSERT_EQ(ids(), QList<int>({824}));
+    EXPECT_EQ(host.page.messages[0].args.size(), 2);
+    EXPECT_EQ(host.page.selectedTabs, QStringList({"ANALOG"}));
+    EXPECT_EQ(transmits, 0);
+    ASSERT_TRUE(input.SetLimit(1, 80));
+    ASSERT_TRUE(input.SetSensorMin(100));
+    run();
+    EXPECT_EQ(ids(), QList<int>({820})) << "an inverted range";
+    ASSERT_TRUE(input.SetSensorMin(0));
+    run();
+    EXPECT_EQ(transmits, 1);
+}
+
 TEST(TransmitChecks, PrelubeRulesAskTheirQuestions)
 {
     const struct {
