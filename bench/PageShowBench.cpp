@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -70,13 +71,28 @@ std::unique_ptr<mainwindow::MainWindow> openWindow()
     return w;
 }
 
+// The time a switch took on the clock and on this thread's processor time,
+// which other programs running on the machine do not stretch.
+struct Switch {
+    double wallMs;
+    double cpuMs;
+};
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Brings a page into view as a tab click does once the page on view may be
 // left (the full setup holds values some pages would not let go), then lets
 // the window lay out and paint what changed. The event loop's timers do not
 // run, so no page is built while the window would be idle.
-double switchTo(mainwindow::MainWindow &window, int container)
+Switch switchTo(mainwindow::MainWindow &window, int container)
 {
     const int tab = mainwindow::pages::tabOfContainer(container);
+    const double cpuStart = threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     {
@@ -89,19 +105,27 @@ double switchTo(mainwindow::MainWindow &window, int container)
     QCoreApplication::sendPostedEvents();
     QEvent update(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window, &update);
-    return double(timer.nsecsElapsed()) / 1e6;
+    return {double(timer.nsecsElapsed()) / 1e6, threadCpuMs() - cpuStart};
 }
 
 struct Times {
-    std::vector<double> ms;
-    double worst() const { return ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()); }
-    double median() const
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    void add(Switch s)
+    {
+        wall.push_back(s.wallMs);
+        cpu.push_back(s.cpuMs);
+    }
+    static double worst(const std::vector<double> &ms)
+    {
+        return ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end());
+    }
+    static double median(std::vector<double> ms)
     {
         if (ms.empty())
             return 0.0;
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
     }
 };
 
@@ -115,6 +139,22 @@ std::vector<int> visitOrder()
     return order;
 }
 
+const char *keyOf(int container)
+{
+    return mainwindow::pages::tabItems()[mainwindow::pages::tabOfContainer(container)].key;
+}
+
+// The page whose worst switch took longest, by the given times.
+int worstPage(const std::array<Times, kPageCount> &times, std::vector<double> Times::*which)
+{
+    int worst = 0;
+    for (int c = 0; c < kPageCount; ++c) {
+        if (Times::worst(times[c].*which) > Times::worst(times[worst].*which))
+            worst = c;
+    }
+    return worst;
+}
+
 void BM_TabSwitch(benchmark::State &state)
 {
     constexpr int kWindows = 5;
@@ -124,39 +164,35 @@ void BM_TabSwitch(benchmark::State &state)
     for (auto _ : state) {
         for (int w = 0; w < kWindows; ++w) {
             std::unique_ptr<mainwindow::MainWindow> window = openWindow();
-            for (const int c : visitOrder()) {
-                const double ms = switchTo(*window, c);
-                // Main was built and shown with the window.
-                (c == mainwindow::pages::Main ? later : first)[c].ms.push_back(ms);
-            }
+            // Main was built and shown with the window.
+            for (const int c : visitOrder())
+                (c == mainwindow::pages::Main ? later : first)[c].add(switchTo(*window, c));
             for (int round = 0; round < kLaterRounds; ++round) {
                 for (const int c : visitOrder())
-                    later[c].ms.push_back(switchTo(*window, c));
+                    later[c].add(switchTo(*window, c));
             }
         }
     }
 
-    std::printf("\n%-14s %12s %12s %12s %12s\n", "page", "first median", "first worst", "later median",
-                "later worst");
-    int worstFirst = 0;
-    int worstLater = 0;
+    std::printf("\n%-12s %-30s %-30s\n", "", "first visit: median worst cpu",
+                "later visits: median worst cpu");
     for (int c = 0; c < kPageCount; ++c) {
-        const char *key = mainwindow::pages::tabItems()[mainwindow::pages::tabOfContainer(c)].key;
-        std::printf("%-14s %9.1f ms %9.1f ms %9.1f ms %9.1f ms\n", key, first[c].median(), first[c].worst(),
-                    later[c].median(), later[c].worst());
-        if (first[c].worst() > first[worstFirst].worst())
-            worstFirst = c;
-        if (later[c].worst() > later[worstLater].worst())
-            worstLater = c;
+        std::printf("%-12s %8.1f %6.1f %6.1f ms         %8.1f %6.1f %6.1f ms\n", keyOf(c),
+                    Times::median(first[c].wall), Times::worst(first[c].wall), Times::worst(first[c].cpu),
+                    Times::median(later[c].wall), Times::worst(later[c].wall), Times::worst(later[c].cpu));
     }
-    const auto keyOf = [](int c) {
-        return mainwindow::pages::tabItems()[mainwindow::pages::tabOfContainer(c)].key;
-    };
-    std::printf(
-        "worst tab switch: first visit %.1f ms (%s), later visits %.1f ms (%s); one frame %.1f ms\n\n",
-        first[worstFirst].worst(), keyOf(worstFirst), later[worstLater].worst(), keyOf(worstLater), kFrameMs);
-    state.counters["worst first visit ms"] = first[worstFirst].worst();
-    state.counters["worst later visit ms"] = later[worstLater].worst();
+    const int firstWall = worstPage(first, &Times::wall);
+    const int laterWall = worstPage(later, &Times::wall);
+    const int firstCpu = worstPage(first, &Times::cpu);
+    const int laterCpu = worstPage(later, &Times::cpu);
+    std::printf("worst tab switch: first visit %.1f ms (%s), later visits %.1f ms (%s); one frame %.1f ms\n",
+                Times::worst(first[firstWall].wall), keyOf(firstWall), Times::worst(later[laterWall].wall),
+                keyOf(laterWall), kFrameMs);
+    std::printf("worst on the processor: first visit %.1f ms (%s), later visits %.1f ms (%s)\n\n",
+                Times::worst(first[firstCpu].cpu), keyOf(firstCpu), Times::worst(later[laterCpu].cpu),
+                keyOf(laterCpu));
+    state.counters["worst first visit ms"] = Times::worst(first[firstWall].wall);
+    state.counters["worst later visit ms"] = Times::worst(later[laterWall].wall);
 }
 BENCHMARK(BM_TabSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,10 @@
 #include "RegistryStore.h"
 
 #include "ProgramInfo.h"
+#include "RegularFile.h"
 
-#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QVariant>
 
 #include <memory>
@@ -11,6 +12,9 @@
 namespace common::registry {
 
 namespace {
+
+// Far more than an owner's and a company's name.
+constexpr qint64 kMaxInstallationFileBytes = 1024 * 1024;
 
 std::unique_ptr<QSettings> openStore()
 {
@@ -113,9 +117,18 @@ void setInstallationInfoFile(const QString &path)
 QString queryInstallationValue(const QString &name)
 {
     const QString path = installationInfoFile();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
         return QString();
-    const QSettings installation(path, QSettings::IniFormat);
+    // Read by the program's one reader, so a pipe or a device in its place
+    // is refused unread instead of hanging the settings parser, which opens
+    // by name; it parses a private copy of what was read.
+    const Result<QByteArray> bytes = readRegularFile(path, kMaxInstallationFileBytes);
+    if (!bytes)
+        return QString();
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(bytes.value()) != bytes.value().size() || !copy.flush())
+        return QString();
+    const QSettings installation(copy.fileName(), QSettings::IniFormat);
     if (installation.status() != QSettings::NoError)
         return QString();
     return variantText(installation.value(name)).value_or(QString());

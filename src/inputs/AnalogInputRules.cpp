@@ -194,6 +194,32 @@ common::Result<SharedRpmPoints> shareRpmPoints(setup::Setup &project, int channe
     return common::Result<SharedRpmPoints>::ok(shared);
 }
 
+int rpmPointsOwner(const setup::Setup &project)
+{
+    for (const setup::AnalogInputView input : project.analogInputs())
+        if (input.Active() && isRpmDependent(input.Action()))
+            return input.traceChannel();
+    return 0;
+}
+
+common::Status storeRpmPoint(setup::Setup &project, int channel, int index, qint32 value)
+{
+    auto self = project.analogInputs().item(channel);
+    if (!self)
+        return common::Status::fail(QStringLiteral("no analog input %1").arg(channel));
+    if (const common::Status s = self->SetRPMPoint(index, value); !s)
+        return s;
+    if (!self->Active() || !isRpmDependent(self->Action()))
+        return common::Status::ok();
+    for (setup::AnalogInput other : project.analogInputs()) {
+        if (other.traceChannel() == channel || !other.Active() || !isRpmDependent(other.Action()))
+            continue;
+        if (const common::Status s = other.SetRPMPoint(index, value); !s)
+            return s;
+    }
+    return common::Status::ok();
+}
+
 bool classifiableRefusesAnalogAction(bool classifiable, int direction, int oldAction, int newAction)
 {
     return classifiable && direction == kBelowLimit && newAction != oldAction && isAnalogShutdown(newAction);

@@ -66,6 +66,13 @@ struct SharedRpmPoints {
     QList<int> actionLost; // channels whose action became None
 };
 common::Result<SharedRpmPoints> shareRpmPoints(setup::Setup &project, int channel);
+// The first active RPM-dependent input in collection order owns the pair:
+// the others show it with their engine-speed boxes disabled. 0: none.
+int rpmPointsOwner(const setup::Setup &project);
+// An engine speed of the pair as the user edits it: stored into the input
+// and, when it is an active RPM-dependent one, into every other such input,
+// so that the pair stays one.
+common::Status storeRpmPoint(setup::Setup &project, int channel, int index, qint32 value);
 
 // A Classifiable project allows no shutdown kind below the limit (165).
 inline constexpr int kClassifiableNoShutdownBelow = 165;

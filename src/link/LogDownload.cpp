@@ -91,6 +91,7 @@ void LogDownload::request()
 {
     const char bytes[] = {kEscape, kLetters[m_section]};
     m_port.write(bytes, sizeof bytes);
+    emit requested(m_section);
     // Nothing at all within the silence also ends the answer.
     m_silence.start(m_silenceMs);
 }

@@ -44,6 +44,8 @@ public:
     // not emitted.
     void cancel();
     bool isRunning() const { return m_section >= 0; }
+    // The section asked for now: 0 information, 1 counters, 2 log.
+    int currentSection() const { return m_section; }
 
     const LogProgress &progress() const { return m_progress; }
     const UnitLogAnswers &answers() const { return m_answers; }
@@ -51,6 +53,8 @@ public:
 signals:
     // Bytes arrived; the progress counts arrivals.
     void arrived();
+    // The request of a section went out.
+    void requested(int section);
     // All three answers are in (or ended in silence); the port is closed.
     void finished(const QString &text);
 

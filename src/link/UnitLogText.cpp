@@ -17,10 +17,30 @@ QString heading(const QString &title)
 }
 
 // The answer as the unit sent it: one character per byte, as every text
-// the unit sends is read.
+// the unit sends is read. A control character other than the line breaks
+// and the tab becomes a visible name in plain ASCII ("<NUL>", "<ESC>",
+// "<0x07>"), which every font shows: a NUL cut the text short in editors
+// and on the clipboard, and an escape would drive the terminal that shows
+// the file.
 QString answerText(const QByteArray &answer)
 {
-    return common::bytesToString(answer);
+    const QString raw = common::bytesToString(answer);
+    QString text;
+    text.reserve(raw.size());
+    for (const QChar c : raw) {
+        const char16_t code = c.unicode();
+        if (code == u'\r' || code == u'\n' || code == u'\t' || (code >= 0x20 && code != 0x7F))
+            text += c;
+        else if (code == 0)
+            text += QStringLiteral("<NUL>");
+        else if (code == 27)
+            text += QStringLiteral("<ESC>");
+        else if (code == 0x7F)
+            text += QStringLiteral("<DEL>");
+        else
+            text += QStringLiteral("<0x%1>").arg(QString::number(code, 16).toUpper().rightJustified(2, u'0'));
+    }
+    return text;
 }
 
 } // namespace

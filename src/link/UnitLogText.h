@@ -24,6 +24,8 @@ struct UnitLogAnswers {
 QString logTimestamp(const QDateTime &when);
 
 // The whole text; started and completed are timestamps (logTimestamp).
+// Control characters in the answers are shown by name ("<NUL>", "<ESC>"),
+// so the text shows, copies and saves whole.
 QString unitLogText(const QString &started, const UnitLogAnswers &answers, const QString &completed);
 
 // Saves the text as a file (UTF-8) with the program's one writer: a target

@@ -191,7 +191,13 @@ std::int64_t readEngineHours()
     StatusText none(0);
     if (!portConfigured(none))
         return 0;
-    const auto hours = readOneParameter(EngineHours);
+    // Read as a transfer reads, retried: the transmit asks whether a passed
+    // service interval may be overwritten only when this read succeeds, so
+    // one lost reply must not skip that question.
+    SerialLink link;
+    if (!openUnitLink(link, LinkUse::Transfer))
+        return -1;
+    const auto hours = link.readParameter(EngineHours);
     return hours ? static_cast<std::int64_t>(hours.value()) : -1;
 }
 

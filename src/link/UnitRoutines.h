@@ -51,8 +51,8 @@ QString readFirmwareVersion(SerialLink &link);
 // reads. No port dialog: with no port configured the read simply fails.
 QString readUnitFirmwareVersion();
 
-// The unit's engine hours; -1 when the read fails, 0 when the port dialog
-// was cancelled.
+// The unit's engine hours, read over a link set up as a transfer's
+// (retries); -1 when the read fails, 0 when the port dialog was cancelled.
 std::int64_t readEngineHours();
 
 // The password stored in the unit, in its scrambled form: the 8 bytes of

@@ -17,7 +17,6 @@
 #include "common/WindowPlacement.h"
 #include "common/ui/ListDragData.h"
 #include "common/ui/MessageBoxPresenter.h"
-#include "common/ui/StateIcons.h"
 #include "link/TransmitChecks.h"
 #include "pagekit/Page.h"
 #include "setup/Setup.h"
@@ -142,7 +141,9 @@ bool MainWindow::loadLanguageComponent()
 
 common::Status MainWindow::buildStateIcons()
 {
-    common::ui::stateIcons();
+    // The input lists' state pictures are drawn while the window is idle
+    // after it has been shown, or by the first list that shows one: the page
+    // on view at start-up has none, and the window shows sooner without them.
     return common::Status::ok();
 }
 

@@ -194,6 +194,7 @@ private:
     // Builds the pages not built yet, one per turn of the event loop, once
     // the window has been painted.
     QTimer *m_pageBuilder = nullptr;
+    bool m_stateIconsDrawn = false;
 
     QToolBar *m_toolbar = nullptr;
     TabBar *m_tabBar = nullptr;

@@ -10,6 +10,7 @@
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "common/ui/AccessKeys.h"
+#include "common/ui/StateIcons.h"
 #include "pagekit/Page.h"
 #include "setup/Setup.h"
 
@@ -130,6 +131,14 @@ void MainWindow::buildNextPageWhenIdle()
         m_pageBuilder->start(50);
         return;
     }
+    // First the state pictures of the input lists, which the start-up left
+    // to their first use; then the pages, one per turn.
+    if (!m_stateIconsDrawn) {
+        common::ui::stateIcons();
+        m_stateIconsDrawn = true;
+        m_pageBuilder->start(0);
+        return;
+    }
     for (const PageStep &show : showOrder()) {
         if (!m_pages[show.container]) {
             buildPage(show.container);
@@ -189,11 +198,15 @@ void MainWindow::showPage(int tabPosition)
     if (tabPosition < 0 || tabPosition >= kPageCount)
         return;
     const int container = containerOfTab(tabPosition);
-    if (QWidget *old = m_currentPage == kNoPage ? nullptr : m_pages[m_currentPage]->widget())
-        old->setEnabled(false);
+    // The page is enabled while still hidden and the page left is disabled
+    // once hidden: a change of enabled state reaches every control of a page,
+    // and a visible control would be redrawn for it.
+    QWidget *old = m_currentPage == kNoPage ? nullptr : m_pages[m_currentPage]->widget();
     QWidget *shown = page(container).widget();
     shown->setEnabled(true);
     m_pageStack->setCurrentWidget(shown);
+    if (old && old != shown)
+        old->setEnabled(false);
     // The page is current before its refresh runs: the Main page enables
     // its Classifiable box only while it is on view.
     m_currentPage = container;

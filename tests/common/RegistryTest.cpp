@@ -1,3 +1,4 @@
+#include "PathKinds.h"
 #include "TestEnvironment.h"
 
 #include "common/ProgramInfo.h"
@@ -322,6 +323,23 @@ TEST_F(Registry, GenericValuesOfOtherOwners)
     deleteRegValue("PrinterDevice");
     EXPECT_EQ(queryRegValue("PrinterDevice"), std::nullopt);
     deleteRegValue("NeverThere");
+}
+
+TEST(RegistryInstallation, APipeInPlaceOfTheInstallationFileIsPassedOverAtOnce)
+{
+    using namespace std::chrono_literals;
+    using testenv::PathKind;
+    for (const PathKind kind :
+         {PathKind::Regular, PathKind::Fifo, PathKind::LinkToFifo, PathKind::SwappedForFifo}) {
+        SCOPED_TRACE(testenv::pathKindName(kind));
+        testenv::KindOfPath path(kind, "installation.conf", "[General]\nRegOwner=Ann Example\n");
+        setInstallationInfoFile(path.path());
+        QString owner = "unread";
+        EXPECT_TRUE(testenv::endsWithin(
+            1s, [&] { owner = getOwnerName(); }, [&] { path.release(); }));
+        EXPECT_EQ(owner, kind == PathKind::Regular ? "Ann Example" : "");
+    }
+    setInstallationInfoFile(QString());
 }
 
 TEST(RegistryInstallation, OwnerAndCompanyComeFromTheInstallationFile)

@@ -61,10 +61,14 @@ TEST(UnitLogText, HasItsHeadingsAnswersAndUnderlinedDateLines)
                         "\r\n\r\n" + QString(end.size(), '=') + "\r\n" + end);
 }
 
-TEST(UnitLogText, AnswerBytesAreTakenOneCharacterEach)
+TEST(UnitLogText, AnswerBytesAreTakenOneCharacterEachAndControlsByName)
 {
-    const QString text = unitlink::unitLogText("a", {QByteArray("\xe4\x00z", 3), {}, {}}, "b");
-    EXPECT_TRUE(text.contains(QString::fromUtf8("\xc3\xa4") + QChar(0) + "z"));
+    const QString text =
+        unitlink::unitLogText("a", {QByteArray("\xe4\x00z\x1b[\x07\x7f\tx\r\n", 11), {}, {}}, "b");
+    // A NUL cut the text short on the clipboard and in editors; an escape
+    // drives the terminal that shows the saved file.
+    EXPECT_TRUE(text.contains(QString::fromUtf8("\xc3\xa4") + "<NUL>z<ESC>[<0x07><DEL>\tx\r\n"))
+        << text.toStdString();
 }
 
 TEST(LogProgress, MaximumGrowsByTwoThousandWhenTheCountReachesIt)

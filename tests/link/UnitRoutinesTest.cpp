@@ -97,7 +97,8 @@ TEST_F(UnitRoutines, IsUnitReadyOnlyForAStoppedEngineThatAnswers)
 TEST_F(UnitRoutines, EngineHoursNeedAll32Bits)
 {
     unit().setEngineHours(123456);
-    EXPECT_EQ(unitlink::readEngineHours(), 123456);
+    setFaults([](unitsim::Faults &f) { f.loseRepliesFrom = 0; });
+    EXPECT_EQ(unitlink::readEngineHours(), 123456) << "a lost reply is asked again";
     setFaults([](unitsim::Faults &f) { f.silent = true; });
     EXPECT_EQ(unitlink::readEngineHours(), -1);
 }

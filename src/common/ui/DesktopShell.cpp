@@ -19,6 +19,11 @@ public:
     {
         return QFileDialog::getExistingDirectory(owner, title, initialFolder, QFileDialog::ShowDirsOnly);
     }
+    QString chooseFileToSave(QWidget *owner, const QString &title, const QString &filter,
+                             const QString &suggestedPath) override
+    {
+        return QFileDialog::getSaveFileName(owner, title, suggestedPath, filter);
+    }
 };
 
 DesktopShell *&installedShell()

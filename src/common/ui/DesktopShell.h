@@ -23,6 +23,11 @@ public:
     // Shows a folder picker starting at initialFolder; the folder picked, or
     // an empty text when the user cancels.
     virtual QString chooseFolder(QWidget *owner, const QString &title, const QString &initialFolder) = 0;
+    // Shows a save dialog offering suggestedPath (its folder and name); the
+    // path chosen, or an empty text when the user cancels. The dialog asks
+    // before an existing file is replaced.
+    virtual QString chooseFileToSave(QWidget *owner, const QString &title, const QString &filter,
+                                     const QString &suggestedPath) = 0;
 };
 
 // The shell in use; the system's (QDesktopServices, QFileDialog) unless one

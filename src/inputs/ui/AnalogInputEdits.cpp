@@ -71,10 +71,9 @@ void AnalogInputPage::connectControls()
                                                               takenText(m_form->sensorMin), kSensorRangeEnd));
     });
     connect(f.inputType, &QComboBox::activated, this, &AnalogInputPage::onInputTypeChosen);
-    // A selection by program runs these two as the user's does.
+    // A selection by program runs this one as the user's does.
     connect(f.signal, &QComboBox::currentIndexChanged, this, &AnalogInputPage::onSignalChosen);
-    connect(f.engineBusUnits, &QComboBox::currentIndexChanged, this,
-            &AnalogInputPage::onEngineBusUnitsChosen);
+    connect(f.engineBusUnits, &QComboBox::activated, this, &AnalogInputPage::onEngineBusUnitsChosen);
     for (int i = 0; i < 2; ++i) {
         connect(f.setpoint[i], &pagekit::NumberBox::valueEdited, this,
                 [this, i](double v) { onSetpointEdited(i, v); });
@@ -150,6 +149,10 @@ void AnalogInputPage::onActionChosen(int position)
                     m_rpmPointsShared = true;
                     for (int i = 0; i < 2; ++i)
                         showBox(m_form->setpointRpm[i], in->RPMPoint(i));
+                    // The graph shows the engine speeds just taken.
+                    m_form->rpmGraph->setXSteps(
+                        horizontalStepsAfter(m_form->rpmGraph->axes().xSteps, int(in->RPMPoint(1))));
+                    drawRpmDependentGraph();
                 }
             }
         } else if (actionDropsRunSignal(oldAction, in->Action(), in->AdditionalRunDetection())) {
@@ -294,8 +297,6 @@ void AnalogInputPage::setDescriptionByUser(const QString &text)
 
 void AnalogInputPage::onCommentsChanged()
 {
-    if (m_fillingAnalog)
-        return;
     QPlainTextEdit *comments = m_form->comments;
     QString text = comments->toPlainText();
     if (text.size() > kCommentsLength) {

@@ -36,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -64,7 +63,8 @@ double shownOf(AnalogInputMember member, double stored)
 } // namespace
 
 AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
-    : m_host(host), m_dialogs(windowInputDialogs(host.dialogParent())), m_widget(std::make_unique<QWidget>())
+    : InputListAnswers(host, InputListKind::Analog), m_host(host),
+      m_dialogs(windowInputDialogs(host.dialogParent())), m_widget(std::make_unique<QWidget>())
 {
     m_panel = new InputListPanel(
         InputListKind::Analog, *this,
@@ -143,7 +143,6 @@ bool AnalogInputPage::validate()
 
 void AnalogInputPage::fillAnalogInputList()
 {
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     InputList *rows = list();
     rows->removeRows();
     m_currentChannel = 0;
@@ -159,7 +158,6 @@ void AnalogInputPage::fillAnalogInputList()
 
 void AnalogInputPage::clearAnalogControls()
 {
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     AnalogDetailForm &f = *m_form;
     const QSignalBlocker quietComments(f.comments);
     for (pagekit::NumberBox *box :
@@ -232,7 +230,6 @@ void AnalogInputPage::setAnalogActionList(int newInputType)
 
 void AnalogInputPage::fillAnalogInputTypeCombo(int kind, bool selectFirst)
 {
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     const std::optional<CodedList> types = analogInputTypeList(kind);
     if (!types)
         return;
@@ -288,7 +285,6 @@ void AnalogInputPage::showAnalogInput(int channel)
     const auto in = input(channel);
     if (!in)
         return;
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     AnalogDetailForm &f = *m_form;
     {
         const QSignalBlocker quietComments(f.comments);
@@ -325,7 +321,10 @@ void AnalogInputPage::showAnalogInput(int channel)
     applyInputTypeControls(in->InputType(), in->Action());
     selectAnalogJ1939Parameter(*in);
     showDelayTexts();
-    m_rpmPointsShared = false;
+    // Another input owns the shared engine speeds: they are its to change,
+    // also when this input is shown again.
+    const int owner = rpmPointsOwner(m_host.state().setup());
+    m_rpmPointsShared = owner != 0 && owner != channel && in->Active() && isRpmDependent(in->Action());
     arrangeAnalogDetailPanels();
     showLimits(*in);
 }
@@ -522,7 +521,6 @@ void AnalogInputPage::updateAnalogCountCaption()
 
 void AnalogInputPage::showOperationMode()
 {
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     const int remembered = selectedChannel();
     list()->selectRow(0);
     for (const setup::AnalogInput &in : m_host.state().setup().analogInputs())
@@ -540,29 +538,9 @@ void AnalogInputPage::showOperationMode()
 
 // --- InputListOwner ---
 
-bool AnalogInputPage::inputActive(int channel) const
+QAbstractButton *AnalogInputPage::activeBox() const
 {
-    const auto in = input(channel);
-    return in && in->Active();
-}
-
-int AnalogInputPage::inputType(int channel) const
-{
-    const auto in = input(channel);
-    return in ? in->InputType() : Current4To20mA;
-}
-
-bool AnalogInputPage::activeBoxTicked() const
-{
-    return m_form->active->isChecked();
-}
-
-void AnalogInputPage::clickActiveBox(bool tick)
-{
-    if (!m_form->active->isEnabled())
-        return;
-    m_form->active->setChecked(tick);
-    onActiveClicked(tick);
+    return m_form->active;
 }
 
 void AnalogInputPage::focusAfterActivation(int)
@@ -585,7 +563,6 @@ void AnalogInputPage::clearInput(int channel)
 
 common::Status AnalogInputPage::copyInput(int sourceChannel, int targetChannel, bool move)
 {
-    const QScopedValueRollback<bool> filling(m_fillingAnalog, true);
     const auto source = input(sourceChannel);
     auto target = input(targetChannel);
     if (!source || !target)

@@ -5,7 +5,7 @@
 // selected input of the setup at once; the rules live in
 // inputs/AnalogInputRules.h and inputs/AnalogPanels.h.
 
-#include "InputListOwner.h"
+#include "InputListAnswers.h"
 
 #include "inputs/AnalogPanels.h"
 #include "inputs/InputLists.h"
@@ -26,6 +26,8 @@ namespace setup {
 class AnalogInput;
 }
 
+class QAbstractButton;
+
 namespace inputs::ui {
 
 class AnalogDetailForm;
@@ -33,7 +35,7 @@ class InputDialogs;
 class InputList;
 class InputListPanel;
 
-class AnalogInputPage : public QObject, public pagekit::Page, public InputListOwner {
+class AnalogInputPage : public QObject, public pagekit::Page, public InputListAnswers {
     Q_OBJECT
 public:
     explicit AnalogInputPage(pagekit::PageHost &host);
@@ -78,28 +80,25 @@ public:
     void setDialogs(std::unique_ptr<InputDialogs> dialogs);
     void refreshAnalogListRows();
     void updateAnalogCountCaption();
-    // Raised while the page fills its controls; saved and given back by
-    // every routine that raises it.
-    bool fillingAnalogControls() const { return m_fillingAnalog; }
 
     InputList *list() const;
     AnalogDetailForm &form() const { return *m_form; }
     const AnalogPanels &panels() const { return m_panels; }
 
     // InputListOwner
-    pagekit::PageHost &host() override { return m_host; }
+    using InputListAnswers::host;
     void showInput(int channel) override;
     bool finishInput(int channel) override;
-    bool inputActive(int channel) const override;
-    int inputType(int channel) const override;
-    bool activeBoxTicked() const override;
-    void clickActiveBox(bool tick) override;
     void focusAfterActivation(int channel) override;
     void clearInput(int channel) override;
     bool dragMayStart() override { return validateAnalogInput(true); }
     common::Status copyInput(int sourceChannel, int targetChannel, bool move) override;
     void refreshRow(int channel) override;
     void afterDrop() override;
+
+protected:
+    QAbstractButton *activeBox() const override;
+    void activeBoxClicked(bool ticked) override { onActiveClicked(ticked); }
 
 private:
     bool rpmPointsValid(bool quiet);
@@ -172,7 +171,6 @@ private:
     int m_currentChannel = 0;
     // The engine speeds came from another RPM-dependent input.
     bool m_rpmPointsShared = false;
-    bool m_fillingAnalog = false;
     // The value each decimal box showed before the last change (its step).
     QHash<pagekit::NumberBox *, double> m_shownBefore;
 };

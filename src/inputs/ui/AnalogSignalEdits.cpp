@@ -24,7 +24,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 // The engine-bus signal and its unit, the input-type change and the
@@ -181,12 +180,9 @@ void AnalogInputPage::onSignalChosen(int position)
         loadEngineBusUnits(definition, *in);
         return;
     }
-    {
-        // The signal's main unit is stored below with its scaling; storing
-        // it from the units list first would warn twice of one refusal.
-        const QScopedValueRollback<bool> loading(m_fillingAnalog, true);
-        loadEngineBusUnits(definition, *in);
-    }
+    // The signal's main unit is stored below with its scaling; the units
+    // list takes only the user's choice, so loading it stores nothing.
+    loadEngineBusUnits(definition, *in);
     storeSignalChoice(*in, definition, QString());
     if (!shift)
         setDescriptionByUser(analogSignalDescription(f.signal->itemText(position)));
@@ -195,7 +191,7 @@ void AnalogInputPage::onSignalChosen(int position)
 
 void AnalogInputPage::onEngineBusUnitsChosen(int position)
 {
-    if (m_host.state().fillingControls() || m_fillingAnalog || position < 0)
+    if (position < 0)
         return;
     auto in = selectedInput();
     if (!in)
@@ -269,7 +265,7 @@ void AnalogInputPage::onSetpointRpmEdited(int index, double value)
     auto in = selectedInput();
     if (!in)
         return;
-    storeResult(in->SetRPMPoint(index, qint32(value)));
+    storeResult(storeRpmPoint(m_host.state().setup(), in->traceChannel(), index, qint32(value)));
     if (index == 1)
         m_form->rpmGraph->setXSteps(horizontalStepsAfter(m_form->rpmGraph->axes().xSteps, int(value)));
     drawRpmDependentGraph();

@@ -59,7 +59,7 @@ int memberLength(const char *name)
 } // namespace
 
 SwitchInputPage::SwitchInputPage(pagekit::PageHost &host)
-    : m_host(host), m_widget(std::make_unique<QWidget>())
+    : InputListAnswers(host, InputListKind::Switch), m_host(host), m_widget(std::make_unique<QWidget>())
 {
     m_panel = new InputListPanel(
         InputListKind::Switch, *this,
@@ -377,29 +377,9 @@ void SwitchInputPage::showOperationMode()
 
 // --- InputListOwner ---
 
-bool SwitchInputPage::inputActive(int channel) const
+QAbstractButton *SwitchInputPage::activeBox() const
 {
-    const auto in = input(channel);
-    return in && in->Active();
-}
-
-int SwitchInputPage::inputType(int channel) const
-{
-    const auto in = input(channel);
-    return in ? in->InputType() : kSwitchTerminal;
-}
-
-bool SwitchInputPage::activeBoxTicked() const
-{
-    return m_form->active->isChecked();
-}
-
-void SwitchInputPage::clickActiveBox(bool tick)
-{
-    if (!m_form->active->isEnabled())
-        return;
-    m_form->active->setChecked(tick);
-    onActiveClicked(tick);
+    return m_form->active;
 }
 
 void SwitchInputPage::focusAfterActivation(int channel)

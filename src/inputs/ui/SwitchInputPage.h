@@ -5,7 +5,7 @@
 // selected input of the setup at once; the rules that keep an input
 // consistent live in inputs/SwitchInputRules.h.
 
-#include "InputListOwner.h"
+#include "InputListAnswers.h"
 
 #include "inputs/InputLists.h"
 
@@ -22,13 +22,15 @@ namespace setup {
 class SwitchInput;
 }
 
+class QAbstractButton;
+
 namespace inputs::ui {
 
 class InputList;
 class InputListPanel;
 class SwitchDetailForm;
 
-class SwitchInputPage : public QObject, public pagekit::Page, public InputListOwner {
+class SwitchInputPage : public QObject, public pagekit::Page, public InputListAnswers {
     Q_OBJECT
 public:
     explicit SwitchInputPage(pagekit::PageHost &host);
@@ -61,17 +63,17 @@ public:
     SwitchDetailForm &form() const { return *m_form; }
 
     // InputListOwner
-    pagekit::PageHost &host() override { return m_host; }
+    using InputListAnswers::host;
     void showInput(int channel) override;
-    bool inputActive(int channel) const override;
-    int inputType(int channel) const override;
-    bool activeBoxTicked() const override;
-    void clickActiveBox(bool tick) override;
     void focusAfterActivation(int channel) override;
     void clearInput(int channel) override;
     common::Status copyInput(int sourceChannel, int targetChannel, bool move) override;
     void refreshRow(int channel) override;
     void afterDrop() override { updateSwitchCountCaption(); }
+
+protected:
+    QAbstractButton *activeBox() const override;
+    void activeBoxClicked(bool ticked) override { onActiveClicked(ticked); }
 
 private:
     std::optional<setup::SwitchInput> input(int channel) const;

@@ -16,12 +16,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace unitlink::ui {
 
 namespace {
 
 // Firmware below this major version keeps no log to download.
 constexpr int kFirstLogMajor = 2;
+constexpr int kLogSections = 3;
+constexpr int kSectionSteps = 100;
+constexpr int kArrivalStep = 5;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
 {
@@ -54,7 +59,11 @@ LogDownloadWindow::LogDownloadWindow(QWidget *parent, Hooks hooks)
             return link.choosePort && link.choosePort();
         };
     if (!m_hooks.deliver)
-        m_hooks.deliver = [](const QString &text) { deliverUnitLog(text); };
+        m_hooks.deliver = [this](const QString &text) {
+            UnitLogWindowHooks window;
+            window.projectFilePath = m_hooks.projectFilePath;
+            deliverUnitLog(parentWidget(), text, window);
+        };
 
     setWindowTitle(QStringLiteral("Parvel R2 - Retrieve Log"));
     if (parent)
@@ -68,7 +77,7 @@ LogDownloadWindow::LogDownloadWindow(QWidget *parent, Hooks hooks)
         makeLabel(this, "lblLog4", QStringLiteral("This Control Unit does not support this functionality."));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("proLog"));
-    m_progress->setRange(0, LogProgress::kInitialMaximum);
+    m_progress->setRange(0, kSectionSteps * kLogSections);
     m_progress->setTextVisible(false);
     m_progress->hide();
 
@@ -91,9 +100,17 @@ LogDownloadWindow::LogDownloadWindow(QWidget *parent, Hooks hooks)
 
     m_run = new LogDownload(this);
     m_run->setSilenceMs(m_hooks.silenceMs);
+    // The bar has a third for each section: it steps on at every arrival
+    // and jumps to the next third when the next request goes out. Counting
+    // arrivals against a maximum of thousands (as the unit's own count runs)
+    // left it standing still for a log of a few dozen arrivals.
+    connect(m_run, &LogDownload::requested, this, [this](int section) {
+        m_sectionProgress = 0;
+        m_progress->setValue(section * kSectionSteps);
+    });
     connect(m_run, &LogDownload::arrived, this, [this] {
-        m_progress->setMaximum(m_run->progress().maximum);
-        m_progress->setValue(m_run->progress().value);
+        m_sectionProgress = std::min(m_sectionProgress + kArrivalStep, kSectionSteps - 1);
+        m_progress->setValue(m_run->currentSection() * kSectionSteps + m_sectionProgress);
     });
     connect(m_run, &LogDownload::finished, this, &LogDownloadWindow::downloaded);
 
@@ -165,7 +182,6 @@ void LogDownloadWindow::startDownload()
     m_noUnit->hide();
     m_ready->hide();
     m_retrieving->show();
-    m_progress->setRange(0, LogProgress::kInitialMaximum);
     m_progress->setValue(0);
     m_progress->show();
     if (const common::Status started = m_run->start(); !started) {
@@ -183,6 +199,9 @@ void LogDownloadWindow::startDownload()
 
 void LogDownloadWindow::downloaded(const QString &text)
 {
+    m_progress->setValue(m_progress->maximum());
+    // The log window takes this one's place.
+    hide();
     m_hooks.deliver(text);
     accept();
 }

@@ -22,6 +22,8 @@ struct LogDownloadWindowHooks {
     std::function<bool()> findControlUnit;
     std::function<bool()> choosePort;
     std::function<void(const QString &text)> deliver;
+    // The open project's file: the log window offers to save beside it.
+    QString projectFilePath;
     // How often the window looks for the unit, and how long the line must
     // be silent before an answer is complete.
     int pollMs = 5000;
@@ -72,6 +74,7 @@ private:
     QProgressBar *m_progress = nullptr;
     QPushButton *m_download = nullptr;
     bool m_polling = false;
+    int m_sectionProgress = 0; // the bar's value within the running section
 };
 
 } // namespace unitlink::ui

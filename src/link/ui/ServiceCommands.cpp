@@ -12,7 +12,9 @@
 #include "link/UnitMemoryMap.h"
 #include "link/UnitRoutines.h"
 #include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
 #include "pagekit/Subsystem.h"
+#include "setup/Setup.h"
 
 #include <memory>
 
@@ -50,10 +52,12 @@ ServiceCommandHooks withDefaults(ServiceCommandHooks hooks)
             dialog.exec();
         };
     if (!hooks.showLogWindow)
-        hooks.showLogWindow = [](QWidget *parent) {
+        hooks.showLogWindow = [](QWidget *parent, const QString &projectFilePath) {
             // One window at a time; it goes once it is closed, and the
             // link subsystem's shut-down releases one still there.
-            logWindow() = std::make_unique<LogDownloadWindow>(parent);
+            LogDownloadWindowHooks windowHooks;
+            windowHooks.projectFilePath = projectFilePath;
+            logWindow() = std::make_unique<LogDownloadWindow>(parent, windowHooks);
             logWindow()->exec();
             logWindow().reset();
         };
@@ -154,7 +158,7 @@ void downloadLog(pagekit::CommandHost &host, const ServiceCommandHooks &given)
     }
     if (!unitFound(host, hooks))
         return;
-    hooks.showLogWindow(host.dialogParent());
+    hooks.showLogWindow(host.dialogParent(), host.state().setup().filePath());
 }
 
 void serviceCommands(pagekit::CommandRegistry &commands, pagekit::CommandHost &host)

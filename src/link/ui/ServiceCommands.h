@@ -27,7 +27,7 @@ struct ServiceCommandHooks {
     // right code was entered.
     std::function<bool(QWidget *parent, const QString &caption)> askServicePassword;
     std::function<void(QWidget *parent)> showCounters;
-    std::function<void(QWidget *parent)> showLogWindow;
+    std::function<void(QWidget *parent, const QString &projectFilePath)> showLogWindow;
 };
 
 // "Delete Log" and "Reset Counters": message 140 without a unit, the

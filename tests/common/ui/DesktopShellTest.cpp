@@ -30,6 +30,10 @@ public:
         askedStart = initialFolder;
         return answer;
     }
+    QString chooseFileToSave(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return QString();
+    }
 
     QList<QUrl> opened;
     bool openSucceeds = true;

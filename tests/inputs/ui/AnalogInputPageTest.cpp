@@ -234,6 +234,36 @@ TEST_F(AnalogPage, RpmDependentInputsShareOneEngineSpeedPair)
     EXPECT_TRUE(sameIcon(list()->row(2)->icon(0), list()->row(1)->icon(0)));
 }
 
+TEST_F(AnalogPage, TheSharedEngineSpeedsStayOnePairAndTheirOwnersToChange)
+{
+    page->widget()->show();
+    ASSERT_TRUE(input(4).SetActive(true) && input(4).SetAction(RpmDependentAlarm) &&
+                input(4).SetRPMPoint(0, 800) && input(4).SetRPMPoint(1, 1500));
+    const auto clickChannel = [this](int channel) {
+        pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(channel)), 2);
+    };
+    clickChannel(7);
+    QTest::mouseClick(form().active, Qt::LeftButton, {}, QPoint(6, form().active->height() / 2));
+    choose(form().action, RpmDependentWarning);
+    QList<double> speeds;
+    for (const QPointF &point : form().rpmGraph->points())
+        speeds << point.x();
+    EXPECT_TRUE(speeds.contains(800.0) && speeds.contains(1500.0)) << "the graph shows the speeds taken";
+
+    clickChannel(4);
+    clickChannel(7);
+    EXPECT_FALSE(form().setpointRpm[0]->isEnabled()) << "shown again, the speeds stay input 4's";
+    EXPECT_FALSE(form().setpointRpm[1]->isEnabled());
+
+    clickChannel(4);
+    ASSERT_TRUE(form().setpointRpm[1]->isEnabled());
+    form().setpointRpm[1]->setFocus();
+    type(form().setpointRpm[1], "1600");
+    EXPECT_EQ(input(4).RPMPoint(1), 1600);
+    EXPECT_EQ(input(7).RPMPoint(1), 1600) << "one pair: no drift";
+    EXPECT_EQ(input(7).RPMPoint(0), 800);
+}
+
 TEST_F(AnalogPage, RpmPointsOutOfOrderKeepTheRowOnView)
 {
     activate(3);
@@ -468,7 +498,6 @@ TEST_F(AnalogPage, LoadingARowGivesTheFillingFlagsBackTheirValues)
     host.programState.setFillingControls(false);
     select(4);
     EXPECT_FALSE(host.programState.fillingControls());
-    EXPECT_FALSE(page->fillingAnalogControls());
 }
 
 class AnalogDrop : public AnalogPage {

@@ -167,7 +167,7 @@ TEST_F(EngineBusAnalogPage, AnotherUnitKeepsTimeoutAndIdsAndShowsItsRange)
     activate(12);
     form().signal->setCurrentIndex(0);
     const setup::SignalRecord before = input(12).Signal();
-    form().engineBusUnits->setCurrentIndex(1);
+    chooseAt(form().engineBusUnits, 1);
     const setup::SignalRecord after = input(12).Signal();
     EXPECT_EQ(input(12).Units(), "F");
     EXPECT_FLOAT_EQ(after.Offset, -459.4f);

@@ -11,16 +11,24 @@
 #include "link/LogDownload.h"
 #include "link/ui/LogDelivery.h"
 #include "link/ui/LogDownloadWindow.h"
+#include "link/ui/UnitLogWindow.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -212,28 +220,110 @@ public:
         return opens;
     }
     QString chooseFolder(QWidget *, const QString &, const QString &) override { return QString(); }
+    QString chooseFileToSave(QWidget *, const QString &, const QString &, const QString &suggested) override
+    {
+        suggestedPaths << suggested;
+        return saveAnswer;
+    }
+    QStringList suggestedPaths;
+    QString saveAnswer;
     QList<QUrl> opened;
     bool opens = true;
 };
 
-TEST_F(LogDownloads, DeliveryPutsTheTextOnTheClipboardAndOpensItsFile)
-{
+// The log window the user gets after a download; its Save As goes through
+// the shell's save dialog, which the test answers.
+class LogWindowShell {
+public:
+    LogWindowShell() { common::ui::setDesktopShell(&shell); }
+    ~LogWindowShell() { common::ui::setDesktopShell(nullptr); }
     RecordingShell shell;
-    common::ui::setDesktopShell(&shell);
-    const QString folder = testenv::makeTempDir();
-    const QString path = unitlink::ui::deliverUnitLog("the log\r\n", folder);
-    ASSERT_FALSE(path.isEmpty());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "the log\r\n");
-    EXPECT_EQ(shell.opened, QList<QUrl>({QUrl::fromLocalFile(path)}));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "the log\r\n");
+};
+
+QStringList unitLogsIn(const QString &folder)
+{
+    return QDir(folder).entryList({"*Control Unit Log*", ".*Control Unit Log*"}, QDir::Files | QDir::Hidden);
+}
+
+TEST_F(LogDownloads, ADownloadShowsTheLogInItsWindowAndOnTheClipboardWritingNoFile)
+{
+    unit().setLogTexts(
+        {QByteArray("Torvo 60\r\n"), QByteArray("Starts: 12\r\n"), QByteArray("Event A\x1b[2J\0B\r\n", 15)});
+    LogWindowShell shell;
+    const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QStringList before = unitLogsIn(temp);
+    auto hooks = windowHooks();
+    hooks.deliver = {}; // the program's own delivery
+    unitlink::ui::LogDownloadWindow window(nullptr, hooks);
+    QList<int> progress;
+    QObject::connect(window.progressBar(), &QProgressBar::valueChanged,
+                     [&progress](int v) { progress << v; });
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), 3000);
+    QString shown;
+    bool monospace = false;
+    bool readOnly = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *log = qobject_cast<unitlink::ui::UnitLogWindow *>(QApplication::activeModalWidget());
+        if (!log)
+            return;
+        poll.stop();
+        shown = log->textView()->toPlainText();
+        monospace = QFontInfo(log->textView()->font()).fixedPitch();
+        readOnly = log->textView()->isReadOnly();
+        saveScreenshot(*log, "unitlog");
+        log->accept();
+    });
+    poll.start(20);
+    window.downloadButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 8000);
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(monospace);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Event A<ESC>[2J<NUL>B\n"))) << "NUL and escape shown visibly";
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Event A<ESC>[2J<NUL>B\r\n")));
+    EXPECT_GE(progress.size(), 4) << "the bar moves with every section";
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(unitLogsIn(temp), before) << "nothing is written behind the user's back";
+    EXPECT_TRUE(shell.shell.opened.isEmpty()) << "no desktop viewer";
+    EXPECT_FALSE(sim->portHeldOpen());
+}
+
+TEST_F(LogDownloads, SaveAsWritesTheTextWholeBesideTheProjectAndRefusesAFolder)
+{
+    LogWindowShell shell;
+    const QString projectFolder = testenv::makeTempDir();
+    const QString text = QStringLiteral("Receive log started 1\r\n<NUL><ESC> \u00e9\r\nEnd");
+    unitlink::ui::UnitLogWindowHooks hooks;
+    hooks.projectFilePath = projectFolder + "/Pump.pwf3";
+    hooks.received = QDateTime(QDate(2026, 12, 17), QTime(19, 5, 33));
+    hooks.hasPrinter = [] { return false; };
+    unitlink::ui::UnitLogWindow window(text, nullptr, hooks);
+    window.show();
+    EXPECT_EQ(window.findChild<QPushButton *>("cmdPrint"), nullptr) << "no printer, no Print";
+
+    const QString target = projectFolder + "/kept.txt";
+    shell.shell.saveAnswer = target;
+    QTest::mouseClick(window.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(shell.shell.suggestedPaths.value(0),
+              projectFolder + "/Control Unit Log 2026-12-17 19-05-33.txt");
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), text);
     EXPECT_TRUE(shown.isEmpty());
 
-    shell.opens = false;
-    unitlink::ui::deliverUnitLog("again", folder, QDateTime::currentDateTime().addSecs(5));
-    EXPECT_EQ(shown.size(), 1) << "message 139: no viewer, the text is on the clipboard";
-    common::ui::setDesktopShell(nullptr);
+    // A folder in the way of the file is refused with a message, and stays.
+    const QString folder = projectFolder + "/a folder.txt";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    shell.shell.saveAnswer = folder;
+    QTest::mouseClick(window.saveButton(), Qt::LeftButton);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("The Control Unit Log could not be saved as")) << shown[0].toStdString();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(window.copyButton(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ protected:
             return passwordGiven;
         };
         h.showCounters = [this](QWidget *) { ++countersShown; };
-        h.showLogWindow = [this](QWidget *) { ++logWindowShown; };
+        h.showLogWindow = [this](QWidget *, const QString &) { ++logWindowShown; };
         return h;
     }
     bool logDeleted() { return unit().logTexts().log.isEmpty(); }
