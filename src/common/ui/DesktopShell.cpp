@@ -1,8 +1,10 @@
 #include "DesktopShell.h"
 
+#include "HelpWindow.h"
 #include "common/ProgramInfo.h"
 #include "common/RegistryValues.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -53,11 +55,9 @@ Status showHelp(const QString &fileName, const QString &anchor)
     QUrl url = QUrl::fromLocalFile(path.value());
     if (!anchor.isEmpty())
         url.setFragment(anchor);
-    if (!desktopShell().openUrl(url))
-        return Status::fail(
-            QStringLiteral(
-                "The help file %1 could not be opened: no web browser could be started to show it.")
-                .arg(QDir::toNativeSeparators(path.value())));
+    // The help shows in the program's own window: a desktop without a web
+    // browser still has its help.
+    HelpWindow::instance(QApplication::activeWindow()).showPage(url);
     return Status::ok();
 }
 
@@ -65,8 +65,9 @@ Status openWebSite()
 {
     const QUrl address = common::webSiteAddress(common::registry::getWebSite());
     if (!desktopShell().openUrl(address))
-        return Status::fail(
-            QStringLiteral("No web browser could be started to show %1.").arg(address.toString()));
+        return Status::fail(QStringLiteral("No web browser could be started to show %1.\n"
+                                           "Open that address in a web browser of your choice.")
+                                .arg(address.toString()));
     return Status::ok();
 }
 

@@ -36,8 +36,9 @@ public:
 DesktopShell &desktopShell();
 void setDesktopShell(DesktopShell *shell);
 
-// Opens the help file from the program's folder, at the given anchor when
-// one is given. Fails (opening nothing) when the file is not there.
+// Shows the help file from the program's folder in the help window, at the
+// given anchor when one is given. Fails (showing nothing) when the file is
+// not there.
 Status showHelp(const QString &fileName = QString::fromUtf8(common::kHelpContentsFile),
                 const QString &anchor = QString());
 

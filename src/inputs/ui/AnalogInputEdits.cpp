@@ -4,6 +4,7 @@
 #include "CodedCombo.h"
 #include "InputList.h"
 #include "RpmGraph.h"
+#include "RpmGraphPanel.h"
 
 #include "inputs/AnalogInputRules.h"
 #include "inputs/RpmSetpoints.h"
@@ -74,22 +75,6 @@ void AnalogInputPage::connectControls()
     // A selection by program runs this one as the user's does.
     connect(f.signal, &QComboBox::currentIndexChanged, this, &AnalogInputPage::onSignalChosen);
     connect(f.engineBusUnits, &QComboBox::activated, this, &AnalogInputPage::onEngineBusUnitsChosen);
-    for (int i = 0; i < 2; ++i) {
-        connect(f.setpoint[i], &pagekit::NumberBox::valueEdited, this,
-                [this, i](double v) { onSetpointEdited(i, v); });
-        connect(f.setpointRpm[i], &pagekit::NumberBox::valueEdited, this,
-                [this, i](double v) { onSetpointRpmEdited(i, v); });
-        connect(f.setpoint[i], &pagekit::NumberBox::outOfRange, this, [this] {
-            m_host.setStatusText(common::messages::getMessageText(
-                kSetpointRangeText, takenText(m_form->sensorMin), takenText(m_form->sensorMax)));
-        });
-        connect(f.setpointRpm[i], &pagekit::NumberBox::outOfRange, this,
-                [this](double minimum, double maximum) {
-                    m_host.setStatusText(common::messages::getMessageText(
-                        kSetpointRpmRangeText, QString::number(minimum), QString::number(maximum)));
-                });
-    }
-    connect(f.rpmGraph, &RpmGraph::doubleClicked, this, &AnalogInputPage::onRpmGraphDoubleClicked);
     connect(f.description, &QLineEdit::textEdited, this, &AnalogInputPage::onDescriptionEdited);
     connect(f.comments, &QPlainTextEdit::textChanged, this, &AnalogInputPage::onCommentsChanged);
     for (QObject *watched : {static_cast<QObject *>(f.description), static_cast<QObject *>(f.comments),
@@ -147,12 +132,7 @@ void AnalogInputPage::onActionChosen(int position)
                     refreshRow(lost);
                 if (shared.value().taken) {
                     m_rpmPointsShared = true;
-                    for (int i = 0; i < 2; ++i)
-                        showBox(m_form->setpointRpm[i], in->RPMPoint(i));
-                    // The graph shows the engine speeds just taken.
-                    m_form->rpmGraph->setXSteps(
-                        horizontalStepsAfter(m_form->rpmGraph->axes().xSteps, int(in->RPMPoint(1))));
-                    drawRpmDependentGraph();
+                    m_rpmPanel->showTakenSpeeds(*in);
                 }
             }
         } else if (actionDropsRunSignal(oldAction, in->Action(), in->AdditionalRunDetection())) {
@@ -263,8 +243,7 @@ void AnalogInputPage::onSensorEdited(bool maximum, double value)
 
 void AnalogInputPage::takeStep(pagekit::NumberBox *box, double value)
 {
-    box->setStep(decimalStep(value, m_shownBefore.value(box, value)));
-    m_shownBefore.insert(box, value);
+    m_shown.take(box, value);
 }
 
 void AnalogInputPage::onDescriptionEdited(const QString &text)

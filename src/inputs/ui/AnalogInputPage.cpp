@@ -7,6 +7,7 @@
 #include "InputListPanel.h"
 #include "PageFrame.h"
 #include "RpmGraph.h"
+#include "RpmGraphPanel.h"
 
 #include "inputs/AnalogActionLists.h"
 #include "inputs/AnalogInputRules.h"
@@ -75,6 +76,8 @@ AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
     pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Analog inputs"))
         ->addWidget(listBesideDetails(m_widget.get(), m_panel, m_form), 1);
 
+    m_rpmPanel = new RpmGraphPanel(
+        *m_form, m_host, list()->items(), m_shown, [this]() -> InputDialogs & { return *m_dialogs; }, this);
     connectControls();
     pagekit::Notifications &notes = m_host.notifications();
     connect(&notes, &pagekit::Notifications::operationModeChanged, this, &AnalogInputPage::showOperationMode);
@@ -308,16 +311,7 @@ void AnalogInputPage::showAnalogInput(int channel)
     showBox(f.alarmDelay, in->AlarmDelay());
     f.additionalRunDetection->setChecked(in->AdditionalRunDetection());
     f.doubleScale->setChecked(in->DoubleScale());
-    for (int i = 0; i < 2; ++i) {
-        showBox(f.setpoint[i], shownOf(AnalogInputMember::RPMLimit, in->RPMLimit(i)));
-        if (in->RPMPoint(i) >= f.setpointRpm[i]->minimum())
-            showBox(f.setpointRpm[i], in->RPMPoint(i));
-    }
-    // The shown setpoints set the graph's axes as an edit of them would.
-    setRpmAxisFromUpperLimit();
-    f.rpmGraph->setXSteps(
-        horizontalStepsAfter(f.rpmGraph->axes().xSteps, int(f.setpointRpm[1]->value().value_or(0))));
-    drawRpmDependentGraph();
+    m_rpmPanel->show(*in);
     applyInputTypeControls(in->InputType(), in->Action());
     selectAnalogJ1939Parameter(*in);
     showDelayTexts();
@@ -362,15 +356,12 @@ double AnalogInputPage::chosenSignalOffset(const QString &units) const
 
 void AnalogInputPage::showBox(pagekit::NumberBox *box, double value)
 {
-    box->setValue(value);
-    m_shownBefore.insert(box, value);
+    m_shown.show(box, value);
 }
 
 QString AnalogInputPage::takenText(pagekit::NumberBox *box) const
 {
-    // A typed value outside the range was not taken: the messages name the
-    // value the box holds for the setup.
-    return box->textOf(m_shownBefore.value(box, box->value().value_or(0)));
+    return m_shown.text(box);
 }
 
 void AnalogInputPage::showDelayTexts()

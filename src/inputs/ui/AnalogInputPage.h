@@ -6,6 +6,7 @@
 // inputs/AnalogInputRules.h and inputs/AnalogPanels.h.
 
 #include "InputListAnswers.h"
+#include "ShownValues.h"
 
 #include "inputs/AnalogPanels.h"
 #include "inputs/InputLists.h"
@@ -33,6 +34,7 @@ namespace inputs::ui {
 class AnalogDetailForm;
 class InputDialogs;
 class InputList;
+class RpmGraphPanel;
 class InputListPanel;
 
 class AnalogInputPage : public QObject, public pagekit::Page, public InputListAnswers {
@@ -74,8 +76,6 @@ public:
     // Selects the input's stored signal; with a signal selected the page
     // shows its range and the limits counted from its offset.
     void selectAnalogJ1939Parameter(const setup::AnalogInput &input);
-    // The curve of the setpoint boxes as they stand.
-    void drawRpmDependentGraph();
     // The windows the page opens; tests put in their own.
     void setDialogs(std::unique_ptr<InputDialogs> dialogs);
     void refreshAnalogListRows();
@@ -131,10 +131,6 @@ private:
     void loadEngineBusUnits(const QString &definition, setup::AnalogInput &input);
     void onEngineBusUnitsChosen(int position);
     void storeSignalChoice(setup::AnalogInput &input, const QString &definition, const QString &alternative);
-    void onSetpointEdited(int index, double value);
-    void onSetpointRpmEdited(int index, double value);
-    void setRpmAxisFromUpperLimit();
-    void onRpmGraphDoubleClicked();
     QString signalDefinition(int position) const;
     void onActionChosen(int position);
     void onDirectionChosen(int position);
@@ -171,8 +167,8 @@ private:
     int m_currentChannel = 0;
     // The engine speeds came from another RPM-dependent input.
     bool m_rpmPointsShared = false;
-    // The value each decimal box showed before the last change (its step).
-    QHash<pagekit::NumberBox *, double> m_shownBefore;
+    ShownValues m_shown;
+    RpmGraphPanel *m_rpmPanel = nullptr;
 };
 
 } // namespace inputs::ui

@@ -1,12 +1,18 @@
 #include "TestEnvironment.h"
 
+#include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "common/RegistryStore.h"
 #include "common/ShellTargets.h"
 #include "common/ui/DesktopShell.h"
+#include "common/ui/HelpWindow.h"
 
 #include <QFile>
 #include <QSettings>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -84,16 +90,77 @@ TEST(DesktopShell, HelpOpensOnlyAnExistingFileOfTheProgramsFolder)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_TRUE(common::ui::showHelp(name, "page3"));
+    // Without a web browser too: the help shows in the program's window.
     shell.openSucceeds = false;
-    const common::Status noBrowser = common::ui::showHelp(name);
-    EXPECT_FALSE(noBrowser);
-    EXPECT_TRUE(noBrowser.error().contains("no web browser")) << noBrowser.error().toStdString();
+    EXPECT_TRUE(common::ui::showHelp(name, "page3"));
     QFile::remove(path);
+    EXPECT_TRUE(shell.opened.isEmpty()) << "no browser is asked";
+    common::ui::HelpWindow *window = common::ui::HelpWindow::openInstance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->browser()->source().toLocalFile(), path);
+    EXPECT_EQ(window->browser()->source().fragment(), "page3");
+    delete window;
+}
 
-    ASSERT_EQ(shell.opened.size(), 2);
-    EXPECT_EQ(shell.opened[0].toLocalFile(), path);
-    EXPECT_EQ(shell.opened[0].fragment(), "page3");
+namespace {
+
+// Clicks the link with the text in the browser, as the user would.
+bool clickLink(QTextBrowser *browser, const QString &linkText)
+{
+    // The first occurrence of the words that is a link.
+    for (QTextCursor found = browser->document()->find(linkText); !found.isNull();
+         found = browser->document()->find(linkText, found)) {
+        QTextCursor inside = found;
+        inside.setPosition(found.selectionStart() + 1);
+        const QPoint at = browser->cursorRect(inside).center();
+        if (browser->anchorAt(at).isEmpty())
+            continue;
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(HelpWindowBrowsing, ShowsTheShippedIndexAndFollowsItsLinksInside)
+{
+    FakeShell shell;
+    shell.openSucceeds = false;
+    const QString index = QStringLiteral(PARVEL_SOURCE_DIR "/data/help/index.html");
+    auto *window = new common::ui::HelpWindow;
+    window->showPage(QUrl::fromLocalFile(index));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTextBrowser *browser = window->browser();
+    EXPECT_EQ(browser->documentTitle(), "Parvel R3 Help");
+    EXPECT_TRUE(browser->toPlainText().contains("The main window"));
+
+    ASSERT_TRUE(clickLink(browser, "The main window"));
+    EXPECT_EQ(browser->source().toLocalFile(), index);
+    EXPECT_EQ(browser->source().fragment(), "window");
+    EXPECT_TRUE(shell.opened.isEmpty()) << "the help's own link stays in the window";
+
+    // A page with an address outside the help: the desktop gets it, and
+    // without a program for it a message gives the address.
+    QList<QString> messages;
+    common::messages::setMessageBoxPresenter([&messages](const QString &text, std::uint32_t) {
+        messages << text;
+        return int(common::messages::Ok);
+    });
+    const QString folder = testenv::makeTempDir();
+    QFile page(folder + "/web.html");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p><a href=\"https://example.org/parvel\">Maker web site</a></p></body></html>");
+    page.close();
+    window->showPage(QUrl::fromLocalFile(page.fileName()));
+    ASSERT_TRUE(clickLink(browser, "Maker web site"));
+    EXPECT_EQ(shell.opened, QList<QUrl>{QUrl("https://example.org/parvel")});
+    EXPECT_EQ(browser->source().toLocalFile(), page.fileName()) << "the page stays";
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("https://example.org/parvel")) << messages[0].toStdString();
+    common::messages::setMessageBoxPresenter({});
+    delete window;
 }
 
 TEST(DesktopShell, OpenDocumentNeedsAnExistingFile)
