@@ -16,6 +16,7 @@
 #include "common/ProgramInfo.h"
 #include "common/WindowPlacement.h"
 #include "common/ui/ListDragData.h"
+#include "common/ui/ListFocus.h"
 #include "common/ui/MessageBoxPresenter.h"
 #include "link/TransmitChecks.h"
 #include "pagekit/Page.h"
@@ -58,6 +59,9 @@ MainWindow::MainWindow(MainWindowServices services, QList<pagekit::Subsystem> su
     setWindowTitle(QString::fromLatin1(common::program::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
     common::ui::setMessageBoxMainWindow(this);
+    // Every list of the window and its dialogs shows its row when the
+    // keyboard brings the focus to it; the rule goes with the window.
+    QCoreApplication::instance()->installEventFilter(new common::ui::ListFocusRule(this));
     m_projectFiles = std::make_unique<mainwindow::projectfiles::WindowProjectFiles>(*this);
     // A save asks the transmit's prelube questions (relay, "prelube done"
     // input); a No keeps the file as it was.

@@ -2,12 +2,8 @@
 // main window: a menu's letter opens its menu, a tab's letter brings its page
 // into view, and no letter is used twice in the window as it shows. Fields
 // take only letters the menus and tabs leave free.
-#include "JoinedSubsystems.h"
-#include "PageWindow.h"
-#include "app/ProgramSubsystems.h"
+#include "PropulsionWindowFixture.h"
 #include "common/ui/AccessKeys.h"
-#include "mainwindow/PageTable.h"
-#include "setup/Setup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,39 +58,8 @@ template <typename Ready> bool waitFor(Ready ready)
     return ready();
 }
 
-class WindowAccessKeys : public ::testing::Test {
+class WindowAccessKeys : public PropulsionWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(shown.started());
-        // A new setup, whose every page can be left; Propulsion mode brings
-        // the Fuel Consumption tab.
-        setup::Setup project = window().state().setup();
-        ASSERT_TRUE(project.mainSettings().SetOperationMode(2));
-        ASSERT_TRUE(shown.showSetup(project));
-        window().resize(1000, 700);
-        window().show();
-        QApplication::setActiveWindow(&window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    }
-
-    mainwindow::MainWindow &window() { return shown.window(); }
-
-    QList<QToolButton *> tabs()
-    {
-        QList<QToolButton *> visible;
-        for (QToolButton *tab : window().findChildren<QToolButton *>())
-            if (tab->objectName().startsWith(QLatin1String("tab")) && tab->isVisibleTo(&window()))
-                visible << tab;
-        return visible;
-    }
-
-    int containerOfTab(const QToolButton *tab)
-    {
-        const int position = mainwindow::pages::tabPositionOfKey(tab->objectName().mid(3));
-        return position < 0 ? -1 : mainwindow::pages::containerOfTab(position);
-    }
-
     // Clicks the page's tab and gives the main window the keys again: a
     // page may show a notice window of its own (the jumper notice).
     void backTo(QToolButton *page, int container)
@@ -105,9 +70,6 @@ protected:
         QApplication::setActiveWindow(&window());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     }
-
-    const JoinedSubsystems joined;
-    testenv::PageWindow shown{app::programSubsystems()};
 };
 
 TEST_F(WindowAccessKeys, EveryMenuAndTabLetterWorksOnEveryPageAndNoLetterIsUsedTwice)
