@@ -174,6 +174,13 @@ void MainWindow::onTabBarClicked()
         m_tabBarBusy = false;
         return;
     }
+    // A tab the program selects (a project shown in another operation mode
+    // brings back the Main page) is no leaving by the user: the page on
+    // view is not checked, so showing a project asks nothing.
+    if (m_selectingTab) {
+        showPage(m_tabBar->selectedNumber() - 1);
+        return;
+    }
     const bool ok = m_currentPage == kNoPage || validatePage(m_currentPage);
     if (ok) {
         showPage(m_tabBar->selectedNumber() - 1);
@@ -200,8 +207,10 @@ void MainWindow::showPage(int tabPosition)
     m_pageStack->setCurrentWidget(shown);
     if (old && old != shown)
         old->setEnabled(false);
-    const common::Status refreshed = runPageRefresh(container);
+    // The page is current before its refresh runs: the Main page enables
+    // its Classifiable box only while it is on view.
     m_currentPage = container;
+    const common::Status refreshed = runPageRefresh(container);
     common::messages::showStatusMessage(0);
     if (!refreshed)
         reportError(QStringLiteral("ShowPage"), container, refreshed.error());
@@ -241,7 +250,10 @@ bool MainWindow::validateCurrentPage()
 
 void MainWindow::selectTab(const QString &key)
 {
+    const bool was = m_selectingTab;
+    m_selectingTab = true;
     m_tabBar->selectKey(key);
+    m_selectingTab = was;
 }
 
 void MainWindow::addFuelTab()

@@ -175,6 +175,8 @@ void OptionsDialog::buildCommPortPage(QWidget *page)
     label->setObjectName("lblCommSetup");
     m_port = new QComboBox(page);
     m_port->setObjectName("cmbCommPort");
+    // Wide enough for the longest device name behind a port.
+    m_port->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_portWait = new QWidget(page);
     m_portWait->setObjectName("picCommMessage");
     auto *waitText = new QLabel(

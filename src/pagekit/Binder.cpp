@@ -139,11 +139,39 @@ Binder::Binding &Binder::number(NumberBox *box, Get<double> get, Set<double> set
 {
     Binding &b = add(box, [this, box, get] { box->setValue(get(m_state.setup())); });
     b.box = box;
-    connect(box, &NumberBox::valueEdited, this,
-            [this, &b, set](double v) { stored(b, set(m_state.setup(), v)); });
-    connect(box, &NumberBox::outOfRange, this,
-            [this, box](double minimum, double maximum) { emit outOfRange(box, minimum, maximum); });
+    b.number = get;
+    b.store = set;
+    const auto begin = [this, &b] {
+        if (!b.before)
+            b.before = b.number(m_state.setup());
+    };
+    connect(box, &NumberBox::valueEdited, this, [this, &b, box, begin](double v) {
+        begin();
+        box->setMarked(false);
+        stored(b, b.store(m_state.setup(), v));
+    });
+    const auto refuse = [this, &b, begin] {
+        begin();
+        refuseTyped(b);
+    };
+    connect(box, &NumberBox::outOfRange, this, refuse);
+    connect(box, &NumberBox::cleared, this, refuse);
+    // The next edit begins from what the setup holds then.
+    connect(box, &QLineEdit::editingFinished, this, [&b] { b.before.reset(); });
     return b;
+}
+
+void Binder::refuseTyped(Binding &binding)
+{
+    // A keystroke earlier in this edit may have stored a value on the way.
+    if (binding.number(m_state.setup()) != *binding.before) {
+        const common::Status restored = binding.store(m_state.setup(), *binding.before);
+        if (restored && binding.after)
+            binding.after();
+        applyEnableRules();
+    }
+    binding.box->setMarked(true);
+    emit outOfRange(binding.box, binding.box->minimum(), binding.box->maximum());
 }
 
 Binder::Binding &Binder::text(QLineEdit *edit, Get<QString> get, Set<QString> set)
@@ -188,12 +216,13 @@ std::optional<Binder::Failure> Binder::failureOf(NumberBox *box) const
     if (binding->required)
         range = binding->required(m_state.setup());
     const std::optional<double> v = box->value();
+    const bool held = v && box->textOf(*v) == box->textOf(binding->number(m_state.setup()));
     // A single-precision member holds its limits only as near as that precision reaches.
     const auto near = [m](double limit) {
         return m->kind == setup::Kind::Single ? double(float(limit)) : limit;
     };
-    const std::optional<double> held = v && m->kind == setup::Kind::Single ? double(float(*v)) : v;
-    if (held && *held >= near(range.minimum) && *held <= near(range.maximum))
+    const std::optional<double> typed = v && m->kind == setup::Kind::Single ? double(float(*v)) : v;
+    if (held && typed && *typed >= near(range.minimum) && *typed <= near(range.maximum))
         return std::nullopt;
     return Failure{
         box,
@@ -223,11 +252,26 @@ QString Binder::rangeText(NumberBox *box) const
     return common::messages::getMessageText(m->rangeMessage, range.minimum, range.maximum);
 }
 
+void Binder::settle()
+{
+    FillingScope filling(m_state);
+    for (const auto &binding : std::as_const(m_bindings)) {
+        const NumberBox *box = binding->box;
+        if (!box || (box->member() && box->member()->rangeMessage != 0))
+            continue;
+        const std::optional<double> v = box->value();
+        if (!v || box->textOf(*v) != box->textOf(binding->number(m_state.setup())))
+            binding->show();
+    }
+}
+
 void Binder::showAll()
 {
     FillingScope filling(m_state);
-    for (const auto &binding : std::as_const(m_bindings))
+    for (const auto &binding : std::as_const(m_bindings)) {
+        binding->before.reset();
         binding->show();
+    }
     applyEnableRules();
 }
 

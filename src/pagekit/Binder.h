@@ -9,6 +9,12 @@
 // The binder listens to the user's edits only (activated, textEdited,
 // clicked, a number box's valueEdited): filling the page with showAll runs
 // no store and no after-edit handler, so handlers need no filling flag.
+//
+// A number box's text is taken only while it is a whole number inside the
+// box's limits. Other text (blank, out of range, a prefix on the way to
+// one) leaves the setup holding the value it had before the edit, marks
+// the box and is reported by outOfRange; the page's leave check then
+// refuses while the box shows it.
 // Where a page relies on a handler running after the program set a
 // control, it calls that handler once itself.
 //
@@ -88,6 +94,10 @@ public:
         std::function<void()> after;
         LimitsRule limits;
         LimitsRule required;
+        Get<double> number;
+        Set<double> store;
+        // The member's value when the user began the edit in progress.
+        std::optional<double> before;
     };
 
     // The first thing a page must put right before it is left: the box,
@@ -123,6 +133,10 @@ public:
     std::optional<Failure> failureOf(NumberBox *box) const;
     // The first failing box, in the order of binding.
     std::optional<Failure> firstFailure() const;
+    // Shows the stored value again in every box whose member names no range
+    // and whose text the setup refused: such a box has no check to refuse
+    // the leaving, and must not look stored.
+    void settle();
     // The member's range message with the box's limits (the range the page
     // requires, where it has one); empty for a box whose member names no range.
     QString rangeText(NumberBox *box) const;
@@ -134,12 +148,14 @@ public:
 signals:
     // A store the setup refused (the control shows the stored value again).
     void storeRefused(QWidget *control, const QString &reason);
-    // A typed number outside its box's limits; the setup kept its value.
+    // A typed text that is no number inside its box's limits (blank, out of
+    // range); the setup holds the value it had before the edit.
     void outOfRange(pagekit::NumberBox *box, double minimum, double maximum);
 
 private:
     Binding &add(QWidget *control, std::function<void()> show);
     void stored(Binding &binding, const common::Status &status);
+    void refuseTyped(Binding &binding);
     const Binding *bindingOf(const NumberBox *box) const;
 
     ProgramState &m_state;

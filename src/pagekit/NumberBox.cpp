@@ -4,7 +4,9 @@
 
 #include <QKeyEvent>
 #include <QLocale>
-#include <QRegularExpressionValidator>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QValidator>
 
 #include <cmath>
 
@@ -24,12 +26,44 @@ QRegularExpression typingPattern(int decimals)
     return QRegularExpression(QStringLiteral("^-?\\d*((?:\\.|%1)\\d{0,%2})?$").arg(separator).arg(decimals));
 }
 
+// Keeps of a text what may become a number, character by character, so
+// that a paste is filtered as the same characters typed one by one are. An
+// edit of which nothing is kept is refused whole: a letter typed over a
+// selected number leaves the number.
+class TypingFilter : public QValidator {
+public:
+    TypingFilter(int decimals, QObject *parent) : QValidator(parent), m_pattern(typingPattern(decimals)) {}
+
+    State validate(QString &input, int &position) const override
+    {
+        QString kept;
+        int keptBeforeCursor = 0;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QString tried = kept + input.at(i);
+            if (!m_pattern.match(tried).hasMatch())
+                continue;
+            kept = tried;
+            if (i < position)
+                ++keptBeforeCursor;
+        }
+        if (kept.isEmpty() && !input.isEmpty())
+            return Invalid;
+        input = kept;
+        position = keptBeforeCursor;
+        // The box itself tells a whole number from one on its way.
+        return Acceptable;
+    }
+
+private:
+    QRegularExpression m_pattern;
+};
+
 } // namespace
 
 NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setValidator(new QRegularExpressionValidator(typingPattern(m_decimals), this));
+    setValidator(new TypingFilter(m_decimals, this));
     connect(this, &QLineEdit::textEdited, this, &NumberBox::onTextEdited);
 }
 
@@ -58,7 +92,7 @@ void NumberBox::setPageLimits(double minimum, double maximum)
 void NumberBox::setDecimals(int decimals)
 {
     m_decimals = std::max(0, decimals);
-    setValidator(new QRegularExpressionValidator(typingPattern(m_decimals), this));
+    setValidator(new TypingFilter(m_decimals, this));
 }
 
 std::optional<double> NumberBox::value() const
@@ -77,7 +111,18 @@ std::optional<double> NumberBox::value() const
 
 void NumberBox::setValue(std::optional<double> value)
 {
+    setMarked(false);
     setText(value ? textOf(*value) : QString());
+}
+
+void NumberBox::setMarked(bool marked)
+{
+    if (marked == m_marked)
+        return;
+    m_marked = marked;
+    QPalette shown = palette();
+    shown.setColor(QPalette::Base, marked ? QColor(255, 214, 214) : QPalette().color(QPalette::Base));
+    setPalette(shown);
 }
 
 bool NumberBox::inRange() const
@@ -103,8 +148,10 @@ void NumberBox::onTextEdited(const QString &)
         return;
     }
     const std::optional<double> v = value();
-    if (!v)
-        return; // a sign alone: the user is still typing
+    if (!v) {
+        emit cleared(); // a sign alone: no number yet
+        return;
+    }
     if (*v < m_minimum || *v > m_maximum) {
         emit outOfRange(m_minimum, m_maximum);
         return;

@@ -8,8 +8,10 @@
 // - a typed or stepped value inside the limits emits valueEdited;
 // - a typed value outside them emits outOfRange with the limits, so the
 //   page can name the range in the status bar; the setup keeps its value;
-// - a box the user empties emits cleared.
-// Numbers are shown right-aligned in the user's locale.
+// - a box the user empties, or leaves with a sign alone, emits cleared.
+// Pasted text is filtered as typed text is: characters a number cannot
+// hold are dropped. A box whose text the setup refused is marked until it
+// shows a value again. Numbers are shown right-aligned in the user's locale.
 
 #include <QLineEdit>
 
@@ -56,6 +58,11 @@ public:
     // The text of a value in this box's form.
     QString textOf(double value) const;
 
+    // Marks the box as holding text the setup refused (its background
+    // turns red); setValue takes the mark away.
+    void setMarked(bool marked);
+    bool isMarked() const { return m_marked; }
+
 signals:
     void valueEdited(double value);
     void outOfRange(double minimum, double maximum);
@@ -74,6 +81,7 @@ private:
     int m_decimals = 0;
     const setup::MemberDesc *m_member = nullptr;
     bool m_pageLimits = false;
+    bool m_marked = false;
 };
 
 // A number box with one decimal by default: values held in tenths of their

@@ -10,6 +10,7 @@ constexpr int kMinutesOffset = 1;
 constexpr int kHoursOffset = 60;
 constexpr int kMinutesMessage = 812;
 constexpr int kHoursMessage = 813;
+constexpr int kLargestCode = 255;
 
 int offsetOf(Scale scale)
 {
@@ -38,10 +39,10 @@ std::optional<int> code(Scale scale, int number)
 {
     if (number == 0)
         return kNeverOffShown;
-    const Range range = rangeOf(scale);
-    if (number < range.minimum || number > range.maximum)
+    const int coded = number + offsetOf(scale);
+    if (number < 0 || coded > kLargestCode)
         return std::nullopt;
-    return number + offsetOf(scale);
+    return coded;
 }
 
 Refusal validate(Scale scale, std::optional<int> number)

@@ -30,8 +30,10 @@ struct Shown {
 };
 Shown show(int coded);
 
-// The code of a number under a scale; none when the number lies outside
-// the scale's range (0 is the one exception: it codes "never off").
+// The code of a number under a scale, as typed: number + 1 under
+// "Minutes", number + 60 under "Hours", also outside the scale's range
+// (leaving the page names the range); 0 codes "never off". None for a
+// negative number or a code above 255, which the setup cannot hold.
 std::optional<int> code(Scale scale, int number);
 
 // The message that refuses a number (blank: none) under a scale: 812 for

@@ -47,7 +47,7 @@ TEST(MemberBoxes, EveryBoundBoxOfEveryPageAgreesWithItsMember)
     }
     // The pages of the engine and system settings bind their boxes by member.
     for (const char *expected : {"CrankingTime", "PrelubeOnTime", "Overspeed", "LowBatteryVoltage",
-                                 "Interval", "NominalAirInletPressure"})
+                                 "Interval", "NominalAirInletPressure", "Speed", "InitialDelay"})
         EXPECT_TRUE(checked.filter(QLatin1String(expected)).size() > 0) << expected;
 }
 

@@ -114,7 +114,7 @@ TEST_P(BinderTyping, TypedValues)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BinderTyping,
                          ::testing::Values(TypedCase{"InRange", "42", 42, 0, 0},
-                                           TypedCase{"AboveTheLimit", "120", 12, 1, 0},
+                                           TypedCase{"AboveTheLimit", "120", 10, 1, 0},
                                            TypedCase{"BelowTheLimit", "0", 10, 1, 0},
                                            TypedCase{"LettersAreNotTaken", "x", 10, 0, 0}),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -209,19 +209,21 @@ TEST(DecimalBox, TakesTypedDecimalsWithEitherSeparator)
     for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(locale);
         pagekit::DecimalBox box;
-        const auto *validator = qobject_cast<const QRegularExpressionValidator *>(box.validator());
+        const QValidator *validator = box.validator();
         ASSERT_TRUE(validator);
-        EXPECT_TRUE(validator->regularExpression().isValid())
-            << qPrintable(validator->regularExpression().errorString());
         for (const QString typed :
              {QStringLiteral("-12.5"), QStringLiteral("3") + locale.decimalPoint() + "2"}) {
             QString text = typed;
             int position = 0;
             EXPECT_EQ(validator->validate(text, position), QValidator::Acceptable) << qPrintable(typed);
         }
+        // A second decimal is dropped, as typing it is refused.
         QString twoPlaces = QStringLiteral("1.25");
-        int position = 0;
-        EXPECT_EQ(validator->validate(twoPlaces, position), QValidator::Invalid);
+        int position = 4;
+        EXPECT_EQ(validator->validate(twoPlaces, position), QValidator::Acceptable);
+        EXPECT_EQ(twoPlaces, "1.2");
+        QString letters = QStringLiteral("x");
+        EXPECT_EQ(validator->validate(letters, position), QValidator::Invalid);
     }
     QLocale::setDefault(QLocale::c());
 }

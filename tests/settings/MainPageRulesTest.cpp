@@ -71,8 +71,10 @@ TEST(LightDelayCoding, NumbersCodeUnderTheirScaleAndOutOfRangeCodesNothing)
     EXPECT_EQ(lightdelay::code(Scale::Hours, 1), 61);
     EXPECT_EQ(lightdelay::code(Scale::Hours, 194), 254);
     // 60 minutes would read back as 1 hour, 195 hours as no valid code.
-    EXPECT_EQ(lightdelay::code(Scale::Minutes, 60), std::nullopt);
-    EXPECT_EQ(lightdelay::code(Scale::Hours, 195), std::nullopt);
+    // Outside the scale's range the number is coded as typed; leaving the page names the range.
+    EXPECT_EQ(lightdelay::code(Scale::Minutes, 60), 61);
+    EXPECT_EQ(lightdelay::code(Scale::Hours, 195), 255);
+    EXPECT_EQ(lightdelay::code(Scale::Hours, 196), std::nullopt);
     EXPECT_EQ(lightdelay::code(Scale::Hours, -1), std::nullopt);
 }
 

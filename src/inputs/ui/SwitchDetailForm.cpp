@@ -3,6 +3,7 @@
 #include "FormParts.h"
 
 #include "pagekit/NumberBox.h"
+#include "setup/MemberTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,10 +17,11 @@ namespace inputs::ui {
 
 namespace {
 
-pagekit::NumberBox *delayBox(QWidget *parent)
+// Limits and step from the member table.
+pagekit::NumberBox *delayBox(QWidget *parent, setup::SwitchInputMember member)
 {
     auto *box = new pagekit::NumberBox(parent);
-    box->setRange(0, 255);
+    box->setMember(setup::describe(member));
     box->setMaxLength(3);
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     return box;
@@ -39,7 +41,7 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
     description = new QLineEdit(detail);
     description->setToolTip(QStringLiteral("Text that appears in the Alarm List"));
     action = new QComboBox(detail);
-    delay = delayBox(detail);
+    delay = delayBox(detail, setup::SwitchInputMember::Delay);
     delayUnit = new QLabel(QStringLiteral("Seconds"), detail);
     zeroDelayNotice = noticeIcon(
         detail, QStringLiteral("Zero seconds delay before shutdown may result in an unstable system!"));
@@ -48,7 +50,7 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
     keepEntriesWhole({inputType, action, switchType});
     alarmOnRunOnly = new QCheckBox(QStringLiteral("Alarm on RUN Only"), detail);
     alarmOnRunOnly->setToolTip(QStringLiteral("RUNNING/COOLING/STOPPING"));
-    initialDelay = delayBox(detail);
+    initialDelay = delayBox(detail, setup::SwitchInputMember::InitialDelay);
     initialDelay->setToolTip(QStringLiteral("Channel Disabled this amount of time after RUN"));
     initialDelayUnit = new QLabel(QStringLiteral("Seconds"), detail);
     initialDelayNotice = noticeIcon(detail, QStringLiteral("Channel Disabled this amount of time after RUN"));

@@ -30,6 +30,8 @@ CommSetupDialog::CommSetupDialog(QWidget *owner, Hooks hooks) : QDialog(owner), 
 
     m_port = new QComboBox(this);
     m_port->setObjectName(QStringLiteral("cmbCommPort"));
+    // Wide enough for the longest device name behind a port.
+    m_port->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto *portLabel = new QLabel(tr("COM &Port"), this);
     portLabel->setObjectName(QStringLiteral("lblCommSetup"));
     portLabel->setBuddy(m_port);

@@ -98,8 +98,9 @@ void reportRefusedStores(pagekit::Binder &binder, pagekit::PageHost &host)
                      });
 }
 
-bool reportFailure(pagekit::PageHost &host, const pagekit::Binder &binder)
+bool reportFailure(pagekit::PageHost &host, pagekit::Binder &binder)
 {
+    binder.settle();
     const std::optional<pagekit::Binder::Failure> failure = binder.firstFailure();
     if (!failure)
         return true;

@@ -70,7 +70,8 @@ void reportRefusedStores(pagekit::Binder &binder, pagekit::PageHost &host);
 
 // Shows the binder's first failing box with its message and the warning
 // icon and puts the focus there. True when nothing failed.
-bool reportFailure(pagekit::PageHost &host, const pagekit::Binder &binder);
+// A box without a range message shows its stored value again instead.
+bool reportFailure(pagekit::PageHost &host, pagekit::Binder &binder);
 
 // Shows the failed check's message with the warning icon and puts the
 // focus into its field (fields[check.field]). True when nothing failed.

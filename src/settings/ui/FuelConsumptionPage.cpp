@@ -227,4 +227,9 @@ void FuelConsumptionPage::refreshFirmwareVersion()
         state.setUnitFirmwareVersion(readUnitVersion(true));
 }
 
+bool FuelConsumptionPage::validate()
+{
+    return forms::reportFailure(m_host, *m_binder);
+}
+
 } // namespace settings::ui

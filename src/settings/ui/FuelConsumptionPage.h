@@ -53,6 +53,8 @@ public:
     common::Status setDefaults(setup::Setup &project) override;
     common::Status showSetup(setup::Setup &project) override;
     common::Status refresh(setup::Setup &project) override;
+    // The page may always be left; a box the setup refused shows its stored value again.
+    bool validate() override;
 
     // Reads the unit's firmware into the program state when the cached one
     // is missing or older than 6.48. Shows nothing.

@@ -181,13 +181,19 @@ common::Status MainPage::showSetup(setup::Setup &project)
         m_host.setStatusPanel(QStringLiteral("USER"), savedBy);
     f.lastStatus->setText(rules::lastKnownStatusText(project));
     f.classifiable->setChecked(project.mainSettings().Classifiable());
+    // This setup's eligibility before the mode below may bring the Main page
+    // into view, whose refresh sets the box by it.
+    updateClassifiableEligibility();
     updateComliIdCaption();
     updateMidCaption();
     showComliIdRow();
     updateDialogButtons();
     // Showing a setup chooses its mode as a user would, with every effect
     // but the store (the setup holds the mode already).
-    onOperationModeChosen();
+    if (f.operationMode->currentIndex() >= 0)
+        onOperationModeChosen();
+    else
+        showModeWithoutEntry();
     updateClassifiableEligibility();
     return common::Status::ok();
 }
@@ -246,6 +252,20 @@ void MainPage::onOperationModeChosen()
         m_host.removeFuelTab();
         m_host.selectTab(QStringLiteral("MAIN"));
     }
+}
+
+void MainPage::showModeWithoutEntry()
+{
+    // A stored mode no entry offers (a damaged file) is none of the four:
+    // nothing of the previous project's mode stays.
+    pagekit::ProgramState &state = m_host.state();
+    if (state.emergency()) {
+        state.setEmergency(false);
+        m_host.notifications().operationModeChanged(false);
+    }
+    m_host.setStatusPanel(QStringLiteral("MODE"), QString());
+    m_host.removeFuelTab();
+    m_host.selectTab(QStringLiteral("MAIN"));
 }
 
 // -------------------------------------------------------------- Classifiable

@@ -63,6 +63,7 @@ private:
     void connectButtons();
     void answerNotifications();
     void onOperationModeChosen();
+    void showModeWithoutEntry();
     void onClassifiableClicked(bool checked);
     void onLightDelayScaleChosen();
     void onLightDelayTyped();

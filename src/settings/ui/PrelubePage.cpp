@@ -169,4 +169,9 @@ common::Status PrelubePage::showSetup(setup::Setup &)
     return common::Status::ok();
 }
 
+bool PrelubePage::validate()
+{
+    return forms::reportFailure(m_host, *m_binder);
+}
+
 } // namespace settings::ui

@@ -53,6 +53,8 @@ public:
 
     QWidget *widget() override;
     common::Status showSetup(setup::Setup &project) override;
+    // The page may always be left; a box the setup refused shows its stored value again.
+    bool validate() override;
 
     const PrelubePageForm &form() const { return m_form; }
 

@@ -161,6 +161,7 @@ bool ServicePage::validate()
 {
     // Interval by interval: its text, then its hours. A disabled interval is
     // not checked (its hours box is disabled with it).
+    m_binder->settle();
     for (const Interval &in : std::as_const(m_intervals)) {
         if (!in.enable->isChecked())
             continue;

@@ -131,7 +131,7 @@ void SpeedRelaysPage::buildWidget()
     auto *detail = new QWidget(splitter);
     m_speedFrame = new QWidget(detail);
     m_speed = new pagekit::NumberBox(m_speedFrame);
-    m_speed->setStep(speedMember().step);
+    m_speed->setMember(speedMember());
     m_speed->setAccessibleName(QStringLiteral("Relay Activate Speed"));
     auto *field = new QHBoxLayout;
     field->addWidget(m_speed);
@@ -173,7 +173,7 @@ common::Status SpeedRelaysPage::refresh(setup::Setup &)
 
 void SpeedRelaysPage::resetSpeedRelaySpeed()
 {
-    m_speed->setRange(setup::lowerLimit(speedMember()), setup::upperLimit(speedMember()));
+    m_speed->setMember(speedMember());
     m_items->showItem(0);
     m_speed->setValue(0);
 }

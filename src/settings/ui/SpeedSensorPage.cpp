@@ -126,26 +126,25 @@ void SpeedSensorPage::onPickupOneChosen()
 
 void SpeedSensorPage::onNominalEdited()
 {
-    const SpeedSensorPageForm &f = m_form;
-    const std::optional<double> nominal = f.nominal->value();
-    if (!nominal)
-        return;
-    const std::optional<double> overspeed = f.overspeed->value();
-    if (overspeed && overspeedAfterNominal(*nominal, *overspeed) != *overspeed) {
-        f.overspeed->setValue(*nominal);
-        forms::reportRefusal(
-            m_host, m_host.state().setup().speedSensorSettings().SetOverspeed(std::llround(*nominal)));
+    // The stored speeds, not the boxes' texts: a text the setup refused
+    // must not move the overspeed.
+    setup::SpeedSensorSettings sensor = m_host.state().setup().speedSensorSettings();
+    const double nominal = sensor.NominalSpeed();
+    const double overspeed = double(sensor.Overspeed());
+    if (overspeedAfterNominal(nominal, overspeed) != overspeed) {
+        m_form.overspeed->setValue(nominal);
+        forms::reportRefusal(m_host, sensor.SetOverspeed(std::llround(nominal)));
     }
     updateOverspeedCaption();
 }
 
 void SpeedSensorPage::updateOverspeedCaption()
 {
-    const std::optional<double> overspeed = m_form.overspeed->value();
-    const std::optional<double> nominal = m_form.nominal->value();
-    if (!overspeed || !nominal)
-        return;
-    if (const std::optional<QString> caption = overspeedCaption(*overspeed, *nominal))
+    // The percentage of the stored speeds: a text the setup refused leaves
+    // it as the setup holds it.
+    const setup::SpeedSensorSettingsView sensor = std::as_const(m_host.state().setup()).speedSensorSettings();
+    if (const std::optional<QString> caption =
+            overspeedCaption(double(sensor.Overspeed()), double(sensor.NominalSpeed())))
         m_form.overspeedCaption->setText(*caption);
 }
 

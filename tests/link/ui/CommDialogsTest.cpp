@@ -1,6 +1,7 @@
 #include "SimulatedUnitFixture.h"
 
 #include "RecordedMessageBoxes.h"
+#include "Screenshot.h"
 #include "TestEnvironment.h"
 #include "common/Messages.h"
 #include "common/RegistryStore.h"
@@ -91,6 +92,7 @@ TEST_F(CommWindows, AMarkedEntryWarnsWithItsPortAndAnUnmarkedOneDoesNot)
     EXPECT_EQ(combo(dialog)->currentText(), "COM3   /dev/ttyS2   *");
     EXPECT_FALSE(warning(dialog)->isHidden());
     EXPECT_EQ(warning(dialog)->text(), "Commport COM3 does not appear to be available on your computer");
+    saveScreenshot(dialog, "commsetup-marked");
     combo(dialog)->setCurrentIndex(0);
     EXPECT_TRUE(warning(dialog)->isHidden());
     EXPECT_TRUE(ok(dialog)->isEnabled());

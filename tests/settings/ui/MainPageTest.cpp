@@ -91,7 +91,7 @@ TEST_F(MainPageEditing, StoredValuesWithoutAnEntryShowNoneAndAreKept)
     EXPECT_EQ(f.language->currentIndex(), -1);
     EXPECT_EQ(f.engineType->currentIndex(), -1);
     EXPECT_EQ(f.engineHours->currentIndex(), -1);
-    EXPECT_FALSE(host.panels.contains("MODE")) << "no mode chosen, no mode handled";
+    EXPECT_EQ(host.panels.value("MODE"), QString()) << "no mode chosen: none is named, not the previous one";
     EXPECT_EQ(main().OperationMode(), 7);
     EXPECT_EQ(main().Language(), 99);
     EXPECT_EQ(main().EngineManufacturer(), 999);
@@ -186,13 +186,13 @@ TEST_F(MainPageLightDelay, ScaleAndNumberCodeTheDelayAtOnce)
     EXPECT_TRUE(page->validate());
 }
 
-TEST_F(MainPageLightDelay, OutOfRangeKeepsTheSetupNamesTheRangeAndHoldsThePage)
+TEST_F(MainPageLightDelay, OutOfRangeIsCodedAsTypedNamesTheRangeAndHoldsThePage)
 {
     const settings::ui::MainPageForm &f = form();
     choose(f.lightDelayScale, "Minutes");
     typeInto(f.lightDelay, "60");
-    // The setup holds the 6 typed on the way; 60 minutes would be coded as 1 hour.
-    EXPECT_EQ(main().LCDLightDelay(), 7);
+    // The number is coded at once, number + 1, as the unit's earlier programs did.
+    EXPECT_EQ(main().LCDLightDelay(), 61);
     ASSERT_FALSE(host.statusTexts.isEmpty());
     EXPECT_EQ(host.statusTexts.last(), common::messages::getMessageText(812, 1, 59));
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -114,25 +115,48 @@ TEST_F(SpeedSensorPageTest, ReadyToTakeLoadAboveTheNominalSpeedFails)
     EXPECT_TRUE(f.ready->hasFocus());
 }
 
+TEST_F(SpeedSensorPageTest, TheOverspeedPercentageFollowsTheStoredSpeedsWhileABoxHoldsARefusedValue)
+{
+    QWidget *window = speed->widget();
+    window->show();
+    QApplication::setActiveWindow(window);
+    const settings::ui::SpeedSensorPageForm &f = speed->form();
+    typeInto(f.nominal, "99");
+    ASSERT_TRUE(f.nominal->isMarked());
+    EXPECT_EQ(project().speedSensorSettings().NominalSpeed(), 1500);
+    typeInto(f.overspeed, "1800");
+    EXPECT_EQ(project().speedSensorSettings().Overspeed(), 1800);
+    EXPECT_EQ(f.overspeedCaption->text(), "RPM (20.0%) after");
+    QTest::keyClick(f.overspeed, Qt::Key_Tab); // the edit ends
+    typeInto(f.overspeed, "9000");
+    EXPECT_EQ(project().speedSensorSettings().Overspeed(), 1800) << "the value before the edit";
+    EXPECT_EQ(f.overspeedCaption->text(), "RPM (20.0%) after");
+}
+
 TEST_F(SpeedSensorPageTest, ChecksRunInTheirOrder)
 {
+    QWidget *window = speed->widget();
+    window->show();
+    QApplication::setActiveWindow(window);
     const settings::ui::SpeedSensorPageForm &f = speed->form();
-    // Every box out of its range; each check, once it has failed, is put right.
-    const QList<std::pair<pagekit::NumberBox *, double>> order{{f.pulses[0], 150}, {f.ready, 1400},
-                                                               {f.nominal, 1500},  {f.overspeed, 1725},
-                                                               {f.delay, 0.5},     {f.runAt, 400}};
-    for (const auto &[box, bad] : QList<std::pair<pagekit::NumberBox *, double>>{{f.pulses[0], 300},
-                                                                                 {f.ready, 50},
-                                                                                 {f.nominal, 50},
-                                                                                 {f.overspeed, 9000},
-                                                                                 {f.delay, 2},
-                                                                                 {f.runAt, 10}})
-        box->setValue(bad);
+    // Every box typed out of its range; each check, once it has failed, is put right.
+    for (const auto &[box, bad] : QList<std::pair<pagekit::NumberBox *, QString>>{{f.pulses[0], "300"},
+                                                                                  {f.ready, "50"},
+                                                                                  {f.nominal, "50"},
+                                                                                  {f.overspeed, "9000"},
+                                                                                  {f.delay, "2"},
+                                                                                  {f.runAt, "10"}})
+        typeInto(box, bad);
     QStringList messages;
-    for (const auto &[box, good] : order) {
+    for (const auto &[box, good] : QList<std::pair<pagekit::NumberBox *, QString>>{{f.pulses[0], "150"},
+                                                                                   {f.ready, "1400"},
+                                                                                   {f.nominal, "1500"},
+                                                                                   {f.overspeed, "1725"},
+                                                                                   {f.delay, "0.5"},
+                                                                                   {f.runAt, "400"}}) {
         EXPECT_FALSE(speed->validate());
         messages << lastMessage().section(QLatin1Char(':'), 0, 0);
-        box->setValue(good);
+        typeInto(box, good);
     }
     EXPECT_TRUE(speed->validate());
     EXPECT_EQ(messages, QStringList({"841", "845", "842", "843", "844", "846"}));

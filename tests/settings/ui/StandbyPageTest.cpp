@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -33,6 +36,84 @@ TEST_F(StandbyPageTest, NewSetupShowsTheDefaultsWithTheirUnits)
     EXPECT_EQ(f.genBreakUnit->text(), "Seconds");
     EXPECT_EQ(f.coolingUnit->text(), "Minutes");
     EXPECT_TRUE(f.preheat->isHidden());
+}
+
+// What a key typed into the focused box does: the setup takes the text only
+// while it is a whole number in the box's range.
+class TypedIntoStandby : public EnginePagesFixture {
+protected:
+    void SetUp() override
+    {
+        EnginePagesFixture::SetUp();
+        window = standby->widget();
+        window->show();
+        QApplication::setActiveWindow(window);
+        cranking = boxOf(standby->form(), Box::Cranking);
+        cranking->setFocus();
+        QTest::keyClick(cranking, Qt::Key_A, Qt::ControlModifier);
+    }
+
+    QWidget *window = nullptr;
+    pagekit::NumberBox *cranking = nullptr;
+};
+
+TEST_F(TypedIntoStandby, TextOutsideTheRangeLeavesTheValueBeforeTheEditAndHoldsThePage)
+{
+    QTest::keyClicks(cranking, "300");
+    EXPECT_EQ(project().standbySettings().CrankingTime(), 7) << "not the 30 typed on the way";
+    EXPECT_TRUE(cranking->isMarked());
+    ASSERT_FALSE(host.statusTexts.isEmpty());
+    EXPECT_EQ(host.statusTexts.last(), "Cranking Time must be between 2 and 255 seconds!");
+    EXPECT_FALSE(standby->validate());
+    EXPECT_EQ(lastMessage(), "833: 2, 255");
+    EXPECT_TRUE(cranking->hasFocus());
+
+    QTest::keyClick(cranking, Qt::Key_Backspace);
+    EXPECT_EQ(project().standbySettings().CrankingTime(), 30);
+    EXPECT_FALSE(cranking->isMarked());
+    EXPECT_TRUE(standby->validate());
+}
+
+TEST_F(TypedIntoStandby, ABlankBoxOrASignAloneIsNoValue)
+{
+    for (const QString &text : {QString(), QStringLiteral("-")}) {
+        SCOPED_TRACE(text.toStdString());
+        QTest::keyClick(cranking, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(cranking, Qt::Key_Delete);
+        QTest::keyClicks(cranking, text);
+        EXPECT_EQ(project().standbySettings().CrankingTime(), 7);
+        EXPECT_TRUE(cranking->isMarked());
+        EXPECT_FALSE(standby->validate());
+    }
+}
+
+TEST_F(TypedIntoStandby, PastedTextIsFilteredAsTypedText)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("1x2 5"));
+    QTest::keyClick(cranking, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cranking->text(), "125");
+    EXPECT_EQ(project().standbySettings().CrankingTime(), 125);
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::keyClick(cranking, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cranking->text(), "125") << "nothing of it is a number";
+}
+
+TEST_F(StandbyPageTest, APrelubeBoxWithoutARangeMessageShowsItsStoredValueWhenThePageIsLeft)
+{
+    QWidget *window = prelube->widget();
+    window->show();
+    QApplication::setActiveWindow(window);
+    prelube->form().oscillating->click();
+    pagekit::NumberBox *onTime = prelube->form().onTime;
+    ASSERT_TRUE(onTime->isEnabled());
+    onTime->setFocus();
+    QTest::keyClick(onTime, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(onTime, "0");
+    EXPECT_EQ(project().standbySettings().PrelubeOnTime(), 1);
+    EXPECT_TRUE(onTime->isMarked());
+    EXPECT_TRUE(prelube->validate()) << "the Prelube page may always be left";
+    EXPECT_EQ(onTime->text(), "1") << "never shown as if stored";
+    EXPECT_FALSE(onTime->isMarked());
 }
 
 TEST_F(StandbyPageTest, PrelubeOfANewSetupShowsZeroTimesAsStored)
@@ -80,7 +161,7 @@ TEST_F(StandbyPageTest, CoolingTimeMayBeZeroButNotAboveThirty)
     typeInto(boxOf(f, Box::Cooling), "31");
     EXPECT_FALSE(standby->validate());
     EXPECT_EQ(lastMessage(), "832: 0, 30");
-    EXPECT_EQ(project().standbySettings().CoolingTime(), 3) << "31 is not stored, the 3 typed before it is";
+    EXPECT_EQ(project().standbySettings().CoolingTime(), 3) << "31 is not stored: the value before the edit";
 }
 
 TEST_F(StandbyPageTest, ATypedValueOutsideTheLimitsNamesTheRangeInTheStatusBar)
@@ -88,8 +169,8 @@ TEST_F(StandbyPageTest, ATypedValueOutsideTheLimitsNamesTheRangeInTheStatusBar)
     typeInto(boxOf(standby->form(), Box::Delay), "61");
     ASSERT_FALSE(host.statusTexts.isEmpty());
     EXPECT_EQ(host.statusTexts.last(), "Delay Between Start Attempts must be between 2 and 60 seconds!");
-    EXPECT_EQ(project().standbySettings().StartAttemptDelay(), 6)
-        << "61 is not stored, the 6 typed before it is";
+    EXPECT_EQ(project().standbySettings().StartAttemptDelay(), 7)
+        << "neither 61 nor the 6 typed on the way: the value before the edit";
 }
 
 TEST_F(StandbyPageTest, EachEditIsStoredAtOnceAndTheUnitFollows)

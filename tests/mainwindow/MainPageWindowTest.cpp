@@ -1,0 +1,154 @@
+// The Main page and the page frame inside the whole program window, driven
+// with the mouse and the keyboard: the Classifiable box as the Main page
+// comes into view, what showing a project checks (nothing), a project whose
+// operation mode has no entry, and the display light delay as typed.
+#include "JoinedSubsystems.h"
+#include "PageWindow.h"
+
+#include "common/Messages.h"
+#include "mainwindow/StatusPanels.h"
+#include "mainwindow/TabBar.h"
+#include "pagekit/Containers.h"
+#include "pagekit/NumberBox.h"
+#include "pagekit/Page.h"
+#include "settings/ui/BatteryPage.h"
+#include "settings/ui/MainPage.h"
+#include "setup/Setup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainPageInTheWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
+            shownMessages << text;
+            return 1;
+        });
+        ASSERT_TRUE(shown.started());
+        shown.window().resize(1000, 700);
+        shown.window().show();
+        QApplication::setActiveWindow(&shown.window());
+    }
+    void TearDown() override { common::messages::setMessageBoxPresenter({}); }
+
+    mainwindow::MainWindow &window() { return shown.window(); }
+    setup::Setup &project() { return window().state().setup(); }
+    const settings::ui::MainPageForm &mainForm()
+    {
+        return dynamic_cast<settings::ui::MainPage *>(window().pageAt(pagekit::Main))->form();
+    }
+    void clickTab(const char *key)
+    {
+        auto *tab =
+            window().tabBarWidget()->findChild<QToolButton *>(QStringLiteral("tab") + QLatin1String(key));
+        ASSERT_NE(tab, nullptr) << key;
+        QTest::mouseClick(tab, Qt::LeftButton);
+    }
+    void typeInto(pagekit::NumberBox *box, const QString &text)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+    bool showProject(const setup::Setup &p) { return shown.showSetup(p); }
+
+    const JoinedSubsystems joined;
+    testenv::PageWindow shown{app::programSubsystems()};
+    QStringList shownMessages;
+};
+
+TEST_F(MainPageInTheWindow, TheClassifiableBoxIsEnabledWheneverTheMainPageComesBackIntoView)
+{
+    ASSERT_TRUE(mainForm().classifiable->isEnabled());
+    clickTab("STANDBY");
+    EXPECT_EQ(window().currentPage(), pagekit::Standby);
+    clickTab("MAIN");
+    EXPECT_EQ(window().currentPage(), pagekit::Main);
+    EXPECT_TRUE(mainForm().classifiable->isEnabled());
+    EXPECT_TRUE(mainForm().classifiable->isChecked());
+}
+
+TEST_F(MainPageInTheWindow, FileNewAfterAProjectThatCannotBeClassifiableShowsTheFlagAsTheSetupHoldsIt)
+{
+    // A shutdown on switch input 1 without broken-wire detection rules Classifiable out.
+    setup::Setup offending = setup::Setup::newWithDefaults();
+    auto in = *offending.switchInputs().item(1);
+    ASSERT_TRUE(in.SetActive(true) && in.SetAction(3) && in.SetBrokenWireDetection(false));
+    ASSERT_TRUE(showProject(offending));
+    ASSERT_FALSE(mainForm().classifiable->isChecked());
+    project().clearChanged(); // as saved: File New asks nothing
+    window().runCommand(QStringLiteral("FileNew"));
+    ASSERT_TRUE(project().mainSettings().Classifiable());
+    EXPECT_TRUE(mainForm().classifiable->isChecked());
+    EXPECT_TRUE(mainForm().classifiable->isEnabled());
+}
+
+TEST_F(MainPageInTheWindow, ShowingAProjectChecksNoPage)
+{
+    for (const int coded : {1, 255}) {
+        SCOPED_TRACE(coded);
+        setup::Setup lightNeverOff = setup::Setup::newWithDefaults();
+        ASSERT_TRUE(lightNeverOff.mainSettings().SetLCDLightDelay(coded));
+        ASSERT_TRUE(showProject(lightNeverOff));
+        EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(QLatin1Char('|')).toStdString();
+    }
+    // Leaving the page is the user's: that checks it, once.
+    clickTab("STANDBY");
+    EXPECT_EQ(shownMessages.size(), 1);
+    EXPECT_EQ(window().currentPage(), pagekit::Main);
+}
+
+TEST_F(MainPageInTheWindow, AProjectShownWhileTheBatteryPageHoldsARefusedValueAsksNothing)
+{
+    clickTab("BATTERY");
+    ASSERT_EQ(window().currentPage(), pagekit::Battery);
+    auto *battery = dynamic_cast<settings::ui::BatteryPage *>(window().pageAt(pagekit::Battery));
+    typeInto(battery->form().alarm, "99");
+    ASSERT_TRUE(showProject(setup::Setup::newWithDefaults()));
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(battery->form().alarm->text(), "25.5");
+}
+
+TEST_F(MainPageInTheWindow, AProjectWhoseModeHasNoEntryKeepsNothingOfThePreviousMode)
+{
+    setup::Setup unknownMode = setup::Setup::newWithDefaults();
+    ASSERT_TRUE(unknownMode.mainSettings().SetOperationMode(7));
+    for (const int previous : {2, 3}) {
+        SCOPED_TRACE(previous);
+        setup::Setup before = setup::Setup::newWithDefaults();
+        ASSERT_TRUE(before.mainSettings().SetOperationMode(previous));
+        ASSERT_TRUE(showProject(before));
+        ASSERT_EQ(window().tabBarWidget()->hasItem(QStringLiteral("FUEL")), previous == 2);
+        ASSERT_EQ(window().state().emergency(), previous == 3);
+        ASSERT_TRUE(showProject(unknownMode));
+        EXPECT_FALSE(window().tabBarWidget()->hasItem(QStringLiteral("FUEL")));
+        EXPECT_FALSE(window().state().emergency());
+        EXPECT_EQ(window().statusPanels()->panelText(QStringLiteral("MODE")), QString());
+        EXPECT_EQ(mainForm().operationMode->currentIndex(), -1);
+    }
+}
+
+TEST_F(MainPageInTheWindow, ALightDelayTypedOutsideItsScaleIsCodedAtOnceAndNamedOnLeaving)
+{
+    QComboBox *scale = mainForm().lightDelayScale;
+    scale->setFocus();
+    QTest::keyClick(scale, Qt::Key_Home); // "Minutes"
+    ASSERT_EQ(scale->currentText(), "Minutes");
+    typeInto(mainForm().lightDelay, "60");
+    EXPECT_EQ(project().mainSettings().LCDLightDelay(), 61);
+    clickTab("STANDBY");
+    EXPECT_EQ(window().currentPage(), pagekit::Main);
+    ASSERT_EQ(shownMessages.size(), 1);
+    EXPECT_EQ(shownMessages.first(), common::messages::getMessageText(812, 1, 59));
+}
+
+} // namespace
