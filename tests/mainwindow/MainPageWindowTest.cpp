@@ -6,6 +6,9 @@
 #include "PageWindow.h"
 
 #include "common/Messages.h"
+#include "inputs/ui/InputList.h"
+#include "inputs/ui/SwitchDetailForm.h"
+#include "inputs/ui/SwitchInputPage.h"
 #include "mainwindow/StatusPanels.h"
 #include "mainwindow/TabBar.h"
 #include "pagekit/Containers.h"
@@ -90,6 +93,20 @@ TEST_F(MainPageInTheWindow, FileNewAfterAProjectThatCannotBeClassifiableShowsThe
     ASSERT_TRUE(project().mainSettings().Classifiable());
     EXPECT_TRUE(mainForm().classifiable->isChecked());
     EXPECT_TRUE(mainForm().classifiable->isEnabled());
+
+    // The first input edit keeps the flag: channel 2 picked in the list, then switched on.
+    clickTab("DIGITAL");
+    auto *switches = dynamic_cast<inputs::ui::SwitchInputPage *>(window().pageAt(pagekit::Digital));
+    ASSERT_NE(switches, nullptr);
+    inputs::ui::InputList *list = switches->list();
+    list->scrollToItem(list->row(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->row(2)).center());
+    QApplication::processEvents();
+    QCheckBox *active = switches->form().active;
+    ASSERT_TRUE(active->isEnabled()) << "a row is selected";
+    QTest::mouseClick(active, Qt::LeftButton, {}, QPoint(active->height() / 2, active->height() / 2));
+    ASSERT_TRUE(active->isChecked()) << "the click reached the box";
+    EXPECT_TRUE(project().mainSettings().Classifiable());
 }
 
 TEST_F(MainPageInTheWindow, ShowingAProjectChecksNoPage)
