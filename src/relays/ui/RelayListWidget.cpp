@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kTextColumn = 0;
 constexpr int kFunctionColumn = 1;
-// Marked rows are drawn in this red whatever the desktop's theme.
-const QColor kMarkRed(255, 0, 0);
 
 // Rows without a function keep the room of a picture, so that the entry
 // numbers stay in one column.
@@ -107,7 +105,7 @@ void RelayListWidget::showRows(const QList<rows::RelayRow> &rows)
         if (row.ghosted)
             item->setForeground(kFunctionColumn, disabledText);
         else
-            item->setForeground(kFunctionColumn, row.red ? QBrush(kMarkRed) : plain);
+            item->setForeground(kFunctionColumn, row.red ? QBrush(markRed()) : plain);
     }
 }
 
