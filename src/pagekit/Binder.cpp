@@ -1,5 +1,6 @@
 #include "Binder.h"
 
+#include "MemberNumbers.h"
 #include "NumberBox.h"
 #include "ProgramState.h"
 
@@ -8,10 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-
-#include <cmath>
 
 namespace pagekit {
 
@@ -41,37 +39,9 @@ Binder::Binding &Binder::Binding::requiredWhen(LimitsRule rule)
 
 Binder::Binding &Binder::Binding::unitLabel(QLabel *label)
 {
-    NumberBox *shown = box;
-    const auto update = [label, shown] {
-        if (const setup::MemberDesc *m = shown->member())
-            label->setText(setup::unitWord(*m, shown->value()));
-    };
-    QObject::connect(shown, &QLineEdit::textChanged, label, update);
-    update();
+    box->setUnitLabel(label);
     return *this;
 }
-
-namespace {
-
-double numberOf(const setup::Value &v)
-{
-    if (const auto *whole = std::get_if<qint64>(&v))
-        return double(*whole);
-    if (const auto *real = std::get_if<double>(&v))
-        return *real;
-    if (const auto *flag = std::get_if<bool>(&v))
-        return *flag ? 1 : 0;
-    return 0;
-}
-
-setup::Value valueOf(const setup::MemberDesc &m, double stored)
-{
-    if (m.kind == setup::Kind::Single || m.kind == setup::Kind::Double)
-        return setup::Value(stored);
-    return setup::Value(qint64(std::llround(stored)));
-}
-
-} // namespace
 
 Binder::Binder(ProgramState &state, QObject *parent) : QObject(parent), m_state(state)
 {
@@ -184,16 +154,12 @@ Binder::Binding &Binder::text(QLineEdit *edit, Get<QString> get, Set<QString> se
 
 Binder::Binding &Binder::bindMember(NumberBox *box, setup::Group group, int member, int index)
 {
-    const setup::GroupDesc &g = setup::groupDesc(group);
-    const setup::MemberDesc &m = g.members[std::size_t(member)];
-    box->setMember(m);
+    box->setMember(setup::groupDesc(group).members[std::size_t(member)]);
     return number(
         box,
-        [&g, &m, index](const setup::Setup &s) {
-            return setup::shownValue(m, numberOf(m.get(g.record(s.data(), 0), index)));
-        },
-        [group, member, index, &m](setup::Setup &s, double shown) {
-            return s.setMember(group, 0, member, index, valueOf(m, setup::storedValue(m, shown)));
+        [group, member, index](const setup::Setup &s) { return shownNumber(s, group, 0, member, index); },
+        [group, member, index](setup::Setup &s, double shown) {
+            return storeShownNumber(s, group, 0, member, index, shown);
         });
 }
 

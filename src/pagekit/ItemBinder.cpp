@@ -1,8 +1,11 @@
 #include "ItemBinder.h"
 
+#include "MemberNumbers.h"
 #include "NumberBox.h"
 #include "ProgramState.h"
+
 #include "setup/Collections.h"
+#include "setup/Setup.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -37,6 +40,42 @@ ItemBinder::Binding &ItemBinder::Binding::afterEdit(std::function<void(int item)
     return *this;
 }
 
+ItemBinder::Binding &ItemBinder::Binding::limitsWhen(LimitsRule rule)
+{
+    limits = std::move(rule);
+    return *this;
+}
+
+ItemBinder::Binding &ItemBinder::Binding::offsetBy(Get<double> rule)
+{
+    offset = std::move(rule);
+    return *this;
+}
+
+ItemBinder::Binding &ItemBinder::Binding::storedBy(Set<double> rule)
+{
+    pageStore = std::move(rule);
+    return *this;
+}
+
+ItemBinder::Binding &ItemBinder::Binding::showsOnly(std::function<bool(double shown)> rule)
+{
+    showable = std::move(rule);
+    return *this;
+}
+
+ItemBinder::Binding &ItemBinder::Binding::stepBy(std::function<double(double taken, double held)> rule)
+{
+    step = std::move(rule);
+    return *this;
+}
+
+ItemBinder::Binding &ItemBinder::Binding::unitLabel(QLabel *label)
+{
+    box->setUnitLabel(label);
+    return *this;
+}
+
 ItemBinder::ItemBinder(ProgramState &state, QAbstractItemView *list, Rule exists, ItemOfRow itemOfRow,
                        QObject *parent)
     : QObject(parent), m_state(state), m_list(list), m_exists(std::move(exists)),
@@ -65,6 +104,11 @@ void ItemBinder::setShowExtra(std::function<void(int item)> show)
     m_showExtra = std::move(show);
 }
 
+void ItemBinder::setShowFirst(std::function<void(int item)> show)
+{
+    m_showFirst = std::move(show);
+}
+
 bool ItemBinder::hasItem() const
 {
     return m_item > 0 && m_exists(m_state.setup(), m_item);
@@ -79,7 +123,7 @@ ItemBinder::Binding &ItemBinder::add(QWidget *control, std::function<void(int it
     return *binding;
 }
 
-ItemBinder::Binding *ItemBinder::bindingOf(QWidget *control) const
+ItemBinder::Binding *ItemBinder::bindingOf(const QWidget *control) const
 {
     for (const auto &binding : m_bindings)
         if (binding->control == control)
@@ -135,16 +179,82 @@ ItemBinder::Binding &ItemBinder::comboIndex(QComboBox *combo, Get<int> get, Set<
     return b;
 }
 
+ItemBinder::Binding &ItemBinder::addNumber(NumberBox *box)
+{
+    Binding &b = add(box, {});
+    b.box = box;
+    b.show = [this, &b, box](int item) {
+        const double v = b.number(m_state.setup(), item);
+        if (!b.showable || b.showable(v))
+            box->setValue(v);
+    };
+    connect(box, &NumberBox::valueEdited, this, [this, &b, box](double v) {
+        if (!hasItem())
+            return;
+        const double held = b.number(m_state.setup(), m_item);
+        if (!b.before)
+            b.before = held;
+        box->setMarked(false);
+        const common::Status status = b.store(m_state.setup(), m_item, v);
+        if (status && b.step)
+            box->setStep(b.step(v, held));
+        stored(b, status);
+    });
+    const auto refuse = [this, &b] { refuseTyped(b); };
+    connect(box, &NumberBox::outOfRange, this, refuse);
+    connect(box, &NumberBox::cleared, this, refuse);
+    // The next edit begins from what the item holds then.
+    connect(box, &QLineEdit::editingFinished, this, [&b] { b.before.reset(); });
+    return b;
+}
+
 ItemBinder::Binding &ItemBinder::number(NumberBox *box, Get<double> get, Set<double> set)
 {
-    Binding &b = add(box, [this, box, get](int item) { box->setValue(get(m_state.setup(), item)); });
-    connect(box, &NumberBox::valueEdited, this, [this, &b, set](double v) {
-        if (hasItem())
-            stored(b, set(m_state.setup(), m_item, v));
-    });
-    connect(box, &NumberBox::outOfRange, this,
-            [this, box](double minimum, double maximum) { emit outOfRange(box, minimum, maximum); });
+    Binding &b = addNumber(box);
+    b.number = std::move(get);
+    b.store = std::move(set);
     return b;
+}
+
+ItemBinder::Binding &ItemBinder::bindMember(NumberBox *box, setup::Group group, int member, int index)
+{
+    box->setMember(setup::groupDesc(group).members[std::size_t(member)]);
+    Binding &b = addNumber(box);
+    b.number = [&b, group, member, index](const setup::Setup &s, int item) {
+        return shownNumber(s, group, item, member, index) + (b.offset ? b.offset(s, item) : 0.0);
+    };
+    b.store = [&b, group, member, index](setup::Setup &s, int item, double shown) {
+        if (b.pageStore)
+            return b.pageStore(s, item, shown);
+        return storeShownNumber(s, group, item, member, index, shown - (b.offset ? b.offset(s, item) : 0.0));
+    };
+    return b;
+}
+
+void ItemBinder::refuseTyped(Binding &binding)
+{
+    if (hasItem()) {
+        setup::Setup &s = m_state.setup();
+        if (!binding.before)
+            binding.before = binding.number(s, m_item);
+        // A keystroke earlier in this edit may have stored a value on the way.
+        if (binding.number(s, m_item) != *binding.before) {
+            const common::Status restored = binding.store(s, m_item, *binding.before);
+            if (restored && binding.after)
+                binding.after(m_item);
+            applyEnableRules();
+        }
+    }
+    binding.box->setMarked(true);
+    emit outOfRange(binding.box, binding.box->minimum(), binding.box->maximum());
+}
+
+QString ItemBinder::heldText(const NumberBox *box) const
+{
+    const Binding *binding = bindingOf(box);
+    if (!binding || !binding->number || !hasItem())
+        return box->textOf(box->value().value_or(0));
+    return box->textOf(binding->number(m_state.setup(), m_item));
 }
 
 ItemBinder::Binding &ItemBinder::text(QLineEdit *edit, Get<QString> get, Set<QString> set)
@@ -220,10 +330,15 @@ void ItemBinder::showAll()
 void ItemBinder::show(int item)
 {
     FillingScope filling(m_state);
-    if (item > 0 && m_exists(m_state.setup(), item)) {
-        for (const auto &binding : std::as_const(m_bindings))
+    const bool itemThere = item > 0 && m_exists(m_state.setup(), item);
+    if (m_showFirst)
+        m_showFirst(itemThere ? item : 0);
+    if (itemThere) {
+        for (const auto &binding : std::as_const(m_bindings)) {
+            binding->before.reset();
             if (binding->show)
                 binding->show(item);
+        }
     }
     if (m_showExtra)
         m_showExtra(hasItem() ? item : 0);
@@ -234,6 +349,16 @@ void ItemBinder::applyEnableRules()
 {
     const bool itemThere = hasItem();
     for (const auto &binding : std::as_const(m_bindings)) {
+        if (binding->limits) {
+            std::optional<Limits> limits =
+                itemThere ? binding->limits(m_state.setup(), m_item) : std::nullopt;
+            const setup::MemberDesc *m = binding->box->member();
+            if (!limits && m)
+                limits = Limits{setup::shownValue(*m, setup::lowerLimit(*m)),
+                                setup::shownValue(*m, setup::upperLimit(*m))};
+            if (limits)
+                binding->box->setPageLimits(limits->minimum, limits->maximum);
+        }
         if (binding->enabled)
             binding->control->setEnabled(itemThere && binding->enabled(m_state.setup(), m_item));
     }
