@@ -1,6 +1,5 @@
 #include "Binder.h"
 
-#include "MemberNumbers.h"
 #include "NumberBox.h"
 #include "ProgramState.h"
 
@@ -154,12 +153,17 @@ Binder::Binding &Binder::text(QLineEdit *edit, Get<QString> get, Set<QString> se
 
 Binder::Binding &Binder::bindMember(NumberBox *box, setup::Group group, int member, int index)
 {
-    box->setMember(setup::groupDesc(group).members[std::size_t(member)]);
+    const setup::GroupDesc &g = setup::groupDesc(group);
+    const setup::MemberDesc &m = g.members[std::size_t(member)];
+    box->setMember(m);
     return number(
         box,
-        [group, member, index](const setup::Setup &s) { return shownNumber(s, group, 0, member, index); },
-        [group, member, index](setup::Setup &s, double shown) {
-            return storeShownNumber(s, group, 0, member, index, shown);
+        [&g, &m, index](const setup::Setup &s) {
+            return setup::shownValue(m, setup::numericValue(m.get(g.record(s.data(), 0), index)));
+        },
+        [group, member, index, &m](setup::Setup &s, double shown) {
+            return s.setMember(group, 0, member, index,
+                               setup::valueOfNumber(m, setup::storedValue(m, shown)));
         });
 }
 

@@ -1,6 +1,5 @@
 #include "ItemBinder.h"
 
-#include "MemberNumbers.h"
 #include "NumberBox.h"
 #include "ProgramState.h"
 
@@ -12,6 +11,8 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace pagekit {
@@ -142,6 +143,7 @@ void ItemBinder::stored(Binding &binding, const common::Status &status)
     if (binding.after)
         binding.after(m_item);
     applyEnableRules();
+    emit edited(m_item);
 }
 
 ItemBinder::Binding &ItemBinder::check(QAbstractButton *box, Get<bool> get, Set<bool> set)
@@ -218,15 +220,24 @@ ItemBinder::Binding &ItemBinder::number(NumberBox *box, Get<double> get, Set<dou
 
 ItemBinder::Binding &ItemBinder::bindMember(NumberBox *box, setup::Group group, int member, int index)
 {
-    box->setMember(setup::groupDesc(group).members[std::size_t(member)]);
+    const setup::GroupDesc &g = setup::groupDesc(group);
+    const setup::MemberDesc &m = g.members[std::size_t(member)];
+    box->setMember(m);
     Binding &b = addNumber(box);
-    b.number = [&b, group, member, index](const setup::Setup &s, int item) {
-        return shownNumber(s, group, item, member, index) + (b.offset ? b.offset(s, item) : 0.0);
+    b.number = [&b, &g, &m, index](const setup::Setup &s, int item) {
+        const int position = g.positionOf(s.data(), item);
+        if (position < 0)
+            return 0.0;
+        const double shown =
+            setup::shownValue(m, setup::numericValue(m.get(g.record(s.data(), position), index)));
+        return shown + (b.offset ? b.offset(s, item) : 0.0);
     };
-    b.store = [&b, group, member, index](setup::Setup &s, int item, double shown) {
+    b.store = [&b, &m, group, member, index](setup::Setup &s, int item, double shown) {
         if (b.pageStore)
             return b.pageStore(s, item, shown);
-        return storeShownNumber(s, group, item, member, index, shown - (b.offset ? b.offset(s, item) : 0.0));
+        const double counted = shown - (b.offset ? b.offset(s, item) : 0.0);
+        return s.setMember(group, item, member, index,
+                           setup::valueOfNumber(m, setup::storedValue(m, counted)));
     };
     return b;
 }
@@ -267,6 +278,21 @@ ItemBinder::Binding &ItemBinder::text(QLineEdit *edit, Get<QString> get, Set<QSt
     return b;
 }
 
+ItemBinder::Binding &ItemBinder::plainText(QPlainTextEdit *edit, Get<QString> get, Set<QString> set)
+{
+    Binding &b = add(edit, [this, edit, get](int item) {
+        // The edit's change signal does not tell the user's change from the
+        // program's: showing is silent.
+        const QSignalBlocker quiet(edit);
+        edit->setPlainText(get(m_state.setup(), item));
+    });
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, &b, edit, set] {
+        if (hasItem())
+            stored(b, set(m_state.setup(), m_item, edit->toPlainText()));
+    });
+    return b;
+}
+
 ItemBinder::Binding &ItemBinder::control(QWidget *control, std::function<void(int item)> show)
 {
     return add(control, std::move(show));
@@ -284,6 +310,7 @@ common::Status ItemBinder::store(QWidget *control,
         emit storeRefused(control, status.error());
     } else {
         applyEnableRules();
+        emit edited(m_item);
     }
     return status;
 }

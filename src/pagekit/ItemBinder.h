@@ -48,6 +48,7 @@ class QAbstractItemView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 namespace setup {
 class Setup;
@@ -135,14 +136,16 @@ public:
     // The entry at the member's position (lists whose position is the code).
     Binding &comboIndex(QComboBox *combo, Get<int> get, Set<int> set);
     Binding &number(NumberBox *box, Get<double> get, Set<double> set);
-    // A number box tied to a member of the items (index: of an indexed
-    // member), shaped by the member table.
+    // A number box tied to a member of the item on view (index: of an
+    // indexed member), shaped by the member table as the page binder's are.
     template <typename E> Binding &bind(NumberBox *box, E member, int index = 0)
     {
         return bindMember(box, setup::GroupOfMember<E>::value, int(member), index);
     }
     Binding &bindMember(NumberBox *box, setup::Group group, int member, int index);
     Binding &text(QLineEdit *edit, Get<QString> get, Set<QString> set);
+    // A text of several lines, stored with every change the user makes.
+    Binding &plainText(QPlainTextEdit *edit, Get<QString> get, Set<QString> set);
     // A control the page fills and stores itself (through store()); the
     // binder shows it with the item and applies its enable rule.
     Binding &control(QWidget *control, std::function<void(int item)> show);
@@ -186,6 +189,10 @@ signals:
     void outOfRange(pagekit::NumberBox *box, double minimum, double maximum);
     // The user's row change was refused and the selection put back.
     void rowChangeRefused(int item);
+    // A user's edit was stored into the item (after the control's own
+    // handler and the enable rules): what the page shows beside the
+    // controls may follow it.
+    void edited(int item);
 
 private:
     Binding &add(QWidget *control, std::function<void(int item)> show);
