@@ -1,9 +1,11 @@
 // The Main page and the page frame inside the whole program window, driven
 // with the mouse and the keyboard: the Classifiable box as the Main page
-// comes into view, what showing a project checks (nothing), a project whose
+// comes into view, what showing or opening a project checks (nothing), a project whose
 // operation mode has no entry, and the display light delay as typed.
 #include "JoinedSubsystems.h"
 #include "PageWindow.h"
+#include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include "common/Messages.h"
 #include "inputs/ui/InputList.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QTest>
 #include <QToolButton>
 
@@ -133,6 +136,29 @@ TEST_F(MainPageInTheWindow, AProjectShownWhileTheBatteryPageHoldsARefusedValueAs
     ASSERT_TRUE(showProject(setup::Setup::newWithDefaults()));
     EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(battery->form().alarm->text(), "25.5");
+}
+
+TEST_F(MainPageInTheWindow, FileOpenWhileTheBatteryPageHoldsARefusedValueAsksNothingAndShowsTheFile)
+{
+    setup::Setup onDisk = setup::Setup::newWithDefaults();
+    ASSERT_TRUE(onDisk.batterySettings().SetLowBatteryVoltage(24.0f));
+    const QString path = testenv::makeTempDir() + QStringLiteral("/opened.pwf3");
+    ASSERT_TRUE(onDisk.saveFile(path));
+
+    clickTab("BATTERY");
+    ASSERT_EQ(window().currentPage(), pagekit::Battery);
+    auto *battery = dynamic_cast<settings::ui::BatteryPage *>(window().pageAt(pagekit::Battery));
+    typeInto(battery->form().alarm, "99");
+    whenModal<QFileDialog>([path](QFileDialog *dialog) {
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::keyClick(&window(), Qt::Key_O, Qt::ControlModifier);
+
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(window().windowTitle(), "Parvel R3 - opened.pwf3");
+    EXPECT_EQ(project().batterySettings().LowBatteryVoltage(), 24.0f);
+    EXPECT_EQ(battery->form().alarm->value(), 24.0);
 }
 
 TEST_F(MainPageInTheWindow, AProjectWhoseModeHasNoEntryKeepsNothingOfThePreviousMode)
