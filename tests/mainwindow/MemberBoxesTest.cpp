@@ -55,6 +55,12 @@ TEST(MemberBoxes, EveryBoundBoxOfEveryPageAgreesWithItsMember)
         EXPECT_TRUE(
             checked.contains(QStringLiteral("page %1 %2").arg(pagekit::Digital).arg(QLatin1String(expected))))
             << "switch input " << expected;
+    // So does the Analog page, every box of its limits form.
+    for (const char *expected :
+         {"SensorMin", "SensorMax", "AlarmDelay", "InitialDelay", "Limit", "RPMLimit", "RPMPoint"})
+        EXPECT_TRUE(
+            checked.contains(QStringLiteral("page %1 %2").arg(pagekit::Analog).arg(QLatin1String(expected))))
+            << expected;
 }
 
 } // namespace

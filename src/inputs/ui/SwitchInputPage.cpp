@@ -140,7 +140,7 @@ void SwitchInputPage::bindDetail()
         .comboData(f.action, switchGet(&In::Action),
                    [this](Setup &s, int n, int v) { return m_edits->storeAction(s, n, v); })
         .afterEdit([this](int n) { m_edits->afterActionEdit(n); });
-    items.bind(f.delay, setup::SwitchInputMember::Delay);
+    items.bind(f.delay, setup::SwitchInputMember::Delay).unitLabel(f.delayUnit);
     items
         .comboIndex(
             f.switchType,
@@ -148,7 +148,7 @@ void SwitchInputPage::bindDetail()
             switchSet(&Edit::SetSwitchType))
         .afterEdit([this](int n) { m_edits->afterSwitchTypeEdit(n); });
     items.check(f.alarmOnRunOnly, switchGet(&In::AlarmOnRunOnly), switchSet(&Edit::SetAlarmOnRunOnly));
-    items.bind(f.initialDelay, setup::SwitchInputMember::InitialDelay);
+    items.bind(f.initialDelay, setup::SwitchInputMember::InitialDelay).unitLabel(f.initialDelayUnit);
     items.control(f.brokenWireContainer, {}).enabledWhen([](const Setup &, int n) {
         return carriesBrokenWire(n);
     });
@@ -277,8 +277,6 @@ void SwitchInputPage::showDetailState(int channel)
     if (!in)
         return;
     f.setInitialDelayEnabled(in->Active() && in->AlarmOnRunOnly());
-    f.delayUnit->setText(secondsWord(in->Delay()));
-    f.initialDelayUnit->setText(secondsWord(in->InitialDelay()));
     f.zeroDelayNotice->setVisible(in->Delay() == 0);
     const QString actionName = textOfCode(m_actions, in->Action());
     f.alarmOnRunOnly->setText(common::messages::getMessageText(kRunOnlyCaptionId, actionName));

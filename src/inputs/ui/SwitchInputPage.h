@@ -80,7 +80,7 @@ private:
     // page redraws every row and refills its lists.
     void showOperationMode();
     // What the detail area and the row show besides the bound values: the
-    // initial delay's use, the notices, the units and the row's look.
+    // initial delay's use, the notices, the run-only caption and the row.
     void showDetailState(int channel);
     void refreshRows();
     void updateSwitchCountCaption();

@@ -226,10 +226,12 @@ TEST_F(SwitchPage, DelayUnitZeroNoticeAndRefusedValue)
     QTest::keyClicks(form().delay, "0");
     EXPECT_EQ(input(1).Delay(), 0);
     EXPECT_FALSE(form().zeroDelayNotice->isHidden());
+    QTest::keyClick(form().delay, Qt::Key_Return);
 
     form().delay->selectAll();
     QTest::keyClicks(form().delay, "300");
-    EXPECT_EQ(input(1).Delay(), 30);
+    EXPECT_EQ(input(1).Delay(), 0) << "no number on the way to one outside the range is kept";
+    EXPECT_TRUE(form().delay->isMarked());
     ASSERT_FALSE(host.statusTexts.isEmpty());
     EXPECT_EQ(host.statusTexts.last(), "Delay Before Action must be between 0 and 255 seconds!");
     EXPECT_FALSE(page->validate());
