@@ -1,3 +1,4 @@
+#include "app/FontWarmUp.h"
 #include "app/ProgramSubsystems.h"
 #include "common/CommandLine.h"
 #include "common/Messages.h"
@@ -37,6 +38,9 @@ int main(int argc, char **argv)
         answer && answer->exitCode == mainwindow::kExitDone)
         return printAnswer(*answer);
 
+    // The font configuration is read alongside what follows; it is waited
+    // for before the window is built, which measures text.
+    app::FontWarmUp fonts;
     QApplication app(argc, argv);
     // Qt has taken its own options ("-platform", "-style") off the line now;
     // what remains must be ours.
@@ -53,6 +57,7 @@ int main(int argc, char **argv)
 
     app::connectSubsystems();
     mainwindow::MainWindow window(mainwindow::defaultServices(), app::programSubsystems());
+    fonts.wait();
     const mainwindow::StartupOutcome outcome = window.start(common::programArguments());
     if (!outcome.showWindow)
         return outcome.exitCode;
