@@ -20,9 +20,8 @@ public:
     FontWarmUp &operator=(const FontWarmUp &) = delete;
 
     // Waits until the configuration has been read. Called before the window
-    // is built, whose status bar measures the first text, so the window waits
-    // for the helper instead of reading the configuration a second time
-    // beside it.
+    // measures its first text (its status bar), so the window waits for the
+    // helper instead of reading the configuration a second time beside it.
     void wait();
 
 private:

@@ -38,8 +38,8 @@ int main(int argc, char **argv)
         answer && answer->exitCode == mainwindow::kExitDone)
         return printAnswer(*answer);
 
-    // The font configuration is read alongside what follows; it is waited
-    // for before the window is built, which measures text.
+    // The font configuration is read alongside what follows; the window
+    // waits for it before it measures its first text.
     app::FontWarmUp fonts;
     QApplication app(argc, argv);
     // Qt has taken its own options ("-platform", "-style") off the line now;
@@ -56,8 +56,9 @@ int main(int argc, char **argv)
         return EXIT_FAILURE;
 
     app::connectSubsystems();
-    mainwindow::MainWindow window(mainwindow::defaultServices(), app::programSubsystems());
-    fonts.wait();
+    mainwindow::MainWindowServices services = mainwindow::defaultServices();
+    services.waitForFonts = [&fonts] { fonts.wait(); };
+    mainwindow::MainWindow window(std::move(services), app::programSubsystems());
     const mainwindow::StartupOutcome outcome = window.start(common::programArguments());
     if (!outcome.showWindow)
         return outcome.exitCode;
