@@ -3,7 +3,10 @@
 #include "UnitText.h"
 
 #include "common/LocaleInfo.h"
+#include "common/Messages.h"
 #include "common/Windows1252.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -258,6 +261,24 @@ bool withinLimits(const MemberDesc &m, const Value &v)
     return n >= near(lowerLimit(m)) && n <= near(upperLimit(m));
 }
 
+double numericValue(const Value &v)
+{
+    if (const auto *whole = std::get_if<qint64>(&v))
+        return double(*whole);
+    if (const auto *real = std::get_if<double>(&v))
+        return *real;
+    if (const auto *flag = std::get_if<bool>(&v))
+        return *flag ? 1 : 0;
+    return 0;
+}
+
+Value valueOfNumber(const MemberDesc &m, double stored)
+{
+    if (m.kind == Kind::Single || m.kind == Kind::Double)
+        return Value(stored);
+    return Value(qint64(std::llround(stored)));
+}
+
 double shownValue(const MemberDesc &m, double stored)
 {
     return m.scale > 1 ? stored / m.scale : stored;
@@ -281,10 +302,21 @@ int shownDecimals(const MemberDesc &m)
     return places;
 }
 
-QString shownText(const MemberDesc &m, double stored)
+QString shownText(const MemberDesc &m, double stored, NumberForm form)
 {
+    const double shown = shownValue(m, stored);
+    if (form == NumberForm::General) {
+        QString text = QString::number(double(float(shown)), 'g', 7);
+        return text.replace(QLatin1Char('.'), common::decimalSeparator());
+    }
     const int decimals = shownDecimals(m);
-    QString text = QString::number(shownValue(m, stored), 'f', decimals);
+    if (form == NumberForm::GroupedDecimals) {
+        const QLocale locale;
+        const QString text = locale.toString(shown, 'f', decimals);
+        const QString zero = locale.toString(0.0, 'f', decimals);
+        return text == locale.negativeSign() + zero ? zero : text;
+    }
+    QString text = QString::number(shown, 'f', decimals);
     // No "-0.0" for a negative number that rounds to nothing.
     const QString zero = QString::number(0.0, 'f', decimals);
     if (text == QLatin1Char('-') + zero)
@@ -310,6 +342,14 @@ bool inRange(const MemberDesc &m, qint64 n)
 bool holdsReal(const MemberDesc &m, double d)
 {
     return std::isfinite(d) && (m.kind == Kind::Double || std::isfinite(float(d)));
+}
+
+QString rangeText(const MemberDesc &m)
+{
+    if (m.rangeMessage == 0)
+        return QString();
+    return common::messages::getMessageText(m.rangeMessage, shownValue(m, lowerLimit(m)),
+                                            shownValue(m, upperLimit(m)));
 }
 
 QString checkValue(const MemberDesc &m, const Value &v, TextSource source)

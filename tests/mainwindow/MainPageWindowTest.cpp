@@ -1,9 +1,10 @@
 // The Main page and the page frame inside the whole program window, driven
 // with the mouse and the keyboard: the Classifiable box as the Main page
-// comes into view, what showing a project checks (nothing), a project whose
+// comes into view, what showing or opening a project checks (nothing), a project whose
 // operation mode has no entry, and the display light delay as typed.
-#include "JoinedSubsystems.h"
-#include "PageWindow.h"
+#include "ProgramWindowFixture.h"
+#include "TestEnvironment.h"
+#include "WhenModal.h"
 
 #include "common/Messages.h"
 #include "inputs/ui/InputList.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QTest>
 #include <QToolButton>
 
@@ -28,45 +30,12 @@
 
 namespace {
 
-class MainPageInTheWindow : public ::testing::Test {
+class MainPageInTheWindow : public ProgramWindowFixture {
 protected:
-    void SetUp() override
-    {
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            shownMessages << text;
-            return 1;
-        });
-        ASSERT_TRUE(shown.started());
-        shown.window().resize(1000, 700);
-        shown.window().show();
-        QApplication::setActiveWindow(&shown.window());
-    }
-    void TearDown() override { common::messages::setMessageBoxPresenter({}); }
-
-    mainwindow::MainWindow &window() { return shown.window(); }
-    setup::Setup &project() { return window().state().setup(); }
     const settings::ui::MainPageForm &mainForm()
     {
         return dynamic_cast<settings::ui::MainPage *>(window().pageAt(pagekit::Main))->form();
     }
-    void clickTab(const char *key)
-    {
-        auto *tab =
-            window().tabBarWidget()->findChild<QToolButton *>(QStringLiteral("tab") + QLatin1String(key));
-        ASSERT_NE(tab, nullptr) << key;
-        QTest::mouseClick(tab, Qt::LeftButton);
-    }
-    void typeInto(pagekit::NumberBox *box, const QString &text)
-    {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-    }
-    bool showProject(const setup::Setup &p) { return shown.showSetup(p); }
-
-    const JoinedSubsystems joined;
-    testenv::PageWindow shown{app::programSubsystems()};
-    QStringList shownMessages;
 };
 
 TEST_F(MainPageInTheWindow, TheClassifiableBoxIsEnabledWheneverTheMainPageComesBackIntoView)
@@ -133,6 +102,25 @@ TEST_F(MainPageInTheWindow, AProjectShownWhileTheBatteryPageHoldsARefusedValueAs
     ASSERT_TRUE(showProject(setup::Setup::newWithDefaults()));
     EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(battery->form().alarm->text(), "25.5");
+}
+
+TEST_F(MainPageInTheWindow, FileOpenWhileTheBatteryPageHoldsARefusedValueAsksNothingAndShowsTheFile)
+{
+    setup::Setup onDisk = setup::Setup::newWithDefaults();
+    ASSERT_TRUE(onDisk.batterySettings().SetLowBatteryVoltage(24.0f));
+    const QString path = testenv::makeTempDir() + QStringLiteral("/opened.pwf3");
+    ASSERT_TRUE(onDisk.saveFile(path));
+
+    clickTab("BATTERY");
+    ASSERT_EQ(window().currentPage(), pagekit::Battery);
+    auto *battery = dynamic_cast<settings::ui::BatteryPage *>(window().pageAt(pagekit::Battery));
+    typeInto(battery->form().alarm, "99");
+    openWithShortcut(path);
+
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(window().windowTitle(), "Parvel R3 - opened.pwf3");
+    EXPECT_EQ(project().batterySettings().LowBatteryVoltage(), 24.0f);
+    EXPECT_EQ(battery->form().alarm->value(), 24.0);
 }
 
 TEST_F(MainPageInTheWindow, AProjectWhoseModeHasNoEntryKeepsNothingOfThePreviousMode)
