@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cmath>
-
 namespace pagekit {
 
 Binder::Binding &Binder::Binding::enabledWhen(Rule rule)
@@ -50,28 +48,6 @@ Binder::Binding &Binder::Binding::unitLabel(QLabel *label)
     update();
     return *this;
 }
-
-namespace {
-
-double numberOf(const setup::Value &v)
-{
-    if (const auto *whole = std::get_if<qint64>(&v))
-        return double(*whole);
-    if (const auto *real = std::get_if<double>(&v))
-        return *real;
-    if (const auto *flag = std::get_if<bool>(&v))
-        return *flag ? 1 : 0;
-    return 0;
-}
-
-setup::Value valueOf(const setup::MemberDesc &m, double stored)
-{
-    if (m.kind == setup::Kind::Single || m.kind == setup::Kind::Double)
-        return setup::Value(stored);
-    return setup::Value(qint64(std::llround(stored)));
-}
-
-} // namespace
 
 Binder::Binder(ProgramState &state, QObject *parent) : QObject(parent), m_state(state)
 {
@@ -190,10 +166,11 @@ Binder::Binding &Binder::bindMember(NumberBox *box, setup::Group group, int memb
     return number(
         box,
         [&g, &m, index](const setup::Setup &s) {
-            return setup::shownValue(m, numberOf(m.get(g.record(s.data(), 0), index)));
+            return setup::shownValue(m, setup::numericValue(m.get(g.record(s.data(), 0), index)));
         },
         [group, member, index, &m](setup::Setup &s, double shown) {
-            return s.setMember(group, 0, member, index, valueOf(m, setup::storedValue(m, shown)));
+            return s.setMember(group, 0, member, index,
+                               setup::valueOfNumber(m, setup::storedValue(m, shown)));
         });
 }
 

@@ -3,12 +3,15 @@
 #include "NumberBox.h"
 #include "ProgramState.h"
 #include "setup/Collections.h"
+#include "setup/Setup.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace pagekit {
@@ -98,6 +101,7 @@ void ItemBinder::stored(Binding &binding, const common::Status &status)
     if (binding.after)
         binding.after(m_item);
     applyEnableRules();
+    emit edited(m_item);
 }
 
 ItemBinder::Binding &ItemBinder::check(QAbstractButton *box, Get<bool> get, Set<bool> set)
@@ -157,6 +161,38 @@ ItemBinder::Binding &ItemBinder::text(QLineEdit *edit, Get<QString> get, Set<QSt
     return b;
 }
 
+ItemBinder::Binding &ItemBinder::plainText(QPlainTextEdit *edit, Get<QString> get, Set<QString> set)
+{
+    Binding &b = add(edit, [this, edit, get](int item) {
+        // The edit's change signal does not tell the user's change from the
+        // program's: showing is silent.
+        const QSignalBlocker quiet(edit);
+        edit->setPlainText(get(m_state.setup(), item));
+    });
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, &b, edit, set] {
+        if (hasItem())
+            stored(b, set(m_state.setup(), m_item, edit->toPlainText()));
+    });
+    return b;
+}
+
+ItemBinder::Binding &ItemBinder::bindMember(NumberBox *box, setup::Group group, int member, int index)
+{
+    const setup::GroupDesc &g = setup::groupDesc(group);
+    const setup::MemberDesc &m = g.members[std::size_t(member)];
+    box->setMember(m);
+    return number(
+        box,
+        [&g, &m, index](const setup::Setup &s, int item) {
+            const void *record = g.record(s.data(), g.positionOf(s.data(), item));
+            return setup::shownValue(m, setup::numericValue(m.get(record, index)));
+        },
+        [group, member, index, &m](setup::Setup &s, int item, double shown) {
+            return s.setMember(group, item, member, index,
+                               setup::valueOfNumber(m, setup::storedValue(m, shown)));
+        });
+}
+
 ItemBinder::Binding &ItemBinder::control(QWidget *control, std::function<void(int item)> show)
 {
     return add(control, std::move(show));
@@ -174,6 +210,7 @@ common::Status ItemBinder::store(QWidget *control,
         emit storeRefused(control, status.error());
     } else {
         applyEnableRules();
+        emit edited(m_item);
     }
     return status;
 }

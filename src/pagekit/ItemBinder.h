@@ -21,6 +21,7 @@
 // rows, showing an item it chose) runs no finish check.
 
 #include "common/Result.h"
+#include "setup/MemberTable.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -34,6 +35,7 @@ class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 namespace setup {
 class Setup;
@@ -86,6 +88,15 @@ public:
     Binding &comboIndex(QComboBox *combo, Get<int> get, Set<int> set);
     Binding &number(NumberBox *box, Get<double> get, Set<double> set);
     Binding &text(QLineEdit *edit, Get<QString> get, Set<QString> set);
+    // A text of several lines, stored with every change the user makes.
+    Binding &plainText(QPlainTextEdit *edit, Get<QString> get, Set<QString> set);
+    // A number box tied to a member of the item on view (index: of an
+    // indexed member), shaped by the member table as the page binder's are.
+    template <typename E> Binding &bind(NumberBox *box, E member, int index = 0)
+    {
+        return bindMember(box, setup::GroupOfMember<E>::value, int(member), index);
+    }
+    Binding &bindMember(NumberBox *box, setup::Group group, int member, int index);
     // A control the page fills and stores itself (through store()); the
     // binder shows it with the item and applies its enable rule.
     Binding &control(QWidget *control, std::function<void(int item)> show);
@@ -123,6 +134,10 @@ signals:
     void outOfRange(pagekit::NumberBox *box, double minimum, double maximum);
     // The user's row change was refused and the selection put back.
     void rowChangeRefused(int item);
+    // A user's edit was stored into the item (after the control's own
+    // handler and the enable rules): what the page shows beside the
+    // controls may follow it.
+    void edited(int item);
 
 private:
     Binding &add(QWidget *control, std::function<void(int item)> show);

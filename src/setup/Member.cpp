@@ -243,6 +243,24 @@ bool withinLimits(const MemberDesc &m, const Value &v)
     return n >= near(lowerLimit(m)) && n <= near(upperLimit(m));
 }
 
+double numericValue(const Value &v)
+{
+    if (const auto *whole = std::get_if<qint64>(&v))
+        return double(*whole);
+    if (const auto *real = std::get_if<double>(&v))
+        return *real;
+    if (const auto *flag = std::get_if<bool>(&v))
+        return *flag ? 1 : 0;
+    return 0;
+}
+
+Value valueOfNumber(const MemberDesc &m, double stored)
+{
+    if (m.kind == Kind::Single || m.kind == Kind::Double)
+        return Value(stored);
+    return Value(qint64(std::llround(stored)));
+}
+
 double shownValue(const MemberDesc &m, double stored)
 {
     return m.scale > 1 ? stored / m.scale : stored;

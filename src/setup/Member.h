@@ -144,6 +144,13 @@ bool hasLimits(const MemberDesc &m);
 // page shows it as no entry or as it stands.
 bool withinLimits(const MemberDesc &m, const Value &v);
 
+// A number member's value as a number: a flag 0 or 1, and 0 for a text,
+// date or signal record.
+double numericValue(const Value &v);
+// A stored number as a value of the member's kind (a whole-number member's
+// rounded to the nearest).
+Value valueOfNumber(const MemberDesc &m, double stored);
+
 // The shown number of a stored one (divided by the scale), and the stored
 // number of a shown one (times the scale, whole-number members rounded to
 // the nearest, halves to even).

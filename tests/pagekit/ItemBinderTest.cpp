@@ -169,4 +169,23 @@ TEST_F(ItemBinderTest, NoItemDisablesWhatHasARule)
     EXPECT_TRUE(stores.isEmpty());
 }
 
+TEST_F(ItemBinderTest, ABoxBoundByMemberTakesItsShapeAndEditsTheItemOnView)
+{
+    pagekit::NumberBox byMember;
+    window.layout()->addWidget(&byMember);
+    QSignalSpy edited(&items, &ItemBinder::edited);
+    items.bind(&byMember, setup::SpeedRelayMember::Speed);
+    const setup::MemberDesc &speedMember = setup::describe(setup::SpeedRelayMember::Speed);
+    EXPECT_EQ(byMember.maximum(), setup::upperLimit(speedMember));
+    pagetest::clickRow(&list, rowOfRelay(2));
+    EXPECT_EQ(byMember.text(), "200");
+    byMember.setFocus();
+    byMember.selectAll();
+    QTest::keyClicks(&byMember, "4321");
+    EXPECT_EQ(relay(2).Speed(), 4321);
+    EXPECT_EQ(relay(1).Speed(), 100);
+    EXPECT_EQ(edited.count(), 4) << "one stored edit per keystroke";
+    EXPECT_EQ(edited.last().first().toInt(), 2);
+}
+
 } // namespace
