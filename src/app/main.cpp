@@ -1,3 +1,4 @@
+#include "app/FontWarmUp.h"
 #include "app/ProgramSubsystems.h"
 #include "common/CommandLine.h"
 #include "common/Messages.h"
@@ -37,6 +38,9 @@ int main(int argc, char **argv)
         answer && answer->exitCode == mainwindow::kExitDone)
         return printAnswer(*answer);
 
+    // The font configuration is read alongside what follows; the window
+    // waits for it before it measures its first text.
+    app::FontWarmUp fonts;
     QApplication app(argc, argv);
     // Qt has taken its own options ("-platform", "-style") off the line now;
     // what remains must be ours.
@@ -52,7 +56,9 @@ int main(int argc, char **argv)
         return EXIT_FAILURE;
 
     app::connectSubsystems();
-    mainwindow::MainWindow window(mainwindow::defaultServices(), app::programSubsystems());
+    mainwindow::MainWindowServices services = mainwindow::defaultServices();
+    services.waitForFonts = [&fonts] { fonts.wait(); };
+    mainwindow::MainWindow window(std::move(services), app::programSubsystems());
     const mainwindow::StartupOutcome outcome = window.start(common::programArguments());
     if (!outcome.showWindow)
         return outcome.exitCode;

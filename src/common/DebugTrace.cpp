@@ -1,8 +1,9 @@
 #include "DebugTrace.h"
 
+#include "LocalStreamClient.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QLocale>
 #include <QThread>
 #include <QtEndian>
@@ -92,15 +93,14 @@ void TraceChannel::findTraceWindow()
 {
     ++m_searches;
     m_socket.reset();
-    auto socket = std::make_unique<QLocalSocket>();
-    socket->connectToServer(m_serverName, QIODevice::WriteOnly);
-    if (socket->state() == QLocalSocket::ConnectedState || socket->waitForConnected(kConnectTimeoutMs))
+    auto socket = std::make_unique<LocalStreamClient>();
+    if (socket->connectToServer(m_serverName, kConnectTimeoutMs))
         m_socket = std::move(socket);
 }
 
 void TraceChannel::sendTraceLine(const QVariantList &items)
 {
-    if (!m_socket || m_socket->state() != QLocalSocket::ConnectedState)
+    if (!m_socket || !m_socket->isConnected())
         return;
     if (m_socket->bytesToWrite() > kMaxPendingBytes)
         return;
@@ -113,9 +113,7 @@ void TraceChannel::sendTraceLine(const QVariantList &items)
     qToLittleEndian<quint32>(0, record.data());
     qToLittleEndian<quint32>(static_cast<quint32>(line.size()), record.data() + 4);
     record += line;
-    if (m_socket->write(record) != record.size())
-        return;
-    m_socket->waitForBytesWritten(kSendTimeoutMs);
+    m_socket->write(record, kSendTimeoutMs);
 }
 
 void TraceChannel::trace(const QVariantList &items)

@@ -4,7 +4,7 @@
 // call sends it one time-stamped text line; without a viewer a call costs one
 // test of a flag and formats nothing.
 //
-// The viewer is a local socket server (QLocalServer) named kTraceWindowName.
+// The viewer is a local socket server (a QLocalServer) named kTraceWindowName.
 // It is looked for once per run, at the first trace call; a viewer started
 // later is not found until the program starts again. Each line travels as one
 // record: a 32-bit data tag 0, a 32-bit byte count and the line's bytes in the
@@ -24,7 +24,9 @@
 #include <memory>
 #include <type_traits>
 
-class QLocalSocket;
+namespace common {
+class LocalStreamClient;
+}
 
 namespace common::trace {
 
@@ -68,7 +70,7 @@ private:
     QString m_serverName;
     bool m_searched = false;
     int m_searches = 0;
-    std::unique_ptr<QLocalSocket> m_socket;
+    std::unique_ptr<LocalStreamClient> m_socket;
 };
 
 // The program's channel to the viewer named kTraceWindowName.

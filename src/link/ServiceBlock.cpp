@@ -4,6 +4,7 @@
 #include "UnitMemoryMap.h"
 #include "common/UnitCharset.h"
 #include "common/WordArrays.h"
+#include "setup/MemberTable.h"
 
 namespace unitlink {
 
@@ -94,9 +95,9 @@ common::Result<SerialLink::Words> withNextService(const SerialLink::Words &block
                            .arg(kServiceBlockWords));
     if (record < 0 || record >= kServiceRecords)
         return R::fail(QStringLiteral("There is no service record %1.").arg(record));
-    if (next < 0 || next > kMaxNextService)
-        return R::fail(
-            QStringLiteral("A next service at %1 hours lies outside 0..%2.").arg(next).arg(kMaxNextService));
+    const auto most = qint64(setup::upperLimit(setup::describe(setup::ServiceMember::NextServiceAt)));
+    if (next < 0 || next > most)
+        return R::fail(QStringLiteral("A next service at %1 hours lies outside 0..%2.").arg(next).arg(most));
     QByteArray bytes = blockBytes(block);
     const qsizetype base = qsizetype(record) * kServiceRecordBytes;
     const int remainder = int(next % 10000);

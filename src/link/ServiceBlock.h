@@ -23,8 +23,6 @@ namespace unitlink {
 
 inline constexpr int kServiceRecordBytes = 44;
 inline constexpr int kServiceRecords = 4;
-// The largest next-service value the dialog writes.
-inline constexpr std::int64_t kMaxNextService = 1000000;
 
 struct ServiceRecordView {
     QString text;
@@ -46,7 +44,8 @@ QString serviceRecordToolTip(const ServiceRecordView &record);
 
 // The block with the next-service value of one record replaced (bytes 39
 // and 40-41); every other byte as it was. Fails for a block of another
-// size, a record outside 0..3 or a value outside 0..kMaxNextService.
+// size, a record outside 0..3, and a value below 0 (0: disabled) or above
+// the upper limit of the setup's next-service member.
 common::Result<SerialLink::Words> withNextService(const SerialLink::Words &block, int record,
                                                   std::int64_t next);
 

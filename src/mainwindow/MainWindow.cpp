@@ -121,6 +121,8 @@ common::Status MainWindow::buildWindow()
     m_currentPage = mainwindow::pages::kNoPage;
     buildToolbar(); // builds the menu first
     buildTabBar();
+    if (m_services.waitForFonts)
+        m_services.waitForFonts();
     buildStatusPanels();
     buildPages();
     bindCommands();

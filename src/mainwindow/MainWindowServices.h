@@ -57,6 +57,11 @@ struct MainWindowServices {
     // borders), also before the window is shown.
     std::function<QMargins(const QWidget &window)> frameMargins;
     std::function<void()> processPendingEvents;
+    // Waits until the fonts can be asked for: the program reads the font
+    // configuration on a helper thread while the window is being made, and
+    // the status bar measures the window's first text. Empty: nothing to wait
+    // for.
+    std::function<void()> waitForFonts;
     // The shared error report: where an error happened and what it was.
     std::function<void(const QString &procedure, const QString &module, const QString &description)>
         showErrorReport;

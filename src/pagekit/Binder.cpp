@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace pagekit {
@@ -39,13 +38,7 @@ Binder::Binding &Binder::Binding::requiredWhen(LimitsRule rule)
 
 Binder::Binding &Binder::Binding::unitLabel(QLabel *label)
 {
-    NumberBox *shown = box;
-    const auto update = [label, shown] {
-        if (const setup::MemberDesc *m = shown->member())
-            label->setText(setup::unitWord(*m, shown->value()));
-    };
-    QObject::connect(shown, &QLineEdit::textChanged, label, update);
-    update();
+    box->setUnitLabel(label);
     return *this;
 }
 

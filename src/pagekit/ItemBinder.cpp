@@ -2,6 +2,7 @@
 
 #include "NumberBox.h"
 #include "ProgramState.h"
+
 #include "setup/Collections.h"
 #include "setup/Setup.h"
 
@@ -40,6 +41,42 @@ ItemBinder::Binding &ItemBinder::Binding::afterEdit(std::function<void(int item)
     return *this;
 }
 
+ItemBinder::Binding &ItemBinder::Binding::limitsWhen(LimitsRule rule)
+{
+    limits = std::move(rule);
+    return *this;
+}
+
+ItemBinder::Binding &ItemBinder::Binding::offsetBy(Get<double> rule)
+{
+    offset = std::move(rule);
+    return *this;
+}
+
+ItemBinder::Binding &ItemBinder::Binding::storedBy(Set<double> rule)
+{
+    pageStore = std::move(rule);
+    return *this;
+}
+
+ItemBinder::Binding &ItemBinder::Binding::showsOnly(std::function<bool(double shown)> rule)
+{
+    showable = std::move(rule);
+    return *this;
+}
+
+ItemBinder::Binding &ItemBinder::Binding::stepBy(std::function<double(double taken, double held)> rule)
+{
+    step = std::move(rule);
+    return *this;
+}
+
+ItemBinder::Binding &ItemBinder::Binding::unitLabel(QLabel *label)
+{
+    box->setUnitLabel(label);
+    return *this;
+}
+
 ItemBinder::ItemBinder(ProgramState &state, QAbstractItemView *list, Rule exists, ItemOfRow itemOfRow,
                        QObject *parent)
     : QObject(parent), m_state(state), m_list(list), m_exists(std::move(exists)),
@@ -68,6 +105,11 @@ void ItemBinder::setShowExtra(std::function<void(int item)> show)
     m_showExtra = std::move(show);
 }
 
+void ItemBinder::setShowFirst(std::function<void(int item)> show)
+{
+    m_showFirst = std::move(show);
+}
+
 bool ItemBinder::hasItem() const
 {
     return m_item > 0 && m_exists(m_state.setup(), m_item);
@@ -82,7 +124,7 @@ ItemBinder::Binding &ItemBinder::add(QWidget *control, std::function<void(int it
     return *binding;
 }
 
-ItemBinder::Binding *ItemBinder::bindingOf(QWidget *control) const
+ItemBinder::Binding *ItemBinder::bindingOf(const QWidget *control) const
 {
     for (const auto &binding : m_bindings)
         if (binding->control == control)
@@ -139,16 +181,91 @@ ItemBinder::Binding &ItemBinder::comboIndex(QComboBox *combo, Get<int> get, Set<
     return b;
 }
 
+ItemBinder::Binding &ItemBinder::addNumber(NumberBox *box)
+{
+    Binding &b = add(box, {});
+    b.box = box;
+    b.show = [this, &b, box](int item) {
+        const double v = b.number(m_state.setup(), item);
+        if (!b.showable || b.showable(v))
+            box->setValue(v);
+    };
+    connect(box, &NumberBox::valueEdited, this, [this, &b, box](double v) {
+        if (!hasItem())
+            return;
+        const double held = b.number(m_state.setup(), m_item);
+        if (!b.before)
+            b.before = held;
+        box->setMarked(false);
+        const common::Status status = b.store(m_state.setup(), m_item, v);
+        if (status && b.step)
+            box->setStep(b.step(v, held));
+        stored(b, status);
+    });
+    const auto refuse = [this, &b] { refuseTyped(b); };
+    connect(box, &NumberBox::outOfRange, this, refuse);
+    connect(box, &NumberBox::cleared, this, refuse);
+    // The next edit begins from what the item holds then.
+    connect(box, &QLineEdit::editingFinished, this, [&b] { b.before.reset(); });
+    return b;
+}
+
 ItemBinder::Binding &ItemBinder::number(NumberBox *box, Get<double> get, Set<double> set)
 {
-    Binding &b = add(box, [this, box, get](int item) { box->setValue(get(m_state.setup(), item)); });
-    connect(box, &NumberBox::valueEdited, this, [this, &b, set](double v) {
-        if (hasItem())
-            stored(b, set(m_state.setup(), m_item, v));
-    });
-    connect(box, &NumberBox::outOfRange, this,
-            [this, box](double minimum, double maximum) { emit outOfRange(box, minimum, maximum); });
+    Binding &b = addNumber(box);
+    b.number = std::move(get);
+    b.store = std::move(set);
     return b;
+}
+
+ItemBinder::Binding &ItemBinder::bindMember(NumberBox *box, setup::Group group, int member, int index)
+{
+    const setup::GroupDesc &g = setup::groupDesc(group);
+    const setup::MemberDesc &m = g.members[std::size_t(member)];
+    box->setMember(m);
+    Binding &b = addNumber(box);
+    b.number = [&b, &g, &m, index](const setup::Setup &s, int item) {
+        const int position = g.positionOf(s.data(), item);
+        if (position < 0)
+            return 0.0;
+        const double shown =
+            setup::shownValue(m, setup::numericValue(m.get(g.record(s.data(), position), index)));
+        return shown + (b.offset ? b.offset(s, item) : 0.0);
+    };
+    b.store = [&b, &m, group, member, index](setup::Setup &s, int item, double shown) {
+        if (b.pageStore)
+            return b.pageStore(s, item, shown);
+        const double counted = shown - (b.offset ? b.offset(s, item) : 0.0);
+        return s.setMember(group, item, member, index,
+                           setup::valueOfNumber(m, setup::storedValue(m, counted)));
+    };
+    return b;
+}
+
+void ItemBinder::refuseTyped(Binding &binding)
+{
+    if (hasItem()) {
+        setup::Setup &s = m_state.setup();
+        if (!binding.before)
+            binding.before = binding.number(s, m_item);
+        // A keystroke earlier in this edit may have stored a value on the way.
+        if (binding.number(s, m_item) != *binding.before) {
+            const common::Status restored = binding.store(s, m_item, *binding.before);
+            if (restored && binding.after)
+                binding.after(m_item);
+            applyEnableRules();
+        }
+    }
+    binding.box->setMarked(true);
+    emit outOfRange(binding.box, binding.box->minimum(), binding.box->maximum());
+}
+
+QString ItemBinder::heldText(const NumberBox *box) const
+{
+    const Binding *binding = bindingOf(box);
+    if (!binding || !binding->number || !hasItem())
+        return box->textOf(box->value().value_or(0));
+    return box->textOf(binding->number(m_state.setup(), m_item));
 }
 
 ItemBinder::Binding &ItemBinder::text(QLineEdit *edit, Get<QString> get, Set<QString> set)
@@ -174,23 +291,6 @@ ItemBinder::Binding &ItemBinder::plainText(QPlainTextEdit *edit, Get<QString> ge
             stored(b, set(m_state.setup(), m_item, edit->toPlainText()));
     });
     return b;
-}
-
-ItemBinder::Binding &ItemBinder::bindMember(NumberBox *box, setup::Group group, int member, int index)
-{
-    const setup::GroupDesc &g = setup::groupDesc(group);
-    const setup::MemberDesc &m = g.members[std::size_t(member)];
-    box->setMember(m);
-    return number(
-        box,
-        [&g, &m, index](const setup::Setup &s, int item) {
-            const void *record = g.record(s.data(), g.positionOf(s.data(), item));
-            return setup::shownValue(m, setup::numericValue(m.get(record, index)));
-        },
-        [group, member, index, &m](setup::Setup &s, int item, double shown) {
-            return s.setMember(group, item, member, index,
-                               setup::valueOfNumber(m, setup::storedValue(m, shown)));
-        });
 }
 
 ItemBinder::Binding &ItemBinder::control(QWidget *control, std::function<void(int item)> show)
@@ -257,10 +357,15 @@ void ItemBinder::showAll()
 void ItemBinder::show(int item)
 {
     FillingScope filling(m_state);
-    if (item > 0 && m_exists(m_state.setup(), item)) {
-        for (const auto &binding : std::as_const(m_bindings))
+    const bool itemThere = item > 0 && m_exists(m_state.setup(), item);
+    if (m_showFirst)
+        m_showFirst(itemThere ? item : 0);
+    if (itemThere) {
+        for (const auto &binding : std::as_const(m_bindings)) {
+            binding->before.reset();
             if (binding->show)
                 binding->show(item);
+        }
     }
     if (m_showExtra)
         m_showExtra(hasItem() ? item : 0);
@@ -271,6 +376,16 @@ void ItemBinder::applyEnableRules()
 {
     const bool itemThere = hasItem();
     for (const auto &binding : std::as_const(m_bindings)) {
+        if (binding->limits) {
+            std::optional<Limits> limits =
+                itemThere ? binding->limits(m_state.setup(), m_item) : std::nullopt;
+            const setup::MemberDesc *m = binding->box->member();
+            if (!limits && m)
+                limits = Limits{setup::shownValue(*m, setup::lowerLimit(*m)),
+                                setup::shownValue(*m, setup::upperLimit(*m))};
+            if (limits)
+                binding->box->setPageLimits(limits->minimum, limits->maximum);
+        }
         if (binding->enabled)
             binding->control->setEnabled(itemThere && binding->enabled(m_state.setup(), m_item));
     }

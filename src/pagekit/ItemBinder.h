@@ -19,6 +19,17 @@
 // Like the page binder, it listens to the user's edits only: showing an
 // item stores nothing. A row change that the program makes (refilling the
 // rows, showing an item it chose) runs no finish check.
+//
+// A number box bound to a member of the items takes its limits, step,
+// decimals, scale, unit word and range message from the member table:
+//
+//   items.bind(ui.alarmDelay, AnalogInputMember::AlarmDelay).unitLabel(ui.alarmDelayUnit);
+//   items.bind(ui.limit, AnalogInputMember::Limit, 1).limitsWhen(withinSensorRange);
+//
+// a page states only a rule that differs from the table. As on the page
+// binder, a typed number is taken only while its whole text is a value
+// inside the box's limits; other text leaves the item holding the value it
+// had before the edit and marks the box.
 
 #include "common/Result.h"
 #include "setup/MemberTable.h"
@@ -30,10 +41,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -54,6 +67,13 @@ public:
     using Rule = std::function<bool(const setup::Setup &, int item)>;
     // The item a row stands for; 0 for none.
     using ItemOfRow = std::function<int(const QModelIndex &row)>;
+    // Limits in a box's shown unit.
+    struct Limits {
+        double minimum = 0;
+        double maximum = 0;
+    };
+    // None: the member table's limits.
+    using LimitsRule = std::function<std::optional<Limits>(const setup::Setup &, int item)>;
 
     // What one line of binding returns, to add an enable rule or a handler.
     class Binding {
@@ -64,13 +84,42 @@ public:
         Binding &enabledWhen(Rule rule);
         // Runs after the user's edit was stored into the item.
         Binding &afterEdit(std::function<void(int item)> handler);
+        // A number box's limits where a page rule decides them for the item
+        // on view; checked with the enable rules.
+        Binding &limitsWhen(LimitsRule rule);
+        // A member shown counted from an offset the page decides (an
+        // engine-bus signal's): shown = the member in its unit + offset.
+        Binding &offsetBy(Get<double> offset);
+        // Where storing the member changes more than the item's own member
+        // (a value that other items share), the page's store of the shown
+        // value instead.
+        Binding &storedBy(Set<double> store);
+        // The box shows a value only while the rule holds for it; otherwise
+        // it keeps what it showed.
+        Binding &showsOnly(std::function<bool(double shown)> rule);
+        // The step of the box's up and down keys after an edit, where a page
+        // rule decides it from the value taken and the value held before.
+        Binding &stepBy(std::function<double(double taken, double held)> rule);
+        // A label after a number box that names the member's unit, in the
+        // singular while the box holds 1.
+        Binding &unitLabel(QLabel *label);
 
     private:
         friend class ItemBinder;
         QWidget *control = nullptr;
+        NumberBox *box = nullptr;
         std::function<void(int item)> show;
         Rule enabled;
         std::function<void(int item)> after;
+        LimitsRule limits;
+        Get<double> offset;
+        Set<double> pageStore;
+        std::function<bool(double)> showable;
+        std::function<double(double, double)> step;
+        Get<double> number;
+        Set<double> store;
+        // The item's value when the user began the edit in progress.
+        std::optional<double> before;
     };
 
     // exists tells whether the setup holds an item (a row may outlive it).
@@ -87,9 +136,6 @@ public:
     // The entry at the member's position (lists whose position is the code).
     Binding &comboIndex(QComboBox *combo, Get<int> get, Set<int> set);
     Binding &number(NumberBox *box, Get<double> get, Set<double> set);
-    Binding &text(QLineEdit *edit, Get<QString> get, Set<QString> set);
-    // A text of several lines, stored with every change the user makes.
-    Binding &plainText(QPlainTextEdit *edit, Get<QString> get, Set<QString> set);
     // A number box tied to a member of the item on view (index: of an
     // indexed member), shaped by the member table as the page binder's are.
     template <typename E> Binding &bind(NumberBox *box, E member, int index = 0)
@@ -97,16 +143,25 @@ public:
         return bindMember(box, setup::GroupOfMember<E>::value, int(member), index);
     }
     Binding &bindMember(NumberBox *box, setup::Group group, int member, int index);
+    Binding &text(QLineEdit *edit, Get<QString> get, Set<QString> set);
+    // A text of several lines, stored with every change the user makes.
+    Binding &plainText(QPlainTextEdit *edit, Get<QString> get, Set<QString> set);
     // A control the page fills and stores itself (through store()); the
     // binder shows it with the item and applies its enable rule.
     Binding &control(QWidget *control, std::function<void(int item)> show);
 
+    // The text of the value the item on view holds for a bound number box,
+    // in the box's form (what a refused text stands in for).
+    QString heldText(const NumberBox *box) const;
     // Asked before the item on view gives way to another that the user
     // chose: false refuses (the check has told the user why).
     void setFinishCheck(std::function<bool(int item)> check);
     // The page's own part of showing an item, after the bound controls and
     // before the enable rules (0: no item).
     void setShowExtra(std::function<void(int item)> show);
+    // The page's part of showing an item that the bound controls depend on
+    // (a list to fill, a choice an offset comes from), before them.
+    void setShowFirst(std::function<void(int item)> show);
 
     // The item on view; 0 for none.
     int item() const { return m_item; }
@@ -141,7 +196,9 @@ signals:
 
 private:
     Binding &add(QWidget *control, std::function<void(int item)> show);
-    Binding *bindingOf(QWidget *control) const;
+    Binding &addNumber(NumberBox *box);
+    Binding *bindingOf(const QWidget *control) const;
+    void refuseTyped(Binding &binding);
     void stored(Binding &binding, const common::Status &status);
     bool hasItem() const;
     void listen();
@@ -155,6 +212,7 @@ private:
     ItemOfRow m_itemOfRow;
     std::function<bool(int)> m_finish;
     std::function<void(int)> m_showExtra;
+    std::function<void(int)> m_showFirst;
     QList<std::shared_ptr<Binding>> m_bindings;
     int m_item = 0;
     // The list's current-row signal; let go while the program changes the

@@ -3,6 +3,7 @@
 #include "setup/Member.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QPalette>
 #include <QRegularExpression>
@@ -81,6 +82,16 @@ void NumberBox::setMember(const setup::MemberDesc &member)
     m_step = member.step / member.scale;
     setRange(setup::shownValue(member, setup::lowerLimit(member)),
              setup::shownValue(member, setup::upperLimit(member)));
+}
+
+void NumberBox::setUnitLabel(QLabel *label)
+{
+    const auto update = [this, label] {
+        if (m_member)
+            label->setText(setup::unitWord(*m_member, value()));
+    };
+    connect(this, &QLineEdit::textChanged, label, update);
+    update();
 }
 
 void NumberBox::setPageLimits(double minimum, double maximum)

@@ -17,6 +17,8 @@
 
 #include <optional>
 
+class QLabel;
+
 namespace setup {
 struct MemberDesc;
 }
@@ -44,6 +46,9 @@ public:
     void setMember(const setup::MemberDesc &member);
     // The member the box shows; none for a box of no member.
     const setup::MemberDesc *member() const { return m_member; }
+    // A label after the box that names its member's unit, in the singular
+    // while the box holds 1; it follows the box's text.
+    void setUnitLabel(QLabel *label);
     // True once a page rule set the limits instead of the member table.
     bool pageLimits() const { return m_pageLimits; }
     void setPageLimits(double minimum, double maximum);

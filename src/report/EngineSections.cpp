@@ -30,19 +30,6 @@ void printSectionStart(ReportDocument &doc, int threshold, const char *heading)
     doc.moveDown(75);
 }
 
-QString number(qint64 value)
-{
-    return QString::number(value);
-}
-
-// A member's stored number and its unit as the pages show them: the member
-// table's scale, decimals and unit word (the report writes the plural).
-template <typename E> QStringList memberCells(const char *label, E member, double stored)
-{
-    const setup::MemberDesc &d = setup::describe(member);
-    return {QString::fromUtf8(label), setup::shownText(d, stored), setup::unitWord(d, std::nullopt)};
-}
-
 void printPickup(ReportDocument &doc, const setup::SpeedSensorSettingsView &sensor, int pickup)
 {
     const QString label = pickup == 0 ? QStringLiteral("Pickup One") : QStringLiteral("Pickup Two");
@@ -56,8 +43,10 @@ void printPickup(ReportDocument &doc, const setup::SpeedSensorSettingsView &sens
         const int sender = sensor.Sender(pickup);
         printRow(doc, kSubFormat,
                  {QString(), QStringLiteral("RPM Sender"), rules::senderEntries().value(sender - 1)});
-        printRow(doc, kSubFormat,
-                 {QString(), rules::pulsesLabel(sender), number(sensor.PulsesPerRevolution(pickup))});
+        printRow(
+            doc, kSubFormat,
+            {QString(), rules::pulsesLabel(sender),
+             memberText(setup::SpeedSensorMember::PulsesPerRevolution, sensor.PulsesPerRevolution(pickup))});
         break;
     }
     case rules::kPickupReadJ1939:
@@ -79,13 +68,12 @@ common::Status printStandbyOperation(ReportDocument &doc, const ReportSources &s
     printSectionStart(doc, 3300, "Standby Operation||");
     using setup::StandbyMember;
     const auto row = [&](const char *label, StandbyMember member, qint64 value) {
-        printRow(doc, kValueFormat, memberCells(label, member, double(value)));
+        printRow(doc, kValueFormat, memberCells(QString::fromUtf8(label), member, double(value)));
     };
     row("Initial Start Delay", StandbyMember::InitialStartDelay, standby.InitialStartDelay());
     row("Cranking Time", StandbyMember::CrankingTime, standby.CrankingTime());
     row("Delay Between Start Attempts", StandbyMember::StartAttemptDelay, standby.StartAttemptDelay());
-    printRow(doc, kValueFormat,
-             {QStringLiteral("Number of Start Attempts"), number(standby.StartAttempts())});
+    row("Number of Start Attempts", StandbyMember::StartAttempts, standby.StartAttempts());
     doc.moveDown(50);
     row("Delay Before Disconnecting Generator Breaker", StandbyMember::GenBreakerDelay,
         standby.GenBreakerDelay());
@@ -102,14 +90,15 @@ common::Status printPrelube(ReportDocument &doc, const ReportSources &sources)
 {
     const auto standby = sources.setup->standbySettings();
     printSectionStart(doc, 3600, "Prelube||");
+    using setup::StandbyMember;
     if (standby.PrelubeIntervalEnabled()) {
         printRow(doc, kPairFormat, "Oscillating|Yes|");
         printRow(doc, kSubFormat,
                  {QString(), QStringLiteral("On-Time"),
-                  number(standby.PrelubeOnTime()) + QStringLiteral(" Minutes")});
+                  memberTextWithUnit(StandbyMember::PrelubeOnTime, standby.PrelubeOnTime())});
         printRow(doc, kSubFormat,
                  {QString(), QStringLiteral("Off-Time"),
-                  number(standby.PrelubeOffTime()) + QStringLiteral(" Hours")});
+                  memberTextWithUnit(StandbyMember::PrelubeOffTime, standby.PrelubeOffTime())});
     } else {
         printRow(doc, kPairFormat, "Oscillating|No|");
     }
@@ -121,18 +110,21 @@ common::Status printPrelube(ReportDocument &doc, const ReportSources &sources)
     printRow(doc, kPairFormat, "Pre-Start|Yes|");
     doc.addTable(kPreStartFormat, {}, {}, kHeadingShade, 0);
     const auto preStart = [&](const QString &text) { printRow(doc, kPreStartFormat, {QString(), text}); };
+    // The times go into sentences of their own, which name the unit.
+    const QString fixedTime =
+        memberText(StandbyMember::PrelubeStartFixedTime, standby.PrelubeStartFixedTime());
+    const QString timeout = memberText(StandbyMember::PrelubeStartTimeout, standby.PrelubeStartTimeout());
     switch (standby.PrelubeStartMode()) {
     case 0:
-        preStart(QStringLiteral("Prelube %1 seconds, then start").arg(standby.PrelubeStartFixedTime()));
+        preStart(QStringLiteral("Prelube %1 seconds, then start").arg(fixedTime));
         break;
     case 1:
         preStart(QStringLiteral("Until Prelube Done"));
         if (standby.PrelubeOverride()) {
-            preStart(QStringLiteral("Timeout %1 seconds, then Crank").arg(standby.PrelubeStartTimeout()));
+            preStart(QStringLiteral("Timeout %1 seconds, then Crank").arg(timeout));
             preStart(QStringLiteral("Override Allowed"));
         } else {
-            preStart(QStringLiteral("Timeout %1 seconds, then Start Failure Alarm")
-                         .arg(standby.PrelubeStartTimeout()));
+            preStart(QStringLiteral("Timeout %1 seconds, then Start Failure Alarm").arg(timeout));
             preStart(QStringLiteral("Override Not Allowed"));
         }
         break;
@@ -151,28 +143,26 @@ common::Status printSpeedSensor(ReportDocument &doc, const ReportSources &source
     printPickup(doc, sensor, 1);
     doc.moveDown(50);
 
-    const auto row = [&](const char *label, const QString &value, const QString &unit) {
-        printRow(doc, kValueFormat, {QString::fromUtf8(label), value, unit});
-    };
     using setup::SpeedSensorMember;
-    printRow(doc, kValueFormat,
-             memberCells("Ready To Take Load", SpeedSensorMember::ReadyToTakeLoad, sensor.ReadyToTakeLoad()));
-    printRow(doc, kValueFormat,
-             memberCells("Nominal/Max", SpeedSensorMember::NominalSpeed, sensor.NominalSpeed()));
+    const auto row = [&](const char *label, SpeedSensorMember member, double value,
+                         setup::NumberForm form = setup::NumberForm::Decimals) {
+        printRow(doc, kValueFormat, memberCells(QString::fromUtf8(label), member, value, form));
+    };
+    row("Ready To Take Load", SpeedSensorMember::ReadyToTakeLoad, sensor.ReadyToTakeLoad());
+    row("Nominal/Max", SpeedSensorMember::NominalSpeed, sensor.NominalSpeed());
     const QString percent =
         rules::overspeedPercentText(double(sensor.Overspeed()), double(sensor.NominalSpeed()))
             .value_or(QString());
-    const QString overspeedUnit = percent.isEmpty()
-                                      ? QStringLiteral("RPM")
-                                      : QStringLiteral("RPM       (") + percent + QStringLiteral("%)");
-    row("Overspeed", number(sensor.Overspeed()), overspeedUnit);
-    row("Overspeed Shutdown", singleText(sensor.OverspeedShutdownDelay()), QStringLiteral("Seconds"));
+    QStringList overspeed =
+        memberCells(QStringLiteral("Overspeed"), SpeedSensorMember::Overspeed, double(sensor.Overspeed()));
+    if (!percent.isEmpty())
+        overspeed.last() += QStringLiteral("       (") + percent + QStringLiteral("%)");
+    printRow(doc, kValueFormat, overspeed);
+    row("Overspeed Shutdown", SpeedSensorMember::OverspeedShutdownDelay, sensor.OverspeedShutdownDelay(),
+        setup::NumberForm::General);
     doc.moveDown(50);
-    printRow(doc, kValueFormat,
-             memberCells("RUN Detected At", SpeedSensorMember::RunDetectedAt, sensor.RunDetectedAt()));
-    printRow(
-        doc, kValueFormat,
-        memberCells("RUN Detect Delay", SpeedSensorMember::RunDetectionDelay, sensor.RunDetectionDelay()));
+    row("RUN Detected At", SpeedSensorMember::RunDetectedAt, sensor.RunDetectedAt());
+    row("RUN Detect Delay", SpeedSensorMember::RunDetectionDelay, sensor.RunDetectionDelay());
     doc.moveDown(50);
     printRow(doc, kValueFormat, "Modbus Events|");
     printRow(doc, kValueFormat, "\tActual RPM|42839|");
@@ -192,7 +182,8 @@ common::Status printSpeedRelays(ReportDocument &doc, const ReportSources &source
     printSectionStart(doc, 3600, "Speed Relays||");
     for (const auto &relay : relays) {
         if (relay.InUse())
-            printRow(doc, kPairFormat, {relay.Name(), number(relay.Speed()), QStringLiteral("RPM")});
+            printRow(doc, kPairFormat,
+                     memberCells(relay.Name(), setup::SpeedRelayMember::Speed, relay.Speed()));
     }
     return common::Status::ok();
 }
@@ -200,6 +191,9 @@ common::Status printSpeedRelays(ReportDocument &doc, const ReportSources &source
 common::Status printBattery(ReportDocument &doc, const ReportSources &sources)
 {
     const auto battery = sources.setup->batterySettings();
+    using setup::BatteryMember;
+    // The report writes the volt as its symbol where the page has the word.
+    const QString voltSymbol = QStringLiteral("V");
     printSectionStart(doc, 2500, "Battery||");
     // The start battery voltage doubles as a source code; only the exact
     // codes mean a source.
@@ -229,13 +223,18 @@ common::Status printBattery(ReportDocument &doc, const ReportSources &sources)
         printRow(doc, QStringLiteral("<2500|<6200|<1000"), "External Battery Source|Read From J1587|");
     } else {
         printRow(doc, kValueFormat,
-                 {QStringLiteral("Start Battery Voltage"), singleText(start), QStringLiteral("V")});
+                 {QStringLiteral("Start Battery Voltage"),
+                  memberText(BatteryMember::StartBatteryVoltage, start, setup::NumberForm::General),
+                  voltSymbol});
     }
     printRow(doc, kValueFormat,
-             {QStringLiteral("Low Battery Voltage"), singleText(battery.LowBatteryVoltage()),
-              QStringLiteral("V")});
-    printRow(doc, kValueFormat,
-             {QStringLiteral("Delay Before Alarm"), number(battery.AlarmDelay()), QStringLiteral("Seconds")});
+             {QStringLiteral("Low Battery Voltage"),
+              memberText(BatteryMember::LowBatteryVoltage, battery.LowBatteryVoltage(),
+                         setup::NumberForm::General),
+              voltSymbol});
+    printRow(
+        doc, kValueFormat,
+        memberCells(QStringLiteral("Delay Before Alarm"), BatteryMember::AlarmDelay, battery.AlarmDelay()));
     doc.moveDown(50);
     printRow(doc, kValueFormat, "Modbus Event||");
     printRow(doc, kValueFormat, "\tBattery Voltage|42837|(x10)");

@@ -4,8 +4,6 @@
 
 #include "common/CodeWords.h"
 #include "inputs/ActionLimits.h"
-#include "setup/Member.h"
-#include "setup/MemberTable.h"
 #include "setup/Setup.h"
 
 #include <QStringList>
@@ -22,19 +20,22 @@ namespace {
 
 using common::codewords::InputKind;
 using setup::AnalogInputMember;
+using setup::SwitchInputMember;
 
 // A limit or sensor value as the analog page shows it: the member table's
 // scale and decimals.
 QString shown(AnalogInputMember member, qint64 stored)
 {
-    return setup::shownText(setup::describe(member), double(stored));
+    return memberText(member, double(stored));
 }
 
 const QString kBlockFormat = QStringLiteral("<2500|<7200");
 constexpr int kEngineBusSignal = 4;
 constexpr int kJ1587Signal = 3;
 
-QString seconds(int value)
+// An engine-bus signal's timeout, whole seconds (a part of the signal
+// record, which the member table does not describe).
+QString timeoutText(int value)
 {
     return QString::number(value) + QStringLiteral(" Seconds");
 }
@@ -60,7 +61,7 @@ Rows signalRows(const setup::SignalRecord &signal)
     return {
         {QStringLiteral("\tMessage Group"), hex4(signal.IdHigh) + hex4(signal.IdLow)},
         {count < 2 ? QStringLiteral("\tByte") : QStringLiteral("\tBytes"), bytes.join(QStringLiteral(", "))},
-        {QStringLiteral("\tTimeout"), seconds(signal.Timeout)}};
+        {QStringLiteral("\tTimeout"), timeoutText(signal.Timeout)}};
 }
 
 // A channel block: the framed title, then its rows. A block that goes on
@@ -96,12 +97,12 @@ void printSectionStart(ReportDocument &doc, const char *heading, int closingMove
     doc.moveDown(closingMove);
 }
 
-Rows runRows(bool onRunOnly, int initialDelay, bool runDetection)
+// initialDelay: the initial delay with its unit.
+Rows runRows(bool onRunOnly, const QString &initialDelay, bool runDetection)
 {
     Rows rows;
     if (onRunOnly) {
-        rows << fixedCells("On Run Only|Yes")
-             << QStringList{QStringLiteral("Initial Delay"), seconds(initialDelay)};
+        rows << fixedCells("On Run Only|Yes") << QStringList{QStringLiteral("Initial Delay"), initialDelay};
     } else {
         rows << fixedCells("On Run Only|No");
     }
@@ -207,9 +208,11 @@ common::Status printSwitchInputs(ReportDocument &doc, const ReportSources &sourc
                             common::codewords::actionWord(InputKind::Switch, mode, int(input.Action()))};
         const QString delayLabel = switchDelayLabel(input.Action());
         if (!delayLabel.isEmpty())
-            rows << QStringList{delayLabel, seconds(input.Delay())};
+            rows << QStringList{delayLabel, memberTextWithUnit(SwitchInputMember::Delay, input.Delay())};
         rows << QStringList{QStringLiteral("Switch Type"), switchTypeText(input.SwitchType())};
-        rows << runRows(input.AlarmOnRunOnly(), input.InitialDelay(), input.AdditionalRunDetection());
+        rows << runRows(input.AlarmOnRunOnly(),
+                        memberTextWithUnit(SwitchInputMember::InitialDelay, input.InitialDelay()),
+                        input.AdditionalRunDetection());
         rows << QStringList{QStringLiteral("Broken Wire Detection"), yesNo(input.BrokenWireDetection())};
         rows << QStringList{QStringLiteral("Comments"), input.Comments().trimmed()};
 
@@ -302,8 +305,11 @@ common::Status printAnalogInputs(ReportDocument &doc, const ReportSources &sourc
         for (qsizetype i = 0; i < limits.limits.size(); ++i)
             rows << QStringList{limits.limits.at(i), limitText(limits.which.at(i)) + unit};
         if (!limits.delayLabel.isEmpty())
-            rows << QStringList{limits.delayLabel, seconds(input.AlarmDelay())};
-        rows << runRows(input.AlarmOnRunOnly(), input.InitialDelay(), input.AdditionalRunDetection());
+            rows << QStringList{limits.delayLabel,
+                                memberTextWithUnit(AnalogInputMember::AlarmDelay, input.AlarmDelay())};
+        rows << runRows(input.AlarmOnRunOnly(),
+                        memberTextWithUnit(AnalogInputMember::InitialDelay, input.InitialDelay()),
+                        input.AdditionalRunDetection());
         rows << QStringList{QStringLiteral("Comments"), input.Comments().trimmed()};
 
         const Rows modbusRows{

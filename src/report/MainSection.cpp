@@ -46,7 +46,7 @@ common::Status printMain(ReportDocument &doc, const ReportSources &sources)
         row(QStringLiteral("Port P3 Functionality"), QStringLiteral("Log To Printer"));
     } else {
         row(QStringLiteral("Port P3 Functionality"), QStringLiteral("Communication"));
-        row(QStringLiteral("ID Number"), QString::number(main().IDNumber()));
+        row(QStringLiteral("ID Number"), memberText(setup::MainMember::IDNumber, main().IDNumber()));
     }
     row(QStringLiteral("Classifiable Project"), yesNo(main().Classifiable()));
     row(QStringLiteral("Disable broken wire alarm on Terminal 44"), yesNo(main().DisableBrokenWireT44()));
@@ -62,9 +62,10 @@ common::Status printMain(ReportDocument &doc, const ReportSources &sources)
         row(QStringLiteral("Engine Hours"), hours);
     if (main().Diagnostics()) {
         row(QStringLiteral("Diagnostic"), QStringLiteral("Yes"));
-        row(QStringLiteral("Diagnostic SPN"), QString::number(main().DiagnosticSPN()));
+        row(QStringLiteral("Diagnostic SPN"),
+            memberText(setup::MainMember::DiagnosticSPN, double(main().DiagnosticSPN())));
         row(QStringLiteral("\"Protect Lamp\" gives Warning only"), yesNo(main().ProtectLampWarning()));
-        row(QStringLiteral("DM1 Interval"), QString::number(main().DM1Interval()));
+        row(QStringLiteral("DM1 Interval"), memberText(setup::MainMember::DM1Interval, main().DM1Interval()));
     } else {
         row(QStringLiteral("Diagnostic"), QStringLiteral("No"));
     }

@@ -120,7 +120,9 @@ common::Status printService(ReportDocument &doc, const ReportSources &sources)
             doc.moveDown(100);
         first = false;
         const QString wide = QStringLiteral("<9700");
-        printRow(doc, wide, {QStringLiteral("Next service every %1 hours").arg(service.Interval(i))});
+        printRow(doc, wide,
+                 {QStringLiteral("Next service every %1 hours")
+                      .arg(memberText(setup::ServiceMember::Interval, double(service.Interval(i))))});
         printRow(doc, wide, {QStringLiteral("Service notification text: ") + service.Text(i)});
         printRow(doc, QStringLiteral("<1800|<7900"),
                  {QStringLiteral("Pre-Warning"), yesNo(service.PreWarning(i))});
@@ -142,15 +144,20 @@ common::Status printFuelConsumption(ReportDocument &doc, const ReportSources &so
              {QStringLiteral("FW version %1 support")
                   .arg(setup::firmware::firstWith(setup::firmware::Feature::FuelEstimation)),
               QStringLiteral("Yes")});
+    // Numbers with decimal places in the user's whole number format.
+    using setup::FuelMember;
+    const auto grouped = setup::NumberForm::GroupedDecimals;
     printRow(doc, format,
-             {QStringLiteral("Nominal Fuel Consumption"), fixedText(double(fuel.NominalFuelConsumption()), 1),
-              QStringLiteral("l/H")});
+             memberCells(QStringLiteral("Nominal Fuel Consumption"), FuelMember::NominalFuelConsumption,
+                         double(fuel.NominalFuelConsumption()), grouped));
     printRow(doc, format,
-             {QStringLiteral("Nominal Air Inlet Pressure"),
-              fixedText(double(fuel.NominalAirInletPressure()), 2), QStringLiteral("Bar")});
+             memberCells(QStringLiteral("Nominal Air Inlet Pressure"), FuelMember::NominalAirInletPressure,
+                         double(fuel.NominalAirInletPressure()), grouped));
     printRow(doc, format,
-             {QStringLiteral("Nominal RPM"), QString::number(fuel.NominalRPM()), QStringLiteral("RPM")});
-    printRow(doc, format, {QStringLiteral("Idle constant"), fixedText(fuel.IdleConstant(), 3)});
+             memberCells(QStringLiteral("Nominal RPM"), FuelMember::NominalRPM, fuel.NominalRPM()));
+    printRow(
+        doc, format,
+        memberCells(QStringLiteral("Idle constant"), FuelMember::IdleConstant, fuel.IdleConstant(), grouped));
     return common::Status::ok();
 }
 

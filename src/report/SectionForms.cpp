@@ -1,9 +1,5 @@
 #include "SectionForms.h"
 
-#include "common/LocaleInfo.h"
-
-#include <QLocale>
-
 namespace report {
 
 QStringList fixedCells(const char *row)
@@ -44,18 +40,6 @@ void printRow(ReportDocument &doc, const QString &format, const char *fixedRow, 
 QString yesNo(bool value)
 {
     return value ? QStringLiteral("Yes") : QStringLiteral("No");
-}
-
-QString singleText(float value)
-{
-    QString text = QString::number(double(value), 'g', 7);
-    text.replace(QLatin1Char('.'), common::decimalSeparator());
-    return text;
-}
-
-QString fixedText(double value, int decimals)
-{
-    return QLocale().toString(value, 'f', decimals);
 }
 
 } // namespace report

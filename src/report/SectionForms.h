@@ -1,9 +1,12 @@
 #pragma once
 
 // The forms every report section writes in: the section heading, a row of
-// a section's table, and the shades.
+// a section's table, the shades, and a member's number and unit as the
+// pages show them (the member table's scale, decimals and unit word).
 
 #include "ReportDocument.h"
+
+#include "setup/MemberTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,13 +41,36 @@ void printRow(ReportDocument &doc, const QString &format, const char *fixedRow, 
 // "Yes" or "No".
 QString yesNo(bool value);
 
-// A single-precision value in the general form: up to seven significant
-// digits, no trailing zeros, no separator for a whole value (24 gives "24",
-// 0.1 gives "0.1"), with the user's decimal separator.
-QString singleText(float value);
+// A member's stored number as the pages show it: the member table's scale
+// and decimal places, unless the section writes another form.
+template <typename E>
+QString memberText(E member, double stored, setup::NumberForm form = setup::NumberForm::Decimals)
+{
+    return setup::shownText(setup::describe(member), stored, form);
+}
 
-// A value with a fixed number of decimals in the user's number format
-// (decimal separator, digit grouping, leading zero).
-QString fixedText(double value, int decimals);
+// The member's unit after a number, in the plural whatever the number
+// ("1 Seconds"); empty for a member without a unit.
+template <typename E> QString memberUnit(E member)
+{
+    return setup::unitWord(setup::describe(member), std::nullopt);
+}
+
+// A row of label, number and, for a member with a unit, the unit.
+template <typename E>
+QStringList memberCells(const QString &label, E member, double stored,
+                        setup::NumberForm form = setup::NumberForm::Decimals)
+{
+    QStringList cells{label, memberText(member, stored, form)};
+    if (const QString unit = memberUnit(member); !unit.isEmpty())
+        cells << unit;
+    return cells;
+}
+
+// The number and its unit in one cell: "2 Minutes".
+template <typename E> QString memberTextWithUnit(E member, double stored)
+{
+    return memberText(member, stored) + QLatin1Char(' ') + memberUnit(member);
+}
 
 } // namespace report

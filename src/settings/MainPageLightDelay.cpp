@@ -1,10 +1,14 @@
 #include "MainPageLightDelay.h"
 
+#include "setup/MemberTable.h"
+
 namespace settings::lightdelay {
 
 namespace {
 
 constexpr int kNeverOffShown = 1;
+// The smallest number either scale takes (0, never off, is no delay).
+constexpr int kSmallestNumber = 1;
 constexpr int kLastMinuteCode = 60;
 constexpr int kMinutesOffset = 1;
 constexpr int kHoursOffset = 60;
@@ -21,7 +25,12 @@ int offsetOf(Scale scale)
 
 Range rangeOf(Scale scale)
 {
-    return scale == Scale::Minutes ? Range{1, 59} : Range{1, 194};
+    // Minutes end where the codes of the hours begin; hours at the largest
+    // code the member table allows.
+    if (scale == Scale::Minutes)
+        return {kSmallestNumber, kLastMinuteCode - kMinutesOffset};
+    const int largest = int(setup::upperLimit(setup::describe(setup::MainMember::LCDLightDelay)));
+    return {kSmallestNumber, largest - kHoursOffset};
 }
 
 Shown show(int coded)

@@ -3,7 +3,10 @@
 #include "UnitText.h"
 
 #include "common/LocaleInfo.h"
+#include "common/Messages.h"
 #include "common/Windows1252.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -284,10 +287,21 @@ int shownDecimals(const MemberDesc &m)
     return places;
 }
 
-QString shownText(const MemberDesc &m, double stored)
+QString shownText(const MemberDesc &m, double stored, NumberForm form)
 {
+    const double shown = shownValue(m, stored);
+    if (form == NumberForm::General) {
+        QString text = QString::number(double(float(shown)), 'g', 7);
+        return text.replace(QLatin1Char('.'), common::decimalSeparator());
+    }
     const int decimals = shownDecimals(m);
-    QString text = QString::number(shownValue(m, stored), 'f', decimals);
+    if (form == NumberForm::GroupedDecimals) {
+        const QLocale locale;
+        const QString text = locale.toString(shown, 'f', decimals);
+        const QString zero = locale.toString(0.0, 'f', decimals);
+        return text == locale.negativeSign() + zero ? zero : text;
+    }
+    QString text = QString::number(shown, 'f', decimals);
     // No "-0.0" for a negative number that rounds to nothing.
     const QString zero = QString::number(0.0, 'f', decimals);
     if (text == QLatin1Char('-') + zero)
@@ -303,6 +317,14 @@ QString unitWord(const MemberDesc &m, std::optional<double> shown)
     if (shown && *shown == 1.0 && word.endsWith(QLatin1Char('s')))
         word.chop(1);
     return word;
+}
+
+QString rangeText(const MemberDesc &m)
+{
+    if (m.rangeMessage == 0)
+        return QString();
+    return common::messages::getMessageText(m.rangeMessage, shownValue(m, lowerLimit(m)),
+                                            shownValue(m, upperLimit(m)));
 }
 
 QString checkValue(const MemberDesc &m, const Value &v)

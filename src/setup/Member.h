@@ -161,14 +161,30 @@ double storedValue(const MemberDesc &m, double shown);
 // step in the shown unit (0.01 gives 2; tenths give 1).
 int shownDecimals(const MemberDesc &m);
 
+// How a shown number is written. The pages write every member with its
+// decimal places; the report writes some sections in other forms.
+enum class NumberForm {
+    Decimals,        // the member's decimal places and the user's decimal separator
+    GroupedDecimals, // the same in the user's whole number format, digit grouping included
+    General,         // a single-precision number's shortest form: up to seven significant
+                     // digits, no trailing zeros, no separator for a whole value
+                     // (24 gives "24", 0.1 gives "0.1")
+};
+
 // A stored number as the pages and the report show it: in the shown unit,
-// with the member's decimal places and the user's decimal separator.
-QString shownText(const MemberDesc &m, double stored);
+// written in the form (the member's decimal places, unless the form says
+// otherwise) with the user's decimal separator.
+QString shownText(const MemberDesc &m, double stored, NumberForm form = NumberForm::Decimals);
 
 // The member's unit as a page writes it after a shown number: the table's
 // plural, its singular ("Second") while the number is exactly 1. Empty for
 // a member without a unit.
 QString unitWord(const MemberDesc &m, std::optional<double> shown);
+
+// The member's range message with the pages' limits in the shown unit
+// ("Relay Activate Speed must be between 0 and 6000 RPM!"); empty for a
+// member that names no range.
+QString rangeText(const MemberDesc &m);
 
 // The table's vocabulary for the meaning columns.
 namespace table {

@@ -5,6 +5,7 @@
 #include "PageWindow.h"
 #include "app/ProgramSubsystems.h"
 #include "mainwindow/PageTable.h"
+#include "pagekit/Containers.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/Page.h"
 #include "setup/Member.h"
@@ -49,6 +50,17 @@ TEST(MemberBoxes, EveryBoundBoxOfEveryPageAgreesWithItsMember)
     for (const char *expected : {"CrankingTime", "PrelubeOnTime", "Overspeed", "LowBatteryVoltage",
                                  "Interval", "NominalAirInletPressure", "Speed", "InitialDelay"})
         EXPECT_TRUE(checked.filter(QLatin1String(expected)).size() > 0) << expected;
+    // So do the list pages, with the members of the item on view.
+    for (const char *expected : {"Delay", "InitialDelay"})
+        EXPECT_TRUE(
+            checked.contains(QStringLiteral("page %1 %2").arg(pagekit::Digital).arg(QLatin1String(expected))))
+            << "switch input " << expected;
+    // So does the Analog page, every box of its limits form.
+    for (const char *expected :
+         {"SensorMin", "SensorMax", "AlarmDelay", "InitialDelay", "Limit", "RPMLimit", "RPMPoint"})
+        EXPECT_TRUE(
+            checked.contains(QStringLiteral("page %1 %2").arg(pagekit::Analog).arg(QLatin1String(expected))))
+            << expected;
 }
 
 } // namespace

@@ -179,6 +179,25 @@ TEST(MemberMeaning, ShownTextHasTheMembersDecimalsAndTheUsersSeparator)
     QLocale::setDefault(former);
 }
 
+// The report's forms: a single-precision number's shortest text, and
+// decimals in the user's whole number format.
+TEST(MemberMeaning, ShownTextInTheReportsForms)
+{
+    const MemberDesc &delay = describe(SpeedSensorMember::OverspeedShutdownDelay);
+    const MemberDesc &fuel = describe(FuelMember::NominalFuelConsumption);
+    const QLocale former;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(shownText(delay, double(0.1f), NumberForm::General), "0,1");
+    EXPECT_EQ(shownText(delay, 1.0, NumberForm::General), "1");
+    EXPECT_EQ(shownText(delay, 1.0), "1,0");
+    EXPECT_EQ(shownText(describe(BatteryMember::LowBatteryVoltage), double(24.25f), NumberForm::General),
+              "24,25");
+    EXPECT_EQ(shownText(fuel, double(1234.5f), NumberForm::GroupedDecimals), "1.234,5");
+    EXPECT_EQ(shownText(fuel, -0.01, NumberForm::GroupedDecimals), "0,0");
+    EXPECT_EQ(shownText(fuel, double(1234.5f)), "1234,5");
+    QLocale::setDefault(former);
+}
+
 TEST(MemberMeaning, LimitsOfASingleHoldItsNearestValue)
 {
     // 0.1 as a Single is a little above 0.1, 1.0 exactly 1.

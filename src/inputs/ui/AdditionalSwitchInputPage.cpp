@@ -5,6 +5,7 @@
 #include "inputs/AdditionalSwitchInputRules.h"
 #include "inputs/InputCodes.h"
 
+#include "pagekit/Binder.h"
 #include "pagekit/Page.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
@@ -20,7 +21,7 @@
 namespace inputs::ui {
 
 AdditionalSwitchInputPage::AdditionalSwitchInputPage(pagekit::PageHost &host)
-    : m_host(host), m_widget(std::make_unique<QWidget>())
+    : m_host(host), m_widget(std::make_unique<QWidget>()), m_binder(host.state())
 {
     auto *frame = new QGroupBox(QStringLiteral("Additional Switch Inputs"), m_widget.get());
     auto *form = new QFormLayout(frame);
@@ -33,9 +34,16 @@ AdditionalSwitchInputPage::AdditionalSwitchInputPage(pagekit::PageHost &host)
         auto *label = new QLabel(QStringLiteral("Terminal 6&%1").arg(number), frame);
         label->setBuddy(m_combos[i]);
         form->addRow(label, m_combos[i]);
-        connect(m_combos[i], &QComboBox::activated, this,
-                [this, number](int position) { onChosen(number, position); });
+        QComboBox *list = m_combos[i];
+        m_binder.comboIndex(
+            list,
+            [this, number](const setup::Setup &s) { return additionalShownPosition(s, number, m_functions); },
+            [number, list](setup::Setup &s, int position) {
+                return storeAdditionalChoice(s, number, position, list->itemData(position).toInt(),
+                                             list->itemText(position));
+            });
     }
+    connect(&m_binder, &pagekit::Binder::storeRefused, this, [this] { m_host.beep(); });
 
     QVBoxLayout *layout =
         pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Additional Switch inputs"));
@@ -70,28 +78,19 @@ common::Status AdditionalSwitchInputPage::refresh(setup::Setup &)
 void AdditionalSwitchInputPage::fillAdditionalSwitchInputCombos()
 {
     m_functions = additionalFunctionList();
-    setup::Setup &project = m_host.state().setup();
-    for (int number = 1; number <= kAdditionalSwitchInputs; ++number) {
-        QComboBox *list = combo(number);
+    for (QComboBox *list : m_combos) {
         const QSignalBlocker quiet(list);
         list->clear();
         list->addItem(QString(), 0);
         for (const CodedEntry &function : std::as_const(m_functions))
             list->addItem(function.text, function.code);
-        list->setCurrentIndex(additionalShownPosition(project, number, m_functions));
-        if (!m_host.state().fillingControls() && !writeBackShownChoice(project, number, m_functions))
+    }
+    const bool writeBack = !m_host.state().fillingControls();
+    m_binder.showAll();
+    for (int number = 1; number <= kAdditionalSwitchInputs && writeBack; ++number) {
+        if (!writeBackShownChoice(m_host.state().setup(), number, m_functions))
             m_host.beep();
     }
-}
-
-void AdditionalSwitchInputPage::onChosen(int number, int position)
-{
-    if (m_host.state().fillingControls() || position < 0)
-        return;
-    QComboBox *list = combo(number);
-    if (!storeAdditionalChoice(m_host.state().setup(), number, position, list->itemData(position).toInt(),
-                               list->itemText(position)))
-        m_host.beep();
 }
 
 } // namespace inputs::ui

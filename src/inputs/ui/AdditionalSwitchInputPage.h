@@ -1,11 +1,12 @@
 #pragma once
 
 // The Additional Switch inputs page: one fixed function (or none) for each
-// of the terminals 61 and 62, chosen in a list and written into the setup
-// at once.
+// of the terminals 61 and 62, chosen in a list bound to its entry and
+// written into the setup at once.
 
 #include "inputs/InputLists.h"
 
+#include "pagekit/Binder.h"
 #include "pagekit/Page.h"
 
 #include <QObject>
@@ -39,11 +40,10 @@ public:
     QComboBox *combo(int number) const { return m_combos.at(number - 1); }
 
 private:
-    void onChosen(int number, int position);
-
     pagekit::PageHost &m_host;
     std::unique_ptr<QWidget> m_widget;
     std::array<QComboBox *, 2> m_combos{};
+    pagekit::Binder m_binder;
     CodedList m_functions;
 };
 

@@ -1,39 +1,31 @@
 #include "AnalogInputPage.h"
 
 #include "AnalogDetailForm.h"
-#include "CodedCombo.h"
+#include "AnalogEventForm.h"
+#include "AnalogLimitsForm.h"
+#include "AnalogSignalForm.h"
 #include "InputDialogs.h"
 #include "InputList.h"
 #include "InputListPanel.h"
 #include "PageFrame.h"
-#include "RpmGraph.h"
-#include "RpmGraphPanel.h"
 
-#include "inputs/AnalogActionLists.h"
 #include "inputs/AnalogInputRules.h"
 #include "inputs/ChannelLayout.h"
 #include "inputs/InputCodes.h"
+#include "inputs/InputLists.h"
 #include "inputs/ListEditRules.h"
 #include "inputs/RowState.h"
-#include "inputs/RpmSetpoints.h"
-#include "inputs/SignalOffset.h"
-#include "inputs/SwitchInputRules.h"
 
 #include "common/KeyState.h"
-#include "common/Messages.h"
-#include "common/SignalMap.h"
-#include "common/UnitCharset.h"
 #include "common/ui/StateIcons.h"
+#include "pagekit/ItemBinder.h"
 #include "pagekit/Notifications.h"
-#include "pagekit/NumberBox.h"
-#include "pagekit/Page.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
 #include "setup/Setup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,23 +36,9 @@
 namespace inputs::ui {
 
 namespace {
-
-using setup::AnalogInputMember;
-
 constexpr int kTerminalColumn = 1;
-
-// The box's limits in the shown unit, from the member table.
-void setRangeOf(pagekit::NumberBox *box, AnalogInputMember member)
-{
-    const setup::MemberDesc &d = setup::describe(member);
-    box->setRange(setup::shownValue(d, setup::lowerLimit(d)), setup::shownValue(d, setup::upperLimit(d)));
-}
-
-double shownOf(AnalogInputMember member, double stored)
-{
-    return setup::shownValue(setup::describe(member), stored);
-}
-
+constexpr int kDescriptionColumn = 2;
+constexpr int kCommentsLength = 512;
 } // namespace
 
 AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
@@ -71,30 +49,50 @@ AnalogInputPage::AnalogInputPage(pagekit::PageHost &host)
         InputListKind::Analog, *this,
         {QStringLiteral("Channel"), QStringLiteral("Terminal"), QStringLiteral("Description")});
     m_form = new AnalogDetailForm;
-    m_form->description->setMaxLength(setup::describe(AnalogInputMember::Description).length);
-
     pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Analog inputs"))
         ->addWidget(listBesideDetails(m_widget.get(), m_panel, m_form), 1);
 
-    m_rpmPanel = new RpmGraphPanel(
-        *m_form, m_host, list()->items(), m_shown, [this]() -> InputDialogs & { return *m_dialogs; }, this);
-    connectControls();
+    pagekit::ItemBinder &items = list()->items();
+    const auto dialogs = [this]() -> InputDialogs & { return *m_dialogs; };
+    m_limits = new AnalogLimitsForm(*m_form, m_panels, host, items, dialogs, this);
+    m_signal = new AnalogSignalForm(*m_form, m_panels, host, items, dialogs, this);
+    m_event = new AnalogEventForm(*m_form, m_panels, *m_limits, host, items, this);
+    items.setShowFirst([this](int channel) { prepareInput(channel); });
+    connect(&items, &pagekit::ItemBinder::storeRefused, this,
+            [this](QWidget *, const QString &reason) { m_host.setStatusText(reason); });
+    connect(m_signal, &AnalogSignalForm::panelsChanged, this, &AnalogInputPage::renderPanels);
+    connect(m_event, &AnalogEventForm::panelsChanged, this, &AnalogInputPage::renderPanels);
+    connect(m_signal, &AnalogSignalForm::arrangementNeeded, this, &AnalogInputPage::arrange);
+    connect(m_event, &AnalogEventForm::arrangementNeeded, this, &AnalogInputPage::arrange);
+    connect(m_signal, &AnalogSignalForm::rowChanged, this, &AnalogInputPage::setRowTexts);
+    connect(m_event, &AnalogEventForm::rowChanged, this, &AnalogInputPage::refreshRow);
+    connect(m_signal, &AnalogSignalForm::inputTypeChanged, m_event,
+            &AnalogEventForm::fillActionsAfterTypeChange);
+    connect(m_form->active, &QCheckBox::clicked, this, &AnalogInputPage::activeBoxClicked);
+    connect(m_form->comments, &QPlainTextEdit::textChanged, this, &AnalogInputPage::onCommentsChanged);
+    m_form->comments->installEventFilter(this);
+
     pagekit::Notifications &notes = m_host.notifications();
     connect(&notes, &pagekit::Notifications::operationModeChanged, this, &AnalogInputPage::showOperationMode);
-    connect(&notes, &pagekit::Notifications::analogRowsChanged, this,
-            &AnalogInputPage::refreshAnalogListRows);
+    connect(&notes, &pagekit::Notifications::analogRowsChanged, this, &AnalogInputPage::refreshListRows);
     connect(&notes, &pagekit::Notifications::analogRowChanged, this, &AnalogInputPage::refreshRow);
     connect(&notes, &pagekit::Notifications::newSetupComing, this,
-            [this] { fillAnalogInputTypeCombo(NewSetupTypes, true); });
+            [this] { m_signal->fillInputTypes(NewSetupTypes, true); });
     clear();
 }
 
 AnalogInputPage::~AnalogInputPage()
 {
-    // The controls go before the page: nothing of theirs may reach it now.
+    // The controls go before the page: nothing of theirs may reach it or
+    // its forms now.
     for (QObject *control : m_widget->findChildren<QObject *>()) {
         control->removeEventFilter(this);
+        control->removeEventFilter(m_limits);
+        control->removeEventFilter(m_signal);
         control->disconnect(this);
+        control->disconnect(m_limits);
+        control->disconnect(m_signal);
+        control->disconnect(m_event);
     }
     m_widget.reset();
 }
@@ -109,6 +107,11 @@ InputList *AnalogInputPage::list() const
     return m_panel->list();
 }
 
+void AnalogInputPage::setDialogs(std::unique_ptr<InputDialogs> dialogs)
+{
+    m_dialogs = std::move(dialogs);
+}
+
 // --- the page's routines ---
 
 common::Status AnalogInputPage::setDefaults(setup::Setup &project)
@@ -118,312 +121,107 @@ common::Status AnalogInputPage::setDefaults(setup::Setup &project)
 
 common::Status AnalogInputPage::showSetup(setup::Setup &)
 {
-    fillAnalogInputList();
-    refreshAnalogListRows();
-    updateAnalogCountCaption();
+    fillList();
+    refreshListRows();
+    updateCountCaption();
     return common::Status::ok();
 }
 
 void AnalogInputPage::clear()
 {
     list()->selectRow(0);
-    m_currentChannel = 0;
-    clearAnalogControls();
 }
 
 common::Status AnalogInputPage::refresh(setup::Setup &)
 {
-    if (const int channel = selectedChannel())
-        selectAnalogInput(channel);
-    updateAnalogCountCaption();
+    // The input on view is checked also when it is shown again.
+    if (const int channel = channelOnView(); channel && validate())
+        list()->selectRow(channel);
+    updateCountCaption();
     return common::Status::ok();
 }
 
 bool AnalogInputPage::validate()
 {
-    return validateAnalogInput(false);
-}
-
-void AnalogInputPage::fillAnalogInputList()
-{
-    InputList *rows = list();
-    rows->removeRows();
-    m_currentChannel = 0;
-    clearAnalogControls();
-    fillAnalogActionCombo(m_host.state().setup().mainSettings().OperationMode());
-    for (const setup::AnalogInput &in : m_host.state().setup().analogInputs()) {
-        auto *row = new QTreeWidgetItem(rows, {QString::number(in.traceChannel())});
-        row->setData(0, Qt::UserRole, rowKey(in.traceChannel()));
-        row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        setAnalogRowTexts(in.traceChannel());
-    }
-}
-
-void AnalogInputPage::clearAnalogControls()
-{
-    AnalogDetailForm &f = *m_form;
-    const QSignalBlocker quietComments(f.comments);
-    for (pagekit::NumberBox *box :
-         {static_cast<pagekit::NumberBox *>(f.sensorMin), static_cast<pagekit::NumberBox *>(f.sensorMax)})
-        setRangeOf(box, AnalogInputMember::SensorMin);
-    setRangeOf(f.alarmDelay, AnalogInputMember::AlarmDelay);
-    setRangeOf(f.initialDelay, AnalogInputMember::InitialDelay);
-    for (pagekit::NumberBox *box : f.limit)
-        setRangeOf(box, AnalogInputMember::Limit);
-    for (pagekit::NumberBox *box : f.setpoint)
-        setRangeOf(box, AnalogInputMember::RPMLimit);
-    for (pagekit::NumberBox *box : f.setpointRpm)
-        setRangeOf(box, AnalogInputMember::RPMPoint);
-    showBox(f.sensorMin, shownOf(AnalogInputMember::SensorMin, 0));
-    showBox(f.sensorMax, shownOf(AnalogInputMember::SensorMax, 1000));
-    showBox(f.alarmDelay, 2);
-    showBox(f.initialDelay, 0);
-    f.alarmOnRunOnly->setChecked(false);
-    m_panels.runOnlyChanged(false);
-    f.doubleScale->setChecked(false);
-    f.description->clear();
-    f.comments->clear();
-    f.units->setEditText(QString());
-    f.setUnitCaptions(QString());
-    for (pagekit::NumberBox *box : f.limit)
-        showBox(box, 0);
-    for (pagekit::NumberBox *box : f.setpoint)
-        showBox(box, 0);
-    for (int i = 0; i < 2; ++i)
-        showBox(f.setpointRpm[i], double(std::get<qint64>(
-                                      setup::defaultValue(setup::describe(AnalogInputMember::RPMPoint), i))));
-    if (f.action->count() > 0)
-        f.action->setCurrentIndex(0);
-    f.direction->setCurrentIndex(kAboveLimit);
-    if (const int position = positionOfCode(m_types, Current4To20mA); position >= 0)
-        f.inputType->setCurrentIndex(position);
-    f.active->setChecked(false);
-    f.active->setEnabled(false);
-    f.additionalRunDetection->setChecked(false);
-    f.signal->setCurrentIndex(-1);
-    showDelayTexts();
-    // Without a selected input the detail area takes nothing.
-    m_panels.setEnabled(AnalogPanel::Details, false);
-    m_rpmPointsShared = false;
-    arrangeAnalogDetailPanels();
-}
-
-void AnalogInputPage::fillAnalogActionCombo(int operationMode)
-{
-    const ActionListChoice choice = analogActionListForMode(operationMode);
-    m_actions = choice.entries;
-    m_actionTag = choice.tag;
-    fillCodedCombo(m_form->action, m_actions, 0);
-    fillAnalogInputTypeCombo(ChannelOneTypes, true);
-}
-
-void AnalogInputPage::setAnalogActionList(int newInputType)
-{
-    const auto in = selectedInput();
-    if (!in)
-        return;
-    const auto choice = analogActionListAfterTypeChange(
-        m_actionTag, classifiable(), newInputType, m_host.state().setup().mainSettings().OperationMode());
-    if (!choice)
-        return;
-    m_actions = choice->entries;
-    m_actionTag = choice->tag;
-    fillCodedCombo(m_form->action, m_actions, positionOfCode(m_actions, in->Action()));
-}
-
-void AnalogInputPage::fillAnalogInputTypeCombo(int kind, bool selectFirst)
-{
-    const std::optional<CodedList> types = analogInputTypeList(kind);
-    if (!types)
-        return;
-    const std::optional<int> remembered = m_form->inputType->currentIndex() >= 0
-                                              ? std::optional<int>(m_form->inputType->currentData().toInt())
-                                              : std::nullopt;
-    m_types = *types;
-    fillCodedCombo(m_form->inputType, m_types, positionAfterReload(m_types, remembered, selectFirst));
-}
-
-void AnalogInputPage::setAnalogInputTypeList(int channel, bool selectFirst)
-{
-    const pagekit::FillingScope filling(m_host.state());
-    if (const std::optional<int> kind = analogTypeListKindOfChannel(channel))
-        fillAnalogInputTypeCombo(*kind, selectFirst);
-}
-
-void AnalogInputPage::selectAnalogInput(int channel)
-{
-    if (!input(channel))
-        return;
-    // The input on view is checked also when it is shown again.
-    if (validateAnalogInput(false))
-        list()->selectRow(channel);
+    return m_limits->validate(false);
 }
 
 bool AnalogInputPage::finishInput(int)
 {
-    return validateAnalogInput(false);
+    return m_limits->validate(false);
+}
+
+bool AnalogInputPage::dragMayStart()
+{
+    return m_limits->validate(true);
+}
+
+void AnalogInputPage::fillList()
+{
+    InputList *rows = list();
+    rows->removeRows();
+    m_event->fillActions(m_host.state().setup().mainSettings().OperationMode());
+    m_signal->fillInputTypes(ChannelOneTypes, true);
+    for (const setup::AnalogInput &in : m_host.state().setup().analogInputs()) {
+        auto *row = new QTreeWidgetItem(rows, {QString::number(in.traceChannel())});
+        row->setData(0, Qt::UserRole, rowKey(in.traceChannel()));
+        row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        setRowTexts(in.traceChannel());
+    }
+}
+
+void AnalogInputPage::clearControls()
+{
+    AnalogDetailForm &f = *m_form;
+    {
+        const QSignalBlocker quietComments(f.comments);
+        f.comments->clear();
+    }
+    m_limits->clear();
+    m_signal->clear();
+    m_event->clear();
+    f.active->setChecked(false);
+    f.active->setEnabled(false);
+    // Without a selected input the detail area takes nothing.
+    m_panels.setEnabled(AnalogPanel::Details, false);
+    arrange();
+}
+
+void AnalogInputPage::prepareInput(int channel)
+{
+    if (const auto in = input(channel))
+        m_signal->prepare(*in);
 }
 
 void AnalogInputPage::showInput(int channel)
 {
-    if (!input(channel)) {
-        m_currentChannel = 0;
-        clearAnalogControls();
-        return;
-    }
-    setAnalogInputTypeList(channel, false);
-    showAnalogInput(channel);
-    m_form->active->setEnabled(true);
-    m_currentChannel = channel;
-    if (const auto shown = selectedInput()) {
-        const bool engineBus = readsEngineBus(shown->InputType()) ||
-                               analogPlace(shown->traceChannel()) == AnalogPlace::EngineBusOnly;
-        m_panels.setEnabled(AnalogPanel::Signal, engineBus && m_form->active->isChecked());
-        renderPanels();
-    }
-}
-
-void AnalogInputPage::showAnalogInput(int channel)
-{
     const auto in = input(channel);
-    if (!in)
+    if (!in) {
+        clearControls();
         return;
+    }
     AnalogDetailForm &f = *m_form;
+    f.active->setChecked(in->Active());
+    f.active->setEnabled(true);
     {
         const QSignalBlocker quietComments(f.comments);
-        f.active->setChecked(in->Active());
-        f.description->setText(in->Description());
         f.comments->setPlainText(in->Comments());
     }
-    showBox(f.sensorMin, shownOf(AnalogInputMember::SensorMin, in->SensorMin()));
-    showBox(f.sensorMax, shownOf(AnalogInputMember::SensorMax, in->SensorMax()));
-    f.units->setEditText(in->Units().trimmed());
-    f.setUnitCaptions(in->Units().trimmed());
-    // A value the loaded list lacks leaves the list's selection as it was.
-    if (const int position = positionOfCode(m_types, in->InputType()); position >= 0)
-        f.inputType->setCurrentIndex(position);
-    if (const int position = positionOfCode(m_actions, in->Action()); position >= 0)
-        f.action->setCurrentIndex(position);
-    f.direction->setCurrentIndex(in->ActionDirection());
-    f.alarmOnRunOnly->setChecked(in->AlarmOnRunOnly());
-    m_panels.runOnlyChanged(in->AlarmOnRunOnly());
-    showBox(f.initialDelay, in->InitialDelay());
-    showBox(f.alarmDelay, in->AlarmDelay());
-    f.additionalRunDetection->setChecked(in->AdditionalRunDetection());
-    f.doubleScale->setChecked(in->DoubleScale());
-    m_rpmPanel->show(*in);
-    applyInputTypeControls(in->InputType(), in->Action());
-    selectAnalogJ1939Parameter(*in);
-    showDelayTexts();
-    // Another input owns the shared engine speeds: they are its to change,
-    // also when this input is shown again.
-    const int owner = rpmPointsOwner(m_host.state().setup());
-    m_rpmPointsShared = owner != 0 && owner != channel && in->Active() && isRpmDependent(in->Action());
-    arrangeAnalogDetailPanels();
-    showLimits(*in);
+    m_signal->show(*in);
+    m_event->show(*in);
+    m_limits->show(*in);
+    arrange();
+    const bool engineBus =
+        readsEngineBus(in->InputType()) || analogPlace(in->traceChannel()) == AnalogPlace::EngineBusOnly;
+    m_panels.setEnabled(AnalogPanel::Signal, engineBus && f.active->isChecked());
+    renderPanels();
 }
 
-void AnalogInputPage::showInputTypeForm(int inputType)
-{
-    const auto in = selectedInput();
-    applyInputTypeControls(inputType, in ? in->Action() : int(NoAction));
-}
-
-void AnalogInputPage::showLimits(const setup::AnalogInput &in)
-{
-    const double offset = limitOffset(in);
-    showBox(m_form->limit[1], shownLimit(in.Limit(1), offset));
-    // Boxes 0 and 2 are the two places of the first limit; the arrangement
-    // shows one of them, and both hold the stored value so that a change of
-    // the action shows it in the other.
-    showBox(m_form->limit[0], shownLimit(in.Limit(0), offset));
-    showBox(m_form->limit[2], shownLimit(in.Limit(0), offset));
-}
-
-double AnalogInputPage::limitOffset(const setup::AnalogInput &in) const
-{
-    return in.InputType() == J1939 ? chosenSignalOffset(in.Units()) : 0;
-}
-
-double AnalogInputPage::chosenSignalOffset(const QString &units) const
-{
-    const int position = m_form->signal->currentIndex();
-    if (position < 0)
-        return 0;
-    pagekit::ProgramState &state = m_host.state();
-    return signalOffset(state.catalogue(), state.analogSignals().getJData(position), units);
-}
-
-void AnalogInputPage::showBox(pagekit::NumberBox *box, double value)
-{
-    m_shown.show(box, value);
-}
-
-QString AnalogInputPage::takenText(pagekit::NumberBox *box) const
-{
-    return m_shown.text(box);
-}
-
-void AnalogInputPage::showDelayTexts()
-{
-    AnalogDetailForm &f = *m_form;
-    const double delay = f.alarmDelay->value().value_or(0);
-    f.alarmDelayUnit->setText(secondsWord(delay));
-    f.zeroDelayNotice->setVisible(selectedChannel() != 0 && f.alarmDelay->value() == 0.0);
-    f.initialDelayUnit->setText(secondsWord(f.initialDelay->value().value_or(0)));
-}
-
-bool AnalogInputPage::validateAnalogInput(bool quiet)
-{
-    return rpmPointsValid(quiet) && sensorRangeValid(quiet);
-}
-
-bool AnalogInputPage::rpmPointsValid(bool quiet)
-{
-    if (!m_panels.enabled(AnalogPanel::LowerSetpoint))
-        return true;
-    const int lower = int(m_form->setpointRpm[0]->value().value_or(0));
-    const int upper = int(m_form->setpointRpm[1]->value().value_or(0));
-    if (rpmPointsInOrder(lower, upper))
-        return true;
-    if (!quiet) {
-        m_host.showMessage(kRpmPointsOrderMessage, kWarningBox,
-                           {QString::number(lower), QString::number(m_form->setpointRpm[0]->maximum())});
-        m_form->setpointRpm[1]->setFocus();
-    }
-    return false;
-}
-
-bool AnalogInputPage::sensorRangeValid(bool quiet)
-{
-    const auto in = selectedInput();
-    const std::optional<SensorRangeProblem> problem = in ? sensorRangeProblem(*in) : std::nullopt;
-    if (!problem)
-        return true;
-    if (!quiet) {
-        m_host.showMessage(problem->message, kWarningBox, problem->args);
-        AnalogDetailForm &f = *m_form;
-        const auto shown = [this](QWidget *box) {
-            return box->isVisibleTo(m_widget.get()) && box->isEnabled();
-        };
-        QWidget *focus = f.sensorMin;
-        if (problem->message == kLimitRangeText)
-            for (QWidget *box : {static_cast<QWidget *>(f.limit[1]), static_cast<QWidget *>(f.limit[0]),
-                                 static_cast<QWidget *>(f.limit[2])})
-                if (shown(box)) {
-                    focus = box;
-                    break;
-                }
-        focus->setFocus();
-    }
-    return false;
-}
-
-void AnalogInputPage::arrangeAnalogDetailPanels()
+void AnalogInputPage::arrange()
 {
     AnalogDetailForm &f = *m_form;
     AnalogArrangeFacts facts;
-    const auto in = selectedInput();
+    const auto in = input(channelOnView());
     if (in) {
         facts.rowSelected = true;
         facts.channel = in->traceChannel();
@@ -444,7 +242,7 @@ void AnalogInputPage::arrangeAnalogDetailPanels()
         f.sensorMax->setReadOnly(*out.sensorRangeReadOnly);
     }
     if (in) {
-        updateAnalogRow(in->traceChannel());
+        updateRow(in->traceChannel());
         list()->setRowLook(in->traceChannel(), out.rowFlagged);
         f.inactiveNotice->setVisible(out.inactiveNotice);
         f.longDescriptionNotice->setVisible(out.longDescriptionNotice);
@@ -458,25 +256,22 @@ void AnalogInputPage::arrangeAnalogDetailPanels()
 void AnalogInputPage::renderPanels()
 {
     m_form->apply(m_panels);
-    // Engine speeds taken from another RPM-dependent input are that input's
-    // to change.
-    if (m_rpmPointsShared) {
-        for (pagekit::NumberBox *box : m_form->setpointRpm)
-            box->setEnabled(false);
-    }
+    m_limits->keepSharedSpeeds();
 }
 
-void AnalogInputPage::setAnalogRowTexts(int channel)
+// --- rows ---
+
+void AnalogInputPage::setRowTexts(int channel)
 {
     QTreeWidgetItem *row = list()->row(channel);
     const auto in = input(channel);
     if (!row || !in)
         return;
     row->setText(kDescriptionColumn, in->Description());
-    updateAnalogRow(channel);
+    updateRow(channel);
 }
 
-void AnalogInputPage::updateAnalogRow(int channel)
+void AnalogInputPage::updateRow(int channel)
 {
     QTreeWidgetItem *row = list()->row(channel);
     const auto in = input(channel);
@@ -488,12 +283,12 @@ void AnalogInputPage::updateAnalogRow(int channel)
 
 void AnalogInputPage::refreshRow(int channel)
 {
-    setAnalogRowTexts(channel);
+    setRowTexts(channel);
     if (const auto in = input(channel))
         list()->setRowLook(channel, rowFlagged(in->Active(), in->Description()));
 }
 
-void AnalogInputPage::refreshAnalogListRows()
+void AnalogInputPage::refreshListRows()
 {
     for (const setup::AnalogInput &in : m_host.state().setup().analogInputs()) {
         QTreeWidgetItem *row = list()->row(in.traceChannel());
@@ -505,26 +300,64 @@ void AnalogInputPage::refreshAnalogListRows()
     }
 }
 
-void AnalogInputPage::updateAnalogCountCaption()
+void AnalogInputPage::updateCountCaption()
 {
     m_panel->showActiveCount(countActive(m_host.state().setup().analogInputs()));
 }
 
 void AnalogInputPage::showOperationMode()
 {
-    const int remembered = selectedChannel();
+    const int remembered = channelOnView();
     list()->selectRow(0);
     for (const setup::AnalogInput &in : m_host.state().setup().analogInputs())
-        updateAnalogRow(in.traceChannel());
-    fillAnalogActionCombo(m_host.state().setup().mainSettings().OperationMode());
-    if (remembered) {
-        list()->selectRow(remembered);
-        // The refill offered the first channel's types; the row gets its own.
-        setAnalogInputTypeList(remembered, false);
-        showAnalogInput(remembered);
-    } else {
-        clearAnalogControls();
+        updateRow(in.traceChannel());
+    m_event->fillActions(m_host.state().setup().mainSettings().OperationMode());
+    m_signal->fillInputTypes(ChannelOneTypes, true);
+    // The row gets its own types again with its input.
+    list()->selectRow(remembered);
+}
+
+// --- the user's edits the page answers itself ---
+
+void AnalogInputPage::activeBoxClicked(bool ticked)
+{
+    if (auto in = input(channelOnView())) {
+        if (!in->SetActive(ticked))
+            m_host.beep();
+        // Shift with the click names a channel switched on, or empties the
+        // description of one switched off.
+        if (m_host.keysDown({common::vk::Shift})) {
+            if (!ticked)
+                m_signal->setDescriptionByUser(QString());
+            else if (m_form->description->text().isEmpty())
+                m_signal->setDescriptionByUser(defaultAnalogDescription(in->traceChannel()));
+        }
+        m_host.notifications().expansionInputsChanged();
+        m_host.notifications().runSignalsChanged();
     }
+    arrange();
+    updateCountCaption();
+}
+
+void AnalogInputPage::onCommentsChanged()
+{
+    QPlainTextEdit *comments = m_form->comments;
+    QString text = comments->toPlainText();
+    if (text.size() > kCommentsLength) {
+        text.truncate(kCommentsLength);
+        const QSignalBlocker quiet(comments);
+        comments->setPlainText(text);
+        comments->moveCursor(QTextCursor::End);
+    }
+    if (auto in = input(channelOnView()); in && !in->SetComments(text))
+        m_host.beep();
+}
+
+bool AnalogInputPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form->comments && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(m_form->comments, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
 }
 
 // --- InputListOwner ---
@@ -544,10 +377,11 @@ void AnalogInputPage::clearInput(int channel)
     auto in = input(channel);
     if (!in)
         return;
-    storeResult(clearAnalogInput(*in));
-    showAnalogInput(channel);
-    setAnalogRowTexts(channel);
-    updateAnalogCountCaption();
+    if (!clearAnalogInput(*in))
+        m_host.beep();
+    list()->items().showAll();
+    setRowTexts(channel);
+    updateCountCaption();
     m_host.notifications().expansionInputsChanged();
     m_host.notifications().runSignalsChanged();
 }
@@ -563,8 +397,8 @@ common::Status AnalogInputPage::copyInput(int sourceChannel, int targetChannel, 
 
 void AnalogInputPage::afterDrop()
 {
-    arrangeAnalogDetailPanels();
-    updateAnalogCountCaption();
+    arrange();
+    updateCountCaption();
     m_host.notifications().expansionInputsChanged();
     m_host.notifications().runSignalsChanged();
 }
@@ -578,19 +412,9 @@ std::optional<setup::AnalogInput> AnalogInputPage::input(int channel) const
     return m_host.state().setup().analogInputs().item(channel);
 }
 
-std::optional<setup::AnalogInput> AnalogInputPage::selectedInput() const
-{
-    return input(selectedChannel());
-}
-
-int AnalogInputPage::selectedChannel() const
+int AnalogInputPage::channelOnView() const
 {
     return list()->selectedChannel();
-}
-
-bool AnalogInputPage::classifiable() const
-{
-    return m_host.state().setup().mainSettings().Classifiable();
 }
 
 } // namespace inputs::ui

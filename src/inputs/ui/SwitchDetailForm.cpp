@@ -2,8 +2,10 @@
 
 #include "FormParts.h"
 
+#include "inputs/InputCodes.h"
+#include "inputs/SwitchInputRules.h"
+
 #include "pagekit/NumberBox.h"
-#include "setup/MemberTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,16 +14,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 namespace inputs::ui {
 
 namespace {
 
-// Limits and step from the member table.
-pagekit::NumberBox *delayBox(QWidget *parent, setup::SwitchInputMember member)
+// Limits and step come with the binding, from the member table.
+pagekit::NumberBox *delayBox(QWidget *parent)
 {
     auto *box = new pagekit::NumberBox(parent);
-    box->setMember(setup::describe(member));
     box->setMaxLength(3);
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     return box;
@@ -41,7 +43,7 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
     description = new QLineEdit(detail);
     description->setToolTip(QStringLiteral("Text that appears in the Alarm List"));
     action = new QComboBox(detail);
-    delay = delayBox(detail, setup::SwitchInputMember::Delay);
+    delay = delayBox(detail);
     delayUnit = new QLabel(QStringLiteral("Seconds"), detail);
     zeroDelayNotice = noticeIcon(
         detail, QStringLiteral("Zero seconds delay before shutdown may result in an unstable system!"));
@@ -50,7 +52,7 @@ SwitchDetailForm::SwitchDetailForm(QWidget *parent) : QWidget(parent)
     keepEntriesWhole({inputType, action, switchType});
     alarmOnRunOnly = new QCheckBox(QStringLiteral("Alarm on RUN Only"), detail);
     alarmOnRunOnly->setToolTip(QStringLiteral("RUNNING/COOLING/STOPPING"));
-    initialDelay = delayBox(detail, setup::SwitchInputMember::InitialDelay);
+    initialDelay = delayBox(detail);
     initialDelay->setToolTip(QStringLiteral("Channel Disabled this amount of time after RUN"));
     initialDelayUnit = new QLabel(QStringLiteral("Seconds"), detail);
     initialDelayNotice = noticeIcon(detail, QStringLiteral("Channel Disabled this amount of time after RUN"));
@@ -120,6 +122,28 @@ void SwitchDetailForm::setInitialDelayEnabled(bool enabled)
     initialDelayContainer->setEnabled(enabled);
     m_initialDelayLabel->setEnabled(enabled);
     initialDelayNotice->setVisible(enabled);
+}
+
+void SwitchDetailForm::showNoInput()
+{
+    const QSignalBlocker quietComments(comments);
+    delay->setValue(kDefaultSwitchDelay);
+    initialDelay->setValue(kDefaultSwitchInitialDelay);
+    alarmOnRunOnly->setChecked(false);
+    brokenWireDetection->setChecked(false);
+    additionalRunDetection->setChecked(false);
+    description->clear();
+    comments->clear();
+    switchType->setCurrentIndex(kNormallyClosed);
+    if (action->count() > 0)
+        action->setCurrentIndex(0);
+    inputType->setCurrentIndex(inputType->findData(kSwitchTerminal));
+    signal->setCurrentIndex(-1);
+    signalContainer->hide();
+    active->setChecked(false);
+    setInitialDelayEnabled(false);
+    inactiveNotice->hide();
+    zeroDelayNotice->hide();
 }
 
 } // namespace inputs::ui

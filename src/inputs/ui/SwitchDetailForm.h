@@ -31,6 +31,9 @@ public:
     bool inputTypeRowVisible() const;
     // The initial delay with its label and unit.
     void setInitialDelayEnabled(bool enabled);
+    // With no input on view: what a new input holds, the first action and
+    // the terminal as its type (the page disables the area).
+    void showNoInput();
 
     QCheckBox *active;
     // "Channel has description, but is not activated"

@@ -4,22 +4,18 @@
 #include "InputList.h"
 #include "InputListPanel.h"
 #include "PageFrame.h"
+#include "SwitchDetailEdits.h"
 #include "SwitchDetailForm.h"
+#include "SwitchSignalList.h"
 
 #include "inputs/InputCodes.h"
-#include "inputs/InputTypeChange.h"
 #include "inputs/ListEditRules.h"
 #include "inputs/RowState.h"
-#include "inputs/SignalChoice.h"
 #include "inputs/SwitchInputRules.h"
 
-#include "common/Catalogue.h"
-#include "common/KeyState.h"
 #include "common/Messages.h"
-#include "common/SignalMap.h"
-#include "common/UnitCharset.h"
-#include "common/ui/ComboBoxSink.h"
 #include "common/ui/StateIcons.h"
+#include "pagekit/ItemBinder.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/Page.h"
@@ -30,15 +26,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <type_traits>
 
 namespace inputs::ui {
 
@@ -49,11 +43,26 @@ constexpr int kDescriptionColumn = 2;
 constexpr int kRunOnlyCaptionId = 2093;
 constexpr int kWarningBox = common::messages::OkOnly | common::messages::Exclamation;
 
-int memberLength(const char *name)
+// The input on view; the binder calls only while the setup holds it.
+setup::SwitchInputView viewedSwitch(const setup::Setup &project, int channel)
 {
-    const setup::MemberDesc *member =
-        setup::groupDesc(setup::Group::SwitchInput).member(QString::fromLatin1(name));
-    return member ? member->length : 0;
+    return *project.switchInputs().item(channel);
+}
+
+setup::SwitchInput editedSwitch(setup::Setup &project, int channel)
+{
+    return *project.switchInputs().item(channel);
+}
+
+// A member of the input on view by its getter and its setter.
+template <typename R> auto switchGet(R (setup::SwitchInputView::*get)() const)
+{
+    return [get](const setup::Setup &s, int n) { return (viewedSwitch(s, n).*get)(); };
+}
+
+template <typename A> auto switchSet(common::Status (setup::SwitchInput::*set)(A))
+{
+    return [set](setup::Setup &s, int n, std::decay_t<A> v) { return (editedSwitch(s, n).*set)(v); };
 }
 
 } // namespace
@@ -65,27 +74,30 @@ SwitchInputPage::SwitchInputPage(pagekit::PageHost &host)
         InputListKind::Switch, *this,
         {QStringLiteral("Channel"), QStringLiteral("Terminal"), QStringLiteral("Description")});
     m_form = new SwitchDetailForm;
-    m_form->description->setMaxLength(memberLength("Description"));
+    m_form->description->setMaxLength(setup::describe(setup::SwitchInputMember::Description).length);
+    m_signals = std::make_unique<SwitchSignalList>(m_host.state(), m_form->signal, m_form->signalContainer);
 
     pagekit::titledPageLayout(m_widget.get(), QStringLiteral("Switch inputs"))
         ->addWidget(listBesideDetails(m_widget.get(), m_panel, m_form), 1);
 
-    connectControls();
+    bindDetail();
     connect(&m_host.notifications(), &pagekit::Notifications::operationModeChanged, this,
             &SwitchInputPage::showOperationMode);
     connect(&m_host.notifications(), &pagekit::Notifications::newSetupComing, this,
-            [this] { fillSwitchInputTypeCombo(SwitchOnlyTypes, true); });
+            [this] { fillSwitchInputTypeCombo(SwitchOnlyTypes); });
     connect(&m_host.notifications(), &pagekit::Notifications::switchRowChanged, this,
             &SwitchInputPage::refreshRow);
-    resetSwitchDetailControls();
+    m_form->showNoInput();
 }
 
 SwitchInputPage::~SwitchInputPage()
 {
     // The controls go before the page: nothing of theirs may reach it now.
     for (QObject *control : m_widget->findChildren<QObject *>()) {
-        control->removeEventFilter(this);
-        control->disconnect(this);
+        for (QObject *listener : {static_cast<QObject *>(this), static_cast<QObject *>(m_edits.get())}) {
+            control->removeEventFilter(listener);
+            control->disconnect(listener);
+        }
     }
     m_widget.reset();
 }
@@ -100,30 +112,67 @@ InputList *SwitchInputPage::list() const
     return m_panel->list();
 }
 
-void SwitchInputPage::connectControls()
+void SwitchInputPage::bindDetail()
 {
+    using setup::Setup;
+    using In = setup::SwitchInputView;
+    using Edit = setup::SwitchInput;
     SwitchDetailForm &f = *m_form;
-    connect(f.active, &QCheckBox::clicked, this, &SwitchInputPage::onActiveClicked);
-    connect(f.action, &QComboBox::activated, this, &SwitchInputPage::onActionChosen);
-    connect(f.switchType, &QComboBox::activated, this, &SwitchInputPage::onSwitchTypeChosen);
-    connect(f.inputType, &QComboBox::activated, this, &SwitchInputPage::onInputTypeChosen);
-    connect(f.signal, &QComboBox::activated, this, &SwitchInputPage::onSignalChosen);
-    connect(f.alarmOnRunOnly, &QCheckBox::clicked, this, &SwitchInputPage::onAlarmOnRunOnlyClicked);
-    connect(f.delay, &pagekit::NumberBox::valueEdited, this, &SwitchInputPage::onDelayEdited);
-    connect(f.initialDelay, &pagekit::NumberBox::valueEdited, this, &SwitchInputPage::onInitialDelayEdited);
-    connect(f.delay, &pagekit::NumberBox::outOfRange, this, [this](double minimum, double maximum) {
-        m_host.setStatusText(common::messages::getMessageText(kDelayRangeMessage, minimum, maximum));
+    pagekit::ItemBinder &items = list()->items();
+    m_edits = std::make_unique<SwitchDetailEdits>(m_host, f, items, *m_signals);
+    // The channel's lists come first: the combos below show their entries.
+    items.control(f.detail, [this](int n) { fillChannelLists(n); }).enabledWhen(switchGet(&In::Active));
+    items.check(f.active, switchGet(&In::Active), switchSet(&Edit::SetActive))
+        .afterEdit([this](int n) { m_edits->afterActiveEdit(n); })
+        .enabledWhen([](const Setup &, int) { return true; });
+    items.comboData(f.inputType, switchGet(&In::InputType), switchSet(&Edit::SetInputType))
+        .afterEdit([this](int n) { m_signals->showType(input(n)->InputType()); });
+    items.control(f.signal, [this](int n) {
+        m_signals->showType(input(n)->InputType());
+        m_signals->select(*input(n));
     });
-    connect(f.initialDelay, &pagekit::NumberBox::outOfRange, this, [this](double minimum, double maximum) {
-        m_host.setStatusText(common::messages::getMessageText(kInitialDelayRangeMessage, minimum, maximum));
+    items.control(f.signalContainer, {}).enabledWhen([](const Setup &s, int n) {
+        return viewedSwitch(s, n).InputType() > kSwitchTerminal &&
+               switchTypeListKindOfChannel(n) == SwitchAndEngineBusTypes;
     });
-    connect(f.brokenWireDetection, &QCheckBox::clicked, this, &SwitchInputPage::onBrokenWireClicked);
-    connect(f.additionalRunDetection, &QCheckBox::clicked, this, &SwitchInputPage::onRunDetectionClicked);
-    connect(f.description, &QLineEdit::textEdited, this, &SwitchInputPage::onDescriptionEdited);
-    connect(f.comments, &QPlainTextEdit::textChanged, this, &SwitchInputPage::onCommentsChanged);
-    for (QObject *watched : {static_cast<QObject *>(f.delay), static_cast<QObject *>(f.initialDelay),
-                             static_cast<QObject *>(f.description), static_cast<QObject *>(f.comments)})
-        watched->installEventFilter(this);
+    items.text(f.description, switchGet(&In::Description), switchSet(&Edit::SetDescription));
+    items
+        .comboData(f.action, switchGet(&In::Action),
+                   [this](Setup &s, int n, int v) { return m_edits->storeAction(s, n, v); })
+        .afterEdit([this](int n) { m_edits->afterActionEdit(n); });
+    items.bind(f.delay, setup::SwitchInputMember::Delay).unitLabel(f.delayUnit);
+    items
+        .comboIndex(
+            f.switchType,
+            [](const Setup &s, int n) { return isNormallyOpen(viewedSwitch(s, n).SwitchType()) ? 1 : 0; },
+            switchSet(&Edit::SetSwitchType))
+        .afterEdit([this](int n) { m_edits->afterSwitchTypeEdit(n); });
+    items.check(f.alarmOnRunOnly, switchGet(&In::AlarmOnRunOnly), switchSet(&Edit::SetAlarmOnRunOnly));
+    items.bind(f.initialDelay, setup::SwitchInputMember::InitialDelay).unitLabel(f.initialDelayUnit);
+    items.control(f.brokenWireContainer, {}).enabledWhen([](const Setup &, int n) {
+        return carriesBrokenWire(n);
+    });
+    items
+        .check(f.brokenWireDetection, switchGet(&In::BrokenWireDetection),
+               [this](Setup &s, int n, bool v) { return m_edits->storeBrokenWire(s, n, v); })
+        .afterEdit([this](int n) { m_edits->afterBrokenWireEdit(n); });
+    items.check(f.additionalRunDetection, switchGet(&In::AdditionalRunDetection),
+                switchSet(&Edit::SetAdditionalRunDetection));
+    items.plainText(f.comments, switchGet(&In::Comments), switchSet(&Edit::SetComments));
+
+    connect(&items, &pagekit::ItemBinder::edited, this, &SwitchInputPage::showDetailState);
+    connect(&items, &pagekit::ItemBinder::storeRefused, this, [this](QWidget *, const QString &reason) {
+        // An empty reason: the rule that refused has told the user already.
+        if (!reason.isEmpty()) {
+            m_host.setStatusText(reason);
+            m_host.beep();
+        }
+    });
+    connect(&items, &pagekit::ItemBinder::outOfRange, this,
+            [this](pagekit::NumberBox *box, double minimum, double maximum) {
+                const int message = box == m_form->delay ? kDelayRangeMessage : kInitialDelayRangeMessage;
+                m_host.setStatusText(common::messages::getMessageText(message, minimum, maximum));
+            });
 }
 
 // --- the page's routines ---
@@ -136,7 +185,6 @@ common::Status SwitchInputPage::setDefaults(setup::Setup &project)
 common::Status SwitchInputPage::showSetup(setup::Setup &)
 {
     fillSwitchInputList();
-    refreshSwitchListRows();
     updateSwitchCountCaption();
     return common::Status::ok();
 }
@@ -144,7 +192,6 @@ common::Status SwitchInputPage::showSetup(setup::Setup &)
 void SwitchInputPage::clear()
 {
     list()->selectRow(0);
-    resetSwitchDetailControls();
 }
 
 common::Status SwitchInputPage::refresh(setup::Setup &)
@@ -164,34 +211,15 @@ void SwitchInputPage::fillSwitchInputList()
 {
     InputList *rows = list();
     rows->removeRows();
-    resetSwitchDetailControls();
     resetSwitchCombos();
-    for (const setup::SwitchInput &in : m_host.state().setup().switchInputs()) {
-        auto *row = new QTreeWidgetItem(rows, {QString::number(in.traceChannel())});
-        row->setData(0, Qt::UserRole, rowKey(in.traceChannel()));
-        row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        setSwitchListItemTexts(in.traceChannel());
-    }
-}
-
-void SwitchInputPage::resetSwitchDetailControls()
-{
-    SwitchDetailForm &f = *m_form;
-    const QSignalBlocker quietComments(f.comments);
-    f.delay->setValue(kDefaultSwitchDelay);
-    f.initialDelay->setValue(kDefaultSwitchInitialDelay);
-    f.alarmOnRunOnly->setChecked(false);
-    f.brokenWireDetection->setChecked(false);
-    f.additionalRunDetection->setChecked(false);
-    f.description->clear();
-    f.comments->clear();
-    f.switchType->setCurrentIndex(kNormallyClosed);
-    if (f.action->count() > 0)
-        f.action->setCurrentIndex(0);
-    f.inputType->setCurrentIndex(positionOfCode(m_types, kSwitchTerminal));
-    f.signal->setCurrentIndex(-1);
-    f.active->setChecked(false);
-    showDetailState();
+    rows->items().changeRows([this, rows] {
+        for (const setup::SwitchInput &in : m_host.state().setup().switchInputs()) {
+            auto *row = new QTreeWidgetItem(rows, {QString::number(in.traceChannel())});
+            row->setData(0, Qt::UserRole, rowKey(in.traceChannel()));
+            row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    });
+    refreshRows();
 }
 
 void SwitchInputPage::resetSwitchCombos()
@@ -199,7 +227,7 @@ void SwitchInputPage::resetSwitchCombos()
     fillSwitchActionCombo(0);
     if (m_form->action->count() > 0)
         m_form->action->setCurrentIndex(0);
-    fillSwitchInputTypeCombo(SwitchAndEngineBusTypes, true);
+    fillSwitchInputTypeCombo(SwitchAndEngineBusTypes);
 }
 
 void SwitchInputPage::fillSwitchActionCombo(int channel)
@@ -210,15 +238,19 @@ void SwitchInputPage::fillSwitchActionCombo(int channel)
     fillCodedCombo(m_form->action, m_actions, in ? positionOfCode(m_actions, in->Action()) : -1);
 }
 
-void SwitchInputPage::fillSwitchInputTypeCombo(int kind, bool reset)
+void SwitchInputPage::fillSwitchInputTypeCombo(int kind)
 {
-    const std::optional<CodedList> types = switchInputTypeList(kind);
-    if (!types)
-        return;
-    const int remembered =
-        m_form->inputType->currentIndex() >= 0 ? m_form->inputType->currentData().toInt() : -1;
-    m_types = *types;
-    fillCodedCombo(m_form->inputType, m_types, reset ? 0 : positionOfCode(m_types, remembered));
+    if (const std::optional<CodedList> types = switchInputTypeList(kind)) {
+        m_types = *types;
+        fillCodedCombo(m_form->inputType, m_types, 0);
+    }
+}
+
+void SwitchInputPage::fillChannelLists(int channel)
+{
+    fillSwitchActionCombo(channel);
+    fillSwitchInputTypeCombo(switchTypeListKindOfChannel(channel));
+    m_form->setInputTypeRowVisible(m_form->inputType->count() != 1);
 }
 
 void SwitchInputPage::selectSwitchInput(int channel)
@@ -229,76 +261,30 @@ void SwitchInputPage::selectSwitchInput(int channel)
 
 void SwitchInputPage::showInput(int channel)
 {
-    const auto in = input(channel);
-    if (!in) {
-        resetSwitchDetailControls();
+    if (!input(channel)) {
+        m_form->showNoInput();
         return;
     }
-    {
-        pagekit::FillingScope filling(m_host.state());
-        fillSwitchActionCombo(channel);
-        fillSwitchInputTypeCombo(switchTypeListKindOfChannel(in->traceChannel()), true);
-        arrangeSwitchDetailControls(m_form->inputType->count() == 1);
-    }
-    showSwitchInput(channel);
-    applyClassifiableBrokenWireRule();
-    showDetailState();
+    m_edits->applyClassifiableBrokenWireRule(channel);
+    showDetailState(channel);
     list()->setFocus();
 }
 
-void SwitchInputPage::showSwitchInput(int channel)
+void SwitchInputPage::showDetailState(int channel)
 {
+    SwitchDetailForm &f = *m_form;
     const auto in = input(channel);
     if (!in)
         return;
-    SwitchDetailForm &f = *m_form;
-    const QSignalBlocker quietComments(f.comments);
-    f.active->setChecked(in->Active());
-    f.description->setText(in->Description());
-    f.comments->setPlainText(in->Comments());
-    selectCode(f.inputType, m_types, in->InputType());
-    applySwitchTypeControls(in->InputType());
-    selectSwitchJ1939Parameter(*in);
-    selectCode(f.action, m_actions, in->Action());
-    f.switchType->setCurrentIndex(isNormallyOpen(in->SwitchType()) ? kNormallyOpen : kNormallyClosed);
-    f.delay->setValue(in->Delay());
-    f.initialDelay->setValue(in->InitialDelay());
-    f.alarmOnRunOnly->setChecked(in->AlarmOnRunOnly());
-    f.brokenWireDetection->setChecked(in->BrokenWireDetection());
-    f.additionalRunDetection->setChecked(in->AdditionalRunDetection());
-    showDetailState();
-}
-
-// What the detail area and the selected row show besides the values: which
-// containers are usable, the notices, the units and the row's look.
-void SwitchInputPage::showDetailState()
-{
-    SwitchDetailForm &f = *m_form;
-    const auto in = selectedInput();
-    f.active->setEnabled(in.has_value());
-    if (!in) {
-        f.detail->setEnabled(false);
-        f.inactiveNotice->hide();
-        f.zeroDelayNotice->hide();
-        f.setInitialDelayEnabled(false);
-        return;
-    }
-    const bool active = in->Active();
-    const int channel = in->traceChannel();
-    f.detail->setEnabled(active);
-    f.setInitialDelayEnabled(active && in->AlarmOnRunOnly());
-    f.signalContainer->setEnabled(active && in->InputType() > kSwitchTerminal &&
-                                  switchTypeListKindOfChannel(channel) == SwitchAndEngineBusTypes);
-    f.brokenWireContainer->setEnabled(active && carriesBrokenWire(channel));
-    f.delayUnit->setText(secondsWord(in->Delay()));
-    f.initialDelayUnit->setText(secondsWord(in->InitialDelay()));
+    f.setInitialDelayEnabled(in->Active() && in->AlarmOnRunOnly());
     f.zeroDelayNotice->setVisible(in->Delay() == 0);
     const QString actionName = textOfCode(m_actions, in->Action());
     f.alarmOnRunOnly->setText(common::messages::getMessageText(kRunOnlyCaptionId, actionName));
     refreshRow(channel);
+    updateSwitchCountCaption();
 }
 
-void SwitchInputPage::setSwitchListItemTexts(int channel)
+void SwitchInputPage::refreshRow(int channel)
 {
     QTreeWidgetItem *row = list()->row(channel);
     const auto in = input(channel);
@@ -307,46 +293,21 @@ void SwitchInputPage::setSwitchListItemTexts(int channel)
     row->setText(kTerminalColumn, switchTerminalColumn(*in));
     row->setText(kDescriptionColumn, in->Description());
     row->setIcon(0, common::ui::stateIcons().digital.icon(switchIconIndex(*in)));
-}
-
-void SwitchInputPage::refreshRow(int channel)
-{
-    setSwitchListItemTexts(channel);
-    const auto in = input(channel);
-    if (!in)
-        return;
     const bool flagged = rowFlagged(in->Active(), in->Description());
     list()->setRowLook(channel, flagged);
     if (channel == selectedChannel())
         m_form->inactiveNotice->setVisible(flagged);
 }
 
-void SwitchInputPage::refreshSwitchListRows()
+void SwitchInputPage::refreshRows()
 {
     for (const setup::SwitchInput &in : m_host.state().setup().switchInputs())
-        list()->setRowLook(in.traceChannel(), rowFlagged(in.Active(), in.Description()));
+        refreshRow(in.traceChannel());
 }
 
 void SwitchInputPage::updateSwitchCountCaption()
 {
     m_panel->showActiveCount(countActive(m_host.state().setup().switchInputs()));
-}
-
-void SwitchInputPage::arrangeSwitchDetailControls(bool oneInputType)
-{
-    m_form->setInputTypeRowVisible(!oneInputType);
-}
-
-void SwitchInputPage::applyClassifiableBrokenWireRule()
-{
-    auto in = selectedInput();
-    if (!in || !carriesBrokenWire(in->traceChannel()))
-        return;
-    if (classifiableForcesBrokenWire(classifiable(), in->traceChannel(), in->Action()) &&
-        !in->BrokenWireDetection()) {
-        m_form->brokenWireDetection->setChecked(true);
-        storeResult(in->SetBrokenWireDetection(true));
-    }
 }
 
 bool SwitchInputPage::validateSwitchInputDelays()
@@ -366,13 +327,12 @@ void SwitchInputPage::showOperationMode()
 {
     const int remembered = selectedChannel();
     list()->selectRow(0);
-    for (const setup::SwitchInput &in : m_host.state().setup().switchInputs())
-        setSwitchListItemTexts(in.traceChannel());
+    refreshRows();
     resetSwitchCombos();
     if (remembered)
         selectSwitchInput(remembered);
     else
-        resetSwitchDetailControls();
+        m_form->showNoInput();
 }
 
 // --- InputListOwner ---
@@ -380,6 +340,12 @@ void SwitchInputPage::showOperationMode()
 QAbstractButton *SwitchInputPage::activeBox() const
 {
     return m_form->active;
+}
+
+void SwitchInputPage::activeBoxClicked(bool ticked)
+{
+    list()->items().store(m_form->active,
+                          [ticked](setup::Setup &s, int n) { return editedSwitch(s, n).SetActive(ticked); });
 }
 
 void SwitchInputPage::focusAfterActivation(int channel)
@@ -395,9 +361,9 @@ void SwitchInputPage::clearInput(int channel)
     auto in = input(channel);
     if (!in)
         return;
-    storeResult(clearSwitchInput(*in));
-    showSwitchInput(channel);
-    updateSwitchCountCaption();
+    if (!clearSwitchInput(*in))
+        m_host.beep();
+    list()->items().showAll();
     m_host.notifications().classifiableInputsChanged();
 }
 
@@ -412,247 +378,6 @@ common::Status SwitchInputPage::copyInput(int sourceChannel, int targetChannel, 
     return s;
 }
 
-// --- the user's edits ---
-
-void SwitchInputPage::onActiveClicked(bool ticked)
-{
-    if (auto in = selectedInput()) {
-        storeResult(in->SetActive(ticked));
-        // Shift with the click names a channel switched on, or empties the
-        // description of one switched off.
-        if (m_host.keysDown({common::vk::Shift})) {
-            if (ticked && m_form->description->text().isEmpty())
-                setDescriptionByUser(defaultSwitchDescription(in->traceChannel()));
-            else if (!ticked)
-                setDescriptionByUser(QString());
-        }
-    }
-    m_host.notifications().classifiableInputsChanged();
-    applyClassifiableBrokenWireRule();
-    showDetailState();
-    updateSwitchCountCaption();
-}
-
-void SwitchInputPage::setDescriptionByUser(const QString &text)
-{
-    // The box keeps as many characters as a description holds; what it
-    // shows is what is stored (a longer signal name gives its beginning).
-    m_form->description->setText(text);
-    onDescriptionEdited(m_form->description->text());
-}
-
-void SwitchInputPage::onActionChosen(int position)
-{
-    auto in = selectedInput();
-    if (!in || position < 0)
-        return;
-    const int chosen = m_form->action->itemData(position).toInt();
-    if (classifiableRefusesAction(classifiable(), in->traceChannel(), chosen)) {
-        m_host.showMessage(kClassifiableNoShutdownAbove, kWarningBox,
-                           {QString::number(kLastClassifiableShutdownChannel)});
-        pagekit::FillingScope filling(m_host.state());
-        selectCode(m_form->action, m_actions, in->Action());
-        return;
-    }
-    m_form->switchType->setCurrentIndex(contactForAction(chosen));
-    storeSwitchType(contactForAction(chosen));
-    storeResult(in->SetAction(chosen));
-    applyClassifiableBrokenWireRule();
-    m_host.notifications().classifiableInputsChanged();
-    showDetailState();
-}
-
-void SwitchInputPage::onSwitchTypeChosen(int position)
-{
-    auto in = selectedInput();
-    if (!in || position < 0)
-        return;
-    storeSwitchType(position);
-    const int action =
-        m_form->action->currentIndex() >= 0 ? m_form->action->currentData().toInt() : in->Action();
-    const ContactCheck check =
-        checkContactType(in->traceChannel(), action, position, m_host.keysDown({common::vk::Shift}));
-    if (check.message != 0)
-        m_host.showMessage(check.message, kWarningBox);
-    if (check.correctToNormallyOpen) {
-        m_form->switchType->setCurrentIndex(kNormallyOpen);
-        storeSwitchType(kNormallyOpen);
-    }
-}
-
-void SwitchInputPage::storeSwitchType(int switchType)
-{
-    if (auto in = selectedInput()) {
-        storeResult(in->SetSwitchType(switchType));
-        refreshRow(in->traceChannel());
-    }
-}
-
-void SwitchInputPage::onInputTypeChosen(int position)
-{
-    auto in = selectedInput();
-    if (!in || position < 0)
-        return;
-    const int type = m_form->inputType->itemData(position).toInt();
-    applySwitchTypeControls(type);
-    if (!m_host.state().fillingControls())
-        storeResult(in->SetInputType(type));
-    showDetailState();
-}
-
-void SwitchInputPage::applySwitchTypeControls(int inputType)
-{
-    SwitchDetailForm &f = *m_form;
-    const bool engineBus = switchReadsEngineBus(inputType);
-    if (engineBus)
-        fillSwitchJ1939Combo();
-    else
-        m_host.state().switchSignals() = common::SignalMap();
-    f.signalContainer->setVisible(engineBus);
-    f.signalContainer->setEnabled(engineBus);
-}
-
-void SwitchInputPage::fillSwitchJ1939Combo()
-{
-    QComboBox *list = m_form->signal;
-    const QSignalBlocker quiet(list);
-    list->clear();
-    pagekit::ProgramState &state = m_host.state();
-    state.switchSignals() = common::SignalMap();
-    if (const common::Catalogue *catalogue = state.catalogue()) {
-        common::ui::ComboBoxSink sink(*list);
-        catalogue->fillJCombo(sink, state.switchSignals(), QStringLiteral("digital"));
-    }
-    list->setCurrentIndex(-1);
-}
-
-void SwitchInputPage::selectSwitchJ1939Parameter(const setup::SwitchInput &in)
-{
-    const pagekit::FillingScope filling(m_host.state());
-    QComboBox *list = m_form->signal;
-    {
-        const QSignalBlocker quiet(list);
-        list->setCurrentIndex(-1);
-    }
-    if (in.InputType() != J1939)
-        return;
-    const double key = storedSignalKey(in.Signal());
-    const int position = key != 0 ? m_host.state().switchSignals().getJDataPosition(key) : -1;
-    if (position >= 0 && position < list->count())
-        list->setCurrentIndex(position);
-}
-
-void SwitchInputPage::onSignalChosen(int position)
-{
-    if (position < 0)
-        return;
-    SwitchDetailForm &f = *m_form;
-    const bool hadFocus = f.signal->hasFocus();
-    auto in = selectedInput();
-    if (!in)
-        return;
-    const bool shift = m_host.keysDown({common::vk::Shift});
-    // The switch description takes the entry's whole text.
-    if (shift)
-        setDescriptionByUser(f.signal->currentText());
-    const pagekit::ProgramState &state = m_host.state();
-    const QString definition =
-        state.catalogue()
-            ? state.catalogue()->getJFieldsFromID(m_host.state().switchSignals().getJData(position))
-            : QString();
-    if (const auto record = chosenSwitchSignal(definition, in->Signal()))
-        storeResult(in->SetSignal(*record));
-    if (!shift)
-        setDescriptionByUser(f.signal->itemText(position));
-    showSwitchInput(in->traceChannel());
-    if (hadFocus)
-        f.signal->setFocus();
-}
-
-void SwitchInputPage::onAlarmOnRunOnlyClicked(bool ticked)
-{
-    if (auto in = selectedInput())
-        storeResult(in->SetAlarmOnRunOnly(ticked));
-    showDetailState();
-}
-
-void SwitchInputPage::onDelayEdited(double value)
-{
-    if (auto in = selectedInput())
-        storeResult(in->SetDelay(static_cast<quint8>(value)));
-    showDetailState();
-}
-
-void SwitchInputPage::onInitialDelayEdited(double value)
-{
-    if (auto in = selectedInput())
-        storeResult(in->SetInitialDelay(static_cast<quint8>(value)));
-    showDetailState();
-}
-
-void SwitchInputPage::onBrokenWireClicked(bool ticked)
-{
-    auto in = selectedInput();
-    if (!in)
-        return;
-    if (!ticked && classifiableKeepsBrokenWire(classifiable(), in->Active(), in->Action())) {
-        m_form->brokenWireDetection->setChecked(true);
-        storeResult(in->SetBrokenWireDetection(true));
-        m_host.showMessage(kClassifiableKeepsBrokenWire, kWarningBox,
-                           {QString::number(kLastClassifiableShutdownChannel)});
-        return;
-    }
-    storeResult(in->SetBrokenWireDetection(ticked));
-    if (ticked || !classifiable())
-        m_host.notifications().classifiableInputsChanged();
-}
-
-void SwitchInputPage::onRunDetectionClicked(bool ticked)
-{
-    if (auto in = selectedInput()) {
-        storeResult(in->SetAdditionalRunDetection(ticked));
-        refreshRow(in->traceChannel());
-    }
-}
-
-void SwitchInputPage::onDescriptionEdited(const QString &text)
-{
-    if (auto in = selectedInput()) {
-        storeResult(in->SetDescription(text));
-        refreshRow(in->traceChannel());
-    }
-}
-
-void SwitchInputPage::onCommentsChanged()
-{
-    if (auto in = selectedInput())
-        storeResult(in->SetComments(m_form->comments->toPlainText()));
-}
-
-void SwitchInputPage::storeResult(const common::Status &status)
-{
-    // The controls only offer what the members hold; a refusal means the
-    // setup kept its value, which the next show puts back on the page.
-    if (!status)
-        m_host.beep();
-}
-
-bool SwitchInputPage::eventFilter(QObject *watched, QEvent *event)
-{
-    SwitchDetailForm &f = *m_form;
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == f.delay || watched == f.initialDelay)
-            m_host.setStatusText(QString());
-        else if (watched == f.description)
-            QMetaObject::invokeMethod(f.description, &QLineEdit::selectAll, Qt::QueuedConnection);
-        else if (watched == f.comments)
-            QMetaObject::invokeMethod(f.comments, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
-    }
-    if (watched == f.description && event->type() == QEvent::KeyPress)
-        return filterUnitKey(f.description, static_cast<QKeyEvent *>(event));
-    return QObject::eventFilter(watched, event);
-}
-
 // --- helpers ---
 
 std::optional<setup::SwitchInput> SwitchInputPage::input(int channel) const
@@ -662,19 +387,9 @@ std::optional<setup::SwitchInput> SwitchInputPage::input(int channel) const
     return m_host.state().setup().switchInputs().item(channel);
 }
 
-std::optional<setup::SwitchInput> SwitchInputPage::selectedInput() const
-{
-    return input(selectedChannel());
-}
-
 int SwitchInputPage::selectedChannel() const
 {
     return list()->selectedChannel();
-}
-
-bool SwitchInputPage::classifiable() const
-{
-    return m_host.state().setup().mainSettings().Classifiable();
 }
 
 } // namespace inputs::ui

@@ -1,14 +1,16 @@
 #pragma once
 
 // The Switch inputs page: the list of the 12 switch inputs and the detail
-// area of the selected one. Every change of a control is written into the
-// selected input of the setup at once; the rules that keep an input
-// consistent live in inputs/SwitchInputRules.h.
+// area of the input on view. The detail controls are bound to the members
+// of the input on view (the list's item binder), so every edit is written
+// into that input at once; the rules that keep an input consistent live in
+// inputs/SwitchInputRules.h.
 
 #include "InputListAnswers.h"
 
 #include "inputs/InputLists.h"
 
+#include "common/Result.h"
 #include "pagekit/Page.h"
 
 #include <QObject>
@@ -16,11 +18,10 @@
 #include <memory>
 #include <optional>
 
-class QSplitter;
-
 namespace setup {
+class Setup;
 class SwitchInput;
-}
+} // namespace setup
 
 class QAbstractButton;
 
@@ -28,7 +29,9 @@ namespace inputs::ui {
 
 class InputList;
 class InputListPanel;
+class SwitchDetailEdits;
 class SwitchDetailForm;
+class SwitchSignalList;
 
 class SwitchInputPage : public QObject, public pagekit::Page, public InputListAnswers {
     Q_OBJECT
@@ -44,21 +47,6 @@ public:
     common::Status refresh(setup::Setup &project) override;
     bool validate() override;
 
-    // The page's routines that other pages and the main window reach
-    // through the host's notifications.
-    void fillSwitchInputList();
-    void fillSwitchInputTypeCombo(int kind, bool reset);
-    // The Main page has converted the actions of the new mode already: the
-    // page redraws every row and refills its lists.
-    void showOperationMode();
-    void selectSwitchInput(int channel);
-    // The engine-bus signal list from the catalogue, with a new map.
-    void fillSwitchJ1939Combo();
-    // Selects the input's stored signal (none for another type than J1939,
-    // no signal or one the list lacks).
-    void selectSwitchJ1939Parameter(const setup::SwitchInput &input);
-    bool validateSwitchInputDelays();
-
     InputList *list() const;
     SwitchDetailForm &form() const { return *m_form; }
 
@@ -73,51 +61,37 @@ public:
 
 protected:
     QAbstractButton *activeBox() const override;
-    void activeBoxClicked(bool ticked) override { onActiveClicked(ticked); }
+    void activeBoxClicked(bool ticked) override;
 
 private:
     std::optional<setup::SwitchInput> input(int channel) const;
-    std::optional<setup::SwitchInput> selectedInput() const;
     int selectedChannel() const;
-    bool classifiable() const;
 
-    void resetSwitchDetailControls();
-    void resetSwitchCombos();
+    void bindDetail();
+    void fillSwitchInputList();
+    void fillSwitchInputTypeCombo(int kind);
     void fillSwitchActionCombo(int channel);
-    void showSwitchInput(int channel);
-    void showDetailState();
-    void setSwitchListItemTexts(int channel);
-    void refreshSwitchListRows();
+    // The action and input-type lists of a channel, and the rows its types
+    // need.
+    void fillChannelLists(int channel);
+    void resetSwitchCombos();
+    void selectSwitchInput(int channel);
+    // The Main page has converted the actions of the new mode already: the
+    // page redraws every row and refills its lists.
+    void showOperationMode();
+    // What the detail area and the row show besides the bound values: the
+    // initial delay's use, the notices, the run-only caption and the row.
+    void showDetailState(int channel);
+    void refreshRows();
     void updateSwitchCountCaption();
-    void arrangeSwitchDetailControls(bool oneInputType);
-    void applyClassifiableBrokenWireRule();
-
-    // The user's edits.
-    void onActiveClicked(bool ticked);
-    void onActionChosen(int position);
-    void onSwitchTypeChosen(int position);
-    void onInputTypeChosen(int position);
-    // The signal list for an engine-bus type; none for the terminal.
-    void applySwitchTypeControls(int inputType);
-    void onSignalChosen(int position);
-    void onAlarmOnRunOnlyClicked(bool ticked);
-    void onDelayEdited(double value);
-    void onInitialDelayEdited(double value);
-    void onBrokenWireClicked(bool ticked);
-    void onRunDetectionClicked(bool ticked);
-    void onDescriptionEdited(const QString &text);
-    void setDescriptionByUser(const QString &text);
-    void onCommentsChanged();
-    void storeSwitchType(int switchType);
-    void storeResult(const common::Status &status);
-    void connectControls();
-
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool validateSwitchInputDelays();
 
     pagekit::PageHost &m_host;
     std::unique_ptr<QWidget> m_widget;
     InputListPanel *m_panel;
     SwitchDetailForm *m_form;
+    std::unique_ptr<SwitchSignalList> m_signals;
+    std::unique_ptr<SwitchDetailEdits> m_edits;
     CodedList m_actions;
     CodedList m_types;
 };

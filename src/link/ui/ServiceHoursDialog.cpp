@@ -6,6 +6,7 @@
 #include "link/UnitMemoryMap.h"
 #include "link/UnitRoutines.h"
 #include "pagekit/NumberBox.h"
+#include "setup/MemberTable.h"
 #include "setup/Setup.h"
 
 #include <QCheckBox>
@@ -21,6 +22,12 @@ namespace unitlink::ui {
 namespace {
 
 constexpr int kExplanation = 402;
+
+// The unit's working copy of the setup's next-service member.
+const setup::MemberDesc &nextServiceMember()
+{
+    return setup::describe(setup::ServiceMember::NextServiceAt);
+}
 
 } // namespace
 
@@ -54,7 +61,7 @@ ServiceHoursDialog::ServiceHoursDialog(QWidget *parent, Hooks hooks)
         panelLayout->addWidget(new QLabel(QStringLiteral("New reading"), row.panel));
         row.number = new pagekit::NumberBox(row.panel);
         row.number->setObjectName(QStringLiteral("numServiceNext%1").arg(i));
-        row.number->setRange(1, double(kMaxNextService));
+        row.number->setMember(nextServiceMember());
         panelLayout->addWidget(row.number);
         panelLayout->addWidget(new QLabel(QStringLiteral("Hours"), row.panel));
         connect(row.check, &QCheckBox::toggled, row.panel, &QWidget::setEnabled);
@@ -107,7 +114,9 @@ common::Result<SerialLink::Words> ServiceHoursDialog::editedBlock() const
         const std::optional<double> value = row.number->value();
         if (!value || !row.number->inRange())
             return common::Result<SerialLink::Words>::fail(
-                QStringLiteral("The new reading must lie between 1 and %1 hours.").arg(kMaxNextService));
+                QStringLiteral("The new reading must lie between %1 and %2 hours.")
+                    .arg(qint64(setup::lowerLimit(nextServiceMember())))
+                    .arg(qint64(setup::upperLimit(nextServiceMember()))));
         block = withNextService(block.value(), i, std::int64_t(*value));
         if (!block)
             return block;

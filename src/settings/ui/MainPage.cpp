@@ -171,7 +171,8 @@ common::Status MainPage::setDefaults(setup::Setup &)
 common::Status MainPage::showSetup(setup::Setup &project)
 {
     const MainPageForm &f = m_form;
-    f.lightDelay->setRange(1, lightdelay::rangeOf(Scale::Hours).maximum);
+    // The widest range until the setup's delay chooses its scale.
+    showLightDelayRange(Scale::Hours);
     syncLanguageList();
     m_binder->showAll();
     showLightDelay(project.mainSettings().LCDLightDelay());
@@ -338,9 +339,14 @@ void MainPage::showLightDelay(int coded)
     if (!shown.visible)
         return;
     f.lightDelayScale->setCurrentIndex(int(shown.scale));
-    const lightdelay::Range range = lightdelay::rangeOf(shown.scale);
-    f.lightDelay->setRange(range.minimum, range.maximum);
+    showLightDelayRange(shown.scale);
     f.lightDelay->setValue(shown.number);
+}
+
+void MainPage::showLightDelayRange(Scale scale)
+{
+    const lightdelay::Range range = lightdelay::rangeOf(scale);
+    m_form.lightDelay->setRange(range.minimum, range.maximum);
 }
 
 void MainPage::storeLightDelay(int coded)
@@ -354,8 +360,7 @@ void MainPage::onLightDelayScaleChosen()
 {
     const MainPageForm &f = m_form;
     const Scale scale = scaleOf(f.lightDelayScale);
-    const lightdelay::Range range = lightdelay::rangeOf(scale);
-    f.lightDelay->setRange(range.minimum, range.maximum);
+    showLightDelayRange(scale);
     // A number the new scale cannot take leaves the setup as it is; leaving
     // the page names the range.
     if (const std::optional<double> v = f.lightDelay->value()) {

@@ -8,6 +8,7 @@
 
 #include "MainPageForm.h"
 #include "pagekit/Page.h"
+#include "settings/MainPageLightDelay.h"
 
 #include <QObject>
 
@@ -69,6 +70,8 @@ private:
     void onLightDelayTyped();
     void storeLightDelay(int coded);
     void showLightDelay(int coded);
+    // The light delay box takes the numbers of the scale.
+    void showLightDelayRange(lightdelay::Scale scale);
     void showComliIdRow();
     void showPasswordNotice();
     void syncLanguageList();

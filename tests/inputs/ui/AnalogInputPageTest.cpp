@@ -16,6 +16,7 @@
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +151,32 @@ TEST_F(AnalogPage, OutOfRangeStatusStaysUntilABoxInRangeGetsTheFocus)
     focus(form().limit[0]);
     ASSERT_GT(host.statusTexts.size(), shown);
     EXPECT_TRUE(host.statusTexts.last().isEmpty());
+}
+
+TEST_F(AnalogPage, ATypedTextOutsideTheRangeKeepsTheValueBeforeTheEditAndThePageOnView)
+{
+    page->widget()->show();
+    activate(2);
+    choose(form().action, Alarm);
+    QApplication::setActiveWindow(page->widget());
+    form().sensorMax->setFocus();
+    type(form().sensorMax, "4000");
+    EXPECT_EQ(input(2).SensorMax(), 1000) << "no number on the way to 4000 is kept";
+    EXPECT_TRUE(form().sensorMax->isMarked());
+    EXPECT_EQ(host.statusTexts.last(), "Sensor Range Max must be between Sensor Range Min (0.0) and 3275!");
+    EXPECT_FALSE(page->validate()) << "the box shows what the input does not hold";
+    EXPECT_EQ(messageIds(), QList<int>{kSensorMaxRangeText});
+    EXPECT_TRUE(form().sensorMax->hasFocus());
+
+    // The limits of a terminal input lie within its sensor range.
+    type(form().sensorMax, "50");
+    form().limit[0]->setFocus();
+    type(form().limit[0], "75");
+    EXPECT_EQ(input(2).Limit(0), 0);
+    EXPECT_EQ(host.statusTexts.last(), "Both Limit values must be inside the Sensor Range (0.0 - 50.0)!");
+    type(form().limit[0], "45");
+    EXPECT_EQ(input(2).Limit(0), 450);
+    EXPECT_TRUE(page->validate());
 }
 
 TEST_F(AnalogPage, ClassifiableProjectRefusesShutdownBelowTheLimit)

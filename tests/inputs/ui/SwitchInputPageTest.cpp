@@ -2,6 +2,8 @@
 // keys, double click and drops, the mode change, and a screenshot.
 #include "PageFixture.h"
 
+#include "ListClicks.h"
+
 #include "inputs/InputCodes.h"
 #include "inputs/SwitchInputRules.h"
 #include "inputs/ui/InputList.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace inputs;
@@ -162,6 +165,40 @@ TEST_F(SwitchPage, ShiftClickNamesAnEmptyChannelAndCountsIt)
     EXPECT_EQ(input(7).Description(), "Bilge");
 }
 
+TEST_F(SwitchPage, EditsByMouseAndKeysLandOnTheClickedRowsInput)
+{
+    page->widget()->show();
+    const auto clickBox = [](QAbstractButton *box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    };
+    const auto typeInto = [](QWidget *field, const QString &text) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    };
+    pagetest::clickRow(list(), 4);
+    clickBox(form().active);
+    typeInto(form().description, "Oil");
+    typeInto(form().comments, "Checked weekly");
+    typeInto(form().delay, "7");
+    pagetest::clickRow(list(), 7);
+    clickBox(form().active);
+    typeInto(form().delay, "12");
+    clickBox(form().alarmOnRunOnly);
+
+    EXPECT_TRUE(input(5).Active());
+    EXPECT_EQ(input(5).Description(), "Oil");
+    EXPECT_EQ(input(5).Comments(), "Checked weekly");
+    EXPECT_EQ(input(5).Delay(), 7);
+    EXPECT_FALSE(input(5).AlarmOnRunOnly());
+    EXPECT_EQ(list()->row(5)->text(2), "Oil");
+    EXPECT_EQ(input(8).Delay(), 12);
+    EXPECT_TRUE(input(8).AlarmOnRunOnly());
+    EXPECT_TRUE(input(8).Comments().isEmpty());
+    EXPECT_TRUE(form().comments->toPlainText().isEmpty()) << "the detail shows the clicked row's input";
+    EXPECT_TRUE(form().initialDelayContainer->isEnabled());
+}
+
 TEST_F(SwitchPage, CountCaption)
 {
     auto caption = [this] {
@@ -189,10 +226,12 @@ TEST_F(SwitchPage, DelayUnitZeroNoticeAndRefusedValue)
     QTest::keyClicks(form().delay, "0");
     EXPECT_EQ(input(1).Delay(), 0);
     EXPECT_FALSE(form().zeroDelayNotice->isHidden());
+    QTest::keyClick(form().delay, Qt::Key_Return);
 
     form().delay->selectAll();
     QTest::keyClicks(form().delay, "300");
-    EXPECT_EQ(input(1).Delay(), 30);
+    EXPECT_EQ(input(1).Delay(), 0) << "no number on the way to one outside the range is kept";
+    EXPECT_TRUE(form().delay->isMarked());
     ASSERT_FALSE(host.statusTexts.isEmpty());
     EXPECT_EQ(host.statusTexts.last(), "Delay Before Action must be between 0 and 255 seconds!");
     EXPECT_FALSE(page->validate());

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -129,6 +130,29 @@ TEST_F(ServiceHours, WritingATickedRowChangesOnlyItsNextServiceAndReleasesTheUni
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(recordBytes(i), before[i]) << "record " << i;
     EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+}
+
+// The readings the unit takes are the limits of the setup's next-service
+// member; a typed reading outside them is refused at OK and nothing is written.
+TEST_F(ServiceHours, ATypedReadingOutsideTheNextServiceLimitsIsRefused)
+{
+    putFourRecords();
+    const QByteArray before = recordBytes(0);
+    unitlink::ui::ServiceHoursDialog dialog;
+    dialog.init(project);
+    dialog.show();
+    QTest::mouseClick(dialog.rowCheck(0), Qt::LeftButton);
+    pagekit::NumberBox *box = dialog.rowNumber(0);
+    for (const char *typed : {"0", "1000001"}) {
+        shown.clear();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, typed);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        EXPECT_EQ(shown, QStringList({"The new reading must lie between 1 and 1000000 hours."})) << typed;
+        EXPECT_TRUE(dialog.isVisible()) << typed;
+        EXPECT_EQ(recordBytes(0), before) << typed;
+    }
 }
 
 TEST_F(ServiceHours, ARefusedUnlockKeepsTheDialogOpenAndReleasesWordZero)

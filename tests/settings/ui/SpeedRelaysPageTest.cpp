@@ -182,10 +182,12 @@ TEST_F(SpeedRelaysPageTest, TypedSpeedIsStoredAndShown)
     QTest::keyClicks(page->speedBox(), "1450");
     EXPECT_EQ(relay(1).Speed(), 1450);
     EXPECT_EQ(row(1)->text(1), "1450 RPM");
+    QTest::keyClick(page->speedBox(), Qt::Key_Return);
 
     page->speedBox()->selectAll();
     QTest::keyClicks(page->speedBox(), "7000");
-    EXPECT_EQ(relay(1).Speed(), 700) << "each keystroke stores; the one that leaves the range does not";
+    EXPECT_EQ(relay(1).Speed(), 1450) << "no number on the way to one outside the range is kept";
+    EXPECT_TRUE(page->speedBox()->isMarked());
     EXPECT_EQ(host.statusTexts.last(), "Relay Activate Speed must be between 0 and 6000 RPM!");
 }
 
