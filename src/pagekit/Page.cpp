@@ -6,6 +6,36 @@
 
 namespace pagekit {
 
+namespace {
+
+// A page's layout tells its height for a width only while the page is on
+// view. The window's stack of pages asks every page it holds, and a hidden
+// page would lay out its wrapped texts anew on every change of tab for an
+// answer nobody uses.
+class PageLayout : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+
+    bool hasHeightForWidth() const override { return !pageHidden() && QVBoxLayout::hasHeightForWidth(); }
+    int heightForWidth(int width) const override
+    {
+        return pageHidden() ? -1 : QVBoxLayout::heightForWidth(width);
+    }
+    int minimumHeightForWidth(int width) const override
+    {
+        return pageHidden() ? -1 : QVBoxLayout::minimumHeightForWidth(width);
+    }
+
+private:
+    bool pageHidden() const
+    {
+        const QWidget *page = parentWidget();
+        return page && page->isHidden();
+    }
+};
+
+} // namespace
+
 void Page::fillCatalogueLists(const common::Catalogue &) {}
 
 common::Status Page::setDefaults(setup::Setup &)
@@ -32,7 +62,7 @@ bool Page::validate()
 
 QVBoxLayout *titledPageLayout(QWidget *page, const QString &title)
 {
-    auto *layout = new QVBoxLayout(page);
+    auto *layout = new PageLayout(page);
     auto *caption = new QLabel(title, page);
     QFont bold = caption->font();
     bold.setBold(true);

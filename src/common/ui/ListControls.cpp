@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPalette>
 #include <QTreeWidget>
@@ -95,6 +96,18 @@ void sizeComboDropDown(QComboBox *combo)
 {
     if (combo)
         combo->setMaxVisibleItems(qMax(1, combo->count()));
+}
+
+void fitColumnToRows(QTreeView *list, int column)
+{
+    QHeaderView *header = list->header();
+    if (header->sectionResizeMode(column) != QHeaderView::Fixed)
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+    // The tree view's own measure (protected there, public in its base).
+    const QAbstractItemView *view = list;
+    const int contents = qMax(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+    header->resizeSection(column,
+                          qBound(header->minimumSectionSize(), contents, header->maximumSectionSize()));
 }
 
 } // namespace common::ui

@@ -12,6 +12,7 @@ class QAbstractItemView;
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -36,6 +37,13 @@ QListWidgetItem *listItemAt(QListWidget *list, QPoint globalPos);
 // The selected row stays marked in the selection colour when the list has
 // lost the focus to a button or a detail form.
 void keepSelectionVisible(QAbstractItemView *list);
+
+// Sizes the column to its widest row or its header, as a header section
+// that follows its contents does. Such a section measures every row again
+// on every change of any row and every layout of the list; a list whose
+// column is fitted here is measured once, after its texts have changed, and
+// the user cannot drag the column's width either way.
+void fitColumnToRows(QTreeView *list, int column);
 
 // Lets the combo box's drop-down list show every entry at once.
 void sizeComboDropDown(QComboBox *combo);

@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kTextColumn = 0;
 constexpr int kFunctionColumn = 1;
-// Marked rows are drawn in this red whatever the desktop's theme.
-const QColor kMarkRed(255, 0, 0);
+// The number of the picture a row shows, beside its icon.
+constexpr int kImageRole = Qt::UserRole + 1;
 
 // Rows without a function keep the room of a picture, so that the entry
 // numbers stay in one column.
@@ -48,7 +48,8 @@ RelayListWidget::RelayListWidget(rows::Card card, QWidget *parent) : QTreeWidget
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
     header()->setStretchLastSection(true);
-    header()->setSectionResizeMode(kTextColumn, QHeaderView::ResizeToContents);
+    // The text column follows its entries (fitted in showRows).
+    common::ui::fitColumnToRows(this, kTextColumn);
     header()->setSectionsMovable(false);
     common::ui::keepSelectionVisible(this);
 }
@@ -82,6 +83,7 @@ QSize RelayListWidget::minimumSizeHint() const
 
 void RelayListWidget::showRows(const QList<rows::RelayRow> &rows)
 {
+    bool textsChanged = false;
     if (topLevelItemCount() != rows.size()) {
         const QString selected = selectedKey();
         highlight(nullptr);
@@ -90,25 +92,37 @@ void RelayListWidget::showRows(const QList<rows::RelayRow> &rows)
             addTopLevelItem(new QTreeWidgetItem(this));
         selectKey(selected);
         updateGeometry();
+        textsChanged = true;
     }
+    // Only what differs is set: every change of a row lays out and redraws
+    // it, and the page shows its rows again on every view.
     const QColor disabledText = palette().color(QPalette::Disabled, QPalette::Text);
+    const auto set = [](QTreeWidgetItem *item, int column, int role, const QVariant &value) {
+        if (item->data(column, role) == value)
+            return false;
+        item->setData(column, role, value);
+        return true;
+    };
     for (int i = 0; i < rows.size(); ++i) {
         const rows::RelayRow &row = rows[i];
         QTreeWidgetItem *item = topLevelItem(i);
-        item->setData(kTextColumn, Qt::UserRole, row.key);
-        item->setData(kFunctionColumn, Qt::UserRole, row.ghosted);
-        item->setText(kTextColumn, row.text);
-        item->setText(kFunctionColumn, row.function);
-        item->setIcon(kTextColumn,
-                      row.image > 0 ? common::ui::stateIcons().relay.icon(row.image) : noPicture());
-        item->setToolTip(kFunctionColumn, row.function);
+        set(item, kTextColumn, Qt::UserRole, row.key);
+        set(item, kFunctionColumn, Qt::UserRole, row.ghosted);
+        textsChanged |= set(item, kTextColumn, Qt::DisplayRole, row.text);
+        set(item, kFunctionColumn, Qt::DisplayRole, row.function);
+        if (set(item, kTextColumn, kImageRole, row.image))
+            item->setIcon(kTextColumn,
+                          row.image > 0 ? common::ui::stateIcons().relay.icon(row.image) : noPicture());
+        set(item, kFunctionColumn, Qt::ToolTipRole, row.function);
         const QBrush plain;
-        item->setForeground(kTextColumn, row.ghosted ? QBrush(disabledText) : plain);
-        if (row.ghosted)
-            item->setForeground(kFunctionColumn, disabledText);
-        else
-            item->setForeground(kFunctionColumn, row.red ? QBrush(kMarkRed) : plain);
+        const QBrush function = row.ghosted ? QBrush(disabledText) : row.red ? QBrush(markRed()) : plain;
+        if (item->foreground(kTextColumn) != (row.ghosted ? QBrush(disabledText) : plain))
+            item->setForeground(kTextColumn, row.ghosted ? QBrush(disabledText) : plain);
+        if (item->foreground(kFunctionColumn) != function)
+            item->setForeground(kFunctionColumn, function);
     }
+    if (textsChanged)
+        common::ui::fitColumnToRows(this, kTextColumn);
 }
 
 QString RelayListWidget::selectedKey() const

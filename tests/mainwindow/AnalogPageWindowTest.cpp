@@ -1,0 +1,146 @@
+// The Analog page inside the whole program window, driven with the mouse
+// and the keyboard: a cleared input's row, an engine-bus input without a
+// signal shown after one with a signal, and typed units the unit cannot
+// show.
+#include "JoinedSubsystems.h"
+#include "PageWindow.h"
+
+#include "app/ProgramSubsystems.h"
+#include "common/Messages.h"
+#include "inputs/InputCodes.h"
+#include "inputs/ui/AnalogDetailForm.h"
+#include "inputs/ui/AnalogInputPage.h"
+#include "inputs/ui/InputList.h"
+#include "mainwindow/StatusPanels.h"
+#include "mainwindow/TabBar.h"
+#include "pagekit/Containers.h"
+#include "setup/Setup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AnalogPageInTheWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
+            shownMessages << text;
+            return int(common::messages::Yes);
+        });
+        ASSERT_TRUE(shown.started());
+        setup::Setup project = setup::Setup::newWithDefaults();
+        for (const int channel : {3, 12}) {
+            auto in = *project.analogInputs().item(channel);
+            ASSERT_TRUE(in.SetActive(true) && in.SetDescription(QStringLiteral("Coolant temperature")));
+        }
+        ASSERT_TRUE(shown.showSetup(project));
+        window().resize(1000, 700);
+        window().show();
+        QApplication::setActiveWindow(&window());
+        auto *tab = window().tabBarWidget()->findChild<QToolButton *>(QStringLiteral("tabANALOG"));
+        ASSERT_NE(tab, nullptr);
+        QTest::mouseClick(tab, Qt::LeftButton);
+        ASSERT_EQ(window().currentPage(), pagekit::Analog);
+    }
+    void TearDown() override { common::messages::setMessageBoxPresenter({}); }
+
+    mainwindow::MainWindow &window() { return shown.window(); }
+    setup::AnalogInput input(int channel) { return *window().state().setup().analogInputs().item(channel); }
+    inputs::ui::AnalogInputPage &page()
+    {
+        return *dynamic_cast<inputs::ui::AnalogInputPage *>(window().pageAt(pagekit::Analog));
+    }
+    inputs::ui::AnalogDetailForm &form() { return page().form(); }
+    inputs::ui::InputList *list() { return page().list(); }
+    void clickChannel(int channel)
+    {
+        // On the row's description, where the user aims.
+        const QModelIndex row = list()->model()->index(list()->indexOfTopLevelItem(list()->row(channel)), 2);
+        list()->scrollTo(row);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(row).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(list()->selectedChannel(), channel);
+    }
+    // Key by key, as a keyboard with the euro sign types them.
+    static void typeKeys(QWidget *focused, const QString &text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(focused, c.toLatin1());
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(focused, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(focused, &release);
+        }
+    }
+    QString statusText() { return window().statusPanels()->panelText(QStringLiteral("TEXT")); }
+
+    const JoinedSubsystems joined;
+    testenv::PageWindow shown{app::programSubsystems()};
+    QStringList shownMessages;
+};
+
+TEST_F(AnalogPageInTheWindow, AClearedInputsRowShowsItsClearedDescription)
+{
+    clickChannel(3);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Delete);
+    ASSERT_EQ(shownMessages.size(), 1) << "clearing asks first";
+    EXPECT_FALSE(input(3).Active());
+    EXPECT_TRUE(input(3).Description().isEmpty());
+    EXPECT_TRUE(list()->row(3)->text(2).isEmpty()) << "the row shows the description it holds now";
+    EXPECT_TRUE(form().description->text().isEmpty());
+}
+
+TEST_F(AnalogPageInTheWindow, AnEngineBusInputWithoutASignalShowsNoUnitsOfTheInputBefore)
+{
+    clickChannel(12);
+    ASSERT_GT(form().signal->count(), 0) << "the catalogue lists engine-bus signals";
+    form().signal->setFocus();
+    QTest::keyClick(form().signal, Qt::Key_Down);
+    ASSERT_GE(form().signal->currentIndex(), 0);
+    const QString chosenUnits = input(12).Units().trimmed();
+    ASSERT_FALSE(chosenUnits.isEmpty()) << "the chosen signal gave the input its unit";
+    ASSERT_EQ(form().engineBusUnits->currentText(), chosenUnits);
+
+    clickChannel(13);
+    ASSERT_EQ(input(13).InputType(), inputs::J1939);
+    EXPECT_EQ(form().signal->currentIndex(), -1);
+    EXPECT_EQ(form().engineBusUnits->currentText(), input(13).Units().trimmed());
+    EXPECT_NE(form().engineBusUnits->currentText(), chosenUnits);
+}
+
+TEST_F(AnalogPageInTheWindow, TypedOrPastedUnitsTheUnitCannotShowAreRefusedAndTheBoxShowsWhatIsStored)
+{
+    clickChannel(3);
+    QLineEdit *units = form().units->lineEdit();
+    units->setFocus();
+    units->selectAll();
+    typeKeys(units, QStringLiteral("m€3x"));
+    EXPECT_EQ(input(3).Units(), "m3x") << "the sign the unit cannot show is not taken";
+    EXPECT_EQ(units->text(), input(3).Units());
+    EXPECT_TRUE(statusText().contains(QStringLiteral("cannot show"))) << qPrintable(statusText());
+
+    // A paste is refused whole.
+    units->selectAll();
+    window().statusPanels()->setStatusText(QString());
+    QApplication::clipboard()->setText(QStringLiteral("m€3x"));
+    QTest::keyClick(units, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(input(3).Units(), "m3x");
+    EXPECT_EQ(units->text(), "m3x");
+    EXPECT_TRUE(statusText().contains(QStringLiteral("cannot show"))) << qPrintable(statusText());
+}
+
+} // namespace
