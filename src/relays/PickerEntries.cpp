@@ -2,6 +2,7 @@
 
 #include "RelayFunctionCode.h"
 #include "common/CodeWords.h"
+#include "setup/MemberTable.h"
 
 #include <algorithm>
 
@@ -90,11 +91,15 @@ void addAnalogInputs(QList<PickerEntry> &entries, const setup::Setup &project)
 
 void addSpeedRelays(QList<PickerEntry> &entries, const setup::Setup &project)
 {
+    const setup::MemberDesc &speed = setup::describe(setup::SpeedRelayMember::Speed);
     for (const setup::SpeedRelayView relay : project.speedRelays()) {
-        if (relay.InUse()) {
-            entries.append({keyOf('S', relay.FunctionCode()),
-                            cw::speedRelayFunctionText(relay.Number(), relay.Speed()), image::kRelay});
-        }
+        if (!relay.InUse())
+            continue;
+        PickerEntry entry{keyOf('S', relay.FunctionCode()),
+                          cw::speedRelayFunctionText(relay.Number(), relay.Speed()), image::kRelay};
+        if (!setup::withinLimits(speed, setup::Value(qint64(relay.Speed()))))
+            entry.warning = setup::rangeText(speed);
+        entries.append(entry);
     }
 }
 

@@ -20,6 +20,11 @@ struct PickerEntry {
     QString key;
     QString text;
     int image = 0; // position in the relay icon list
+    // What is wrong with the function, for the picker to show with the
+    // entry; empty for most. A speed relay whose speed lies outside the
+    // member's limits (as a file may bring it) names the range: the transmit
+    // refuses it until the Speed Relays page mends it.
+    QString warning = {};
     bool operator==(const PickerEntry &) const = default;
 };
 

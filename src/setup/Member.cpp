@@ -3,6 +3,7 @@
 #include "UnitText.h"
 
 #include "common/LocaleInfo.h"
+#include "common/Messages.h"
 #include "common/Windows1252.h"
 
 #include <QLocale>
@@ -316,6 +317,14 @@ QString unitWord(const MemberDesc &m, std::optional<double> shown)
     if (shown && *shown == 1.0 && word.endsWith(QLatin1Char('s')))
         word.chop(1);
     return word;
+}
+
+QString rangeText(const MemberDesc &m)
+{
+    if (m.rangeMessage == 0)
+        return QString();
+    return common::messages::getMessageText(m.rangeMessage, shownValue(m, lowerLimit(m)),
+                                            shownValue(m, upperLimit(m)));
 }
 
 QString checkValue(const MemberDesc &m, const Value &v)

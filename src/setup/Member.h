@@ -181,6 +181,11 @@ QString shownText(const MemberDesc &m, double stored, NumberForm form = NumberFo
 // a member without a unit.
 QString unitWord(const MemberDesc &m, std::optional<double> shown);
 
+// The member's range message with the pages' limits in the shown unit
+// ("Relay Activate Speed must be between 0 and 6000 RPM!"); empty for a
+// member that names no range.
+QString rangeText(const MemberDesc &m);
+
 // The table's vocabulary for the meaning columns.
 namespace table {
 inline constexpr double Own = std::numeric_limits<double>::quiet_NaN();

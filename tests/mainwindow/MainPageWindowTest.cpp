@@ -2,8 +2,7 @@
 // with the mouse and the keyboard: the Classifiable box as the Main page
 // comes into view, what showing or opening a project checks (nothing), a project whose
 // operation mode has no entry, and the display light delay as typed.
-#include "JoinedSubsystems.h"
-#include "PageWindow.h"
+#include "ProgramWindowFixture.h"
 #include "TestEnvironment.h"
 #include "WhenModal.h"
 
@@ -31,45 +30,12 @@
 
 namespace {
 
-class MainPageInTheWindow : public ::testing::Test {
+class MainPageInTheWindow : public ProgramWindowFixture {
 protected:
-    void SetUp() override
-    {
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            shownMessages << text;
-            return 1;
-        });
-        ASSERT_TRUE(shown.started());
-        shown.window().resize(1000, 700);
-        shown.window().show();
-        QApplication::setActiveWindow(&shown.window());
-    }
-    void TearDown() override { common::messages::setMessageBoxPresenter({}); }
-
-    mainwindow::MainWindow &window() { return shown.window(); }
-    setup::Setup &project() { return window().state().setup(); }
     const settings::ui::MainPageForm &mainForm()
     {
         return dynamic_cast<settings::ui::MainPage *>(window().pageAt(pagekit::Main))->form();
     }
-    void clickTab(const char *key)
-    {
-        auto *tab =
-            window().tabBarWidget()->findChild<QToolButton *>(QStringLiteral("tab") + QLatin1String(key));
-        ASSERT_NE(tab, nullptr) << key;
-        QTest::mouseClick(tab, Qt::LeftButton);
-    }
-    void typeInto(pagekit::NumberBox *box, const QString &text)
-    {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-    }
-    bool showProject(const setup::Setup &p) { return shown.showSetup(p); }
-
-    const JoinedSubsystems joined;
-    testenv::PageWindow shown{app::programSubsystems()};
-    QStringList shownMessages;
 };
 
 TEST_F(MainPageInTheWindow, TheClassifiableBoxIsEnabledWheneverTheMainPageComesBackIntoView)
@@ -149,11 +115,7 @@ TEST_F(MainPageInTheWindow, FileOpenWhileTheBatteryPageHoldsARefusedValueAsksNot
     ASSERT_EQ(window().currentPage(), pagekit::Battery);
     auto *battery = dynamic_cast<settings::ui::BatteryPage *>(window().pageAt(pagekit::Battery));
     typeInto(battery->form().alarm, "99");
-    whenModal<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    QTest::keyClick(&window(), Qt::Key_O, Qt::ControlModifier);
+    openWithShortcut(path);
 
     EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(window().windowTitle(), "Parvel R3 - opened.pwf3");

@@ -108,6 +108,24 @@ TEST_F(RelayPickerEntries, SpeedRelaysInUse)
     EXPECT_EQ(keys().first(), "S75");
     EXPECT_EQ(entryWithKey("S75").text, "Speed Relay 2, 1450 RPM");
     EXPECT_EQ(entryWithKey("S75").image, 3);
+    EXPECT_TRUE(entryWithKey("S75").warning.isEmpty());
+}
+
+// A speed the unit cannot take (as a file may bring it) stays on offer,
+// with the range it must lie in; the transmit refuses it.
+TEST_F(RelayPickerEntries, ASpeedRelayOutsideTheSpeedLimitsIsOfferedWithItsRange)
+{
+    ASSERT_TRUE(project.speedRelays().add(1, QString()));
+    auto relay = *project.speedRelays().item(1);
+    ASSERT_TRUE(relay.SetFunctionCode(74) && relay.SetInUse(true));
+    for (const int speed : {6001, -50}) {
+        ASSERT_TRUE(relay.SetSpeed(qint16(speed)));
+        const PickerEntry entry = entryWithKey("S74");
+        EXPECT_EQ(entry.text, QStringLiteral("Speed Relay 1, %1 RPM").arg(speed));
+        EXPECT_EQ(entry.warning, "Relay Activate Speed must be between 0 and 6000 RPM!") << speed;
+    }
+    ASSERT_TRUE(relay.SetSpeed(6000));
+    EXPECT_TRUE(entryWithKey("S74").warning.isEmpty());
 }
 
 TEST_F(RelayPickerEntries, PreselectionByTheCodesKind)

@@ -139,6 +139,7 @@ void SwitchDetailForm::showNoInput()
         action->setCurrentIndex(0);
     inputType->setCurrentIndex(inputType->findData(kSwitchTerminal));
     signal->setCurrentIndex(-1);
+    signalContainer->hide();
     active->setChecked(false);
     setInitialDelayEnabled(false);
     inactiveNotice->hide();

@@ -23,8 +23,6 @@ constexpr int kTextColumn = 0;
 constexpr int kFunctionColumn = 1;
 // The number of the picture a row shows, beside its icon.
 constexpr int kImageRole = Qt::UserRole + 1;
-// Marked rows are drawn in this red whatever the desktop's theme.
-const QColor kMarkRed(255, 0, 0);
 
 // Rows without a function keep the room of a picture, so that the entry
 // numbers stay in one column.
@@ -117,7 +115,7 @@ void RelayListWidget::showRows(const QList<rows::RelayRow> &rows)
                           row.image > 0 ? common::ui::stateIcons().relay.icon(row.image) : noPicture());
         set(item, kFunctionColumn, Qt::ToolTipRole, row.function);
         const QBrush plain;
-        const QBrush function = row.ghosted ? QBrush(disabledText) : row.red ? QBrush(kMarkRed) : plain;
+        const QBrush function = row.ghosted ? QBrush(disabledText) : row.red ? QBrush(markRed()) : plain;
         if (item->foreground(kTextColumn) != (row.ghosted ? QBrush(disabledText) : plain))
             item->setForeground(kTextColumn, row.ghosted ? QBrush(disabledText) : plain);
         if (item->foreground(kFunctionColumn) != function)

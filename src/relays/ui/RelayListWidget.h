@@ -7,12 +7,20 @@
 
 #include "relays/RelayRow.h"
 
+#include <QColor>
 #include <QList>
 #include <QTreeWidget>
 
 #include <functional>
 
 namespace relays::ui {
+
+// Marked functions, in the relay lists and the picker, are drawn in this red
+// whatever the desktop's theme.
+inline QColor markRed()
+{
+    return QColor(255, 0, 0);
+}
 
 class RelayListWidget : public QTreeWidget {
     Q_OBJECT

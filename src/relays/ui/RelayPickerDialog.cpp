@@ -1,10 +1,12 @@
 #include "RelayPickerDialog.h"
+#include "RelayListWidget.h"
 
 #include "common/ui/ListControls.h"
 #include "common/ui/StateIcons.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -42,12 +44,24 @@ RelayPickerDialog::RelayPickerDialog(QWidget *parent) : QDialog(parent)
     common::ui::keepSelectionVisible(m_list);
     m_list->viewport()->installEventFilter(this);
 
+    // What is wrong with the entry on view, where something is.
+    m_warning = new QLabel(this);
+    m_warning->setObjectName(QStringLiteral("lblWarning"));
+    m_warning->setWordWrap(true);
+    m_warning->hide();
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        const QString warning = current ? current->toolTip(0) : QString();
+        m_warning->setText(warning);
+        m_warning->setVisible(!warning.isEmpty());
+    });
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &RelayPickerDialog::onOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
+    layout->addWidget(m_warning);
     layout->addWidget(buttons);
 }
 
@@ -63,6 +77,13 @@ void RelayPickerDialog::initEntries(const setup::Setup &project, int currentCode
         item->setData(0, Qt::UserRole, entry.key);
         if (entry.image > 0)
             item->setIcon(0, common::ui::stateIcons().relay.icon(entry.image));
+        if (!entry.warning.isEmpty()) {
+            item->setForeground(0, markRed());
+            QFont bold = m_list->font();
+            bold.setBold(true);
+            item->setFont(0, bold);
+            item->setToolTip(0, entry.warning);
+        }
         if (current && entry.key == *current) {
             m_list->setCurrentItem(item);
             m_list->scrollToItem(item);

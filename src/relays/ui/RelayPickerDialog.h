@@ -4,12 +4,16 @@
 // give a relay now, with the relay's current function preselected. A choice
 // (OK or Enter with an entry selected, or a left double click on an entry)
 // emits chosen() while the dialog is still open, then closes it; Cancel,
-// Escape and OK without a selection close it without a choice.
+// Escape and OK without a selection close it without a choice. An entry
+// with something wrong (a speed relay whose speed the unit cannot take) is
+// red and bold, and the text under the list names the fault while the entry
+// is on view.
 
 #include "relays/PickerEntries.h"
 
 #include <QDialog>
 
+class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -34,6 +38,9 @@ public:
     QString functionText() const { return m_functionText; }
 
     QTreeWidget *list() const { return m_list; }
+    // Names what is wrong with the entry on view (a marked entry); hidden
+    // for the others.
+    QLabel *warningLabel() const { return m_warning; }
     // Chooses an entry as a double click on it does; none chooses nothing.
     void chooseEntry(QTreeWidgetItem *entry);
 
@@ -47,6 +54,7 @@ private:
     void onOk();
 
     QTreeWidget *m_list = nullptr;
+    QLabel *m_warning = nullptr;
     Qt::MouseButton m_lastButton = Qt::NoButton;
     bool m_terminalCard = false;
     bool m_inUse = false;

@@ -41,12 +41,6 @@ const setup::MemberDesc &speedMember()
     return setup::describe(setup::SpeedRelayMember::Speed);
 }
 
-QString speedRangeText()
-{
-    return common::messages::loadMessage(kSpeedRangeMessage, qint64(setup::lowerLimit(speedMember())),
-                                         qint64(setup::upperLimit(speedMember())));
-}
-
 QString speedText(int speed)
 {
     return QString::number(speed) + QStringLiteral(" RPM");
@@ -221,7 +215,7 @@ void SpeedRelaysPage::showRowState(QTreeWidgetItem *row)
     row->setFont(kSpeedColumn, font);
     const inputs::RowColour red = inputs::kFlaggedRowColour;
     row->setForeground(kSpeedColumn, outside ? QBrush(QColor(red.red, red.green, red.blue)) : QBrush());
-    row->setToolTip(kSpeedColumn, outside ? speedRangeText() : QString());
+    row->setToolTip(kSpeedColumn, outside ? setup::rangeText(speedMember()) : QString());
 }
 
 void SpeedRelaysPage::onCheckChanged(QTreeWidgetItem *row)

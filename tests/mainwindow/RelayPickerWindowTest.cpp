@@ -1,0 +1,96 @@
+// The relay function picker inside the whole program window, opened with the
+// mouse from the Relays page on a project file whose speed relay holds a
+// speed the unit cannot take: the picker still offers it, marked, and names
+// the range while it is the entry on view.
+#include "ProgramWindowFixture.h"
+#include "TestEnvironment.h"
+#include "pagekit/Containers.h"
+#include "relays/ui/RelayListWidget.h"
+#include "relays/ui/RelayPickerDialog.h"
+#include "relays/ui/RelaysPage.h"
+#include "setup/Setup.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using relays::rows::Card;
+using relays::ui::RelayPickerDialog;
+
+using RelayPickerInTheWindow = ProgramWindowFixture;
+
+// What the picker showed of one entry.
+struct SeenEntry {
+    bool offered = false;
+    bool red = false;
+    bool bold = false;
+    QString warningOnView; // the text under the list, empty while hidden
+};
+
+SeenEntry clickEntry(RelayPickerDialog *picker, const QString &key)
+{
+    SeenEntry seen;
+    QTreeWidget *list = picker->list();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = list->topLevelItem(i);
+        if (item->data(0, Qt::UserRole).toString() != key)
+            continue;
+        seen.offered = true;
+        seen.red = item->foreground(0).color() == relays::ui::markRed();
+        seen.bold = item->font(0).bold();
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        if (picker->warningLabel()->isVisible())
+            seen.warningOnView = picker->warningLabel()->text();
+    }
+    return seen;
+}
+
+TEST_F(RelayPickerInTheWindow, ASpeedRelayOutsideTheSpeedLimitsIsOfferedMarkedWithItsRange)
+{
+    setup::Setup onDisk = setup::Setup::newWithDefaults();
+    auto fine = *onDisk.speedRelays().item(1);
+    auto tooFast = *onDisk.speedRelays().item(2);
+    ASSERT_TRUE(fine.SetInUse(true) && fine.SetSpeed(1450));
+    ASSERT_TRUE(tooFast.SetInUse(true) && tooFast.SetSpeed(7000));
+    const QString path = testenv::makeTempDir() + QStringLiteral("/speeds.pwf3");
+    ASSERT_TRUE(onDisk.saveFile(path));
+    openWithShortcut(path);
+    ASSERT_EQ(project().speedRelays().item(2)->Speed(), 7000);
+
+    clickTab("RELAYS");
+    ASSERT_EQ(window().currentPage(), pagekit::Relays);
+    auto *page = dynamic_cast<relays::ui::RelaysPage *>(window().pageAt(pagekit::Relays));
+    ASSERT_NE(page, nullptr);
+    relays::ui::RelayListWidget *list = page->list(Card::RelayCard);
+    QTreeWidgetItem *free = list->itemOfKey(QStringLiteral("*4"));
+    ASSERT_NE(free, nullptr);
+    list->scrollToItem(free);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(free).center());
+    ASSERT_TRUE(page->addButton(Card::RelayCard)->isEnabled()) << "the free entry is selected";
+
+    SeenEntry outside;
+    SeenEntry inside;
+    bool pickerShown = false;
+    whenModal<RelayPickerDialog>([&](RelayPickerDialog *picker) {
+        pickerShown = true;
+        outside = clickEntry(picker, QStringLiteral("S75"));
+        inside = clickEntry(picker, QStringLiteral("S74"));
+        QTest::keyClick(picker->list(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(page->addButton(Card::RelayCard), Qt::LeftButton);
+
+    ASSERT_TRUE(pickerShown);
+    EXPECT_TRUE(outside.offered);
+    EXPECT_TRUE(outside.red);
+    EXPECT_TRUE(outside.bold);
+    EXPECT_EQ(outside.warningOnView, "Relay Activate Speed must be between 0 and 6000 RPM!");
+    EXPECT_TRUE(inside.offered);
+    EXPECT_FALSE(inside.red || inside.bold);
+    EXPECT_EQ(inside.warningOnView, "") << "the text goes with the marked entry";
+    EXPECT_FALSE(project().relayCardRelays().item(4)->InUse()) << "Escape chose nothing";
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
