@@ -127,9 +127,9 @@ QString analogRelayFunctionText(int channel, const QString &levelWord, const QSt
     return QStringLiteral("AI%1, (%2) %3").arg(QString::number(channel), levelWord, description);
 }
 
-QString speedRelayFunctionText(int number, int speed)
+QString speedRelayFunctionText(int number, const QString &speed)
 {
-    return QStringLiteral("Speed Relay %1, %2 RPM").arg(number).arg(speed);
+    return QStringLiteral("Speed Relay %1, ").arg(number) + speed;
 }
 
 QString speedRelayNotActiveText(int number)

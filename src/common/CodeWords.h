@@ -71,7 +71,8 @@ std::optional<QString> offeredFixedFunctionName(int code);
 // the brackets out), "Speed Relay 2, 1450 RPM".
 QString switchRelayFunctionText(int channel, const QString &description);
 QString analogRelayFunctionText(int channel, const QString &levelWord, const QString &description);
-QString speedRelayFunctionText(int number, int speed);
+// speed: the speed with its unit ("1450 RPM").
+QString speedRelayFunctionText(int number, const QString &speed);
 // A speed relay that is not in use: the mark is part of its text.
 QString speedRelayNotActiveText(int number);
 // What a relay row appends to the function text of an input that is not

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QValidator>
 
 #include <cmath>
@@ -15,16 +14,32 @@ namespace pagekit {
 
 namespace {
 
-// Accepts what may become a number while typing: a sign, digits and, for a
-// decimal box, one decimal separator of the user's locale (or a point).
-QRegularExpression typingPattern(int decimals)
+// Whether a text may become a number while typing: an optional minus sign,
+// digits 0 to 9 and, for a decimal box, one decimal separator of the user's locale
+// (or a point) with at most the box's decimals after it. Checked by hand:
+// the filter asks once per character, every time a box's text is set.
+bool mayBecomeNumber(QStringView text, QStringView separator, int decimals)
 {
+    qsizetype i = 0;
+    const auto digitsFrom = [&](qsizetype most) {
+        for (qsizetype n = 0; n < most && i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++n)
+            ++i;
+    };
+    if (i < text.size() && text[i] == u'-')
+        ++i;
+    digitsFrom(text.size());
+    if (i == text.size())
+        return true;
     if (decimals <= 0)
-        return QRegularExpression(QStringLiteral("^-?\\d*$"));
-    // An alternation, not a class: "[.." would open a POSIX collating
-    // element, which the expression engine refuses.
-    const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
-    return QRegularExpression(QStringLiteral("^-?\\d*((?:\\.|%1)\\d{0,%2})?$").arg(separator).arg(decimals));
+        return false;
+    if (text[i] == u'.')
+        ++i;
+    else if (!separator.isEmpty() && text.sliced(i).startsWith(separator))
+        i += separator.size();
+    else
+        return false;
+    digitsFrom(decimals);
+    return i == text.size();
 }
 
 // Keeps of a text what may become a number, character by character, so
@@ -33,7 +48,10 @@ QRegularExpression typingPattern(int decimals)
 // selected number leaves the number.
 class TypingFilter : public QValidator {
 public:
-    TypingFilter(int decimals, QObject *parent) : QValidator(parent), m_pattern(typingPattern(decimals)) {}
+    TypingFilter(int decimals, QObject *parent)
+        : QValidator(parent), m_decimals(decimals), m_separator(QLocale().decimalPoint())
+    {
+    }
 
     State validate(QString &input, int &position) const override
     {
@@ -41,7 +59,7 @@ public:
         int keptBeforeCursor = 0;
         for (qsizetype i = 0; i < input.size(); ++i) {
             const QString tried = kept + input.at(i);
-            if (!m_pattern.match(tried).hasMatch())
+            if (!mayBecomeNumber(tried, m_separator, m_decimals))
                 continue;
             kept = tried;
             if (i < position)
@@ -56,7 +74,8 @@ public:
     }
 
 private:
-    QRegularExpression m_pattern;
+    int m_decimals;
+    QString m_separator;
 };
 
 } // namespace

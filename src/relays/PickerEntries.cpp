@@ -1,6 +1,7 @@
 #include "PickerEntries.h"
 
 #include "RelayFunctionCode.h"
+#include "SpeedRelayText.h"
 #include "common/CodeWords.h"
 #include "setup/MemberTable.h"
 
@@ -95,8 +96,8 @@ void addSpeedRelays(QList<PickerEntry> &entries, const setup::Setup &project)
     for (const setup::SpeedRelayView relay : project.speedRelays()) {
         if (!relay.InUse())
             continue;
-        PickerEntry entry{keyOf('S', relay.FunctionCode()),
-                          cw::speedRelayFunctionText(relay.Number(), relay.Speed()), image::kRelay};
+        PickerEntry entry{keyOf('S', relay.FunctionCode()), speedRelayText(relay.Number(), relay.Speed()),
+                          image::kRelay};
         if (!setup::withinLimits(speed, setup::Value(qint64(relay.Speed()))))
             entry.warning = setup::rangeText(speed);
         entries.append(entry);

@@ -1,6 +1,7 @@
 #include "RelayRowBuilder.h"
 
 #include "RelayFunctionCode.h"
+#include "SpeedRelayText.h"
 #include "common/CodeWords.h"
 #include "common/Messages.h"
 
@@ -76,7 +77,7 @@ QString refreshSpeedRelay(RelayRow &row, const setup::SpeedRelayView &relay, int
         row.image = image::kRelayOff;
         row.tag = QLatin1String(kNotActiveTag);
     } else {
-        row.function = cw::speedRelayFunctionText(number, relay.Speed());
+        row.function = speedRelayText(number, relay.Speed());
         row.red = false;
         row.image = image::kRelay;
     }

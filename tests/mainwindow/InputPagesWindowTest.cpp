@@ -67,7 +67,10 @@ protected:
             if (longest < 0 || signal->itemText(i).size() > signal->itemText(longest).size())
                 longest = i;
         ASSERT_GE(longest, 0) << "the catalogue lists no signal";
+        // Chosen as the user chooses, so that the input holds it and the
+        // page shows it when it comes into view.
         signal->setCurrentIndex(longest);
+        emit signal->activated(longest);
     }
     // The details get what they need at least, and the list shows a
     // description of ordinary length whole.

@@ -2,6 +2,7 @@
 
 #include "inputs/RunSignals.h"
 
+#include "common/ui/ListControls.h"
 #include "common/ui/StateIcons.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
@@ -40,8 +41,12 @@ RunSignalListController::RunSignalListController(QTreeWidget &list, QLabel &capt
     m_list.setColumnCount(2);
     m_list.setHeaderLabels({QStringLiteral("Channel"), QStringLiteral("Description")});
     m_list.setRootIsDecorated(false);
+    // Every row holds a check box, an icon and a line of text: one height,
+    // so the list need not measure each row to lay them out.
+    m_list.setUniformRowHeights(true);
     m_list.setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The channel column is fitted to its rows on each new fill.
+    common::ui::fitColumnToRows(&m_list, 0);
     connect(&m_list, &QTreeWidget::itemChanged, this, &RunSignalListController::onItemChanged);
     connect(&m_list, &QTreeWidget::itemDoubleClicked, this, &RunSignalListController::onDoubleClicked);
 }
@@ -56,20 +61,44 @@ RunSignalListController &RunSignalListController::of(QTreeWidget &list, QLabel &
 
 void RunSignalListController::fillRunSignalList()
 {
-    // A new row's check box shows its input's member as it is: its change
-    // event stores nothing (takeTick).
-    m_list.clear();
-    if (!m_host.state().hasSetup())
+    if (!m_host.state().hasSetup()) {
+        m_list.clear();
         return;
-    for (const RunSignalRow &in : runSignalRows(m_host.state().setup())) {
-        auto *row = new QTreeWidgetItem({in.text, in.description});
-        row->setData(0, kKeyRole, in.key);
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(0, in.ticked ? Qt::Checked : Qt::Unchecked);
-        setRowIcon(row, in.icon);
-        m_list.addTopLevelItem(row);
+    }
+    // The page fills the list on every view: rows that show their inputs as
+    // they are stay, sparing the list a new layout and its column a new
+    // measure of every row.
+    const QList<RunSignalRow> rows = runSignalRows(m_host.state().setup());
+    if (!showsRows(rows)) {
+        // A new row's check box shows its input's member as it is: its
+        // change event stores nothing (takeTick).
+        m_list.clear();
+        for (const RunSignalRow &in : rows) {
+            auto *row = new QTreeWidgetItem({in.text, in.description});
+            row->setData(0, kKeyRole, in.key);
+            row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+            row->setCheckState(0, in.ticked ? Qt::Checked : Qt::Unchecked);
+            setRowIcon(row, in.icon);
+            m_list.addTopLevelItem(row);
+        }
+        common::ui::fitColumnToRows(&m_list, 0);
     }
     updateRunSignalCaption(true);
+}
+
+bool RunSignalListController::showsRows(const QList<RunSignalRow> &rows) const
+{
+    if (m_list.topLevelItemCount() != rows.size())
+        return false;
+    for (int i = 0; i < rows.size(); ++i) {
+        const RunSignalRow &in = rows[i];
+        const QTreeWidgetItem *row = m_list.topLevelItem(i);
+        if (row->data(0, kKeyRole).toString() != in.key || row->text(0) != in.text ||
+            row->text(1) != in.description || (row->checkState(0) == Qt::Checked) != in.ticked ||
+            row->data(0, kIconRole).toInt() != in.icon)
+            return false;
+    }
+    return true;
 }
 
 void RunSignalListController::updateRunSignalCaption(bool scroll)

@@ -9,6 +9,9 @@
 // The Speed Sensor page owns a list and a caption and rebuilds them through
 // fillRunSignalList (install it as that page's RUN signal fill).
 
+#include "inputs/RunSignals.h"
+
+#include <QList>
 #include <QObject>
 
 class QLabel;
@@ -40,6 +43,8 @@ public:
     void updateRunSignalCaption(bool scroll);
 
 private:
+    // Whether the list shows these rows as they are, ticks and icons too.
+    bool showsRows(const QList<RunSignalRow> &rows) const;
     void onItemChanged(QTreeWidgetItem *row, int column);
     void onDoubleClicked(QTreeWidgetItem *row);
     void takeTick(QTreeWidgetItem *row);

@@ -5,12 +5,14 @@
 
 #include "AccessKeys.h"
 #include "WidgetScreenshots.h"
+#include "relays/RelayFunctionCode.h"
 #include "relays/ui/RelayPickerDialog.h"
 
 #include <QApplication>
 #include <QTest>
 
 using relays::rows::Card;
+using relays::rows::speedRelayCode;
 
 namespace {
 
@@ -49,6 +51,15 @@ TEST_F(RelaysScreenshot, RelaysPageAndPicker)
     picker.initEntries(s, 206);
     picker.adjustSize();
     testenv::saveScreenshots(&picker, QStringLiteral("relay-picker"));
+
+    // A speed relay whose speed the unit cannot take, on view: marked, and
+    // its range named under the list.
+    auto tooFast = s.speedRelays().item(1);
+    ASSERT_TRUE(tooFast);
+    ASSERT_TRUE(tooFast->SetInUse(true) && tooFast->SetSpeed(7000));
+    picker.initEntries(s, speedRelayCode(1));
+    picker.adjustSize();
+    testenv::saveScreenshots(&picker, QStringLiteral("relay-picker-marked"));
 }
 
 using RelaysPageLayout = RelaysPageFixture;

@@ -94,6 +94,16 @@ TEST_F(ReportMemberRows, PrintEveryNumberAndUnitAsTheMemberFunctionWritesThem)
              ASSERT_TRUE(relay->SetInUse(true));
              ASSERT_TRUE(relay->SetSpeed(int(v)));
          }},
+        {"SpeedRelayFunction", "Relays - Optional Relay Card XR-4, XR-9|", "1|Speed Relay 1, %1 %2",
+         describe(SpeedRelayMember::Speed), 6500, plain,
+         [](setup::Setup &s, double v) {
+             auto relay = s.speedRelays().item(1);
+             ASSERT_TRUE(relay->SetInUse(true));
+             ASSERT_TRUE(relay->SetSpeed(int(v)));
+             auto entry = s.relayCardRelays().item(1);
+             ASSERT_TRUE(entry->SetFunctionCode(74));
+             ASSERT_TRUE(entry->SetInUse(true));
+         }},
         {"StartBattery", "Battery||", "Start Battery Voltage|%1|V",
          describe(BatteryMember::StartBatteryVoltage), double(12.5f), general,
          [](setup::Setup &s, double v) { ASSERT_TRUE(s.batterySettings().SetStartBatteryVoltage(float(v))); }},
