@@ -10,8 +10,10 @@
 #include "pagekit/ProgramState.h"
 #include "pagekit/Subsystem.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
@@ -196,6 +198,8 @@ private:
     QTimer *m_pageBuilder = nullptr;
     bool m_stateIconsDrawn = false;
 
+    // The menu's items by key, for menuItem.
+    QHash<QString, QPointer<QAction>> m_menuItems;
     QToolBar *m_toolbar = nullptr;
     TabBar *m_tabBar = nullptr;
     QStackedWidget *m_pageStack = nullptr;

@@ -78,6 +78,11 @@ QAction *MainWindow::menuItem(const QString &key) const
 {
     if (key.isEmpty())
         return nullptr;
+    // The menu's own items first: they come first among the window's
+    // actions, so the index answers as the search below would, without
+    // walking every widget of the window.
+    if (const QAction *item = m_menuItems.value(key))
+        return const_cast<QAction *>(item);
     const auto actions = findChildren<QAction *>();
     for (QAction *a : actions)
         if (a->objectName() == key)
@@ -120,6 +125,8 @@ void MainWindow::buildMenu()
             connect(action, &QAction::triggered, this, [this, key] { runCommand(key); });
         }
         action->setObjectName(item.key);
+        if (!item.key.isEmpty() && !m_menuItems.contains(item.key))
+            m_menuItems.insert(item.key, action);
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);
     }

@@ -46,6 +46,10 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
     auto *details = new QWidget(this);
     inputType = new QComboBox(details);
     signal = new SignalCombo(details);
+    // Beside the input type in a small window the list shows the start of a
+    // name (its entries drop down whole), so that the input list beside the
+    // form shows its descriptions whole.
+    signal->setMinimumContentsLength(21);
     description = new QLineEdit(details);
     description->setToolTip(QStringLiteral("Text that appears in the Alarm List"));
     sensorMin = numberBox<pagekit::DecimalBox>(details, QStringLiteral("-3275.0"));
@@ -88,6 +92,16 @@ AnalogDetailForm::AnalogDetailForm(QWidget *parent) : QWidget(parent)
         label = new QLabel(details);
     for (auto &label : m_setpointUnits)
         label = new QLabel(details);
+    // Words after a box that change with the input keep the room of the
+    // longest one they show, so that no input on view moves the form.
+    // (A typed unit has at most four characters.)
+    const int unitRoom = m_limitUnits[0]->fontMetrics().averageCharWidth() * 4;
+    for (QLabel *label : m_limitUnits)
+        label->setMinimumWidth(unitRoom);
+    for (QLabel *label : m_setpointUnits)
+        label->setMinimumWidth(unitRoom + label->fontMetrics().horizontalAdvance(QStringLiteral(" at")));
+    for (QLabel *label : {alarmDelayUnit, initialDelayUnit})
+        label->setMinimumWidth(label->sizeHint().width());
     rpmGraph = new RpmGraph(details);
     rpmGraph->setToolTip(QStringLiteral("Doubleclick to zoom"));
     for (auto *box : setpoint)

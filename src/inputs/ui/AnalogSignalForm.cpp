@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace inputs::ui {
 
 AnalogSignalForm::AnalogSignalForm(AnalogDetailForm &form, AnalogPanels &panels, pagekit::PageHost &host,
@@ -80,6 +82,9 @@ void AnalogSignalForm::fillInputTypes(int kind, bool selectFirst)
         combo->currentIndex() >= 0 ? std::optional<int>(combo->currentData().toInt()) : std::nullopt;
     m_types = *types;
     fillCodedCombo(combo, m_types, positionAfterReload(m_types, remembered, selectFirst));
+    // The list keeps the width of the longest list it held (the first
+    // channel's), so that another channel's shorter list moves nothing.
+    combo->setMinimumWidth(std::max(combo->minimumWidth(), combo->sizeHint().width()));
 }
 
 void AnalogSignalForm::fillInputTypesOf(int channel)
@@ -155,6 +160,10 @@ void AnalogSignalForm::clear()
     f.setUnitCaptions(QString());
     if (const int position = positionOfType(Current4To20mA); position >= 0)
         f.inputType->setCurrentIndex(position);
+    // The controls of the type shown, not those of the input shown before.
+    applyInputTypeControls(f.inputType->currentIndex() >= 0 ? f.inputType->currentData().toInt()
+                                                            : int(Current4To20mA),
+                           NoAction);
     f.signal->setCurrentIndex(-1);
 }
 

@@ -18,7 +18,7 @@ constexpr double kCurveWidth = 2;
 RpmGraph::RpmGraph(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setMinimumSize(160, 90);
+    setMinimumSize(136, 90);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }
