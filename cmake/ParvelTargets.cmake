@@ -57,6 +57,12 @@ endfunction()
 function(parvel_unity target)
   if(PARVEL_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PARVEL_UNITY_BATCH_SIZE})
+    # In a batch each file is an included file, so GCC takes a test fixture in
+    # a file's anonymous namespace as a header's type leaking into another
+    # unit. Compiled alone the same code is fine.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 

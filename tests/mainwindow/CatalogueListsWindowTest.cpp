@@ -59,7 +59,7 @@ TEST(CatalogueListsInTheWindow, EngineBusEntriesStayOnceThroughNewSetups)
     for (int i = 0; i < 3; ++i)
         program.window().runCommand(QStringLiteral("FileNew"));
 
-    for (const QString text : {QStringLiteral("Read From J1939"), QStringLiteral("Read From J1587")}) {
+    for (const QString &text : {QStringLiteral("Read From J1939"), QStringLiteral("Read From J1587")}) {
         const QList<QComboBox *> battery = listsHolding(program.window(), pagekit::Battery, text);
         ASSERT_EQ(battery.size(), 1) << text.toStdString();
         EXPECT_EQ(entriesWithText(battery[0], text), 1);

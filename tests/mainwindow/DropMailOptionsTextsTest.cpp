@@ -91,7 +91,7 @@ TEST_F(DropMailOptionsTexts, FolderQuestionNamesTheFolder)
     } store;
     answer = common::messages::No;
     const QString folder = testenv::makeTempDir() + "/missing";
-    mainwindow::OptionsApplier(store, {}).apply({0, {false, "", true, folder}, std::nullopt});
+    mainwindow::OptionsApplier(store, {}).apply({0, {false, "", true, folder}, std::nullopt, {}});
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0], "The folder " + folder + "/ does not exist. Do you want to create it?");
 }

@@ -132,8 +132,9 @@ TEST_F(KeyboardWindow, TabRunsThroughEveryPageFromTopLeftToBottomRightAndReaches
                 << ") to " << controlName(visited[i]) << " at (" << b.x() << ", " << b.y() << ")";
         }
         for (QWidget *w : page->findChildren<QWidget *>())
-            if (isTabStop(w))
+            if (isTabStop(w)) {
                 EXPECT_TRUE(visited.contains(w)) << "Tab never reaches " << controlName(w);
+            }
     }
 }
 

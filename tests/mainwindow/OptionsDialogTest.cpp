@@ -103,7 +103,7 @@ TEST(OptionsApply, StoresEverythingOrNothing)
         QMap<QString, QString> after;
     } cases[] = {
         {"everything stored, save folder gets its separator",
-         {1, {true, "/typed/open", true, existing}, 5},
+         {1, {true, "/typed/open", true, existing}, 5, {}},
          common::messages::Yes,
          true,
          {},
@@ -114,25 +114,25 @@ TEST(OptionsApply, StoresEverythingOrNothing)
                {"FileSaveLocation", existing + "/"},
                {"FileSaveLocationAlways", "1"}})},
         {"port page not shown keeps the port",
-         {0, {false, "", false, ""}, std::nullopt},
+         {0, {false, "", false, ""}, std::nullopt, {}},
          common::messages::Yes,
          true,
          {},
          with({{"FileSaveLocation", ""}, {"FileSaveLocationAlways", "0"}})},
         {"emptied save box clears both save values",
-         {0, {false, "/old/open", true, ""}, std::nullopt},
+         {0, {false, "/old/open", true, ""}, std::nullopt, {}},
          common::messages::Yes,
          true,
          {},
          with({{"FileSaveLocation", ""}, {"FileSaveLocationAlways", "0"}})},
         {"unchecked save box stores only its state",
-         {0, {false, "", false, "/missing/typed"}, std::nullopt},
+         {0, {false, "", false, "/missing/typed"}, std::nullopt, {}},
          common::messages::Yes,
          true,
          {},
          before},
         {"missing save folder created on yes",
-         {1, {false, "", true, creatable}, 3},
+         {1, {false, "", true, creatable}, 3, {}},
          common::messages::Yes,
          true,
          {{95, {creatable + "/"}}},
@@ -141,13 +141,13 @@ TEST(OptionsApply, StoresEverythingOrNothing)
                {"FileSaveLocation", creatable + "/"},
                {"FileSaveLocationAlways", "1"}})},
         {"no to creating stores nothing",
-         {1, {true, "/typed/open", true, scratch + "/declined"}, 7},
+         {1, {true, "/typed/open", true, scratch + "/declined"}, 7, {}},
          common::messages::No,
          false,
          {{95, {scratch + "/declined/"}}},
          before},
         {"folder that cannot be created stores nothing",
-         {1, {true, "/typed/open", true, uncreatable}, 7},
+         {1, {true, "/typed/open", true, uncreatable}, 7, {}},
          common::messages::Yes,
          false,
          {{95, {uncreatable + "/"}}, {96, {uncreatable + "/"}}},
@@ -179,7 +179,7 @@ TEST(OptionsApply, ProgramStoreReceivesTheOptions)
     const QString save = testenv::makeTempDir();
     mainwindow::ProgramOptionsSettings store;
     const mainwindow::OptionsApplyResult result =
-        mainwindow::OptionsApplier(store, {}).apply({1, {true, open, true, save}, std::optional<int>(4)});
+        mainwindow::OptionsApplier(store, {}).apply({1, {true, open, true, save}, std::optional<int>(4), {}});
     ASSERT_TRUE(result.stored);
     EXPECT_EQ(common::registry::getProgramMode(), 1);
     EXPECT_EQ(common::registry::getCommPort(), 4);

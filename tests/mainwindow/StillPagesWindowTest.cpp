@@ -94,11 +94,12 @@ TEST_F(StillPages, PickingAnotherKindOfRowMovesNoControlThatStaysOnView)
                 }
                 for (const auto &[control, y] : now) {
                     const auto before = first.find(control);
-                    if (before != first.end())
+                    if (before != first.end()) {
                         EXPECT_EQ(y, before->second)
                             << control->metaObject()->className() << " "
                             << control->objectName().toStdString() << " moves when row " << i + 1 << " of "
                             << list->accessibleName().toStdString() << " is picked";
+                    }
                 }
             }
         }

@@ -211,7 +211,7 @@ TEST(DecimalBox, TakesTypedDecimalsWithEitherSeparator)
         pagekit::DecimalBox box;
         const QValidator *validator = box.validator();
         ASSERT_TRUE(validator);
-        for (const QString typed :
+        for (const QString &typed :
              {QStringLiteral("-12.5"), QStringLiteral("3") + locale.decimalPoint() + "2"}) {
             QString text = typed;
             int position = 0;

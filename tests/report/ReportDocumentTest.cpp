@@ -383,8 +383,9 @@ TEST(ReportDocument, RowsThatDoNotFitContinueOnANewPageWithItsFrame)
         const ReportPage &page = d.doc.pages().at(p);
         EXPECT_EQ(page.footer, (QStringList{"Owner", "", QStringLiteral("Page %1").arg(p + 1)}));
         for (const PageItem &item : page.items)
-            if (item.kind == PageItem::Kind::Text && item.text.startsWith("Row"))
+            if (item.kind == PageItem::Kind::Text && item.text.startsWith("Row")) {
                 EXPECT_LE(item.y + item.h, 4000 - 500);
+            }
     }
     // The second page's rows start below the handler's move.
     const PageItem *first = textItem(d.doc.pages().at(1), "Row");

@@ -64,14 +64,17 @@ TEST_P(MemberMeaning, DefaultsFitTheKindTheRangeAndTheLimits)
     }
     for (int i = 0; i < m.count; ++i) {
         const double raw = d.values[std::size_t(std::min(i, std::max(d.count - 1, 0)))];
-        if (m.kind == Kind::Bool)
+        if (m.kind == Kind::Bool) {
             EXPECT_TRUE(raw == 0 || raw == 1) << "index " << i;
-        if (isWholeNumber(m.kind))
+        }
+        if (isWholeNumber(m.kind)) {
             EXPECT_EQ(raw, std::trunc(raw)) << "index " << i;
+        }
         const Value v = defaultValue(m, i);
         EXPECT_EQ(checkValue(m, v), QString()) << "index " << i;
-        if (!samples::defaultBelowLimitsOnPurpose(*GetParam().group, m))
+        if (!samples::defaultBelowLimitsOnPurpose(*GetParam().group, m)) {
             EXPECT_TRUE(withinLimits(m, v)) << "index " << i << ": " << samples::show(v);
+        }
     }
 }
 
@@ -101,8 +104,9 @@ TEST_P(MemberMeaning, UnitScaleAndStepBelongToNumbers)
         EXPECT_EQ(m.scale, 1);
         EXPECT_EQ(m.step, 0);
     }
-    if (isWholeNumber(m.kind) && m.step > 0)
+    if (isWholeNumber(m.kind) && m.step > 0) {
         EXPECT_EQ(m.step, std::trunc(m.step)) << "a whole-number member steps by whole numbers";
+    }
 }
 
 TEST_P(MemberMeaning, CodeTextsBelongToWholeNumbersAndCoverTheirCodes)
@@ -115,8 +119,9 @@ TEST_P(MemberMeaning, CodeTextsBelongToWholeNumbersAndCoverTheirCodes)
     EXPECT_EQ(m.step, 0) << "a coded value is chosen from a list, not typed";
     EXPECT_GT(t.first, 0);
     EXPECT_LE(t.first, t.last);
-    if (t.form == CodeTexts::Form::ByCode)
+    if (t.form == CodeTexts::Form::ByCode) {
         EXPECT_EQ(t.last - t.first, maximumOf(m) - minimumOf(m)) << "one text id for every code";
+    }
 }
 
 std::string memberName(const ::testing::TestParamInfo<MemberRef> &info)

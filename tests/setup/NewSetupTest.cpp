@@ -75,8 +75,9 @@ TEST(NewSetup, EveryValueOfEveryItemFitsItsMemberAndThePagesLimits)
         d, d, [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &v, const Value &) {
             const std::string label = memberLabel(g, n, m, i).toStdString();
             EXPECT_EQ(checkValue(m, v), QString()) << label;
-            if (!samples::defaultBelowLimitsOnPurpose(g, m))
+            if (!samples::defaultBelowLimitsOnPurpose(g, m)) {
                 EXPECT_TRUE(withinLimits(m, v)) << label << " " << samples::show(v);
+            }
         });
 }
 
@@ -101,8 +102,9 @@ TEST(NewSetup, ItsDefaultsSurviveTheUnitImage)
     samples::forEachMember(
         made.data(), decoded.data(),
         [](const GroupDesc &g, int n, const MemberDesc &m, int i, const Value &expected, const Value &got) {
-            if (m.inImage() && m.area != Area::Fw652)
+            if (m.inImage() && m.area != Area::Fw652) {
                 EXPECT_EQ(got, expected) << memberLabel(g, n, m, i).toStdString();
+            }
         });
 }
 
