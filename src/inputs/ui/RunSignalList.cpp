@@ -41,6 +41,9 @@ RunSignalListController::RunSignalListController(QTreeWidget &list, QLabel &capt
     m_list.setColumnCount(2);
     m_list.setHeaderLabels({QStringLiteral("Channel"), QStringLiteral("Description")});
     m_list.setRootIsDecorated(false);
+    // Every row holds a check box, an icon and a line of text: one height,
+    // so the list need not measure each row to lay them out.
+    m_list.setUniformRowHeights(true);
     m_list.setSelectionMode(QAbstractItemView::SingleSelection);
     // The channel column is fitted to its rows on each new fill.
     common::ui::fitColumnToRows(&m_list, 0);
