@@ -5,6 +5,7 @@
 #include "common/FileReplace.h"
 #include "common/RegularFile.h"
 #include "common/Windows1252.h"
+#include "setup/UnitText.h"
 
 #include <QFileInfo>
 
@@ -56,8 +57,8 @@ TemplateLoad parseTemplate(const QByteArray &bytes)
         if (line.size() > kLineWidth)
             return load;
     }
-    const std::optional<QString> shownHeader = unitText(header);
-    const std::optional<QString> shownLines = unitText(lines.join(QString()));
+    const std::optional<QString> shownHeader = setup::unittext::filtered(header);
+    const std::optional<QString> shownLines = setup::unittext::filtered(lines.join(QString()));
     if (!shownHeader || !shownLines) {
         load.unshownCharacter = refusedCharacterWords(shownHeader ? lines.join(QString()) : header);
         return load;

@@ -10,6 +10,7 @@
 #include "setup/Member.h"
 #include "setup/MemberTable.h"
 #include "setup/Setup.h"
+#include "setup/UnitText.h"
 
 #include <QStringConverter>
 
@@ -113,7 +114,7 @@ std::optional<FileFailure> readAlarm(const pugi::xml_node &node, int position, I
         return f;
     // A typed text reaches the setup only through the unit's filter; a
     // file's text too, or not at all.
-    const std::optional<QString> shown = unitText(raw);
+    const std::optional<QString> shown = setup::unittext::filtered(raw);
     if (!shown)
         return failure(kInvalidValue,
                        QStringLiteral("Alarm %1: the text holds %2, which the unit cannot show.")

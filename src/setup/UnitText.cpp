@@ -41,4 +41,23 @@ QString decode(const QByteArray &bytes)
     return common::unitTextToWindows(common::fromWindows1252(nul < 0 ? bytes : bytes.left(nul)));
 }
 
+std::optional<QString> filtered(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar typed : text) {
+        const int code = common::charToWindows1252(typed);
+        // Backspace and Enter are keys, not characters of a text.
+        const int passed = code == 8 || code == 13 || code < 0 ? 0 : common::unitTextKey(code);
+        if (passed == 0)
+            return std::nullopt;
+        shown.append(common::windows1252ToChar(static_cast<std::uint8_t>(passed)));
+    }
+    // What the setup takes into the unit's texts has the last word, so that
+    // a text the filter passed is never refused when it is stored.
+    if (!encodable(shown))
+        return std::nullopt;
+    return shown;
+}
+
 } // namespace setup::unittext

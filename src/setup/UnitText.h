@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace setup::unittext {
 
 // True when every character of the text has a byte in the code page.
@@ -19,5 +21,11 @@ QByteArray encode(const QString &text);
 
 // The text of the bytes up to the first NUL.
 QString decode(const QByteArray &bytes);
+
+// The text with each character as the unit's key filter passes it ("ø"
+// becomes "ö"); none when the filter refuses one of them. Typing, pasting
+// and every imported text go through it, so that no text reaches the setup
+// that the unit cannot show.
+std::optional<QString> filtered(const QString &text);
 
 } // namespace setup::unittext

@@ -1,7 +1,7 @@
 // The Analog page inside the whole program window, driven with the mouse
 // and the keyboard: a cleared input's row, an engine-bus input without a
-// signal shown after one with a signal, and typed units the unit cannot
-// show.
+// signal shown after one with a signal, typed units the unit cannot show,
+// and a form that keeps still beside a list that shows its descriptions.
 #include "JoinedSubsystems.h"
 #include "PageWindow.h"
 
@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,6 +44,11 @@ protected:
             auto in = *project.analogInputs().item(channel);
             ASSERT_TRUE(in.SetActive(true) && in.SetDescription(QStringLiteral("Coolant temperature")));
         }
+        auto sensor = *project.analogInputs().item(3);
+        ASSERT_TRUE(sensor.SetAction(inputs::WarningAndAlarm) && sensor.SetUnits(QStringLiteral("C")));
+        auto rpmDependent = *project.analogInputs().item(7);
+        ASSERT_TRUE(rpmDependent.SetActive(true) && rpmDependent.SetAction(inputs::RpmDependentAlarm) &&
+                    rpmDependent.SetUnits(QStringLiteral("Bar")));
         ASSERT_TRUE(shown.showSetup(project));
         window().resize(1000, 700);
         window().show();
@@ -141,6 +147,29 @@ TEST_F(AnalogPageInTheWindow, TypedOrPastedUnitsTheUnitCannotShowAreRefusedAndTh
     EXPECT_EQ(input(3).Units(), "m3x");
     EXPECT_EQ(units->text(), "m3x");
     EXPECT_TRUE(statusText().contains(QStringLiteral("cannot show"))) << qPrintable(statusText());
+}
+
+TEST_F(AnalogPageInTheWindow, TheFormKeepsStillBesideDescriptionsShownWholeWhateverInputIsOnView)
+{
+    const QModelIndex description = list()->model()->index(list()->indexOfTopLevelItem(list()->row(3)), 2);
+    const auto shownWhole = [&] {
+        const int margin = list()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list()) + 1;
+        const QString text = description.data().toString();
+        const int room = list()->visualRect(description).width() - 2 * margin;
+        return list()->fontMetrics().elidedText(text, Qt::ElideRight, room) == text;
+    };
+    int formLeft = -1;
+    // A terminal input with limits, an RPM-dependent one, an engine-bus one,
+    // one without a signal, an empty one.
+    for (const int channel : {3, 7, 12, 13, 1}) {
+        SCOPED_TRACE(channel);
+        clickChannel(channel);
+        const int left = form().mapTo(&window(), QPoint()).x();
+        if (formLeft < 0)
+            formLeft = left;
+        EXPECT_EQ(left, formLeft) << "the form moves with the input on view";
+        EXPECT_TRUE(shownWhole()) << "the list elides " << qPrintable(description.data().toString());
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "InputList.h"
 #include "InputListPanel.h"
 #include "PageFrame.h"
+#include "RpmGraph.h"
 
 #include "inputs/AnalogInputRules.h"
 #include "inputs/ChannelLayout.h"
@@ -20,6 +21,7 @@
 #include "common/ui/StateIcons.h"
 #include "pagekit/ItemBinder.h"
 #include "pagekit/Notifications.h"
+#include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
 #include "setup/Setup.h"

@@ -14,6 +14,7 @@
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "pagekit/UnitTextValidator.h"
 #include "setup/Setup.h"
 
 #include <QCheckBox>
@@ -35,6 +36,9 @@ SwitchDetailEdits::SwitchDetailEdits(pagekit::PageHost &host, SwitchDetailForm &
     : m_host(host), m_form(form), m_items(items), m_signals(signalList)
 {
     connect(form.signal, &QComboBox::activated, this, &SwitchDetailEdits::onSignalChosen);
+    // Pasted text goes through the unit's filter as typed text does.
+    form.description->setValidator(new pagekit::UnitTextValidator(form.description));
+    connect(form.description, &QLineEdit::inputRejected, this, [this] { m_host.beep(); });
     for (QObject *watched : {static_cast<QObject *>(form.delay), static_cast<QObject *>(form.initialDelay),
                              static_cast<QObject *>(form.description), static_cast<QObject *>(form.comments)})
         watched->installEventFilter(this);

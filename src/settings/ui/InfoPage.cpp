@@ -3,6 +3,7 @@
 #include "InfoPageEditor.h"
 #include "UnitTextInput.h"
 #include "pagekit/Page.h"
+#include "pagekit/UnitTextValidator.h"
 #include "settings/InfoTemplate.h"
 
 #include "common/DialogFolders.h"
@@ -93,7 +94,7 @@ void InfoPage::buildForm()
     layout->addStretch(1);
 
     for (QLineEdit *box : {f.name, f.rest}) {
-        box->setValidator(new UnitTextValidator(box));
+        box->setValidator(new pagekit::UnitTextValidator(box));
         selectAllOnFocus(box);
         connect(box, &QLineEdit::inputRejected, this, [this] { m_host.beep(); });
         connect(box, &QLineEdit::textEdited, this, &InfoPage::storeInfoText);

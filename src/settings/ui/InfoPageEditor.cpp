@@ -1,7 +1,7 @@
 #include "InfoPageEditor.h"
 
-#include "UnitTextInput.h"
 #include "settings/InfoTemplate.h"
+#include "setup/UnitText.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -20,7 +20,7 @@ bool fitsWindow(const QString &plain)
     if (lines.size() > infowindow::kMaxLines)
         return false;
     for (const QString &line : lines) {
-        if (line.size() > infowindow::kLineWidth || !unitText(line))
+        if (line.size() > infowindow::kLineWidth || !setup::unittext::filtered(line))
             return false;
     }
     return true;
@@ -76,7 +76,7 @@ void InfoPageEditor::refuse()
 
 void InfoPageEditor::insertFiltered(const QString &text)
 {
-    const std::optional<QString> shown = unitText(text);
+    const std::optional<QString> shown = setup::unittext::filtered(text);
     if (!shown) {
         refuse();
         return;
@@ -105,7 +105,7 @@ void InfoPageEditor::insertFromMimeData(const QMimeData *source)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList parts = text.split(QLatin1Char('\n'));
     for (QString &part : parts) {
-        const std::optional<QString> shown = unitText(part);
+        const std::optional<QString> shown = setup::unittext::filtered(part);
         if (!shown) {
             refuse();
             return;

@@ -4,6 +4,7 @@
 #include "MemberBindings.h"
 #include "UnitTextInput.h"
 #include "pagekit/Page.h"
+#include "pagekit/UnitTextValidator.h"
 
 #include "common/Messages.h"
 #include "common/TextFields.h"
@@ -88,7 +89,7 @@ void ServicePage::buildForm()
         // Room for a text of average letters as long as the unit shows; the
         // hours beside it must stay whole too at the smallest window.
         in.text->setMinimumWidth(in.text->fontMetrics().averageCharWidth() * textWidth);
-        in.text->setValidator(new UnitTextValidator(in.text));
+        in.text->setValidator(new pagekit::UnitTextValidator(in.text));
         selectAllOnFocus(in.text);
         auto *textLabel = new QLabel(QStringLiteral("Service notification text"), in.details);
         textLabel->setBuddy(in.text);

@@ -3,6 +3,7 @@
 #include "DialogNumbers.h"
 #include "NumberBoxWidth.h"
 #include "UnitTextInput.h"
+#include "pagekit/UnitTextValidator.h"
 
 #include "pagekit/NumberBox.h"
 #include "settings/SpnAlarmTable.h"
@@ -58,7 +59,7 @@ void SpnEditDialog::buildForm()
     f.text = new QLineEdit(this);
     f.text->setMaxLength(textWidth());
     f.text->setToolTip(QStringLiteral("Text that appears in the Alarm List"));
-    f.text->setValidator(new UnitTextValidator(f.text));
+    f.text->setValidator(new pagekit::UnitTextValidator(f.text));
     f.text->setMinimumWidth(f.text->fontMetrics().horizontalAdvance(QString(textWidth(), QLatin1Char('x'))));
     f.note = new QLabel(this);
     f.note->setWordWrap(true);

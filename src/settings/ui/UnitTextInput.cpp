@@ -1,23 +1,8 @@
 #include "UnitTextInput.h"
 
-#include "settings/UnitTextFilter.h"
-
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
-
-namespace settings::ui {
-
-QValidator::State UnitTextValidator::validate(QString &input, int &) const
-{
-    const std::optional<QString> shown = unitText(input);
-    if (!shown)
-        return Invalid;
-    input = *shown;
-    return Acceptable;
-}
-
-} // namespace settings::ui
 
 namespace settings::ui {
 

@@ -17,7 +17,9 @@
 #include "pagekit/NumberBox.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,6 +274,20 @@ TEST_F(SwitchPage, DescriptionTakesOnlyWhatTheUnitShows)
         QCoreApplication::sendEvent(form().description, &press);
     }
     EXPECT_EQ(input(1).Description(), QString::fromUtf8("Tank ö"));
+}
+
+TEST_F(SwitchPage, PastedDescriptionGoesThroughTheUnitFilter)
+{
+    activate(1);
+    form().description->setFocus();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Bjørn"));
+    QTest::keyClick(form().description, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(input(1).Description(), QString::fromUtf8("Björn"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(" 5 €"));
+    QTest::keyClick(form().description, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(input(1).Description(), QString::fromUtf8("Björn"));
+    EXPECT_EQ(form().description->text(), input(1).Description());
+    EXPECT_EQ(host.beeps, 1);
 }
 
 TEST_F(SwitchPage, KeysAndDoubleClickWithoutASelectedRowChangeNothing)
