@@ -174,7 +174,7 @@ private:
     void buildNextPageWhenIdle();
     bool dropUnshownSetup(int step, const QString &reason);
     QSet<QChar> windowAccessKeys() const;
-    void onTabBarClicked();
+    void onTabChosen();
     void buildStatusPanels();
     void onStatusPanelClicked(const QString &key);
     void onModePanelClicked();
@@ -207,9 +207,6 @@ private:
 
     int m_currentPage = mainwindow::pages::kNoPage;
     int m_helpTopic = 0;
-    bool m_tabBarBusy = false;
-    // Set while the program itself selects a tab (selectTab).
-    bool m_selectingTab = false;
     bool m_setupStarted = false; // the first new setup has been made
     bool m_started = false;
     bool m_built = false;

@@ -41,7 +41,7 @@ void MainWindow::buildTabBar()
     const auto &items = tabItems();
     for (int i = 0; i < kPageCount - 1; ++i)
         m_tabBar->addItem(QString::fromLatin1(items[i].key), QString::fromLatin1(items[i].caption));
-    connect(m_tabBar, &TabBar::clicked, this, &MainWindow::onTabBarClicked);
+    connect(m_tabBar, &TabBar::chosen, this, &MainWindow::onTabChosen);
 }
 
 void MainWindow::buildPages()
@@ -167,20 +167,8 @@ pagekit::Page *MainWindow::pageAt(int container)
     return container >= 0 && container < kPageCount ? &page(container) : nullptr;
 }
 
-void MainWindow::onTabBarClicked()
+void MainWindow::onTabChosen()
 {
-    // A selection the page frame made itself to turn the bar back.
-    if (m_tabBarBusy) {
-        m_tabBarBusy = false;
-        return;
-    }
-    // A tab the program selects (a project shown in another operation mode
-    // brings back the Main page) is no leaving by the user: the page on
-    // view is not checked, so showing a project asks nothing.
-    if (m_selectingTab) {
-        showPage(m_tabBar->selectedNumber() - 1);
-        return;
-    }
     const bool ok = m_currentPage == kNoPage || validatePage(m_currentPage);
     if (ok) {
         showPage(m_tabBar->selectedNumber() - 1);
@@ -188,9 +176,7 @@ void MainWindow::onTabBarClicked()
     }
     // The page on view holds a bad value, which its validator has reported:
     // it stays on view, and the bar shows it again.
-    m_tabBarBusy = true;
     m_tabBar->selectKey(QString::fromLatin1(tabItems()[tabOfContainer(m_currentPage)].key));
-    m_tabBarBusy = false;
 }
 
 void MainWindow::showPage(int tabPosition)
@@ -250,10 +236,13 @@ bool MainWindow::validateCurrentPage()
 
 void MainWindow::selectTab(const QString &key)
 {
-    const bool was = m_selectingTab;
-    m_selectingTab = true;
+    // A tab the program selects (a project shown in another operation mode
+    // brings back the Main page) is no leaving by the user: the page on view
+    // is not checked, so showing a project asks nothing.
+    if (!m_tabBar->hasItem(key))
+        return;
     m_tabBar->selectKey(key);
-    m_selectingTab = was;
+    showPage(m_tabBar->selectedNumber() - 1);
 }
 
 void MainWindow::addFuelTab()

@@ -57,7 +57,7 @@ TabBar::TabBar(QWidget *parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Dark);
     setStyleSheet(QString::fromLatin1(kTabSheet));
-    connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *) { emit clicked(); });
+    connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *) { emit chosen(); });
 }
 
 void TabBar::addItem(const QString &key, const QString &caption)
@@ -123,19 +123,13 @@ void TabBar::selectKey(const QString &key)
 {
     for (QAbstractButton *b : m_items)
         if (b->property(kKeyProperty).toString() == key)
-            return select(b);
+            return b->setChecked(true);
 }
 
 void TabBar::selectNumber(int number)
 {
     if (number >= 1 && number <= m_items.size())
-        select(m_items[number - 1]);
-}
-
-void TabBar::select(QAbstractButton *button)
-{
-    button->setChecked(true);
-    emit clicked();
+        m_items[number - 1]->setChecked(true);
 }
 
 } // namespace mainwindow

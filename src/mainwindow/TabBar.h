@@ -9,8 +9,10 @@ class QVBoxLayout;
 namespace mainwindow {
 
 // Vertical bar of page buttons on the left of the main window. Items have a
-// key and a caption whose "&" gives the access key (Alt+letter). Selecting an
-// item, by the user or by the program, raises Clicked().
+// key and a caption whose "&" gives the access key (Alt+letter). Only the
+// user's choice of an item (a click, its access key or the arrow keys) raises
+// chosen(); the program's own selectKey and selectNumber change the bar
+// quietly, and the program shows the page itself.
 class TabBar : public QWidget {
     Q_OBJECT
 public:
@@ -28,10 +30,10 @@ public:
     void selectNumber(int number);
 
 signals:
-    void clicked();
+    // The user chose the item now selected.
+    void chosen();
 
 private:
-    void select(QAbstractButton *button);
     QList<QAbstractButton *> m_items;
     QButtonGroup *m_group;
     QVBoxLayout *m_layout;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextDocument>
 
 namespace settings::ui {
 
@@ -45,12 +46,16 @@ QString InfoPageEditor::lines() const
 
 void InfoPageEditor::setLines(const QString &lines)
 {
-    m_setting = true;
     QString plain = lines;
     plain.replace(kCrLf, QStringLiteral("\n"));
+    // The text is accepted as the editor will hold it (a lone CR becomes a
+    // line break, a no-break space a space) before it is shown, so that the
+    // change it causes is known for the editor's own and is no edit; a text
+    // that does not fit the window is shown as it was stored.
+    QTextDocument shown;
+    shown.setPlainText(plain);
+    m_accepted = shown.toPlainText();
     setPlainText(plain);
-    m_accepted = toPlainText();
-    m_setting = false;
 }
 
 QSize InfoPageEditor::sizeHint() const
@@ -117,19 +122,17 @@ void InfoPageEditor::insertFromMimeData(const QMimeData *source)
 
 void InfoPageEditor::onTextChanged()
 {
-    if (m_setting)
-        return;
+    // The editor's own text (shown lines, or the accepted text put back)
+    // equals the accepted text.
     const QString plain = toPlainText();
     if (plain == m_accepted)
         return;
     if (!fitsWindow(plain)) {
         const int cursor = std::min<int>(textCursor().position(), int(m_accepted.size()));
-        m_setting = true;
         setPlainText(m_accepted);
         QTextCursor back = textCursor();
         back.setPosition(std::min<int>(cursor, int(m_accepted.size())));
         setTextCursor(back);
-        m_setting = false;
         refuse();
         return;
     }

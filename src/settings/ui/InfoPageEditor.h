@@ -42,8 +42,9 @@ private:
     void insertFiltered(const QString &text);
 
     std::function<void()> m_beep;
+    // The text the editor holds as the lines: the last accepted edit or the
+    // lines last shown.
     QString m_accepted;
-    bool m_setting = false;
 };
 
 } // namespace settings::ui

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -91,6 +92,16 @@ TEST_F(InformationPage, ANinthLineOrAThirtyNinthCharacterIsRefused)
     QTest::keyClicks(window, "y");
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(host.beeps, 2);
+}
+
+TEST_F(InformationPage, ShowingAStoredTextTheEditorHoldsItsOwnWayIsNoEdit)
+{
+    // A lone CR shows as a line break, a no-break space as a space.
+    for (const QString &lines : {QString("a\rb"), QString::fromUtf8("a\u00a0b")}) {
+        QSignalSpy edited(page->form().window, &settings::ui::InfoPageEditor::linesEdited);
+        setStored("Head\r\n" + lines);
+        EXPECT_EQ(edited.count(), 0) << lines.toStdString();
+    }
 }
 
 TEST_F(InformationPage, PastedTextGoesThroughTheUnitFilter)

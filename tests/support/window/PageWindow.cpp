@@ -4,14 +4,12 @@
 #include "common/Catalogue.h"
 #include "common/Messages.h"
 #include "mainwindow/PageTable.h"
-#include "mainwindow/TabBar.h"
 #include "setup/Setup.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QSaveFile>
-#include <QSignalBlocker>
 
 namespace testenv {
 
@@ -70,14 +68,10 @@ QString PageWindow::screenshot(int container, const QString &name, QSize size)
     const auto &tab = mainwindow::pages::tabItems()[mainwindow::pages::tabOfContainer(container)];
     if (container == mainwindow::pages::Fuel)
         m_window->addFuelTab();
-    // A screenshot is no leaving of the page on view: a page that refuses a
-    // value of the setup (a sample value outside its limits) must not keep
-    // the next page out of the picture.
-    {
-        const QSignalBlocker quiet(m_window->tabBarWidget());
-        m_window->selectTab(QString::fromLatin1(tab.key));
-    }
-    m_window->showPage(mainwindow::pages::tabOfContainer(container));
+    // The program's own selection: a screenshot is no leaving of the page on
+    // view, so a page that refuses a value of the setup (a sample value
+    // outside its limits) does not keep the next page out of the picture.
+    m_window->selectTab(QString::fromLatin1(tab.key));
     m_window->resize(size);
     m_window->show();
     QCoreApplication::processEvents();
