@@ -68,7 +68,10 @@ QString checkLines(const QString &text, int width)
 
 } // namespace
 
-qint64 minimumOf(const MemberDesc &m)
+namespace {
+
+// Inlined into the range check, which a load runs for every number.
+inline qint64 lowestOf(const MemberDesc &m)
 {
     switch (m.enc) {
     case Enc::U8:
@@ -83,7 +86,7 @@ qint64 minimumOf(const MemberDesc &m)
     }
 }
 
-qint64 maximumOf(const MemberDesc &m)
+inline qint64 highestOf(const MemberDesc &m)
 {
     switch (m.enc) {
     case Enc::U8:
@@ -97,6 +100,18 @@ qint64 maximumOf(const MemberDesc &m)
     default:
         return kindMaximum(m.kind);
     }
+}
+
+} // namespace
+
+qint64 minimumOf(const MemberDesc &m)
+{
+    return lowestOf(m);
+}
+
+qint64 maximumOf(const MemberDesc &m)
+{
+    return highestOf(m);
 }
 
 int imageWidth(const MemberDesc &m)
@@ -319,6 +334,16 @@ QString unitWord(const MemberDesc &m, std::optional<double> shown)
     return word;
 }
 
+bool inRange(const MemberDesc &m, qint64 n)
+{
+    return n >= lowestOf(m) && n <= highestOf(m);
+}
+
+bool holdsReal(const MemberDesc &m, double d)
+{
+    return std::isfinite(d) && (m.kind == Kind::Double || std::isfinite(float(d)));
+}
+
 QString rangeText(const MemberDesc &m)
 {
     if (m.rangeMessage == 0)
@@ -327,7 +352,7 @@ QString rangeText(const MemberDesc &m)
                                             shownValue(m, upperLimit(m)));
 }
 
-QString checkValue(const MemberDesc &m, const Value &v)
+QString checkValue(const MemberDesc &m, const Value &v, TextSource source)
 {
     switch (m.kind) {
     case Kind::Bool:
@@ -338,7 +363,7 @@ QString checkValue(const MemberDesc &m, const Value &v)
         if (!std::holds_alternative<qint64>(v))
             return QStringLiteral("needs a whole number");
         const qint64 n = std::get<qint64>(v);
-        if (n < minimumOf(m) || n > maximumOf(m))
+        if (!inRange(m, n))
             return QStringLiteral("%1 lies outside %2..%3").arg(n).arg(minimumOf(m)).arg(maximumOf(m));
         return QString();
     }
@@ -347,16 +372,15 @@ QString checkValue(const MemberDesc &m, const Value &v)
         if (!std::holds_alternative<double>(v))
             return QStringLiteral("needs a number");
         const double d = std::get<double>(v);
-        const bool fits = std::isfinite(d) && (m.kind == Kind::Double || std::isfinite(float(d)));
-        return fits ? QString() : QStringLiteral("%1 is not a number it can hold").arg(d);
+        return holdsReal(m, d) ? QString() : QStringLiteral("%1 is not a number it can hold").arg(d);
     }
     case Kind::String: {
         if (!std::holds_alternative<QString>(v))
             return QStringLiteral("needs a text");
         const QString &s = std::get<QString>(v);
-        if (s.contains(QChar(0)))
+        if (source == TextSource::Unchecked && s.contains(QChar(0)))
             return QStringLiteral("holds a NUL character");
-        if (!s.isValidUtf16())
+        if (source == TextSource::Unchecked && !s.isValidUtf16())
             return QStringLiteral("holds a broken character");
         if (!m.inImage() || !isImageText(m.enc)) {
             if (s.size() > kFileTextMaxLength)

@@ -99,6 +99,11 @@ struct MemberDesc {
     CodeTexts texts;
     Value (*get)(const void *record, int index);
     void (*set)(void *record, int index, const Value &value);
+    // The field that holds the value at that index, of the type SetupData
+    // keeps a value of this kind in (Storage in SetupData.h): for the
+    // project file, which reads and writes thousands of values, without a
+    // Value in between. Reached through fieldOf().
+    void *(*field)(void *record, int index);
 
     bool inImage() const { return enc != Enc::None && area != Area::File; }
 };
@@ -118,9 +123,19 @@ const char *kindName(Kind k);
 // otherwise bring in a text of any size.
 inline constexpr qsizetype kFileTextMaxLength = 32767;
 
+// Whether a whole number lies in the member's range, and whether a real
+// number is one the member can hold (finite, and within a float for a
+// Single): checkValue's tests for numbers, without a reason.
+bool inRange(const MemberDesc &m, qint64 n);
+bool holdsReal(const MemberDesc &m, double d);
+
+// Where a text comes from: anywhere, or decoded from bytes already found to
+// be UTF-8 without a NUL (a project file's), which need not be looked at again.
+enum class TextSource { Unchecked, Sound };
+
 // Checks a value against a member: right type, in range, encodable. Returns
 // an empty text when the value fits, else the reason (without the member's name).
-QString checkValue(const MemberDesc &m, const Value &v);
+QString checkValue(const MemberDesc &m, const Value &v, TextSource source = TextSource::Unchecked);
 
 // The default (blank) value of a member of this kind.
 Value blankValue(Kind k);
@@ -241,6 +256,14 @@ template <typename T, std::size_t N> Value getAt(const std::array<T, N> &field, 
 {
     return toValue(field[std::size_t(i)]);
 }
+template <typename T> void *fieldAt(T &field, int)
+{
+    return &field;
+}
+template <typename T, std::size_t N> void *fieldAt(std::array<T, N> &field, int i)
+{
+    return &field[std::size_t(i)];
+}
 template <typename T> void setAt(T &field, int, const Value &v)
 {
     fromValue(field, v);
@@ -251,5 +274,16 @@ template <typename T, std::size_t N> void setAt(std::array<T, N> &field, int i, 
 }
 
 } // namespace detail
+
+// The member's field at that index in a record; T is the type its kind is kept in.
+template <typename T> T &fieldOf(const MemberDesc &m, void *record, int index)
+{
+    return *static_cast<T *>(m.field(record, index));
+}
+template <typename T> const T &fieldOf(const MemberDesc &m, const void *record, int index)
+{
+    // Only read through: the accessor serves both.
+    return *static_cast<const T *>(m.field(const_cast<void *>(record), index));
+}
 
 } // namespace setup

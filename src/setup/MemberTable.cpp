@@ -35,7 +35,8 @@ using namespace table;
         values(PARVEL_BRACED Def),                                                                           \
         Texts,                                                                                               \
         [](const void *r, int i) { return detail::getAt(static_cast<const PARVEL_RECORD *>(r)->Name, i); },  \
-        [](void *r, int i, const Value &v) { detail::setAt(static_cast<PARVEL_RECORD *>(r)->Name, i, v); }},
+        [](void *r, int i, const Value &v) { detail::setAt(static_cast<PARVEL_RECORD *>(r)->Name, i, v); },  \
+        [](void *r, int i) { return detail::fieldAt(static_cast<PARVEL_RECORD *>(r)->Name, i); }},
 
 #define PARVEL_RECORD GeneralData
 constexpr MemberDesc kGeneral[] = {PARVEL_SETUP_GENERAL_FIELDS(PARVEL_DESC)};
@@ -195,17 +196,22 @@ const GroupDesc &groupDesc(Group g)
 
 SetupData blankSetupData()
 {
-    SetupData d;
-    for (const GroupDesc &g : allGroups()) {
-        if (!g.fixedEntries)
-            continue;
-        for (int n = 1; n <= g.capacity; ++n)
-            g.append(d, n);
-    }
-    // The two additional switch inputs sit on terminals 61 and 62.
-    for (auto &a : d.additionalSwitchInputs)
-        a.Terminal = qint16(60 + a.number);
-    return d;
+    // Made once and copied: every load starts from one, and a copy takes
+    // each list in one piece rather than item by item.
+    static const SetupData blank = [] {
+        SetupData d;
+        for (const GroupDesc &g : allGroups()) {
+            if (!g.fixedEntries)
+                continue;
+            for (int n = 1; n <= g.capacity; ++n)
+                g.append(d, n);
+        }
+        // The two additional switch inputs sit on terminals 61 and 62.
+        for (auto &a : d.additionalSwitchInputs)
+            a.Terminal = qint16(60 + a.number);
+        return d;
+    }();
+    return blank;
 }
 
 QString memberLabel(const GroupDesc &g, int number, const MemberDesc &m, int index)

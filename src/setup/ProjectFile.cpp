@@ -15,6 +15,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -53,13 +55,24 @@ std::string_view trimmedAscii(const char *text)
     return std::string_view(text, std::size_t(end - text));
 }
 
+// Equal names. Most names compared are equal or differ early, and a loop
+// here costs less than a call into the C library for each of them.
+bool sameName(const char *a, const char *b)
+{
+    for (; *a == *b; ++a, ++b) {
+        if (*a == 0)
+            return true;
+    }
+    return false;
+}
+
 // The value of the attribute of that name, null when there is none: the
 // attributes are few, and most elements have none at all.
 const char *attributeValue(pugi::xml_node node, const char *name)
 {
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
         const char *n = a.name();
-        if (n[0] == name[0] && std::strcmp(n, name) == 0)
+        if (sameName(n, name))
             return a.value();
     }
     return nullptr;
@@ -73,12 +86,26 @@ bool isDigit(char c)
 // The numbers this program writes, read straight from the text: a whole
 // number as "-12", a real as "-1.25e-05". Any other form (a plus sign, other
 // blanks around it) goes the slower way through QString, which decides.
-bool wholeFast(std::string_view t, qint64 &out)
+bool wholeFast(const char *p, qint64 &out)
 {
-    if (t.empty() || !(isDigit(t.front()) || t.front() == '-'))
+    while (isAsciiBlank(*p))
+        ++p;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    // Eighteen digits cannot overflow; a longer number goes the slower way.
+    const char *digits = p;
+    quint64 n = 0;
+    while (isDigit(*p) && p - digits < 18)
+        n = n * 10 + quint64(*p++ - '0');
+    if (p == digits || isDigit(*p))
         return false;
-    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), out);
-    return error == std::errc() && end == t.data() + t.size();
+    while (isAsciiBlank(*p))
+        ++p;
+    if (*p != 0)
+        return false;
+    out = negative ? -qint64(n) : qint64(n);
+    return true;
 }
 
 bool realFast(std::string_view t, double &out)
@@ -114,7 +141,7 @@ bool realFast(std::string_view t, double &out)
 
 bool readWhole(const char *text, qint64 &out)
 {
-    if (wholeFast(trimmedAscii(text), out))
+    if (wholeFast(text, out))
         return true;
     bool ok = false;
     out = QString::fromUtf8(text).trimmed().toLongLong(&ok);
@@ -145,10 +172,10 @@ public:
         std::size_t expected = m_next;
         if (m_next > 0 && m_seen < m_members[m_next - 1].count)
             expected = m_next - 1;
-        if (expected < count && std::strcmp(m_members[expected].name, name) == 0)
+        if (expected < count && sameName(m_members[expected].name, name))
             return take(expected);
         for (std::size_t i = 0; i < count; ++i) {
-            if (i != expected && std::strcmp(m_members[i].name, name) == 0)
+            if (i != expected && sameName(m_members[i].name, name))
                 return take(i);
         }
         return nullptr;
@@ -167,6 +194,39 @@ private:
     int m_seen = 0;         // elements of the member read last, in a row
 };
 
+// What reading a member needs of its element, taken in one look at its
+// attributes and children instead of a search for each.
+struct Element {
+    // Every question to pugixml is a call into the library: an attribute's
+    // empty name and a node's null type stand for "no more" without one more.
+    explicit Element(pugi::xml_node n) : node(n)
+    {
+        for (pugi::xml_attribute a = node.first_attribute();; a = a.next_attribute()) {
+            const char *name = a.name();
+            if (*name == 0)
+                break;
+            if (!index && sameName(name, "index"))
+                index = a.value();
+            else if (!encoding && sameName(name, "encoding"))
+                encoding = a.value();
+        }
+        const pugi::xml_node first = node.first_child();
+        const pugi::xml_node_type type = first.type();
+        if (type == pugi::node_null)
+            return;
+        plainText = (type == pugi::node_pcdata || type == pugi::node_cdata) &&
+                    first.next_sibling().type() == pugi::node_null;
+        if (plainText)
+            text = first.value();
+    }
+
+    pugi::xml_node node;
+    const char *index = nullptr; // the first attribute of that name, null when there is none
+    const char *encoding = nullptr;
+    bool plainText = true; // nothing but one text inside
+    const char *text = ""; // that text, when it is plain
+};
+
 struct Reader {
     explicit Reader(const QByteArray &file) : bytes(file) {}
 
@@ -176,6 +236,10 @@ struct Reader {
     // check of the whole file found a reference that could make one.
     bool checkEachText = true;
     QString error;
+    // Where each member's indexes start, per group (taken on first use),
+    // and which of them the item being read has had.
+    std::array<std::vector<int>, kGroupCount> firstSlots;
+    std::vector<unsigned char> slotSeen;
 
     int lineOf(ptrdiff_t offset) const
     {
@@ -195,19 +259,23 @@ struct Reader {
         return fail(node, QStringLiteral("%1 holds a broken character").arg(QLatin1String(m.name)));
     }
 
+    // A plain text of a file without a doubtful reference is the file's own
+    // checked bytes: its digits are read straight from the parser's buffer,
+    // and its text needs no second look for a NUL or a broken character.
+    bool straight(const Element &e) const { return !e.encoding && !checkEachText; }
+
     // The element's text; for a text member also in hexadecimal form.
-    bool readText(pugi::xml_node node, const MemberDesc &m, QString &text)
+    bool readText(const Element &e, const MemberDesc &m, QString &text)
     {
-        const char *raw = node.child_value();
-        const qsizetype size = qsizetype(std::strlen(raw));
+        const pugi::xml_node node = e.node;
+        const qsizetype size = qsizetype(std::strlen(e.text));
         if (checkEachText) {
-            if (!decodeStrictly(raw, size, text))
+            if (!decodeStrictly(e.text, size, text))
                 return brokenText(node, m);
         } else {
-            text = QString::fromUtf8(raw, size);
+            text = QString::fromUtf8(e.text, size);
         }
-        const char *encoding = attributeValue(node, "encoding");
-        if (!encoding || std::strcmp(encoding, "hex") != 0)
+        if (!e.encoding || !sameName(e.encoding, "hex"))
             return true;
         const QByteArray digits = text.trimmed().toLatin1();
         const QByteArray decoded = QByteArray::fromHex(digits);
@@ -220,112 +288,164 @@ struct Reader {
 
     // A number or truth value that does not read: named by its text, or as
     // broken when the text holds a broken character.
-    bool notA(pugi::xml_node node, const MemberDesc &m, const char *what)
+    bool notA(const Element &e, const MemberDesc &m, const char *what)
     {
         QString text;
-        if (!readText(node, m, text))
+        if (!readText(e, m, text))
             return false;
         const QString shown = m.kind == Kind::Bool ? text.trimmed() : text;
         return fail(
-            node,
+            e.node,
             QStringLiteral("%1: \"%2\" is not %3").arg(QLatin1String(m.name), shown, QLatin1String(what)));
     }
 
-    bool readValue(pugi::xml_node node, const MemberDesc &m, Value &out)
+    bool readTruth(const Element &e, const MemberDesc &m, bool &out)
     {
-        if (m.kind == Kind::Signal)
-            return readSignal(node, out);
-        if (!common::holdsPlainText(node))
-            return fail(node, QStringLiteral("%1 holds more than plain text").arg(QLatin1String(m.name)));
-        const bool plain = !attributeValue(node, "encoding");
-        switch (m.kind) {
-        case Kind::Bool: {
-            if (plain && !checkEachText) {
-                const std::string_view t = trimmedAscii(node.child_value());
-                if (t == "true" || t == "1" || t == "false" || t == "0") {
-                    out = t == "true" || t == "1";
-                    return true;
-                }
+        if (straight(e)) {
+            const std::string_view t = trimmedAscii(e.text);
+            const bool yes = t == "true" || t == "1";
+            if (yes || t == "false" || t == "0") {
+                out = yes;
+                return true;
             }
+        }
+        QString text;
+        if (!readText(e, m, text))
+            return false;
+        const QString t = text.trimmed();
+        if (t == QLatin1String("true") || t == QLatin1String("1"))
+            out = true;
+        else if (t == QLatin1String("false") || t == QLatin1String("0"))
+            out = false;
+        else
+            return notA(e, m, "true or false");
+        return true;
+    }
+
+    bool readWholeNumber(const Element &e, const MemberDesc &m, qint64 &out)
+    {
+        if (straight(e) && readWhole(e.text, out))
+            return true;
+        QString text;
+        if (!readText(e, m, text))
+            return false;
+        bool ok = false;
+        out = text.trimmed().toLongLong(&ok);
+        return ok || notA(e, m, "a whole number");
+    }
+
+    // A Single's number comes rounded to what it keeps.
+    bool readRealNumber(const Element &e, const MemberDesc &m, double &out)
+    {
+        double d = 0;
+        bool ok = straight(e) && readReal(e.text, d);
+        if (!ok) {
             QString text;
-            if (!readText(node, m, text))
+            if (!readText(e, m, text))
                 return false;
-            const QString t = text.trimmed();
-            if (t == QLatin1String("true") || t == QLatin1String("1"))
-                out = true;
-            else if (t == QLatin1String("false") || t == QLatin1String("0"))
-                out = false;
-            else
-                return notA(node, m, "true or false");
+            d = text.trimmed().toDouble(&ok);
+            if (!ok)
+                return notA(e, m, "a number");
+        }
+        out = m.kind == Kind::Single ? double(float(d)) : d;
+        return true;
+    }
+
+    bool readDate(const Element &e, const MemberDesc &m, QDateTime &out)
+    {
+        QString text;
+        if (!readText(e, m, text))
+            return false;
+        if (text.trimmed().isEmpty()) {
+            out = QDateTime();
             return true;
         }
+        const QDateTime t = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+        if (!t.isValid())
+            return notA(e, m, "a date and time");
+        out = t.toLocalTime();
+        return true;
+    }
+
+    // Reads the element into the member's field at that index. A value the
+    // member cannot hold is refused with checkValue's reason; numbers and
+    // truth values go straight into their fields, without a Value.
+    bool readMember(const Element &e, const GroupDesc &g, int number, const MemberDesc &m, int index,
+                    void *record)
+    {
+        if (m.kind != Kind::Signal && !e.plainText)
+            return fail(e.node, QStringLiteral("%1 holds more than plain text").arg(QLatin1String(m.name)));
+        const auto fits = [&](const Value &v) {
+            const QString why = checkValue(m, v, straight(e) ? TextSource::Sound : TextSource::Unchecked);
+            return why.isEmpty() ||
+                   fail(e.node, memberLabel(g, number, m, index) + QStringLiteral(": ") + why);
+        };
+        switch (m.kind) {
+        case Kind::Bool:
+            return readTruth(e, m, fieldOf<bool>(m, record, index));
         case Kind::Byte:
         case Kind::Integer:
         case Kind::Long: {
             qint64 n = 0;
-            if (plain && !checkEachText && readWhole(node.child_value(), n)) {
-                out = n;
-                return true;
-            }
-            QString text;
-            if (!readText(node, m, text))
+            if (!readWholeNumber(e, m, n))
                 return false;
-            bool ok = false;
-            n = text.trimmed().toLongLong(&ok);
-            if (!ok)
-                return notA(node, m, "a whole number");
-            out = n;
+            if (!inRange(m, n))
+                return fits(Value(n));
+            if (m.kind == Kind::Byte)
+                fieldOf<Storage<Kind::Byte>::type>(m, record, index) = Storage<Kind::Byte>::type(n);
+            else if (m.kind == Kind::Integer)
+                fieldOf<Storage<Kind::Integer>::type>(m, record, index) = Storage<Kind::Integer>::type(n);
+            else
+                fieldOf<Storage<Kind::Long>::type>(m, record, index) = Storage<Kind::Long>::type(n);
             return true;
         }
         case Kind::Single:
         case Kind::Double: {
             double d = 0;
-            bool ok = plain && !checkEachText && readReal(node.child_value(), d);
-            if (!ok) {
-                QString text;
-                if (!readText(node, m, text))
-                    return false;
-                d = text.trimmed().toDouble(&ok);
-                if (!ok)
-                    return notA(node, m, "a number");
-            }
-            out = m.kind == Kind::Single ? double(float(d)) : d;
+            if (!readRealNumber(e, m, d))
+                return false;
+            if (!holdsReal(m, d))
+                return fits(Value(d));
+            if (m.kind == Kind::Single)
+                fieldOf<Storage<Kind::Single>::type>(m, record, index) = Storage<Kind::Single>::type(d);
+            else
+                fieldOf<Storage<Kind::Double>::type>(m, record, index) = d;
             return true;
         }
         case Kind::String: {
             QString text;
-            if (!readText(node, m, text))
+            if (!readText(e, m, text))
                 return false;
-            out = std::move(text);
+            Value v(std::move(text));
+            if (!fits(v))
+                return false;
+            fieldOf<QString>(m, record, index) = std::move(std::get<QString>(v));
             return true;
         }
         case Kind::Date: {
-            QString text;
-            if (!readText(node, m, text))
+            QDateTime t;
+            if (!readDate(e, m, t) || !fits(Value(t)))
                 return false;
-            if (text.trimmed().isEmpty()) {
-                out = QDateTime();
-                return true;
-            }
-            const QDateTime t = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-            if (!t.isValid())
-                return notA(node, m, "a date and time");
-            out = t.toLocalTime();
+            fieldOf<QDateTime>(m, record, index) = t;
             return true;
         }
-        case Kind::Signal:
-            break;
+        case Kind::Signal: {
+            SignalRecord r;
+            if (!readSignal(e.node, r) || !fits(Value(r)))
+                return false;
+            fieldOf<SignalRecord>(m, record, index) = r;
+            return true;
+        }
         }
         return false;
     }
 
-    bool readSignal(pugi::xml_node node, Value &out)
+    bool readSignal(pugi::xml_node node, SignalRecord &r)
     {
-        SignalRecord r;
         // The attributes stand in the order they are written in, as a rule.
         pugi::xml_attribute next = node.first_attribute();
         const auto attribute = [&](const char *name) {
-            pugi::xml_attribute a = next && std::strcmp(next.name(), name) == 0 ? next : node.attribute(name);
+            pugi::xml_attribute a = sameName(next.name(), name) ? next : node.attribute(name);
             next = a.next_attribute();
             return a;
         };
@@ -361,7 +481,6 @@ struct Reader {
         r.IdHigh = qint32(idHigh);
         r.Shr = quint8(shr);
         r.Sub = quint8(sub);
-        out = r;
         return true;
     }
 
@@ -370,13 +489,19 @@ struct Reader {
         MemberCursor members(g);
         // A member given twice would have its first value overwritten
         // unnoticed: it is refused as a repeated item is. Each member's
-        // indexes have their places in one list.
-        std::vector<int> firstSlot(g.members.size() + 1, 0);
-        for (size_t i = 0; i < g.members.size(); ++i)
-            firstSlot[i + 1] = firstSlot[i] + g.members[i].count;
-        std::vector<bool> seen(size_t(firstSlot.back()), false);
-        for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
-            if (node.type() != pugi::node_element)
+        // indexes have their places in one list (kept from item to item).
+        std::vector<int> &firstSlot = firstSlots[size_t(&g - allGroups().data())];
+        if (firstSlot.empty()) {
+            firstSlot.assign(g.members.size() + 1, 0);
+            for (size_t i = 0; i < g.members.size(); ++i)
+                firstSlot[i + 1] = firstSlot[i] + g.members[i].count;
+        }
+        slotSeen.assign(size_t(firstSlot.back()), 0);
+        for (pugi::xml_node node = parent.first_child();; node = node.next_sibling()) {
+            const pugi::xml_node_type type = node.type();
+            if (type == pugi::node_null)
+                break;
+            if (type != pugi::node_element)
                 continue;
             const MemberDesc *m = members.find(node.name());
             if (!m) {
@@ -385,27 +510,22 @@ struct Reader {
                 return fail(node, QStringLiteral("%1 has no member %2")
                                       .arg(QLatin1String(g.name), QString::fromUtf8(node.name())));
             }
+            const Element e(node);
             int index = 0;
             if (m->count > 1) {
                 qint64 i = -1;
-                const char *indexText = attributeValue(node, "index");
-                if (!readWhole(indexText ? indexText : "", i) || i < 0 || i >= m->count)
+                if (!readWhole(e.index ? e.index : "", i) || i < 0 || i >= m->count)
                     return fail(node, QStringLiteral("%1 needs an index 0..%2")
                                           .arg(QLatin1String(m->name))
                                           .arg(m->count - 1));
                 index = int(i);
             }
             const size_t slot = size_t(firstSlot[size_t(m - g.members.data())] + index);
-            if (seen[slot])
+            if (slotSeen[slot])
                 return fail(node, memberLabel(g, number, *m, index) + QStringLiteral(" appears twice"));
-            seen[slot] = true;
-            Value v;
-            if (!readValue(node, *m, v))
+            slotSeen[slot] = 1;
+            if (!readMember(e, g, number, *m, index, record))
                 return false;
-            const QString why = checkValue(*m, v);
-            if (!why.isEmpty())
-                return fail(node, memberLabel(g, number, *m, index) + QStringLiteral(": ") + why);
-            m->set(record, index, v);
         }
         return true;
     }
@@ -419,7 +539,7 @@ struct Reader {
         for (pugi::xml_node node = parent.first_child(); node; node = node.next_sibling()) {
             if (node.type() != pugi::node_element)
                 continue;
-            if (std::strcmp(node.name(), g.name) != 0) {
+            if (!sameName(node.name(), g.name)) {
                 if (passOverUnknown)
                     continue;
                 return fail(node, QStringLiteral("%1 holds an unknown element %2")
@@ -452,7 +572,7 @@ struct Reader {
 const GroupDesc *groupOfElement(const char *name)
 {
     for (const GroupDesc &g : allGroups()) {
-        if (std::strcmp(name, g.isCollection() ? g.collection : g.name) == 0)
+        if (sameName(name, g.isCollection() ? g.collection : g.name))
             return &g;
     }
     return nullptr;
@@ -463,7 +583,7 @@ const GroupDesc *groupOfElement(const char *name)
 ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData &out)
 {
     ReadResult result;
-    if (bytes.trimmed().isEmpty()) {
+    if (std::all_of(bytes.begin(), bytes.end(), isAsciiBlank)) {
         result.status = common::Status::fail(QStringLiteral("The file is empty."));
         return result;
     }

@@ -1,5 +1,6 @@
 #include "ProjectFileBytes.h"
 
+#include <bit>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -86,11 +87,14 @@ ByteCheck checkBytes(const char *bytes, qsizetype size)
             const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
             const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_setzero_si128()),
                                                  _mm_cmpeq_epi8(chunk, _mm_set1_epi8('&')));
-            // The top bit of a byte above 0x7F, or of a special one.
-            if (_mm_movemask_epi8(_mm_or_si128(chunk, special)) == 0) {
+            // The top bit of a byte above 0x7F, or of a special one; the
+            // plain bytes before the first of them are passed over at once.
+            const int mask = _mm_movemask_epi8(_mm_or_si128(chunk, special));
+            if (mask == 0) {
                 p += 16;
                 continue;
             }
+            p += std::countr_zero(unsigned(mask));
         }
 #endif
         const unsigned char c = *p;

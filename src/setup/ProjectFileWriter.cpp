@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace setup::projectfile {
 
@@ -37,7 +38,7 @@ public:
     void raw(std::string_view s)
     {
         char *at = room(qsizetype(s.size()));
-        std::memcpy(at, s.data(), s.size());
+        copy(at, s.data(), s.size());
         m_at = at + s.size();
     }
     void raw(char c)
@@ -51,6 +52,47 @@ public:
     {
         static constexpr std::string_view kBlanks = "                ";
         raw(kBlanks.substr(0, std::size_t(2 * depth)));
+    }
+
+    // A text without a control character other than TAB, CR and LF, in
+    // UTF-8 and escaped as escaped() does, written straight from its UTF-16
+    // form. False (and nothing written) for a text holding a surrogate,
+    // which the caller converts first.
+    bool text(QStringView s)
+    {
+        for (const QChar c : s) {
+            if (c.isSurrogate())
+                return false;
+        }
+        // Each UTF-16 unit takes at most three bytes, or five as "&amp;".
+        char *at = room(5 * s.size());
+        for (const QChar qc : s) {
+            const char16_t c = qc.unicode();
+            if (c < 0x80) {
+                switch (c) {
+                case '&':
+                    at = put(at, "&amp;");
+                    break;
+                case '<':
+                    at = put(at, "&lt;");
+                    break;
+                case '>':
+                    at = put(at, "&gt;");
+                    break;
+                default:
+                    *at++ = char(c);
+                }
+            } else if (c < 0x800) {
+                *at++ = char(0xC0 | (c >> 6));
+                *at++ = char(0x80 | (c & 0x3F));
+            } else {
+                *at++ = char(0xE0 | (c >> 12));
+                *at++ = char(0x80 | ((c >> 6) & 0x3F));
+                *at++ = char(0x80 | (c & 0x3F));
+            }
+        }
+        m_at = at;
+        return true;
     }
 
     // Text of an element or an attribute, escaped as pugixml escapes it:
@@ -98,6 +140,16 @@ public:
         raw('"');
     }
 
+    // An attribute whose value is a number: nothing in it to escape.
+    void number(std::string_view name, std::string_view digits)
+    {
+        raw(' ');
+        raw(name);
+        raw("=\"");
+        raw(digits);
+        raw('"');
+    }
+
     // "<Name" at its depth; the caller adds attributes and ends the tag.
     void open(int depth, std::string_view name)
     {
@@ -122,6 +174,40 @@ public:
     }
 
 private:
+    template <std::size_t N> static char *put(char *at, const char (&s)[N])
+    {
+        std::memcpy(at, s, N - 1);
+        return at + N - 1;
+    }
+
+    // Most pieces are names and numbers of a few bytes: copied with a few
+    // moves of fixed size (overlapping where the size is not theirs)
+    // instead of a call into the C library for each.
+    static void copy(char *to, const char *from, std::size_t size)
+    {
+        if (size >= 8 && size <= 16) {
+            move<8>(to, from);
+            move<8>(to + size - 8, from + size - 8);
+        } else if (size > 16 && size <= 32) {
+            move<16>(to, from);
+            move<16>(to + size - 16, from + size - 16);
+        } else if (size >= 4 && size < 8) {
+            move<4>(to, from);
+            move<4>(to + size - 4, from + size - 4);
+        } else if (size < 4) {
+            for (std::size_t i = 0; i < size; ++i)
+                to[i] = from[i];
+        } else {
+            std::memcpy(to, from, size);
+        }
+    }
+    template <std::size_t N> static void move(char *to, const char *from)
+    {
+        std::array<char, N> bytes;
+        std::memcpy(bytes.data(), from, N);
+        std::memcpy(to, bytes.data(), N);
+    }
+
     // Where `size` more bytes go; the buffer grows when they would not fit.
     char *room(qsizetype size)
     {
@@ -160,14 +246,21 @@ private:
 
 void writeSignal(XmlOut &out, const SignalRecord &r)
 {
-    out.attribute("Timeout", NumberText(qint64(r.Timeout)).view());
-    out.attribute("Position", NumberText(qint64(r.Position)).view());
-    out.attribute("IdLow", NumberText(qint64(r.IdLow)).view());
-    out.attribute("IdHigh", NumberText(qint64(r.IdHigh)).view());
-    out.attribute("Shr", NumberText(qint64(r.Shr)).view());
-    out.attribute("Sub", NumberText(qint64(r.Sub)).view());
-    out.attribute("Resolution", NumberText(double(r.Resolution), 9).view());
-    out.attribute("Offset", NumberText(double(r.Offset), 9).view());
+    out.number("Timeout", NumberText(qint64(r.Timeout)).view());
+    out.number("Position", NumberText(qint64(r.Position)).view());
+    out.number("IdLow", NumberText(qint64(r.IdLow)).view());
+    out.number("IdHigh", NumberText(qint64(r.IdHigh)).view());
+    out.number("Shr", NumberText(qint64(r.Shr)).view());
+    out.number("Sub", NumberText(qint64(r.Sub)).view());
+    out.number("Resolution", NumberText(double(r.Resolution), 9).view());
+    out.number("Offset", NumberText(double(r.Offset), 9).view());
+}
+
+void closeText(XmlOut &out, std::string_view name)
+{
+    out.raw("</");
+    out.raw(name);
+    out.raw(">\n");
 }
 
 // The element's text closes the element on the same line.
@@ -175,64 +268,106 @@ void writeText(XmlOut &out, std::string_view name, std::string_view text)
 {
     out.raw('>');
     out.escaped(text, false);
-    out.raw("</");
-    out.raw(name);
-    out.raw(">\n");
+    closeText(out, name);
 }
 
-void writeValue(XmlOut &out, const MemberDesc &m, std::string_view name, const Value &v)
+// Numbers and truth values need no escaping.
+void writePlain(XmlOut &out, std::string_view name, std::string_view text)
+{
+    out.raw('>');
+    out.raw(text);
+    closeText(out, name);
+}
+
+void writeString(XmlOut &out, std::string_view name, const QString &text)
+{
+    if (needsHex(text)) {
+        out.attribute("encoding", "hex");
+        writeText(out, name, text.toUtf8().toHex().toStdString());
+        return;
+    }
+    out.raw('>');
+    if (!out.text(text)) {
+        const QByteArray bytes = text.toUtf8();
+        out.escaped(std::string_view(bytes.constData(), std::size_t(bytes.size())), false);
+    }
+    closeText(out, name);
+}
+
+// The value at that index of the member, read from its field.
+void writeValue(XmlOut &out, const MemberDesc &m, std::string_view name, const void *record, int index)
 {
     switch (m.kind) {
     case Kind::Bool:
-        writeText(out, name, std::get<bool>(v) ? "true" : "false");
+        writePlain(out, name, fieldOf<bool>(m, record, index) ? "true" : "false");
         return;
     case Kind::Byte:
+        writePlain(out, name,
+                   NumberText(qint64(fieldOf<Storage<Kind::Byte>::type>(m, record, index))).view());
+        return;
     case Kind::Integer:
+        writePlain(out, name,
+                   NumberText(qint64(fieldOf<Storage<Kind::Integer>::type>(m, record, index))).view());
+        return;
     case Kind::Long:
-        writeText(out, name, NumberText(std::get<qint64>(v)).view());
+        writePlain(out, name,
+                   NumberText(qint64(fieldOf<Storage<Kind::Long>::type>(m, record, index))).view());
         return;
     case Kind::Single:
-        writeText(out, name, NumberText(std::get<double>(v), 9).view());
+        writePlain(out, name,
+                   NumberText(double(fieldOf<Storage<Kind::Single>::type>(m, record, index)), 9).view());
         return;
     case Kind::Double:
-        writeText(out, name, NumberText(std::get<double>(v), 17).view());
+        writePlain(out, name, NumberText(fieldOf<Storage<Kind::Double>::type>(m, record, index), 17).view());
         return;
     case Kind::String: {
-        const QString &text = std::get<QString>(v);
+        const QString &text = fieldOf<QString>(m, record, index);
         if (text.isEmpty())
             break;
-        const QByteArray bytes = text.toUtf8();
-        if (needsHex(text)) {
-            out.attribute("encoding", "hex");
-            writeText(out, name, bytes.toHex().toStdString());
-        } else {
-            writeText(out, name, std::string_view(bytes.constData(), std::size_t(bytes.size())));
-        }
+        writeString(out, name, text);
         return;
     }
     case Kind::Date: {
-        const QDateTime &t = std::get<QDateTime>(v);
+        const QDateTime &t = fieldOf<QDateTime>(m, record, index);
         if (t.isNull())
             break;
         writeText(out, name, t.toUTC().toString(Qt::ISODateWithMs).toStdString());
         return;
     }
     case Kind::Signal:
-        writeSignal(out, std::get<SignalRecord>(v));
+        writeSignal(out, fieldOf<SignalRecord>(m, record, index));
         break;
     }
     out.endEmpty();
 }
 
+// The members' names with their lengths, taken once.
+const std::vector<std::vector<std::string_view>> &memberNames()
+{
+    static const std::vector<std::vector<std::string_view>> names = [] {
+        std::vector<std::vector<std::string_view>> all;
+        for (const GroupDesc &g : allGroups()) {
+            std::vector<std::string_view> group;
+            for (const MemberDesc &m : g.members)
+                group.emplace_back(m.name);
+            all.push_back(std::move(group));
+        }
+        return all;
+    }();
+    return names;
+}
+
 void writeMembers(XmlOut &out, int depth, const GroupDesc &g, const void *record)
 {
-    for (const MemberDesc &m : g.members) {
-        const std::string_view name(m.name);
+    const std::vector<std::string_view> &names = memberNames()[std::size_t(&g - allGroups().data())];
+    for (std::size_t k = 0; k < g.members.size(); ++k) {
+        const MemberDesc &m = g.members[k];
+        const std::string_view name = names[k];
         for (int i = 0; i < m.count; ++i) {
             out.open(depth, name);
             if (m.count > 1)
-                out.attribute("index", NumberText(qint64(i)).view());
-            writeValue(out, m, name, m.get(record, i));
+                out.number("index", NumberText(qint64(i)).view());
+            writeValue(out, m, name, record, i);
         }
     }
 }
@@ -264,7 +399,7 @@ QByteArray write(const SetupData &data, const QString &fileVersion)
         out.endStartTag();
         for (int p = 0; p < items; ++p) {
             out.open(2, g.name);
-            out.attribute("number", NumberText(qint64(g.numberAt(data, p))).view());
+            out.number("number", NumberText(qint64(g.numberAt(data, p))).view());
             out.endStartTag();
             writeMembers(out, 3, g, g.record(data, p));
             out.close(2, g.name);

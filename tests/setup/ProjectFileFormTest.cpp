@@ -60,6 +60,9 @@ TEST(ProjectFileForm, SavedBytesAreWhatPugixmlWritesOfTheSameDocument)
     // Markup, quotes, blanks kept as they are and a control character (hex).
     ASSERT_TRUE(marked.mainSettings().SetProjectName(QStringLiteral("a&b<c>d\"e'f\tg\r\nh")));
     ASSERT_TRUE(marked.mainSettings().SetLastFirmwareVersion(QStringLiteral("bell\x07 and more")));
+    // Characters of two, three and four bytes in UTF-8 (the last one a surrogate pair).
+    setup::Setup beyondAscii = samples::setupFromData(samples::populatedData());
+    ASSERT_TRUE(beyondAscii.mainSettings().SetProjectName(QStringLiteral("Ä<ü> € & \U0001F600 end")));
     struct Case {
         const char *what;
         QByteArray bytes;
@@ -68,6 +71,7 @@ TEST(ProjectFileForm, SavedBytesAreWhatPugixmlWritesOfTheSameDocument)
         {"blank setup, empty collections", setup::Setup().saveBytes()},
         {"every member set", samples::setupFromData(samples::populatedData()).saveBytes()},
         {"texts with markup", marked.saveBytes()},
+        {"texts beyond ASCII", beyondAscii.saveBytes()},
     };
     for (const Case &c : cases) {
         pugi::xml_document doc;
@@ -75,6 +79,8 @@ TEST(ProjectFileForm, SavedBytesAreWhatPugixmlWritesOfTheSameDocument)
         EXPECT_EQ(c.bytes.toStdString(), written(doc)) << c.what;
     }
     EXPECT_TRUE(cases[2].bytes.contains("a&amp;b&lt;c&gt;d\"e'f\tg\r\nh")) << cases[2].bytes.toStdString();
+    EXPECT_TRUE(cases[3].bytes.contains("\xC3\x84&lt;\xC3\xBC&gt; \xE2\x82\xAC &amp; \xF0\x9F\x98\x80 end"))
+        << cases[3].bytes.toStdString();
 }
 
 TEST(ProjectFileForm, NumbersLoadInEveryFormTheyWereReadBefore)
