@@ -85,6 +85,10 @@ void StatusPanels::addStatusPanel(const QString &key, const QString &text, int m
         index = m_panels.indexOf(before);
     m_panels.insert(index, panel);
     m_layout->insertWidget(int(index), panel, stretch ? 1 : 0);
+    // A panel added to a bar on view would otherwise appear only once the
+    // event loop turns again: a recreated panel must never leave a gap
+    // where its text belongs.
+    panel->show();
 }
 
 void StatusPanels::removeStatusPanel(const QString &key)

@@ -1,8 +1,10 @@
 // The Main page and the page frame inside the whole program window, driven
 // with the mouse and the keyboard: the Classifiable box as the Main page
 // comes into view, what showing or opening a project checks (nothing), a project whose
-// operation mode has no entry, and the display light delay as typed.
+// operation mode has no entry, the display light delay as typed, and the Classifiable
+// status panel while the user looks through the pages.
 #include "ProgramWindowFixture.h"
+#include "Samples.h"
 #include "TestEnvironment.h"
 #include "WhenModal.h"
 
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -47,6 +50,28 @@ TEST_F(MainPageInTheWindow, TheClassifiableBoxIsEnabledWheneverTheMainPageComesB
     EXPECT_EQ(window().currentPage(), pagekit::Main);
     EXPECT_TRUE(mainForm().classifiable->isEnabled());
     EXPECT_TRUE(mainForm().classifiable->isChecked());
+}
+
+TEST_F(MainPageInTheWindow, LookingThroughThePagesKeepsTheClassifiablePanelOnViewAndTheProjectUnchanged)
+{
+    ASSERT_TRUE(showProject(samples::setupFromData(samples::populatedData())));
+    ASSERT_TRUE(project().mainSettings().Classifiable());
+    project().clearChanged();
+    for (const char *key : {"MAIN", "DIGITAL", "ADDITIONAL", "ANALOG", "MAIN"}) {
+        SCOPED_TRACE(key);
+        clickTab(key);
+        // Right after the click and once the event loop has turned, as the user sees it.
+        for (int turn = 0; turn < 2; ++turn) {
+            SCOPED_TRACE(turn);
+            auto *panel = window().statusPanels()->findChild<QLabel *>(QStringLiteral("panelCLASSIFIABLE"));
+            ASSERT_NE(panel, nullptr);
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_EQ(panel->text(), "Classifiable");
+            EXPECT_TRUE(project().mainSettings().Classifiable());
+            EXPECT_FALSE(project().changed());
+            QApplication::processEvents();
+        }
+    }
 }
 
 TEST_F(MainPageInTheWindow, FileNewAfterAProjectThatCannotBeClassifiableShowsTheFlagAsTheSetupHoldsIt)
