@@ -122,6 +122,29 @@ TEST_F(AnalogPage, J1939LimitsCountFromTheSignalsOffset)
     EXPECT_EQ(input(3).Limit(1), 105);
 }
 
+// A J1587 input shows its limits without the signal's offset, so it stores
+// them without it too: what the user typed is what comes back.
+TEST_F(AnalogPage, J1587LimitsComeBackAsTyped)
+{
+    auto catalogue = std::make_unique<common::Catalogue>();
+    ASSERT_TRUE(catalogue->initFromData(R"(<parvel><j1939s>
+  <j1939 type="analog" id="18FEEE00" position="1" size="1">
+    <description>Coolant Temperature</description><units>C</units><offset>-40</offset>
+  </j1939></j1939s></parvel>)"));
+    host.programState.setCatalogue(std::move(catalogue));
+
+    ASSERT_TRUE(input(3).SetInputType(J1587) && input(3).SetAction(Warning) && input(3).SetActive(true) &&
+                input(3).SetLimit(1, 1200));
+    select(3);
+    EXPECT_EQ(form().limit[1]->value(), 120.0);
+    chooseAt(form().signal, 0);
+    type(form().limit[1], "10.5");
+    EXPECT_EQ(input(3).Limit(1), 105);
+    select(2);
+    select(3);
+    EXPECT_EQ(form().limit[1]->value(), 10.5);
+}
+
 TEST_F(AnalogPage, OutOfRangeStatusStaysUntilABoxInRangeGetsTheFocus)
 {
     const auto focus = [](QWidget *box) {
