@@ -56,6 +56,16 @@ protected:
         emit box->textEdited(text);
     }
     bool usable(QWidget *control) { return control->isEnabled() && control->isVisibleTo(page->widget()); }
+    // A catalogue of one engine-bus signal whose offset is -40.
+    void useCoolantCatalogue()
+    {
+        auto catalogue = std::make_unique<common::Catalogue>();
+        ASSERT_TRUE(catalogue->initFromData(R"(<parvel><j1939s>
+  <j1939 type="analog" id="18FEEE00" position="1" size="1">
+    <description>Coolant Temperature</description><units>C</units><offset>-40</offset>
+  </j1939></j1939s></parvel>)"));
+        host.programState.setCatalogue(std::move(catalogue));
+    }
 };
 
 TEST_F(AnalogPage, NewSetupListsSeventeenInputsNoneSelected)
@@ -96,12 +106,7 @@ TEST_F(AnalogPage, TypedLimitsAreStoredInTenthsHalvesToEven)
 
 TEST_F(AnalogPage, J1939LimitsCountFromTheSignalsOffset)
 {
-    auto catalogue = std::make_unique<common::Catalogue>();
-    ASSERT_TRUE(catalogue->initFromData(R"(<parvel><j1939s>
-  <j1939 type="analog" id="18FEEE00" position="1" size="1">
-    <description>Coolant Temperature</description><units>C</units><offset>-40</offset>
-  </j1939></j1939s></parvel>)"));
-    host.programState.setCatalogue(std::move(catalogue));
+    useCoolantCatalogue();
 
     setup::SignalRecord coolant;
     coolant.IdHigh = 0x18FE;
@@ -126,12 +131,7 @@ TEST_F(AnalogPage, J1939LimitsCountFromTheSignalsOffset)
 // them without it too: what the user typed is what comes back.
 TEST_F(AnalogPage, J1587LimitsComeBackAsTyped)
 {
-    auto catalogue = std::make_unique<common::Catalogue>();
-    ASSERT_TRUE(catalogue->initFromData(R"(<parvel><j1939s>
-  <j1939 type="analog" id="18FEEE00" position="1" size="1">
-    <description>Coolant Temperature</description><units>C</units><offset>-40</offset>
-  </j1939></j1939s></parvel>)"));
-    host.programState.setCatalogue(std::move(catalogue));
+    useCoolantCatalogue();
 
     ASSERT_TRUE(input(3).SetInputType(J1587) && input(3).SetAction(Warning) && input(3).SetActive(true) &&
                 input(3).SetLimit(1, 1200));
