@@ -352,6 +352,32 @@ QString rangeText(const MemberDesc &m)
                                             shownValue(m, upperLimit(m)));
 }
 
+QString checkText(const MemberDesc &m, const QString &s, TextSource source)
+{
+    if (source == TextSource::Unchecked && s.contains(QChar(0)))
+        return QStringLiteral("holds a NUL character");
+    if (source == TextSource::Unchecked && !s.isValidUtf16())
+        return QStringLiteral("holds a broken character");
+    if (!m.inImage() || !isImageText(m.enc)) {
+        if (s.size() > kFileTextMaxLength)
+            return QStringLiteral("has %1 characters, at most %2 fit").arg(s.size()).arg(kFileTextMaxLength);
+        return QString();
+    }
+    if (m.enc == Enc::Latin1) {
+        for (QChar c : s) {
+            if (common::charToWindows1252(c) < 0)
+                return QStringLiteral("holds a character without a Windows-1252 code");
+        }
+    } else if (!unittext::encodable(s)) {
+        return QStringLiteral("holds a character the unit cannot show");
+    }
+    if (m.enc == Enc::Lines)
+        return checkLines(s, m.length);
+    if (s.size() > m.length)
+        return QStringLiteral("has %1 characters, at most %2 fit").arg(s.size()).arg(m.length);
+    return QString();
+}
+
 QString checkValue(const MemberDesc &m, const Value &v, TextSource source)
 {
     switch (m.kind) {
@@ -374,35 +400,10 @@ QString checkValue(const MemberDesc &m, const Value &v, TextSource source)
         const double d = std::get<double>(v);
         return holdsReal(m, d) ? QString() : QStringLiteral("%1 is not a number it can hold").arg(d);
     }
-    case Kind::String: {
+    case Kind::String:
         if (!std::holds_alternative<QString>(v))
             return QStringLiteral("needs a text");
-        const QString &s = std::get<QString>(v);
-        if (source == TextSource::Unchecked && s.contains(QChar(0)))
-            return QStringLiteral("holds a NUL character");
-        if (source == TextSource::Unchecked && !s.isValidUtf16())
-            return QStringLiteral("holds a broken character");
-        if (!m.inImage() || !isImageText(m.enc)) {
-            if (s.size() > kFileTextMaxLength)
-                return QStringLiteral("has %1 characters, at most %2 fit")
-                    .arg(s.size())
-                    .arg(kFileTextMaxLength);
-            return QString();
-        }
-        if (m.enc == Enc::Latin1) {
-            for (QChar c : s) {
-                if (common::charToWindows1252(c) < 0)
-                    return QStringLiteral("holds a character without a Windows-1252 code");
-            }
-        } else if (!unittext::encodable(s)) {
-            return QStringLiteral("holds a character the unit cannot show");
-        }
-        if (m.enc == Enc::Lines)
-            return checkLines(s, m.length);
-        if (s.size() > m.length)
-            return QStringLiteral("has %1 characters, at most %2 fit").arg(s.size()).arg(m.length);
-        return QString();
-    }
+        return checkText(m, std::get<QString>(v), source);
     case Kind::Date: {
         if (!std::holds_alternative<QDateTime>(v))
             return QStringLiteral("needs a date and time");

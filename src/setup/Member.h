@@ -136,6 +136,9 @@ enum class TextSource { Unchecked, Sound };
 // Checks a value against a member: right type, in range, encodable. Returns
 // an empty text when the value fits, else the reason (without the member's name).
 QString checkValue(const MemberDesc &m, const Value &v, TextSource source = TextSource::Unchecked);
+// checkValue's test for a text member's text, for a reader that holds the
+// text already and need not wrap it in a Value.
+QString checkText(const MemberDesc &m, const QString &s, TextSource source);
 
 // The default (blank) value of a member of this kind.
 Value blankValue(Kind k);

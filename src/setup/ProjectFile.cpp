@@ -20,7 +20,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace setup::projectfile {
@@ -157,6 +159,32 @@ bool readReal(const char *text, double &out)
     return ok;
 }
 
+// A date as this program writes it, "2024-05-06T07:08:09.123Z", read by
+// hand into local time as the general ISO reading would; any other form,
+// or a day or time that does not exist, goes that general way.
+bool dateAsWritten(std::string_view t, QDateTime &out)
+{
+    constexpr std::string_view shape = "0000-00-00T00:00:00.000Z";
+    if (t.size() != shape.size())
+        return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] == '0' ? !isDigit(t[i]) : t[i] != shape[i])
+            return false;
+    }
+    const auto number = [&](std::size_t at, std::size_t digits) {
+        int n = 0;
+        for (std::size_t i = at; i < at + digits; ++i)
+            n = n * 10 + (t[i] - '0');
+        return n;
+    };
+    const QDate day(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+    if (!day.isValid() || !time.isValid())
+        return false;
+    out = QDateTime(day, time, Qt::UTC).toLocalTime();
+    return true;
+}
+
 // Finds the member an element names. The file lists the members in the
 // order of the table, an indexed one once per index, so the member read
 // last and the one after it are tried first; an older or newer file may
@@ -181,6 +209,9 @@ public:
         return nullptr;
     }
 
+    // The place in the member list of the member found last.
+    std::size_t current() const { return m_next - 1; }
+
 private:
     const MemberDesc *take(std::size_t i)
     {
@@ -194,13 +225,55 @@ private:
     int m_seen = 0;         // elements of the member read last, in a row
 };
 
+// Where a member's field lies in its record, and where its indexes start
+// in the list of those an item has had. Found once for each member (its
+// field through its accessor), so that reading a member needs no call
+// through it.
+struct MemberPlace {
+    std::ptrdiff_t offset = 0; // of the field (its first index) from the start of the record
+    std::ptrdiff_t stride = 0; // from one index to the next
+    std::size_t firstSlot = 0;
+};
+
+struct GroupPlaces {
+    std::vector<MemberPlace> members; // in the order of the group's member list
+    std::size_t slotCount = 0;        // the indexes of all its members
+};
+
+const GroupPlaces &groupPlaces(std::size_t group)
+{
+    static const std::array<GroupPlaces, kGroupCount> places = [] {
+        std::array<GroupPlaces, kGroupCount> all;
+        SetupData scratch;
+        for (std::size_t gi = 0; gi < allGroups().size(); ++gi) {
+            const GroupDesc &g = allGroups()[gi];
+            if (g.count(scratch) == 0)
+                g.append(scratch, 1);
+            auto *record = static_cast<char *>(g.mutableRecord(scratch, 0));
+            for (const MemberDesc &m : g.members) {
+                auto *first = static_cast<char *>(m.field(record, 0));
+                const std::ptrdiff_t stride =
+                    m.count > 1 ? static_cast<char *>(m.field(record, 1)) - first : 0;
+                all[gi].members.push_back({first - record, stride, all[gi].slotCount});
+                all[gi].slotCount += std::size_t(m.count);
+            }
+        }
+        return all;
+    }();
+    return places[group];
+}
+
 // What reading a member needs of its element, taken in one look at its
 // attributes and children instead of a search for each.
 struct Element {
     // Every question to pugixml is a call into the library: an attribute's
     // empty name and a node's null type stand for "no more" without one more.
-    explicit Element(pugi::xml_node n) : node(n)
+    // A single signal record is read from its own attributes, whatever the
+    // element holds: nothing else of it is needed.
+    Element(pugi::xml_node n, const MemberDesc &m) : node(n)
     {
+        if (m.kind == Kind::Signal && m.count == 1)
+            return;
         for (pugi::xml_attribute a = node.first_attribute();; a = a.next_attribute()) {
             const char *name = a.name();
             if (*name == 0)
@@ -210,14 +283,23 @@ struct Element {
             else if (!encoding && sameName(name, "encoding"))
                 encoding = a.value();
         }
+        // Only a text has a value here (the file is read without comments
+        // and processing instructions), so a value that is not empty spares
+        // asking for the first child's type.
         const pugi::xml_node first = node.first_child();
-        const pugi::xml_node_type type = first.type();
-        if (type == pugi::node_null)
-            return;
-        plainText = (type == pugi::node_pcdata || type == pugi::node_cdata) &&
-                    first.next_sibling().type() == pugi::node_null;
+        const char *value = first.value();
+        if (*value == 0) {
+            const pugi::xml_node_type type = first.type();
+            if (type == pugi::node_null)
+                return;
+            if (type != pugi::node_pcdata && type != pugi::node_cdata) {
+                plainText = false;
+                return;
+            }
+        }
+        plainText = first.next_sibling().type() == pugi::node_null;
         if (plainText)
-            text = first.value();
+            text = value;
     }
 
     pugi::xml_node node;
@@ -236,9 +318,7 @@ struct Reader {
     // check of the whole file found a reference that could make one.
     bool checkEachText = true;
     QString error;
-    // Where each member's indexes start, per group (taken on first use),
-    // and which of them the item being read has had.
-    std::array<std::vector<int>, kGroupCount> firstSlots;
+    // Which member indexes the item being read has had.
     std::vector<unsigned char> slotSeen;
 
     int lineOf(ptrdiff_t offset) const
@@ -303,9 +383,13 @@ struct Reader {
     {
         if (straight(e)) {
             const std::string_view t = trimmedAscii(e.text);
-            const bool yes = t == "true" || t == "1";
-            if (yes || t == "false" || t == "0") {
-                out = yes;
+            if (t.size() == 4 && std::memcmp(t.data(), "true", 4) == 0) {
+                out = true;
+                return true;
+            }
+            if ((t.size() == 5 && std::memcmp(t.data(), "false", 5) == 0) ||
+                (t.size() == 1 && (t[0] == '0' || t[0] == '1'))) {
+                out = t[0] == '1';
                 return true;
             }
         }
@@ -353,6 +437,8 @@ struct Reader {
 
     bool readDate(const Element &e, const MemberDesc &m, QDateTime &out)
     {
+        if (straight(e) && dateAsWritten(trimmedAscii(e.text), out))
+            return true;
         QString text;
         if (!readText(e, m, text))
             return false;
@@ -371,7 +457,7 @@ struct Reader {
     // member cannot hold is refused with checkValue's reason; numbers and
     // truth values go straight into their fields, without a Value.
     bool readMember(const Element &e, const GroupDesc &g, int number, const MemberDesc &m, int index,
-                    void *record)
+                    void *field)
     {
         if (m.kind != Kind::Signal && !e.plainText)
             return fail(e.node, QStringLiteral("%1 holds more than plain text").arg(QLatin1String(m.name)));
@@ -382,7 +468,7 @@ struct Reader {
         };
         switch (m.kind) {
         case Kind::Bool:
-            return readTruth(e, m, fieldOf<bool>(m, record, index));
+            return readTruth(e, m, *static_cast<bool *>(field));
         case Kind::Byte:
         case Kind::Integer:
         case Kind::Long: {
@@ -392,11 +478,11 @@ struct Reader {
             if (!inRange(m, n))
                 return fits(Value(n));
             if (m.kind == Kind::Byte)
-                fieldOf<Storage<Kind::Byte>::type>(m, record, index) = Storage<Kind::Byte>::type(n);
+                *static_cast<Storage<Kind::Byte>::type *>(field) = Storage<Kind::Byte>::type(n);
             else if (m.kind == Kind::Integer)
-                fieldOf<Storage<Kind::Integer>::type>(m, record, index) = Storage<Kind::Integer>::type(n);
+                *static_cast<Storage<Kind::Integer>::type *>(field) = Storage<Kind::Integer>::type(n);
             else
-                fieldOf<Storage<Kind::Long>::type>(m, record, index) = Storage<Kind::Long>::type(n);
+                *static_cast<Storage<Kind::Long>::type *>(field) = Storage<Kind::Long>::type(n);
             return true;
         }
         case Kind::Single:
@@ -407,33 +493,32 @@ struct Reader {
             if (!holdsReal(m, d))
                 return fits(Value(d));
             if (m.kind == Kind::Single)
-                fieldOf<Storage<Kind::Single>::type>(m, record, index) = Storage<Kind::Single>::type(d);
+                *static_cast<Storage<Kind::Single>::type *>(field) = Storage<Kind::Single>::type(d);
             else
-                fieldOf<Storage<Kind::Double>::type>(m, record, index) = d;
+                *static_cast<Storage<Kind::Double>::type *>(field) = d;
             return true;
         }
         case Kind::String: {
-            QString text;
+            // Read straight into the field: a text refused leaves the whole load refused.
+            QString &text = *static_cast<QString *>(field);
             if (!readText(e, m, text))
                 return false;
-            Value v(std::move(text));
-            if (!fits(v))
-                return false;
-            fieldOf<QString>(m, record, index) = std::move(std::get<QString>(v));
-            return true;
+            const QString why = checkText(m, text, straight(e) ? TextSource::Sound : TextSource::Unchecked);
+            return why.isEmpty() ||
+                   fail(e.node, memberLabel(g, number, m, index) + QStringLiteral(": ") + why);
         }
         case Kind::Date: {
             QDateTime t;
             if (!readDate(e, m, t) || !fits(Value(t)))
                 return false;
-            fieldOf<QDateTime>(m, record, index) = t;
+            *static_cast<QDateTime *>(field) = t;
             return true;
         }
         case Kind::Signal: {
             SignalRecord r;
             if (!readSignal(e.node, r) || !fits(Value(r)))
                 return false;
-            fieldOf<SignalRecord>(m, record, index) = r;
+            *static_cast<SignalRecord *>(field) = r;
             return true;
         }
         }
@@ -444,28 +529,30 @@ struct Reader {
     {
         // The attributes stand in the order they are written in, as a rule.
         pugi::xml_attribute next = node.first_attribute();
-        const auto attribute = [&](const char *name) {
+        // The value of the attribute, null when there is none.
+        const auto attribute = [&](const char *name) -> const char * {
             pugi::xml_attribute a = sameName(next.name(), name) ? next : node.attribute(name);
             next = a.next_attribute();
-            return a;
+            const char *value = a.value();
+            return *value != 0 || a ? value : nullptr;
         };
         const auto whole = [&](const char *name, qint64 lo, qint64 hi, qint64 &v) {
-            pugi::xml_attribute a = attribute(name);
-            if (!a)
+            const char *value = attribute(name);
+            if (!value)
                 return fail(node, QStringLiteral("Signal has no %1").arg(QLatin1String(name)));
-            if (!readWhole(a.value(), v) || v < lo || v > hi)
+            if (!readWhole(value, v) || v < lo || v > hi)
                 return fail(node, QStringLiteral("Signal %1: \"%2\" lies outside %3..%4")
-                                      .arg(QLatin1String(name), QString::fromUtf8(a.value()))
+                                      .arg(QLatin1String(name), QString::fromUtf8(value))
                                       .arg(lo)
                                       .arg(hi));
             return true;
         };
         const auto real = [&](const char *name, float &v) {
-            pugi::xml_attribute a = attribute(name);
+            const char *value = attribute(name);
             double d = 0;
-            if (!a || !readReal(a.value(), d) || !std::isfinite(float(d)))
+            if (!value || !readReal(value, d) || !std::isfinite(float(d)))
                 return fail(node, QStringLiteral("Signal %1: \"%2\" is not a number")
-                                      .arg(QLatin1String(name), QString::fromUtf8(a.value())));
+                                      .arg(QLatin1String(name), QString::fromUtf8(value ? value : "")));
             v = float(d);
             return true;
         };
@@ -489,28 +576,27 @@ struct Reader {
         MemberCursor members(g);
         // A member given twice would have its first value overwritten
         // unnoticed: it is refused as a repeated item is. Each member's
-        // indexes have their places in one list (kept from item to item).
-        std::vector<int> &firstSlot = firstSlots[size_t(&g - allGroups().data())];
-        if (firstSlot.empty()) {
-            firstSlot.assign(g.members.size() + 1, 0);
-            for (size_t i = 0; i < g.members.size(); ++i)
-                firstSlot[i + 1] = firstSlot[i] + g.members[i].count;
-        }
-        slotSeen.assign(size_t(firstSlot.back()), 0);
+        // indexes have their places in one list.
+        const GroupPlaces &places = groupPlaces(std::size_t(&g - allGroups().data()));
+        slotSeen.assign(places.slotCount, 0);
         for (pugi::xml_node node = parent.first_child();; node = node.next_sibling()) {
-            const pugi::xml_node_type type = node.type();
-            if (type == pugi::node_null)
-                break;
-            if (type != pugi::node_element)
+            // Only an element has a name here (the file is read without
+            // comments and processing instructions): a text between the
+            // members is passed over, and the null node ends the list.
+            const char *name = node.name();
+            if (*name == 0) {
+                if (node.type() == pugi::node_null)
+                    break;
                 continue;
-            const MemberDesc *m = members.find(node.name());
+            }
+            const MemberDesc *m = members.find(name);
             if (!m) {
                 if (passOverUnknown)
                     continue;
                 return fail(node, QStringLiteral("%1 has no member %2")
-                                      .arg(QLatin1String(g.name), QString::fromUtf8(node.name())));
+                                      .arg(QLatin1String(g.name), QString::fromUtf8(name)));
             }
-            const Element e(node);
+            const Element e(node, *m);
             int index = 0;
             if (m->count > 1) {
                 qint64 i = -1;
@@ -520,11 +606,13 @@ struct Reader {
                                           .arg(m->count - 1));
                 index = int(i);
             }
-            const size_t slot = size_t(firstSlot[size_t(m - g.members.data())] + index);
+            const MemberPlace &place = places.members[members.current()];
+            const std::size_t slot = place.firstSlot + std::size_t(index);
             if (slotSeen[slot])
                 return fail(node, memberLabel(g, number, *m, index) + QStringLiteral(" appears twice"));
             slotSeen[slot] = 1;
-            if (!readMember(e, g, number, *m, index, record))
+            void *field = static_cast<char *>(record) + place.offset + index * place.stride;
+            if (!readMember(e, g, number, *m, index, field))
                 return false;
         }
         return true;
@@ -569,6 +657,32 @@ struct Reader {
     }
 };
 
+// A version in the form this program writes, "3.0": up to five digits, a
+// point and up to three digits, read by hand. Where it applies it says what
+// the general version rules say; any other form goes through those.
+struct PlainVersion {
+    int major = 0;
+    int minor = 0;
+};
+
+std::optional<PlainVersion> plainVersion(QStringView text)
+{
+    PlainVersion v;
+    qsizetype i = 0;
+    const auto digits = [&](qsizetype most, int &out) {
+        const qsizetype start = i;
+        while (i < text.size() && i - start < most && text[i] >= u'0' && text[i] <= u'9')
+            out = out * 10 + (text[i++].unicode() - u'0');
+        return i > start;
+    };
+    if (!digits(5, v.major) || i == text.size() || text[i] != u'.')
+        return std::nullopt;
+    ++i;
+    if (!digits(3, v.minor) || i != text.size())
+        return std::nullopt;
+    return v;
+}
+
 const GroupDesc *groupOfElement(const char *name)
 {
     for (const GroupDesc &g : allGroups()) {
@@ -610,7 +724,10 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
                                               .arg(reader.lineOf(parsed.offset)));
         return result;
     }
-    if (!isVersionText(result.version) || result.version == QLatin1String("N/A")) {
+    const std::optional<PlainVersion> fileVersion = plainVersion(result.version);
+    const std::optional<PlainVersion> ownVersion = plainVersion(readerVersion);
+    const bool plain = fileVersion && ownVersion;
+    if (!plain && (!isVersionText(result.version) || result.version == QLatin1String("N/A"))) {
         result.status = common::Status::fail(
             QStringLiteral("The project file names no valid version (\"%1\").").arg(result.version));
         return result;
@@ -629,12 +746,13 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
                                                  .arg(QString::fromUtf8(parsed.description())));
         return result;
     }
-    if (versionMajor(result.version) > versionMajor(readerVersion)) {
+    const int readerMajor = plain ? ownVersion->major : versionMajor(readerVersion);
+    if ((plain ? fileVersion->major : versionMajor(result.version)) > readerMajor) {
         result.status = common::Status::fail(
             QStringLiteral(
                 "The project file was written by the newer version %1; this program reads files up to %2.x.")
                 .arg(result.version)
-                .arg(versionMajor(readerVersion)));
+                .arg(readerMajor));
         return result;
     }
     if (!common::hasSingleRoot(doc))
@@ -644,7 +762,9 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
         return damaged(QStringLiteral("it is not valid UTF-8 text"));
     if (!root.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }))
         return damaged(QStringLiteral("it holds no setup"));
-    reader.passOverUnknown = common::compareVersion(result.version, readerVersion) > 0;
+    reader.passOverUnknown = plain ? std::pair(fileVersion->major, fileVersion->minor) >
+                                         std::pair(ownVersion->major, ownVersion->minor)
+                                   : common::compareVersion(result.version, readerVersion) > 0;
     reader.checkEachText = check.brokenReference;
 
     std::vector<bool> groupsRead(allGroups().size(), false);

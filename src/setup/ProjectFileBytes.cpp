@@ -73,6 +73,39 @@ bool referenceValue(const unsigned char *at, const unsigned char *end, std::uint
     return true;
 }
 
+// The first byte from `p` on that is above 0x7F, a NUL or an ampersand
+// (`end` when there is none). Most of a file is plain ASCII: sixty-four
+// bytes are passed over at a time, then sixteen to find the byte itself.
+const unsigned char *skipPlain(const unsigned char *p, const unsigned char *end)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ampersand = _mm_set1_epi8('&');
+    // The top bit of each byte that is not plain: set above 0x7F already.
+    const auto special = [&](const unsigned char *at) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        return _mm_or_si128(chunk,
+                            _mm_or_si128(_mm_cmpeq_epi8(chunk, zero), _mm_cmpeq_epi8(chunk, ampersand)));
+    };
+    while (end - p >= 64) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(special(p), special(p + 16)),
+                                         _mm_or_si128(special(p + 32), special(p + 48)));
+        if (_mm_movemask_epi8(any) != 0)
+            break;
+        p += 64;
+    }
+    while (end - p >= 16) {
+        const int mask = _mm_movemask_epi8(special(p));
+        if (mask != 0)
+            return p + std::countr_zero(unsigned(mask));
+        p += 16;
+    }
+    while (p < end && *p < 0x80 && *p != 0 && *p != '&')
+        ++p;
+#endif
+    return p;
+}
+
 } // namespace
 
 ByteCheck checkBytes(const char *bytes, qsizetype size)
@@ -81,22 +114,9 @@ ByteCheck checkBytes(const char *bytes, qsizetype size)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes);
     const unsigned char *end = p + size;
     while (p < end) {
-        // Most of a file is ASCII without a NUL or a reference: sixteen bytes at a time.
-#if defined(__SSE2__)
-        if (end - p >= 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-            const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_setzero_si128()),
-                                                 _mm_cmpeq_epi8(chunk, _mm_set1_epi8('&')));
-            // The top bit of a byte above 0x7F, or of a special one; the
-            // plain bytes before the first of them are passed over at once.
-            const int mask = _mm_movemask_epi8(_mm_or_si128(chunk, special));
-            if (mask == 0) {
-                p += 16;
-                continue;
-            }
-            p += std::countr_zero(unsigned(mask));
-        }
-#endif
+        p = skipPlain(p, end);
+        if (p == end)
+            break;
         const unsigned char c = *p;
         if (c == 0) {
             check.nul = true;
@@ -113,13 +133,16 @@ ByteCheck checkBytes(const char *bytes, qsizetype size)
         } else if (c < 0x80) {
             ++p;
         } else {
-            const int length = sequenceLength(p, end);
-            if (length == 0) {
-                check.utf8 = false;
-                ++p;
-            } else {
-                p += length;
-            }
+            // Letters beyond ASCII come in words: the whole run at once.
+            do {
+                const int length = sequenceLength(p, end);
+                if (length == 0) {
+                    check.utf8 = false;
+                    ++p;
+                } else {
+                    p += length;
+                }
+            } while (p < end && *p >= 0x80);
         }
     }
     return check;
