@@ -3,6 +3,7 @@
 #include "common/CommandLine.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "common/ui/ExitWhenShown.h"
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/MessageLibraryCheck.h"
 #include "common/ui/WindowServices.h"
@@ -10,7 +11,6 @@
 #include "mainwindow/StartupSequence.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,15 +62,8 @@ int main(int argc, char **argv)
     const mainwindow::StartupOutcome outcome = window.start(common::programArguments());
     if (!outcome.showWindow)
         return outcome.exitCode;
-    window.show();
-    // Start-up measurements (bench/startup-ratio.sh) end the program as soon
-    // as the window has been shown and painted once, without the shut-down:
-    // what they measure is the time until the window is on the screen.
     if (qEnvironmentVariableIsSet("PARVEL_EXIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, [&window] {
-            window.repaint();
-            std::fflush(nullptr);
-            std::_Exit(EXIT_SUCCESS);
-        });
+        new common::ui::ExitWhenShown(window);
+    window.show();
     return app.exec();
 }

@@ -18,6 +18,7 @@
 #include "common/ui/ListDragData.h"
 #include "common/ui/ListFocus.h"
 #include "common/ui/MessageBoxPresenter.h"
+#include "common/ui/PictureIcon.h"
 #include "link/TransmitChecks.h"
 #include "pagekit/Page.h"
 #include "setup/Setup.h"
@@ -57,7 +58,7 @@ MainWindow::MainWindow(MainWindowServices services, QList<pagekit::Subsystem> su
     initMainWindowResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(common::program::kTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/mainwindow/icons/app.png")));
+    setWindowIcon(common::ui::pictureIcon(QStringLiteral(":/mainwindow/icons/app.png")));
     common::ui::setMessageBoxMainWindow(this);
     // Every list of the window and its dialogs shows its row when the
     // keyboard brings the focus to it; the rule goes with the window.

@@ -13,6 +13,7 @@
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "common/ui/HourglassPointer.h"
+#include "common/ui/PictureIcon.h"
 #include "setup/Setup.h"
 
 #include <QAction>
@@ -30,8 +31,7 @@ namespace {
 
 QIcon iconOf(int index)
 {
-    const QString path = mainwindow::commands::iconPath(index);
-    return path.isEmpty() ? QIcon() : QIcon(path);
+    return common::ui::pictureIcon(mainwindow::commands::iconPath(index));
 }
 
 // A menu says when an item is highlighted, but not when the pointer leaves

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 
 namespace mainwindow {
@@ -132,9 +133,12 @@ void MainWindow::buildNextPageWhenIdle()
         return;
     }
     // First the state pictures of the input lists, which the start-up left
-    // to their first use; then the pages, one per turn.
+    // to their first use, and one of the style's notice pictures, whose first
+    // use reads the desktop's icon theme: no notice that shows later waits
+    // for that. Then the pages, one per turn.
     if (!m_stateIconsDrawn) {
         common::ui::stateIcons();
+        style()->standardIcon(QStyle::SP_MessageBoxWarning);
         m_stateIconsDrawn = true;
         m_pageBuilder->start(0);
         return;

@@ -1,5 +1,7 @@
 #include "SharedIcons.h"
 
+#include "PictureIcon.h"
+
 // The resources of a static library are registered by hand, once, from
 // outside any namespace.
 static void registerCommonUiResources()
@@ -21,7 +23,7 @@ QString printerIconPath()
 
 QIcon printerIcon()
 {
-    return QIcon(printerIconPath());
+    return pictureIcon(printerIconPath());
 }
 
 } // namespace common::ui

@@ -1,5 +1,7 @@
 #include "FormParts.h"
 
+#include "common/ui/NoticePicture.h"
+
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +13,7 @@ namespace inputs::ui {
 
 QLabel *noticeIcon(QWidget *parent, const QString &toolTip)
 {
-    auto *label = new QLabel(parent);
-    const int size = parent->style()->pixelMetric(QStyle::PM_SmallIconSize);
-    label->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
+    auto *label = new common::ui::NoticePicture(QStyle::SP_MessageBoxWarning, parent);
     label->setToolTip(toolTip);
     // The icon comes and goes with the row on view; its row keeps its
     // height and the controls beside it their place.

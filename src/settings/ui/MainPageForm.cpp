@@ -1,6 +1,7 @@
 #include "MainPageForm.h"
 
 #include "common/CodeWords.h"
+#include "common/ui/NoticePicture.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/Page.h"
 
@@ -43,9 +44,7 @@ QWidget *row(QWidget *parent, std::initializer_list<QWidget *> widgets)
 // An icon with a short note, as the page shows its notices.
 QWidget *notice(QWidget *parent, QStyle::StandardPixmap icon, QLabel *text)
 {
-    auto *picture = new QLabel;
-    const int size = parent->style()->pixelMetric(QStyle::PM_SmallIconSize);
-    picture->setPixmap(parent->style()->standardIcon(icon).pixmap(size, size));
+    auto *picture = new common::ui::NoticePicture(icon);
     picture->setAlignment(Qt::AlignTop);
     QWidget *holder = row(parent, {picture, text});
     text->setWordWrap(true);
