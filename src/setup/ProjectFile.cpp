@@ -141,22 +141,29 @@ bool realFast(std::string_view t, double &out)
     return error == std::errc() && end == t.data() + t.size();
 }
 
-bool readWhole(const char *text, qint64 &out)
+// The slower ways, kept out of line so that the fast ones stay small.
+[[gnu::noinline]] bool wholeByQString(const char *text, qint64 &out)
 {
-    if (wholeFast(text, out))
-        return true;
     bool ok = false;
     out = QString::fromUtf8(text).trimmed().toLongLong(&ok);
     return ok;
 }
 
-bool readReal(const char *text, double &out)
+[[gnu::noinline]] bool realByQString(const char *text, double &out)
 {
-    if (realFast(trimmedAscii(text), out))
-        return true;
     bool ok = false;
     out = QString::fromUtf8(text).trimmed().toDouble(&ok);
     return ok;
+}
+
+inline bool readWhole(const char *text, qint64 &out)
+{
+    return wholeFast(text, out) || wholeByQString(text, out);
+}
+
+inline bool readReal(const char *text, double &out)
+{
+    return realFast(trimmedAscii(text), out) || realByQString(text, out);
 }
 
 // A date as this program writes it, "2024-05-06T07:08:09.123Z", read by
@@ -225,14 +232,16 @@ private:
     int m_seen = 0;         // elements of the member read last, in a row
 };
 
-// Where a member's field lies in its record, and where its indexes start
-// in the list of those an item has had. Found once for each member (its
-// field through its accessor), so that reading a member needs no call
-// through it.
+// Where a member's field lies in its record, where its indexes start in
+// the list of those an item has had, and the range of a whole number. Found
+// once for each member (its field through its accessor), so that reading a
+// member needs no call through it.
 struct MemberPlace {
     std::ptrdiff_t offset = 0; // of the field (its first index) from the start of the record
     std::ptrdiff_t stride = 0; // from one index to the next
     std::size_t firstSlot = 0;
+    qint64 lowest = 0; // the range of a whole number
+    qint64 highest = 0;
 };
 
 struct GroupPlaces {
@@ -254,7 +263,12 @@ const GroupPlaces &groupPlaces(std::size_t group)
                 auto *first = static_cast<char *>(m.field(record, 0));
                 const std::ptrdiff_t stride =
                     m.count > 1 ? static_cast<char *>(m.field(record, 1)) - first : 0;
-                all[gi].members.push_back({first - record, stride, all[gi].slotCount});
+                MemberPlace place{first - record, stride, all[gi].slotCount};
+                if (m.kind == Kind::Byte || m.kind == Kind::Integer || m.kind == Kind::Long) {
+                    place.lowest = minimumOf(m);
+                    place.highest = maximumOf(m);
+                }
+                all[gi].members.push_back(place);
                 all[gi].slotCount += std::size_t(m.count);
             }
         }
@@ -457,7 +471,7 @@ struct Reader {
     // member cannot hold is refused with checkValue's reason; numbers and
     // truth values go straight into their fields, without a Value.
     bool readMember(const Element &e, const GroupDesc &g, int number, const MemberDesc &m, int index,
-                    void *field)
+                    const MemberPlace &place, void *field)
     {
         if (m.kind != Kind::Signal && !e.plainText)
             return fail(e.node, QStringLiteral("%1 holds more than plain text").arg(QLatin1String(m.name)));
@@ -475,7 +489,7 @@ struct Reader {
             qint64 n = 0;
             if (!readWholeNumber(e, m, n))
                 return false;
-            if (!inRange(m, n))
+            if (n < place.lowest || n > place.highest)
                 return fits(Value(n));
             if (m.kind == Kind::Byte)
                 *static_cast<Storage<Kind::Byte>::type *>(field) = Storage<Kind::Byte>::type(n);
@@ -612,7 +626,7 @@ struct Reader {
                 return fail(node, memberLabel(g, number, *m, index) + QStringLiteral(" appears twice"));
             slotSeen[slot] = 1;
             void *field = static_cast<char *>(record) + place.offset + index * place.stride;
-            if (!readMember(e, g, number, *m, index, field))
+            if (!readMember(e, g, number, *m, index, place, field))
                 return false;
         }
         return true;
