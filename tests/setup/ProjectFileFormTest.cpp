@@ -132,6 +132,84 @@ TEST(ProjectFileForm, NumbersLoadInEveryFormTheyWereReadBefore)
     }
 }
 
+TEST(ProjectFileForm, DatesLoadInEveryFormTheyWereReadBefore)
+{
+    // The form this program writes is read by hand, any other the general
+    // ISO way: both give the same moment, in local time.
+    const QDateTime written(QDate(2024, 5, 6), QTime(7, 8, 9, 243), Qt::UTC);
+    struct Case {
+        const char *text;
+        bool loads;
+        QDateTime moment; // null for no date
+    };
+    const Case cases[] = {
+        {"2024-05-06T07:08:09.243Z", true, written},
+        {" 2024-05-06T07:08:09.243Z\r\n", true, written},
+        {"2024-05-06T09:08:09.243+02:00", true, written},
+        {"2024-05-06T07:08:09Z", true, written.addMSecs(-243)},
+        {"2024-05-06T24:00:00.000Z", true, QDateTime(QDate(2024, 5, 7), QTime(0, 0), Qt::UTC)},
+        {"", true, QDateTime()},
+        {"2024-02-30T07:08:09.243Z", false, {}},
+        {"2024-05-06T07:08:60.000Z", false, {}},
+        {"2024-05-06", true, QDateTime(QDate(2024, 5, 6), QTime(0, 0))},
+        {"06.05.2024 07:08", false, {}},
+    };
+    for (const Case &c : cases) {
+        setup::Setup s;
+        const common::Status st = s.loadBytes(withText(fixture(), "LastTransferTime", c.text));
+        ASSERT_EQ(st.isOk(), c.loads) << c.text << ": " << st.error().toStdString();
+        if (!c.loads) {
+            EXPECT_TRUE(st.error().contains(QLatin1String("LastTransferTime"))) << st.error().toStdString();
+            continue;
+        }
+        const QDateTime t = s.mainSettings().LastTransferTime();
+        EXPECT_EQ(t.isNull(), c.moment.isNull()) << c.text;
+        if (t.isNull())
+            continue;
+        EXPECT_EQ(t, c.moment) << c.text;
+        EXPECT_EQ(t.timeSpec(), Qt::LocalTime) << c.text;
+    }
+}
+
+TEST(ProjectFileForm, VersionsLoadInEveryFormTheyWereReadBefore)
+{
+    // This program's own form is read by hand, any other by the general
+    // version rules; the version this program writes is 3.0.
+    ASSERT_EQ(setup::Setup::fileVersion(), QStringLiteral("3.0"));
+    struct Case {
+        const char *version;
+        const char *refusal; // nullptr when the file loads
+    };
+    const Case cases[] = {
+        {"3.0", nullptr},
+        {"03.000", nullptr},
+        {" 3.0 ", nullptr},
+        {"3", nullptr},
+        {"2.9", nullptr},
+        {"3.999", nullptr},
+        {"3.0.1", nullptr},
+        {"3.1000", "newer version 3.1000"},
+        {"4.0", "newer version 4.0"},
+        {"123456.0", "no valid version"},
+        {"3.", "no valid version"},
+        {"N/A", "no valid version"},
+        {"+3.0", "no valid version"},
+    };
+    for (const Case &c : cases) {
+        QByteArray bytes = fixture();
+        bytes.replace(QByteArray("<PWF version=\"3.0\">"), "<PWF version=\"" + QByteArray(c.version) + "\">");
+        setup::Setup s;
+        const common::Status st = s.loadBytes(bytes);
+        if (!c.refusal) {
+            EXPECT_TRUE(st.isOk()) << c.version << ": " << st.error().toStdString();
+            continue;
+        }
+        EXPECT_FALSE(st.isOk()) << c.version;
+        EXPECT_TRUE(st.error().contains(QLatin1String(c.refusal)))
+            << c.version << ": " << st.error().toStdString();
+    }
+}
+
 TEST(ProjectFileForm, MembersLoadInAnyOrder)
 {
     // Every settings object and item with its members in reverse order, and
