@@ -142,14 +142,14 @@ bool realFast(std::string_view t, double &out)
 }
 
 // The slower ways, kept out of line so that the fast ones stay small.
-[[gnu::noinline]] bool wholeByQString(const char *text, qint64 &out)
+Q_NEVER_INLINE bool wholeByQString(const char *text, qint64 &out)
 {
     bool ok = false;
     out = QString::fromUtf8(text).trimmed().toLongLong(&ok);
     return ok;
 }
 
-[[gnu::noinline]] bool realByQString(const char *text, double &out)
+Q_NEVER_INLINE bool realByQString(const char *text, double &out)
 {
     bool ok = false;
     out = QString::fromUtf8(text).trimmed().toDouble(&ok);
