@@ -64,7 +64,9 @@ Value sampleValue(const GroupDesc &g, int number, const MemberDesc &m, int index
     case Kind::String:
         return Value(sampleText(m, seed));
     case Kind::Date:
-        return Value(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9, int(seed % 1000))));
+        // An instant written in UTC, held in local time as a loaded file holds
+        // it: the fixtures say "07:08:09Z" in every time zone.
+        return Value(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9, int(seed % 1000)), Qt::UTC).toLocalTime());
     case Kind::Signal: {
         SignalRecord r;
         r.Timeout = quint8(1 + seed % 200);
