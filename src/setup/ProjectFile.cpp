@@ -8,16 +8,14 @@
 #include "FirmwareVersion.h"
 #include "MemberTable.h"
 #include "ProjectFileBytes.h"
+#include "ProjectFileValues.h"
 #include "common/VersionCompare.h"
 #include "common/XmlDocument.h"
 
 #include <pugixml.hpp>
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -28,34 +26,6 @@
 namespace setup::projectfile {
 
 namespace {
-
-// Text of the file, refused when it is not valid UTF-8: a broken byte or a
-// lone surrogate (also one written as a character reference) would
-// otherwise turn into U+FFFD unnoticed.
-bool decodeStrictly(const char *utf8, qsizetype size, QString &out)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    out = decoder.decode(QByteArrayView(utf8, size));
-    return !decoder.hasError();
-}
-
-bool isAsciiBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// The text without the ASCII blanks around it, in one pass.
-std::string_view trimmedAscii(const char *text)
-{
-    while (isAsciiBlank(*text))
-        ++text;
-    const char *end = text;
-    for (const char *p = text; *p; ++p) {
-        if (!isAsciiBlank(*p))
-            end = p + 1;
-    }
-    return std::string_view(text, std::size_t(end - text));
-}
 
 // Equal names. Most names compared are equal or differ early, and a loop
 // here costs less than a call into the C library for each of them.
@@ -78,118 +48,6 @@ const char *attributeValue(pugi::xml_node node, const char *name)
             return a.value();
     }
     return nullptr;
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The numbers this program writes, read straight from the text: a whole
-// number as "-12", a real as "-1.25e-05". Any other form (a plus sign, other
-// blanks around it) goes the slower way through QString, which decides.
-bool wholeFast(const char *p, qint64 &out)
-{
-    while (isAsciiBlank(*p))
-        ++p;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
-    // Eighteen digits cannot overflow; a longer number goes the slower way.
-    const char *digits = p;
-    quint64 n = 0;
-    while (isDigit(*p) && p - digits < 18)
-        n = n * 10 + quint64(*p++ - '0');
-    if (p == digits || isDigit(*p))
-        return false;
-    while (isAsciiBlank(*p))
-        ++p;
-    if (*p != 0)
-        return false;
-    out = negative ? -qint64(n) : qint64(n);
-    return true;
-}
-
-bool realFast(std::string_view t, double &out)
-{
-    std::size_t i = t.size() > 0 && t[0] == '-' ? 1 : 0;
-    const std::size_t digits = i;
-    while (i < t.size() && isDigit(t[i]))
-        ++i;
-    if (i == digits)
-        return false;
-    if (i < t.size() && t[i] == '.') {
-        const std::size_t fraction = ++i;
-        while (i < t.size() && isDigit(t[i]))
-            ++i;
-        if (i == fraction)
-            return false;
-    }
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        const std::size_t exponent = i;
-        while (i < t.size() && isDigit(t[i]))
-            ++i;
-        if (i == exponent)
-            return false;
-    }
-    if (i != t.size())
-        return false;
-    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), out);
-    return error == std::errc() && end == t.data() + t.size();
-}
-
-// The slower ways, kept out of line so that the fast ones stay small.
-Q_NEVER_INLINE bool wholeByQString(const char *text, qint64 &out)
-{
-    bool ok = false;
-    out = QString::fromUtf8(text).trimmed().toLongLong(&ok);
-    return ok;
-}
-
-Q_NEVER_INLINE bool realByQString(const char *text, double &out)
-{
-    bool ok = false;
-    out = QString::fromUtf8(text).trimmed().toDouble(&ok);
-    return ok;
-}
-
-inline bool readWhole(const char *text, qint64 &out)
-{
-    return wholeFast(text, out) || wholeByQString(text, out);
-}
-
-inline bool readReal(const char *text, double &out)
-{
-    return realFast(trimmedAscii(text), out) || realByQString(text, out);
-}
-
-// A date as this program writes it, "2024-05-06T07:08:09.123Z", read by
-// hand into local time as the general ISO reading would; any other form,
-// or a day or time that does not exist, goes that general way.
-bool dateAsWritten(std::string_view t, QDateTime &out)
-{
-    constexpr std::string_view shape = "0000-00-00T00:00:00.000Z";
-    if (t.size() != shape.size())
-        return false;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        if (shape[i] == '0' ? !isDigit(t[i]) : t[i] != shape[i])
-            return false;
-    }
-    const auto number = [&](std::size_t at, std::size_t digits) {
-        int n = 0;
-        for (std::size_t i = at; i < at + digits; ++i)
-            n = n * 10 + (t[i] - '0');
-        return n;
-    };
-    const QDate day(number(0, 4), number(5, 2), number(8, 2));
-    const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
-    if (!day.isValid() || !time.isValid())
-        return false;
-    out = QDateTime(day, time, Qt::UTC).toLocalTime();
-    return true;
 }
 
 // Finds the member an element names. The file lists the members in the
@@ -670,32 +528,6 @@ struct Reader {
         return true;
     }
 };
-
-// A version in the form this program writes, "3.0": up to five digits, a
-// point and up to three digits, read by hand. Where it applies it says what
-// the general version rules say; any other form goes through those.
-struct PlainVersion {
-    int major = 0;
-    int minor = 0;
-};
-
-std::optional<PlainVersion> plainVersion(QStringView text)
-{
-    PlainVersion v;
-    qsizetype i = 0;
-    const auto digits = [&](qsizetype most, int &out) {
-        const qsizetype start = i;
-        while (i < text.size() && i - start < most && text[i] >= u'0' && text[i] <= u'9')
-            out = out * 10 + (text[i++].unicode() - u'0');
-        return i > start;
-    };
-    if (!digits(5, v.major) || i == text.size() || text[i] != u'.')
-        return std::nullopt;
-    ++i;
-    if (!digits(3, v.minor) || i != text.size())
-        return std::nullopt;
-    return v;
-}
 
 const GroupDesc *groupOfElement(const char *name)
 {

@@ -1,0 +1,69 @@
+#include "ProjectFileValues.h"
+
+#include <QStringDecoder>
+
+namespace setup::projectfile {
+
+bool decodeStrictly(const char *utf8, qsizetype size, QString &out)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    out = decoder.decode(QByteArrayView(utf8, size));
+    return !decoder.hasError();
+}
+
+bool wholeByQString(const char *text, qint64 &out)
+{
+    bool ok = false;
+    out = QString::fromUtf8(text).trimmed().toLongLong(&ok);
+    return ok;
+}
+
+bool realByQString(const char *text, double &out)
+{
+    bool ok = false;
+    out = QString::fromUtf8(text).trimmed().toDouble(&ok);
+    return ok;
+}
+
+bool dateAsWritten(std::string_view t, QDateTime &out)
+{
+    constexpr std::string_view shape = "0000-00-00T00:00:00.000Z";
+    if (t.size() != shape.size())
+        return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] == '0' ? !isDigit(t[i]) : t[i] != shape[i])
+            return false;
+    }
+    const auto number = [&](std::size_t at, std::size_t digits) {
+        int n = 0;
+        for (std::size_t i = at; i < at + digits; ++i)
+            n = n * 10 + (t[i] - '0');
+        return n;
+    };
+    const QDate day(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+    if (!day.isValid() || !time.isValid())
+        return false;
+    out = QDateTime(day, time, Qt::UTC).toLocalTime();
+    return true;
+}
+
+std::optional<PlainVersion> plainVersion(QStringView text)
+{
+    PlainVersion v;
+    qsizetype i = 0;
+    const auto digits = [&](qsizetype most, int &out) {
+        const qsizetype start = i;
+        while (i < text.size() && i - start < most && text[i] >= u'0' && text[i] <= u'9')
+            out = out * 10 + (text[i++].unicode() - u'0');
+        return i > start;
+    };
+    if (!digits(5, v.major) || i == text.size() || text[i] != u'.')
+        return std::nullopt;
+    ++i;
+    if (!digits(3, v.minor) || i != text.size())
+        return std::nullopt;
+    return v;
+}
+
+} // namespace setup::projectfile
