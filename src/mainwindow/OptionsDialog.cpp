@@ -7,6 +7,7 @@
 #include "common/ui/ComboBoxSink.h"
 #include "common/ui/DesktopShell.h"
 #include "common/ui/ListControls.h"
+#include "common/ui/NoticePicture.h"
 #include "link/CommPortList.h"
 
 #include <QCheckBox>
@@ -31,12 +32,10 @@ const char *const kFolderMissing = "Selected Folder does not exist";
 
 QLabel *makeWarningMarker(QWidget *parent, const QString &objectName)
 {
-    auto *marker = new QLabel(parent);
+    auto *marker = new common::ui::NoticePicture(QStyle::SP_MessageBoxWarning, parent);
     marker->setObjectName(objectName);
-    const int size = parent->style()->pixelMetric(QStyle::PM_SmallIconSize);
-    marker->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
     marker->setToolTip(QString::fromLatin1(kFolderMissing));
-    marker->setFixedSize(size, size);
+    marker->setFixedSize(marker->minimumSize());
     marker->hide();
     return marker;
 }

@@ -18,8 +18,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    int side() const;
+
     QStyle::StandardPixmap m_picture;
-    bool m_taken = false;
 };
 
 } // namespace common::ui

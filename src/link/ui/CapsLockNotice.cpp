@@ -1,6 +1,7 @@
 #include "CapsLockNotice.h"
 
 #include "common/KeyState.h"
+#include "common/ui/NoticePicture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,9 +13,7 @@ namespace unitlink::ui {
 CapsLockNotice::CapsLockNotice(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picActionText"));
-    auto *icon = new QLabel(this);
-    const int side = style()->pixelMetric(QStyle::PM_SmallIconSize);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
+    auto *icon = new common::ui::NoticePicture(QStyle::SP_MessageBoxWarning, this);
     auto *text = new QLabel(tr("CAPS LOCK key is pressed!"), this);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include "common/DebugTrace.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "common/ui/NoticePicture.h"
 #include "setup/Setup.h"
 
 #include <QCloseEvent>
@@ -137,10 +138,8 @@ TransferDialog::TransferDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_
     m_progress->setObjectName(QStringLiteral("proComm"));
     m_progress->setValue(0);
 
-    m_touchPicture = new QLabel(this);
+    m_touchPicture = new common::ui::NoticePicture(QStyle::SP_MessageBoxWarning, this);
     m_touchPicture->setObjectName(QStringLiteral("picCommTouch"));
-    const int iconSide = style()->pixelMetric(QStyle::PM_SmallIconSize);
-    m_touchPicture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSide, iconSide));
     m_touchPrompt =
         new QLabel(tr("Do not press any buttons on Control Unit while setup is being transmitted!"), this);
     m_touchPrompt->setObjectName(QStringLiteral("lblCommTouch"));
