@@ -14,6 +14,9 @@
 
 #include <optional>
 
+namespace common {
+class Catalogue;
+}
 namespace setup {
 class AnalogInput;
 class AnalogInputView;
@@ -119,14 +122,15 @@ bool rpmPointsInOrder(int lower, int upper);
 // minimum not below its maximum (message 820, the maximum), or a limit its
 // action uses outside the range (message 824, minimum and maximum), as a
 // project file may bring or the boxes leave on the way to a value. The
-// arguments are shown values. An engine-bus input takes its range from its
-// signal and is not checked here.
+// arguments are shown values. A J1939 input's range is its signal's
+// (engineBusRange, with the catalogue given; without one it is not checked).
 struct SensorRangeProblem {
     int message = 0;
     QStringList args;
 };
-std::optional<SensorRangeProblem> sensorRangeProblem(const setup::AnalogInputView &input);
+std::optional<SensorRangeProblem> sensorRangeProblem(const setup::AnalogInputView &input,
+                                                     const common::Catalogue *catalogue = nullptr);
 // The first active input with such a problem, in channel order; 0 when none has.
-int firstSensorRangeProblem(const setup::Setup &project);
+int firstSensorRangeProblem(const setup::Setup &project, const common::Catalogue *catalogue = nullptr);
 
 } // namespace inputs

@@ -126,6 +126,8 @@ QStringList ProjectMailer::clientArguments(const QString &filePath)
 
 bool ProjectMailer::mailProject()
 {
+    if (m_hooks.pageChecked && !m_hooks.pageChecked())
+        return false;
     const MailProjectFile before = m_hooks.projectFile ? m_hooks.projectFile() : MailProjectFile{};
     const std::uint32_t question = common::messages::YesNo | common::messages::Question;
     if (before.hasFile) {

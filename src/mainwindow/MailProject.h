@@ -51,6 +51,10 @@ public:
 
     struct Hooks {
         std::function<MailProjectFile()> projectFile;
+        // The leave check of the page on view, as every route that writes
+        // the setup asks it first: false when a box shows text the setup
+        // does not hold (the page has told the user).
+        std::function<bool()> pageChecked;
         // Saves the project to its file, asking for a name when it has none;
         // true when the project was written.
         std::function<bool()> saveProjectFile;
@@ -64,8 +68,8 @@ public:
     // Message and status hooks left empty go to the shared message access.
     explicit ProjectMailer(Hooks hooks);
 
-    // Saves the project (after asking when it has no file or is changed) and
-    // mails it. True when the mail client took the mail over.
+    // Checks the page on view, saves the project (after asking when it has
+    // no file or is changed) and mails it. True when the mail client took the mail over.
     bool mailProject();
 
     // The mail client's arguments for a project file: subject, note text and

@@ -184,6 +184,7 @@ void MainWindow::bindCommands()
     m_commands.setHandler(QStringLiteral("FileEMail"), [this](const QString &) {
         ProjectMailer::Hooks mail;
         mail.projectFile = [this] { return mailProjectFileOf(m_state.setup()); };
+        mail.pageChecked = [this] { return validateCurrentPage(); };
         mail.saveProjectFile = [this] { return m_projectFiles->commands().saveProjectFile(); };
         ProjectMailer(std::move(mail)).mailProject();
     });

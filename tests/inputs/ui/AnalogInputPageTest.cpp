@@ -318,8 +318,9 @@ TEST_F(AnalogPage, RpmPointsOutOfOrderKeepTheRowOnView)
 {
     activate(3);
     choose(form().action, RpmDependentAlarm);
-    form().setpointRpm[0]->setValue(1300);
-    form().setpointRpm[1]->setValue(1200);
+    type(form().setpointRpm[0], "1300");
+    type(form().setpointRpm[1], "1200");
+    host.messages.clear();
     select(5);
     EXPECT_EQ(messageIds(), QList<int>{kRpmPointsOrderMessage});
     EXPECT_EQ(host.messages.first().args.first(), "1300");
@@ -329,7 +330,7 @@ TEST_F(AnalogPage, RpmPointsOutOfOrderKeepTheRowOnView)
     EXPECT_FALSE(page->dragMayStart());
     EXPECT_EQ(host.messages.size(), 2);
 
-    form().setpointRpm[1]->setValue(1300);
+    type(form().setpointRpm[1], "1300");
     EXPECT_TRUE(page->validate());
     select(5);
     EXPECT_EQ(list()->selectedChannel(), 5);
@@ -340,8 +341,8 @@ TEST_F(AnalogPage, AfterARefusedClickTheEditsGoToTheInputOnView)
     page->widget()->show();
     activate(3);
     choose(form().action, RpmDependentAlarm);
-    form().setpointRpm[0]->setValue(1300);
-    form().setpointRpm[1]->setValue(1200);
+    type(form().setpointRpm[0], "1300");
+    type(form().setpointRpm[1], "1200");
     host.messages.clear();
     pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(5)), 2);
     EXPECT_EQ(messageIds(), QList<int>{kRpmPointsOrderMessage});
