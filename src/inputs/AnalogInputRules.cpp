@@ -311,14 +311,15 @@ std::optional<SensorRangeProblem> sensorRangeProblem(const setup::AnalogInputVie
         maximum = std::llround(range->maximum * 10);
         offset = minimum;
     } else if (minimum >= maximum) {
-        return SensorRangeProblem{kSensorMinRangeText, {shown(AnalogInputMember::SensorMax, maximum)}};
+        return SensorRangeProblem{setup::describe(AnalogInputMember::SensorMin).rangeMessage,
+                                  {shown(AnalogInputMember::SensorMax, maximum)}};
     }
     const auto outside = [&](qint64 limit) { return limit + offset < minimum || limit + offset > maximum; };
     const int action = input.Action();
     if ((usesAlarmOrShutdownLimit(action) && outside(input.Limit(0))) ||
         (usesWarningLimit(action) && outside(input.Limit(1))))
         return SensorRangeProblem{
-            kLimitRangeText,
+            setup::describe(AnalogInputMember::Limit).rangeMessage,
             {shown(AnalogInputMember::SensorMin, minimum), shown(AnalogInputMember::SensorMax, maximum)}};
     return std::nullopt;
 }

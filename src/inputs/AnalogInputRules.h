@@ -100,13 +100,6 @@ qint64 storedSensorValue(double typed);
 // shown before, so the step changes one change after the value crosses 10.
 double decimalStep(double comingValue, double currentValue);
 
-// Status texts of a typed value outside its box's range.
-inline constexpr int kSensorMinRangeText = 820;
-inline constexpr int kSensorMaxRangeText = 822;
-inline constexpr int kLimitRangeText = 824;
-// The sensor range maximum named in message 822.
-inline constexpr int kSensorRangeEnd = 3275;
-
 // A description longer than this is hard to read on the unit (notice 2).
 inline constexpr int kLongDescription = 20;
 bool descriptionTooLong(bool active, const QString &description);
@@ -119,8 +112,9 @@ inline constexpr int kRpmPointsOrderMessage = 828;
 bool rpmPointsInOrder(int lower, int upper);
 
 // What the unit cannot work with in an active terminal input's range: its
-// minimum not below its maximum (message 820, the maximum), or a limit its
-// action uses outside the range (message 824, minimum and maximum), as a
+// minimum not below its maximum (the sensor minimum's range message, with
+// the maximum), or a limit its action uses outside the range (the limit's
+// range message, with minimum and maximum), as a
 // project file may bring or the boxes leave on the way to a value. The
 // arguments are shown values. A J1939 input's range is its signal's
 // (engineBusRange, with the catalogue given; without one it is not checked).

@@ -7,6 +7,7 @@
 
 #include "common/Catalogue.h"
 #include "common/CatalogueNumber.h"
+#include "setup/MemberTable.h"
 #include "setup/Setup.h"
 
 #include <QLocale>
@@ -18,6 +19,11 @@
 using namespace inputs;
 
 namespace {
+
+int rangeMessageOf(setup::AnalogInputMember member)
+{
+    return setup::describe(member).rangeMessage;
+}
 
 class AnalogRules : public ::testing::Test {
 protected:
@@ -299,7 +305,7 @@ TEST_F(SignalOffsetRules, AJ1939InputsLimitsLieInItsSignalsRange)
     ASSERT_TRUE(in.SetLimit(1, 3400));
     const std::optional<SensorRangeProblem> problem = sensorRangeProblem(in, &catalogue);
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->message, kLimitRangeText);
+    EXPECT_EQ(problem->message, rangeMessageOf(setup::AnalogInputMember::Limit));
     EXPECT_EQ(problem->args, (QStringList{"-40.0", "210.0"}));
     EXPECT_EQ(firstSensorRangeProblem(project, &catalogue), 12);
     EXPECT_FALSE(sensorRangeProblem(in, nullptr)) << "without a catalogue the signal's range is unknown";

@@ -66,7 +66,8 @@ void AnalogLimitsForm::bindSensorRangeAndDelays()
         return QStringList{sensorText(m_form.sensorMax)};
     });
     m_items.bind(f.sensorMax, AnalogInputMember::SensorMax).stepBy(decimalStep).rangeNamedBy([this] {
-        return QStringList{sensorText(m_form.sensorMin), QString::number(kSensorRangeEnd)};
+        return QStringList{sensorText(m_form.sensorMin),
+                           common::messages::toMessageArg(m_form.sensorMax->maximum())};
     });
     m_items.bind(f.alarmDelay, AnalogInputMember::AlarmDelay)
         .unitLabel(f.alarmDelayUnit)
@@ -218,7 +219,7 @@ bool AnalogLimitsForm::sensorRangeValid(bool quiet)
         AnalogDetailForm &f = m_form;
         const auto usable = [&f](QWidget *box) { return box->isVisibleTo(&f) && box->isEnabled(); };
         QWidget *focus = f.sensorMin;
-        if (problem->message == kLimitRangeText) {
+        if (problem->message == setup::describe(AnalogInputMember::Limit).rangeMessage) {
             for (QWidget *box : {static_cast<QWidget *>(f.limit[1]), static_cast<QWidget *>(f.limit[0]),
                                  static_cast<QWidget *>(f.limit[2])}) {
                 if (usable(box)) {

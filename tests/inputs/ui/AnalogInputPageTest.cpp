@@ -15,6 +15,7 @@
 #include "common/ui/StateIcons.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
+#include "setup/MemberTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,11 @@ using namespace inputs;
 using inputs::ui::AnalogInputPage;
 
 namespace {
+
+int rangeMessageOf(setup::AnalogInputMember member)
+{
+    return setup::describe(member).rangeMessage;
+}
 
 class AnalogPage : public PageFixture<AnalogInputPage> {
 protected:
@@ -188,7 +194,7 @@ TEST_F(AnalogPage, ATypedTextOutsideTheRangeKeepsTheValueBeforeTheEditAndThePage
     EXPECT_TRUE(form().sensorMax->isMarked());
     EXPECT_EQ(host.statusTexts.last(), "Sensor Range Max must be between Sensor Range Min (0.0) and 3275!");
     EXPECT_FALSE(page->validate()) << "the box shows what the input does not hold";
-    EXPECT_EQ(messageIds(), QList<int>{kSensorMaxRangeText});
+    EXPECT_EQ(messageIds(), QList<int>{rangeMessageOf(setup::AnalogInputMember::SensorMax)});
     EXPECT_TRUE(form().sensorMax->hasFocus());
 
     // The limits of a terminal input lie within its sensor range.
@@ -371,7 +377,7 @@ TEST_F(AnalogPage, ALimitOutsideTheSensorRangeKeepsTheInputOnView)
     ASSERT_EQ(input(3).SensorMax(), 50);
     host.messages.clear();
     pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(5)), 2);
-    ASSERT_EQ(messageIds(), QList<int>{kLimitRangeText});
+    ASSERT_EQ(messageIds(), QList<int>{rangeMessageOf(setup::AnalogInputMember::Limit)});
     EXPECT_EQ(host.messages.first().args, (QStringList{"0.0", "5.0"}));
     EXPECT_EQ(list()->selectedChannel(), 3);
     EXPECT_FALSE(page->validate()) << "nor may the page be left";
@@ -389,7 +395,7 @@ TEST_F(AnalogPage, AnInvertedSensorRangeKeepsTheInputOnView)
     pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(4)), 2);
     host.messages.clear();
     pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(6)), 2);
-    ASSERT_EQ(messageIds(), QList<int>{kSensorMinRangeText});
+    ASSERT_EQ(messageIds(), QList<int>{rangeMessageOf(setup::AnalogInputMember::SensorMin)});
     EXPECT_EQ(host.messages.first().args, QStringList{"10.0"});
     EXPECT_EQ(list()->selectedChannel(), 4);
 }

@@ -23,6 +23,7 @@
 #include "common/Messages.h"
 #include "common/SignalMap.h"
 #include "pagekit/NumberBox.h"
+#include "setup/MemberTable.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -192,16 +193,17 @@ TEST_F(EngineBusAnalogPage, LimitsAreHeldToTheSignalsRange)
     form().signal->setCurrentIndex(0);
     choose(form().action, Warning);
     pagekit::NumberBox *warning = form().limit[1];
+    const int limitRange = setup::describe(setup::AnalogInputMember::Limit).rangeMessage;
     ASSERT_TRUE(warning->isEnabled());
     const qint32 held = input(12).Limit(1);
-    const QString range = common::messages::getMessageTextArgs(kLimitRangeText, {"-273.0", "1735.0"});
+    const QString range = common::messages::getMessageTextArgs(limitRange, {"-273.0", "1735.0"});
     warning->setFocus();
     type(warning, "2000");
     EXPECT_EQ(input(12).Limit(1), held) << "above the signal's 1735";
     ASSERT_FALSE(host.statusTexts.isEmpty());
     EXPECT_EQ(host.statusTexts.last(), range);
     EXPECT_FALSE(page->validate()) << "the page is not left";
-    EXPECT_EQ(messageIds().last(), kLimitRangeText);
+    EXPECT_EQ(messageIds().last(), limitRange);
     EXPECT_EQ(host.messages.last().args, (QStringList{"-273.0", "1735.0"}));
     type(warning, "300");
     EXPECT_EQ(input(12).Limit(1), 5730) << "300 counted from the offset of -273";
@@ -215,7 +217,7 @@ TEST_F(EngineBusAnalogPage, LimitsAreHeldToTheSignalsRange)
     EXPECT_EQ(page->list()->selectedChannel(), 12);
     host.messages.clear();
     EXPECT_FALSE(page->validate());
-    EXPECT_EQ(messageIds(), QList<int>{kLimitRangeText});
+    EXPECT_EQ(messageIds(), QList<int>{limitRange});
 }
 
 // One choice, one warning (the units list's first selection stores nothing
