@@ -331,3 +331,35 @@ TEST(NumberBox, ShowsWholeNumbersAsTheyAreTyped)
 }
 
 } // namespace
+
+namespace {
+
+// The rules a list page's boxes state hold for a settings object's as well:
+// one binder.
+TEST_F(BinderFixture, ASettingsObjectsBoxTakesTheRulesOfAListPagesBox)
+{
+    NumberBox cranking;
+    cranking.show();
+    QList<double> steps;
+    binder.bind(&cranking, setup::StandbyMember::CrankingTime)
+        .offsetBy([] { return 1.0; })
+        .stepBy([&steps](double taken, double held) {
+            steps << taken << held;
+            return 5.0;
+        })
+        .showsOnly([](double shown) { return shown < 200; });
+    ASSERT_TRUE(project().standbySettings().SetCrankingTime(7));
+    binder.showAll();
+    EXPECT_EQ(cranking.text(), "8") << "shown counted from the offset";
+    cranking.setFocus();
+    cranking.selectAll();
+    QTest::keyClicks(&cranking, "150");
+    EXPECT_EQ(project().standbySettings().CrankingTime(), 149);
+    EXPECT_EQ(steps.mid(steps.size() - 2), (QList<double>{150, 15}));
+    EXPECT_EQ(cranking.step(), 5.0);
+    ASSERT_TRUE(project().standbySettings().SetCrankingTime(250));
+    binder.showAll();
+    EXPECT_EQ(cranking.text(), "150") << "251 is not shown";
+}
+
+} // namespace
