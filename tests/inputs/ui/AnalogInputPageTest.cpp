@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -108,6 +109,25 @@ TEST_F(AnalogPage, TypedLimitsAreStoredInTenthsHalvesToEven)
     EXPECT_EQ(input(3).Limit(1), 105);
     type(form().sensorMax, "250.5");
     EXPECT_EQ(input(3).SensorMax(), 2505);
+}
+
+// The locale's separator (a point here) is the one decimal mark: the
+// other one, or a mark in a whole-seconds box, is refused with a word, and
+// the digits after it do not run together with those before.
+TEST_F(AnalogPage, ASeparatorTheBoxCannotTakeIsRefusedWithAWordAndNoDigitsJoin)
+{
+    activate(3);
+    ASSERT_EQ(QLocale().decimalPoint(), ".");
+    type(form().sensorMax, "12,5");
+    EXPECT_EQ(form().sensorMax->text(), "12");
+    EXPECT_EQ(input(3).SensorMax(), 120) << "not 125";
+    EXPECT_EQ(host.statusTexts.last(), form().sensorMax->takesText());
+    choose(form().action, Warning);
+    ASSERT_TRUE(form().alarmDelay->isEnabled());
+    type(form().alarmDelay, "7.5");
+    EXPECT_EQ(form().alarmDelay->text(), "7");
+    EXPECT_EQ(input(3).AlarmDelay(), 7) << "not 75";
+    EXPECT_EQ(host.statusTexts.last(), "This box takes whole numbers only.");
 }
 
 TEST_F(AnalogPage, J1939LimitsCountFromTheSignalsOffset)
