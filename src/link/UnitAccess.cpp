@@ -89,11 +89,16 @@ bool UnlockedUnit::release()
     if (m_released)
         return false;
     m_released = true;
-    // A quick look does not retry; locking the unit again is worth the
-    // transfer's patience. A unit that never answered the unlock did not
-    // take it (or is not there), and is not reported as unlocked.
+    // A unit that never answered the unlock did not take it, or is not
+    // there: one try, and it is not reported as unlocked. One that did is
+    // asked as a transfer asks, with its patience: a quick look does not
+    // retry, but locking the unit again is worth the wait.
+    if (!m_unlockAnswered) {
+        (void)releaseUnit(m_link, 1);
+        return false;
+    }
     useTransferRetries(m_link);
-    return !releaseUnit(m_link) && m_unlockAnswered;
+    return !releaseUnit(m_link);
 }
 
 } // namespace unitlink

@@ -34,8 +34,9 @@ struct UnitCommandTexts {
 };
 
 constexpr UnitCommandTexts kDeleteLog{DeleteLog, "Delete Log", 117, 118, 119, "The Log was deleted"};
-constexpr UnitCommandTexts kResetCounters{ResetCounters, "Reset Counters",         120, 121,
-                                          122,           "The Counters were reset"};
+constexpr UnitCommandTexts kResetCounters{
+    ResetCounters, "Reset Counters", 120, 121, 122, "The Counters were reset",
+};
 
 std::unique_ptr<LogDownloadWindow> &logWindow()
 {
