@@ -23,6 +23,8 @@ constexpr int kStatusReceiving = 220;
 constexpr int kStatusReceived = 222;
 constexpr int kStatusNotReceived = 224;
 constexpr int kSaveImageFileQuestion = 178;
+// The setup holds what the unit's firmware has no room for; %1 says what.
+constexpr int kSetupNotForUnit = 9384;
 // Held as a debug-mode receive starts: the image file is of the older byte
 // order and has its words swapped.
 constexpr int kSwapImageWordsKey = 'T';
@@ -146,6 +148,8 @@ bool transmitViaComm(pagekit::CommandHost &host, bool noDiagnose, const Transfer
         (void)project.SetStopTimeOverride(*stopTime);
     if (const common::Status accepted = project.setTargetFirmware(target); !accepted) {
         common::trace::trace(QStringLiteral("Setup refused firmware ") + target, accepted.error());
+        host.showMessage(kSetupNotForUnit, common::messages::Exclamation | common::messages::OkOnly,
+                         {accepted.error()});
         return false;
     }
     if (state.debugInfo() && !offerImageFileBeforeTransmit(host, project))

@@ -335,6 +335,7 @@ void TransferDialog::transferEnded()
         m_setup->recordTransfer(m_outcome.unitVersion, true);
     }
     m_transcript.append(setupSummaryLines(*m_setup, m_outcome.unitVersion, m_hooks.catalogue));
+    m_transcript.append(serviceEnabledLines(*m_setup, m_outcome.serviceEnabled));
     showTranscript();
     endWith(true);
 }
