@@ -1,5 +1,7 @@
 #include "TransferCommands.h"
 
+#include "common/ui/MessageBoxPresenter.h"
+
 #include "ImageFileCommands.h"
 #include "TransferDialog.h"
 #include "UnitReachable.h"
@@ -7,6 +9,7 @@
 #include "common/DebugTrace.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "common/ui/MessageBoxPresenter.h"
 #include "link/StopTimeOverride.h"
 #include "link/UnitMemoryMap.h"
 #include "link/UnitRoutines.h"
@@ -84,6 +87,7 @@ bool runDialog(pagekit::CommandHost &host, const TransferCommandHooks &hooks, in
     TransferDialog::Hooks dialogHooks;
     dialogHooks.catalogue = host.state().catalogue();
     dialogHooks.options.debugMode = host.state().debugInfo();
+    dialogHooks.closeWhenEnded = common::ui::isUnattendedPlatform();
     if (host.state().debugInfo())
         dialogHooks.saveImageForDebug = [](QWidget *owner, const setup::SetupImage &image) {
             if (const common::Status saved = saveWordImageFile(owner, image); !saved)

@@ -345,6 +345,8 @@ void TransferDialog::endWith(bool success)
     m_success = success;
     m_ended = true;
     setBusy(false);
+    if (m_hooks.closeWhenEnded)
+        QTimer::singleShot(0, this, &TransferDialog::accept);
 }
 
 void TransferDialog::showStep(int step, StepState state, const QString &reason)

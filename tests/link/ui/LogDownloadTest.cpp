@@ -232,10 +232,11 @@ TEST_F(LogDownloads, APortThatCannotBeOpenedLeavesTheWindowUsable)
 
 class RecordingShell : public common::ui::DesktopShell {
 public:
-    bool openUrl(const QUrl &url) override
+    void openUrl(const QUrl &url, std::function<void(bool)> ended) override
     {
         opened << url;
-        return opens;
+        if (ended)
+            ended(opens);
     }
     QString chooseFolder(QWidget *, const QString &, const QString &) override { return QString(); }
     QString chooseFileToSave(QWidget *, const QString &, const QString &, const QString &suggested) override
