@@ -1,5 +1,6 @@
 #include "ReportDocument.h"
 
+#include "PageFrameText.h"
 #include "TextLines.h"
 
 #include <QtMath>
@@ -15,8 +16,6 @@ constexpr int kFrameGap = 60;
 // The narrowest a column gets when a table is narrowed to the page: room
 // for a character or two inside its padding.
 constexpr int kNarrowestColumn = 2 * ReportDocument::kCellPadX + 200;
-// The smallest size a header or footer shrinks to so that it fits its margin.
-constexpr double kSmallestFrameFont = 4;
 
 int pointsToTwips(double points)
 {
@@ -281,6 +280,17 @@ ReportDocument::RowLayout ReportDocument::layoutRow(const QList<Column> &columns
 void ReportDocument::addTable(const QString &format, const QStringList &header, const QStringList &body,
                               int headerShade, int bodyShade, bool final)
 {
+    addRows(format, header, body, headerShade, bodyShade, final, false);
+}
+
+void ReportDocument::addGroupLabel(const QString &format, const QStringList &cells, int shade)
+{
+    addRows(format, {}, cells, shade, 0, true, true);
+}
+
+void ReportDocument::addRows(const QString &format, const QStringList &header, const QStringList &body,
+                             int headerShade, int bodyShade, bool final, bool bodyKept)
+{
     if (!m_open)
         return;
     const QList<Column> columns = columnsOf(format);
@@ -291,7 +301,7 @@ void ReportDocument::addTable(const QString &format, const QStringList &header, 
     if (!final && !header.isEmpty())
         placeRow(layoutRow(columns, header, m_font, kCellPadX, kCellPadY), headerShade, true);
     if (!body.isEmpty())
-        placeRow(layoutRow(columns, body, m_font, kCellPadX, kCellPadY), bodyShade, false);
+        placeRow(layoutRow(columns, body, m_font, kCellPadX, kCellPadY), bodyShade, bodyKept);
     flushFrameRun();
 }
 
@@ -300,13 +310,13 @@ int ReportDocument::movingTop() const
     return m_kept.page == pageCount() - 1 ? m_kept.top : m_y;
 }
 
-void ReportDocument::placeRow(const RowLayout &row, int shade, bool headerRow)
+void ReportDocument::placeRow(const RowLayout &row, int shade, bool keptWithNext)
 {
     int next = 0; // the first line not placed yet
     while (true) {
         const int room = contentBottom() - m_y;
         if (row.height(row.lineCount - next) <= room) {
-            placePiece(row, next, row.lineCount, shade, headerRow);
+            placePiece(row, next, row.lineCount, shade, keptWithNext);
             return;
         }
         // What a new page would take along (the kept header rows), and
@@ -328,7 +338,7 @@ void ReportDocument::placeRow(const RowLayout &row, int shade, bool headerRow)
         // A page too small for one line still takes one, so that the
         // report comes to an end.
         fit = std::max(fit, 1);
-        placePiece(row, next, next + fit, shade, headerRow);
+        placePiece(row, next, next + fit, shade, keptWithNext);
         next += fit;
         if (next >= row.lineCount)
             return;
@@ -338,13 +348,14 @@ void ReportDocument::placeRow(const RowLayout &row, int shade, bool headerRow)
     }
 }
 
-void ReportDocument::placePiece(const RowLayout &row, int from, int to, int shade, bool headerRow)
+void ReportDocument::placePiece(const RowLayout &row, int from, int to, int shade, bool keptWithNext)
 {
     ReportPage &target = page();
     const int pageIndex = pageCount() - 1;
-    if (headerRow && m_kept.page != pageIndex)
-        m_kept = KeptRows{pageIndex, int(target.items.size()), int(target.rows.size()), m_y};
-    else if (!headerRow)
+    if (keptWithNext && m_kept.page != pageIndex)
+        m_kept = KeptRows{pageIndex, int(target.items.size()), int(target.rows.size()), m_y,
+                          m_continued.has_value()};
+    else if (!keptWithNext)
         m_kept = KeptRows{};
 
     const int top = m_y;
@@ -421,9 +432,13 @@ void ReportDocument::breakPage()
 
     newPage();
 
-    const int to = pageCount() - 1;
-    ReportPage &fresh = page();
+    // A block going on opens the page with its title, above a group label
+    // that moves along; a block title that moves along is its own.
+    if (m_continued && (kept.page < 0 || kept.underTitle))
+        placeContinuedTitle();
     if (kept.page >= 0) {
+        const int to = pageCount() - 1;
+        ReportPage &fresh = page();
         const int shift = m_y - kept.top;
         for (PageItem item : std::as_const(keptItems)) {
             item.y += shift;
@@ -433,21 +448,26 @@ void ReportDocument::breakPage()
         if (m_run.page == -2)
             m_run = FrameRun{to, m_run.top + shift, m_run.bottom + shift};
         m_y += keptHeight;
-    } else if (m_continued) {
-        const RowLayout title =
-            layoutRow(m_continued->columns, m_continued->cells, m_continued->font, kCellPadX, kCellPadY);
-        const TableBorder border = m_border;
-        const FrameRun run = m_run;
-        m_border = TableBorder::None;
-        const int top = m_y;
-        placePiece(title, 0, title.lineCount, m_continued->shade, false);
-        placeFrame(fresh, top, m_y, title.width);
-        m_border = border;
-        m_run = run;
-        m_y += m_continued->gapAfter;
     }
     m_freshY = m_y;
     m_kept = KeptRows{};
+}
+
+void ReportDocument::placeContinuedTitle()
+{
+    const RowLayout title =
+        layoutRow(m_continued->columns, m_continued->cells, m_continued->font, kCellPadX, kCellPadY);
+    const TableBorder border = m_border;
+    const FrameRun run = m_run;
+    const KeptRows kept = m_kept;
+    m_border = TableBorder::None;
+    const int top = m_y;
+    placePiece(title, 0, title.lineCount, m_continued->shade, false);
+    placeFrame(page(), top, m_y, title.width);
+    m_border = border;
+    m_run = run;
+    m_kept = kept;
+    m_y += m_continued->gapAfter;
 }
 
 void ReportDocument::flushFrameRun()
@@ -481,56 +501,37 @@ void ReportDocument::placeHeaderAndFooter(ReportPage &target, int number)
         }
         return parts;
     };
-    target.header = numbered(m_header);
-    target.footer = numbered(m_footer);
-    placeFrameText(target, target.header, m_headerFont, true);
-    placeFrameText(target, target.footer, m_footerFont, false);
+    target.header = placeFrameText(target, numbered(m_header), m_headerFont, true);
+    target.footer = placeFrameText(target, numbered(m_footer), m_footerFont, false);
 }
 
-void ReportDocument::placeFrameText(ReportPage &target, const QStringList &parts, const ReportFont &given,
-                                    bool above)
+QStringList ReportDocument::placeFrameText(ReportPage &target, const QStringList &parts,
+                                           const ReportFont &font, bool above)
 {
     // Left, centre and right part; the header's last line sits just above
-    // the top margin, the footer's first just below the bottom margin. The
-    // left part breaks before the right one, and a text too long for the
-    // margin is set smaller rather than past the paper's edge.
+    // the top margin, the footer's first just below the bottom margin. Every
+    // page gives the same header again: it is laid out once.
     const int width = m_pageWidth - m_marginLeft - m_marginRight;
     const int room = (above ? m_marginTop : m_marginBottom) - kFrameGap;
-    ReportFont font = given;
-    QList<QList<TextLine>> lines;
-    int lineHeight = 0;
-    while (true) {
-        lines.clear();
-        lineHeight = m_metrics->lineHeight(font);
-        const QString right = parts.value(2);
-        int rightWidth = 0;
-        for (const TextLine &line : breakLines(right, 0, width, *m_metrics, font))
-            rightWidth = std::max(rightWidth, m_metrics->width(line.text, font));
-        int tallest = 0;
-        for (qsizetype p = 0; p < parts.size() && p < 3; ++p) {
-            const int partWidth = p == 0 && rightWidth > 0
-                                      ? width - rightWidth - m_metrics->width(QStringLiteral("  "), font)
-                                      : width;
-            lines.append(breakLines(parts.at(p), 0, partWidth, *m_metrics, font));
-            if (!parts.at(p).isEmpty())
-                tallest = std::max(tallest, int(lines.last().size()));
-        }
-        if (tallest * lineHeight <= room || font.size <= kSmallestFrameFont)
-            break;
-        font.size = std::max(kSmallestFrameFont, font.size - 0.5);
-    }
-    for (qsizetype p = 0; p < lines.size(); ++p) {
-        const QList<TextLine> &partLines = lines.at(p);
-        int y = above ? m_marginTop - kFrameGap - lineHeight * int(partLines.size())
+    FrameCache &cache = above ? m_headerCache : m_footerCache;
+    if (!cache.layout || cache.parts != parts || !(cache.font == font) || cache.width != width ||
+        cache.room != room)
+        cache = FrameCache{
+            parts, font, width, room,
+            std::make_shared<const FrameLayout>(layoutFrameText(parts, font, width, room, *m_metrics))};
+    const FrameLayout &layout = *cache.layout;
+    for (qsizetype p = 0; p < layout.lines.size(); ++p) {
+        const QList<TextLine> &partLines = layout.lines.at(p);
+        int y = above ? m_marginTop - kFrameGap - layout.lineHeight * int(partLines.size())
                       : contentBottom() + kFrameGap;
         for (const TextLine &line : partLines) {
             if (!line.text.isEmpty()) {
                 PageItem item;
-                item.font = font;
+                item.font = layout.font;
                 item.text = line.text;
-                item.h = lineHeight;
+                item.h = layout.lineHeight;
                 item.y = y;
-                const int lineWidth = m_metrics->width(line.text, font);
+                const int lineWidth = m_metrics->width(line.text, layout.font);
                 item.w = lineWidth;
                 item.x = p == 0 ? m_marginLeft
                                 : (p == 1 ? m_marginLeft + (width - lineWidth) / 2
@@ -538,9 +539,10 @@ void ReportDocument::placeFrameText(ReportPage &target, const QStringList &parts
                 item.alignRight = p == 2;
                 target.items.append(item);
             }
-            y += lineHeight;
+            y += layout.lineHeight;
         }
     }
+    return layout.shown;
 }
 
 QString ReportDocument::dumpText(const QString &cell)

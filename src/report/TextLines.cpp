@@ -6,10 +6,13 @@ namespace {
 
 class LineBreaker {
 public:
-    LineBreaker(const QString &text, int width, const TextMetrics &metrics, const ReportFont &font)
-        : m_text(text), m_width(width), m_metrics(metrics), m_font(font)
+    LineBreaker(const QString &text, int width, const TextMetrics &metrics, const ReportFont &font,
+                int maxLines)
+        : m_text(text), m_width(width), m_metrics(metrics), m_font(font), m_maxLines(maxLines)
     {
     }
+
+    bool full() const { return m_maxLines >= 0 && m_lines.size() > m_maxLines; }
 
     // One paragraph: text[from, to), followed by its line break up to next.
     void paragraph(int from, int to, int next)
@@ -28,7 +31,7 @@ public:
             wordEnds[i - from] = end;
         }
         int pos = from;
-        while (pos < to) {
+        while (pos < to && !full()) {
             int lineEnd = pos;
             for (int scan = pos; scan < to;) {
                 int wordEnd = scan;
@@ -49,7 +52,8 @@ public:
             m_lines.append({m_text.mid(pos, lineEnd - pos), pos, after});
             pos = after;
         }
-        m_lines.last().end = next;
+        if (pos >= to)
+            m_lines.last().end = next;
     }
 
     QList<TextLine> take() { return std::move(m_lines); }
@@ -98,17 +102,18 @@ private:
     int m_width;
     const TextMetrics &m_metrics;
     const ReportFont &m_font;
+    int m_maxLines;
     QList<TextLine> m_lines;
 };
 
 } // namespace
 
 QList<TextLine> breakLines(const QString &text, int begin, int width, const TextMetrics &metrics,
-                           const ReportFont &font)
+                           const ReportFont &font, int maxLines)
 {
-    LineBreaker breaker(text, width, metrics, font);
+    LineBreaker breaker(text, width, metrics, font, maxLines);
     int from = begin;
-    while (true) {
+    while (!breaker.full()) {
         const qsizetype feed = text.indexOf(QLatin1Char('\n'), from);
         if (feed < 0) {
             breaker.paragraph(from, int(text.size()), int(text.size()));

@@ -1,0 +1,58 @@
+#include "ReusedFileDialog.h"
+
+#include <QFileDialog>
+#include <QHash>
+#include <QPointer>
+
+namespace common::ui {
+
+namespace {
+
+QHash<QString, QPointer<QFileDialog>> &dialogs()
+{
+    static QHash<QString, QPointer<QFileDialog>> kept;
+    return kept;
+}
+
+// The window the dialog is kept under: the outermost one, so that a
+// dialog opened from a dialog outlives it.
+QWidget *keeper(QWidget *owner)
+{
+    QWidget *top = owner ? owner->window() : nullptr;
+    while (top && top->parentWidget())
+        top = top->parentWidget()->window();
+    return top;
+}
+
+} // namespace
+
+QFileDialog &reusedFileDialog(QWidget *owner, const QString &kind, const FileDialogSetup &setup)
+{
+    QWidget *parent = keeper(owner);
+    QPointer<QFileDialog> &dialog = dialogs()[kind];
+    if (dialog && dialog->parentWidget() != parent) {
+        delete dialog.data();
+        dialog = nullptr;
+    }
+    if (!dialog)
+        dialog = new QFileDialog(parent);
+    dialog->setWindowTitle(setup.title);
+    dialog->setNameFilters(setup.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    dialog->setAcceptMode(setup.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(setup.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setDefaultSuffix(setup.defaultSuffix);
+    dialog->setDirectory(setup.folder);
+    // The last use's choice must not be offered again.
+    dialog->selectFile(setup.fileName);
+    return *dialog;
+}
+
+std::optional<QString> runReusedFileDialog(QWidget *owner, const QString &kind, const FileDialogSetup &setup)
+{
+    QFileDialog &dialog = reusedFileDialog(owner, kind, setup);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace common::ui
