@@ -8,6 +8,8 @@
 #include "ScratchSettings.h"
 #include "common/RegistryValues.h"
 #include "common/ui/ReusedFileDialog.h"
+#include "link/LinkRoutineHooks.h"
+#include "link/UnitRoutines.h"
 #include "link/ui/LogDownloadWindow.h"
 #include "link/ui/UnitLogWindow.h"
 #include "unitsim/SimulatedUnit.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -31,7 +34,9 @@ constexpr int kWarmUp = 5;
 
 double heapInUseKb()
 {
-    // Freed memory that malloc keeps in its caches does not count.
+    // Objects whose deletion was deferred go as the program's event loop
+    // would let them go; freed memory that malloc keeps does not count.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     malloc_trim(0);
     return double(mallinfo2().uordblks) / 1024.0;
 }
@@ -51,17 +56,21 @@ template <typename T> void closeNextModal()
 void measureKept(benchmark::State &state, int count, const std::function<bool()> &use)
 {
     for (auto _ : state) {
-        for (int i = 0; i < kWarmUp; ++i)
+        for (int i = 0; i < kWarmUp; ++i) {
             if (!use()) {
                 state.SkipWithError("a use failed");
                 return;
             }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         const double before = heapInUseKb();
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             if (!use()) {
                 state.SkipWithError("a use failed");
                 return;
             }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         const double after = heapInUseKb();
         state.counters["uses"] = count;
         state.counters["kept_kB"] = after - before;
@@ -117,7 +126,7 @@ BENCHMARK(BM_NewFileDialogs)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_LogDownloads(benchmark::State &state)
 {
     benchsupport::useScratchSettings();
-    unitsim::SimulatedUnit sim({});
+    unitsim::SimulatedUnit sim(unitsim::SimulatedUnit::Options{});
     if (!sim.start()) {
         state.SkipWithError("no pseudo-terminal");
         return;
@@ -125,20 +134,39 @@ void BM_LogDownloads(benchmark::State &state)
     sim.unit().setLogTexts({QByteArray("Torvo 60\r\n"), QByteArray("Starts: 12\r\n"), QByteArray(2000, 'x')});
     common::registry::setCommDevice(1, sim.devicePath());
     common::registry::setCommPort(1);
+    // The link routines as the program runs them, without their windows.
+    unitlink::LinkRoutineHooks link;
+    link.choosePort = [] { return false; };
+    link.setBusy = [](bool) {};
+    link.showStatus = [](int) {};
+    link.sleep = [](int ms) { QThread::msleep(ms); };
+    link.commandWaitMs = 300;
+    link.storeWaitMs = 20;
+    const unitlink::ScopedLinkRoutineHooks scoped(std::move(link));
     QWidget owner;
     measureKept(state, kDownloads, [&] {
+        // The window reads the unit's firmware and looks for it as the
+        // program's does; once found, the download starts, and the log
+        // window that the delivery opens is closed when it shows.
+        unitlink::ui::LogDownloadWindow *shown = nullptr;
         unitlink::ui::LogDownloadWindowHooks hooks;
-        hooks.readFirmware = [] { return QStringLiteral("2.10"); };
-        hooks.findControlUnit = [] { return true; };
+        hooks.findControlUnit = [&shown] {
+            const bool found = unitlink::findControlUnit();
+            if (found && shown)
+                QTimer::singleShot(0, shown, [shown] {
+                    closeNextModal<unitlink::ui::UnitLogWindow>();
+                    shown->startDownload();
+                });
+            return found;
+        };
         hooks.silenceMs = 30;
         bool delivered = false;
+        // The simulated unit runs in this process and keeps every request
+        // it served: that is not the program's memory.
+        sim.unit().clearRequests();
         unitlink::ui::LogDownloadWindow window(&owner, hooks);
-        // The log window that the delivery opens is closed when it shows.
+        shown = &window;
         QObject::connect(&window, &QDialog::accepted, [&delivered] { delivered = true; });
-        QTimer::singleShot(0, &window, [&window] {
-            closeNextModal<unitlink::ui::UnitLogWindow>();
-            window.startDownload();
-        });
         window.exec();
         return delivered;
     });

@@ -1,6 +1,7 @@
 #include "PageFrameText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace report {
 
@@ -79,24 +80,41 @@ void cutPart(FrameLayout &layout, qsizetype part, int maxLines, const TextMetric
 FrameLayout layoutFrameText(const QStringList &parts, const ReportFont &font, int width, int room,
                             const TextMetrics &metrics)
 {
-    // Smaller sizes until the frame fits; each size is broken only as far
-    // as the room goes, so that a name of thousands of characters costs
-    // what the lines it shows cost.
+    // The largest of the sizes from the given one down to the smallest, in
+    // half points, that fits, found by halving; each size is broken only
+    // as far as the room goes, so that a name of thousands of characters
+    // costs what the lines it shows cost.
     const auto fits = [room](const FrameLayout &layout) {
         return tallestPart(layout) * layout.lineHeight <= room;
     };
-    FrameLayout layout = breakParts(parts, font, width, room, metrics);
-    ReportFont smaller = font;
-    while (!fits(layout) && smaller.size > kSmallestFrameFont) {
-        smaller.size = std::max(kSmallestFrameFont, smaller.size - 0.5);
-        layout = breakParts(parts, smaller, width, room, metrics);
+    const auto atStep = [&](int step) {
+        ReportFont smaller = font;
+        smaller.size = std::max(kSmallestFrameFont, font.size - 0.5 * step);
+        return breakParts(parts, smaller, width, room, metrics);
+    };
+    FrameLayout layout = atStep(0);
+    if (fits(layout) || font.size <= kSmallestFrameFont)
+        return layout;
+    int tooLarge = 0;
+    int smallestStep = int(std::ceil((font.size - kSmallestFrameFont) / 0.5));
+    FrameLayout smallest = atStep(smallestStep);
+    if (!fits(smallest)) {
+        const int lines = linesInRoom(room, smallest.lineHeight);
+        for (qsizetype p = 0; p < smallest.lines.size(); ++p)
+            cutPart(smallest, p, lines, metrics);
+        return smallest;
     }
-    if (!fits(layout)) {
-        const int lines = linesInRoom(room, layout.lineHeight);
-        for (qsizetype p = 0; p < layout.lines.size(); ++p)
-            cutPart(layout, p, lines, metrics);
+    while (smallestStep - tooLarge > 1) {
+        const int middle = tooLarge + (smallestStep - tooLarge) / 2;
+        FrameLayout tried = atStep(middle);
+        if (fits(tried)) {
+            smallestStep = middle;
+            smallest = std::move(tried);
+        } else {
+            tooLarge = middle;
+        }
     }
-    return layout;
+    return smallest;
 }
 
 } // namespace report

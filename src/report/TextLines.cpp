@@ -32,18 +32,7 @@ public:
         }
         int pos = from;
         while (pos < to && !full()) {
-            int lineEnd = pos;
-            for (int scan = pos; scan < to;) {
-                int wordEnd = scan;
-                while (wordEnd < to && m_text.at(wordEnd) == QLatin1Char(' '))
-                    ++wordEnd;
-                if (wordEnd < to)
-                    wordEnd = wordEnds.at(wordEnd - from);
-                if (!fits(pos, wordEnd))
-                    break;
-                lineEnd = wordEnd;
-                scan = wordEnd;
-            }
+            int lineEnd = lastFittingWordEnd(pos, from, to, wordEnds);
             if (lineEnd == pos)
                 lineEnd = pos + longestFit(pos, to);
             int after = lineEnd;
@@ -59,6 +48,50 @@ public:
     QList<TextLine> take() { return std::move(m_lines); }
 
 private:
+    // Where the line from pos ends: after the last whole word that fits,
+    // pos when not even the first one does. The words' ends are tried in
+    // growing steps and then halved, so that a line of many words is
+    // measured a few times rather than once per word.
+    int lastFittingWordEnd(int pos, int from, int to, const QList<int> &wordEnds) const
+    {
+        QList<int> ends; // the word ends after pos, found as far as needed
+        const auto endAt = [&](qsizetype i) {
+            while (ends.size() <= i) {
+                int wordEnd = ends.isEmpty() ? pos : ends.last();
+                if (wordEnd >= to)
+                    return -1;
+                while (wordEnd < to && m_text.at(wordEnd) == QLatin1Char(' '))
+                    ++wordEnd;
+                if (wordEnd < to)
+                    wordEnd = wordEnds.at(wordEnd - from);
+                ends.append(wordEnd);
+            }
+            return ends.at(i);
+        };
+        qsizetype good = -1; // the last end known to fit
+        qsizetype bad = 0;   // the first end known not to, or past the last
+        for (qsizetype i = 0;; i = 2 * i + 1) {
+            const int end = endAt(i);
+            if (end < 0) {
+                bad = ends.size();
+                break;
+            }
+            if (!fits(pos, end)) {
+                bad = i;
+                break;
+            }
+            good = i;
+        }
+        while (bad - good > 1) {
+            const qsizetype middle = good + (bad - good) / 2;
+            if (fits(pos, ends.at(middle)))
+                good = middle;
+            else
+                bad = middle;
+        }
+        return good >= 0 ? ends.at(good) : pos;
+    }
+
     bool measuredFits(int from, int to) const
     {
         return m_metrics.width(m_text.mid(from, to - from), m_font) <= m_width;
