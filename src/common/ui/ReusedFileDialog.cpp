@@ -8,7 +8,7 @@ namespace common::ui {
 
 namespace {
 
-QHash<QString, QPointer<QFileDialog>> &dialogs()
+QHash<QString, QPointer<QFileDialog>> &keptFileDialogs()
 {
     static QHash<QString, QPointer<QFileDialog>> kept;
     return kept;
@@ -16,7 +16,7 @@ QHash<QString, QPointer<QFileDialog>> &dialogs()
 
 // The window the dialog is kept under: the outermost one, so that a
 // dialog opened from a dialog outlives it.
-QWidget *keeper(QWidget *owner)
+QWidget *fileDialogKeeper(QWidget *owner)
 {
     QWidget *top = owner ? owner->window() : nullptr;
     while (top && top->parentWidget())
@@ -24,35 +24,46 @@ QWidget *keeper(QWidget *owner)
     return top;
 }
 
+void setUpFileDialog(QFileDialog &dialog, const FileDialogSetup &setup)
+{
+    dialog.setWindowTitle(setup.title);
+    dialog.setNameFilters(setup.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    dialog.setAcceptMode(setup.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(setup.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(setup.defaultSuffix);
+    dialog.setDirectory(setup.folder);
+    // The last use's choice must not be offered again.
+    dialog.selectFile(setup.fileName);
+}
+
+std::optional<QString> runFileDialogModally(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
-QFileDialog &reusedFileDialog(QWidget *owner, const QString &kind, const FileDialogSetup &setup)
+std::optional<QString> runReusedFileDialog(QWidget *owner, const QString &kind, const FileDialogSetup &setup)
 {
-    QWidget *parent = keeper(owner);
-    QPointer<QFileDialog> &dialog = dialogs()[kind];
+    QWidget *parent = fileDialogKeeper(owner);
+    if (!parent) {
+        // Nothing to keep it under that goes before the application does:
+        // a dialog for this use alone.
+        QFileDialog dialog;
+        setUpFileDialog(dialog, setup);
+        return runFileDialogModally(dialog);
+    }
+    QPointer<QFileDialog> &dialog = keptFileDialogs()[kind];
     if (dialog && dialog->parentWidget() != parent) {
         delete dialog.data();
         dialog = nullptr;
     }
     if (!dialog)
         dialog = new QFileDialog(parent);
-    dialog->setWindowTitle(setup.title);
-    dialog->setNameFilters(setup.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
-    dialog->setAcceptMode(setup.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(setup.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog->setDefaultSuffix(setup.defaultSuffix);
-    dialog->setDirectory(setup.folder);
-    // The last use's choice must not be offered again.
-    dialog->selectFile(setup.fileName);
-    return *dialog;
-}
-
-std::optional<QString> runReusedFileDialog(QWidget *owner, const QString &kind, const FileDialogSetup &setup)
-{
-    QFileDialog &dialog = reusedFileDialog(owner, kind, setup);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    setUpFileDialog(*dialog, setup);
+    return runFileDialogModally(*dialog);
 }
 
 } // namespace common::ui

@@ -11,7 +11,6 @@
 
 #include <optional>
 
-class QFileDialog;
 class QWidget;
 
 namespace common::ui {
@@ -25,12 +24,10 @@ struct FileDialogSetup {
     QString defaultSuffix; // added to a name typed without one
 };
 
-// The dialog of the kind ("Open", "Save As", "Save as PDF"), made on first
-// use as a child of the owner's top window and kept while that window
-// lives; set up as asked.
-QFileDialog &reusedFileDialog(QWidget *owner, const QString &kind, const FileDialogSetup &setup);
-
-// Runs that dialog modally: the file chosen, nothing on Cancel.
+// Runs the dialog of the kind ("Open", "Save As", "Save as PDF") modally,
+// set up as asked: the file chosen, nothing on Cancel. The dialog is made
+// on first use as a child of the owner's outermost window and kept while
+// that window lives; without an owner it is made for the one use.
 std::optional<QString> runReusedFileDialog(QWidget *owner, const QString &kind, const FileDialogSetup &setup);
 
 } // namespace common::ui
