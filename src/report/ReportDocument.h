@@ -170,8 +170,9 @@ public:
     void drawLine(int x1, int y1, int x2, int y2);
 
     // Page header and footer, printed in the font in force when they are
-    // given (smaller where they would not fit in the margin), on every page
-    // closed while they stand.
+    // given (smaller where they would not fit in the margin, and cut with
+    // "…" where even the smallest size would not; see PageFrameText.h), on
+    // every page closed while they stand.
     void setHeaderText(const FrameText &text);
     void setFooterText(const FrameText &text);
 
