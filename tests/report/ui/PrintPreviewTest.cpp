@@ -47,7 +47,7 @@ protected:
     {
         auto window = std::make_unique<PrintWindow>(platform);
         window->setReport(sources);
-        window->preparePreview(PrintJob{"Office", {}, 2, true});
+        window->preparePreview(PrintJob{"Office", {}, 2, true, {}});
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
