@@ -25,6 +25,9 @@ struct LinkRoutineHooks {
     // store a written engine-hours setting.
     int commandWaitMs = 3000;
     int storeWaitMs = 500;
+    // How long the unit gets to answer a request on the program's own links
+    // (OptionA; a transfer's link gives it three times as long).
+    int replyMs = 240;
 };
 
 // Replaces the hooks in force; the defaults are LinkRoutineHooks{}.

@@ -1,16 +1,11 @@
 #include "UnitAccess.h"
 
+#include "LinkRoutineHooks.h"
 #include "UnitConstants.h"
 #include "UnitMemoryMap.h"
 #include "common/RegistryValues.h"
 
 namespace unitlink {
-
-namespace {
-
-constexpr int kReplyMs = 240;
-
-} // namespace
 
 common::Status openUnitLink(SerialLink &link, LinkUse use)
 {
@@ -19,7 +14,7 @@ common::Status openUnitLink(SerialLink &link, LinkUse use)
         return common::Status::fail(QStringLiteral("The link is open already."));
     link.setSettings(QString::fromLatin1(kUnitLineSettings));
     link.setPort(common::registry::getCommPort());
-    link.setOptionA(kReplyMs);
+    link.setOptionA(linkRoutineHooks().replyMs);
     link.setOptionB(transfer ? 3 : 0);
     link.setOptionC(transfer ? 3 : 1);
     const common::Status opened = link.open();

@@ -52,7 +52,12 @@ MailClientResult launchDesktopMailClient(const QString &program, const QStringLi
     QEventLoop loop;
     bool started = false;
     bool failedToStart = false;
-    QObject::connect(process, &QProcess::started, &loop, [&] { started = true; });
+    // The client's time counts from its start: a busy machine may take a
+    // while to start it at all.
+    QObject::connect(process, &QProcess::started, &loop, [&] {
+        started = true;
+        QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+    });
     QObject::connect(process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             failedToStart = true;
@@ -70,7 +75,6 @@ MailClientResult launchDesktopMailClient(const QString &program, const QStringLi
         errorText = process->readAllStandardError();
         loop.quit();
     });
-    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
     process->start();
     if (!failedToStart && !finished)
         loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -39,7 +39,7 @@ using MailClientLauncher =
     std::function<MailClientResult(const QString &program, const QStringList &arguments)>;
 
 // The real launcher: starts the program and waits for its answer with the
-// window kept painted. A client that is still running after `waitMs` has taken
+// window kept painted. A client that is still running `waitMs` after it started has taken
 // the mail over (some clients stay in the foreground until their compose
 // window closes) and counts as handed; it goes on running on its own.
 MailClientResult launchDesktopMailClient(const QString &program, const QStringList &arguments,

@@ -92,6 +92,7 @@ TEST_F(SerialLinkExchanges, FailuresNameTheirReason)
     EXPECT_TRUE(beyond.error().contains("exception code 2")) << beyond.error().toStdString();
 
     setFaults([](unitsim::Faults &f) { f.silent = true; });
+    link->setOptionA(linkHooks.replyMs);
     const auto silent = link->readWord(0);
     EXPECT_FALSE(silent);
     EXPECT_TRUE(silent.error().contains("time-out")) << silent.error().toStdString();
@@ -132,6 +133,7 @@ TEST_F(SerialLinkExchanges, OnlyTheConfiguredUnitAddressAnswers)
     link->close();
     common::registry::setUnitAddress(5);
     EXPECT_TRUE(unitlink::openUnitLink(*link, unitlink::LinkUse::OneOperation));
+    link->setOptionA(240); // no answer comes: the program's own reply time
     EXPECT_FALSE(link->readWord(0)) << "the unit has address 1";
     link->close();
     common::registry::setUnitAddress(1);

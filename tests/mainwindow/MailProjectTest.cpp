@@ -5,8 +5,10 @@
 
 #include "TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -203,7 +205,9 @@ TEST(MailProject, LauncherReportsWhetherTheClientTookTheMail)
     // A client that stays in the foreground has taken the mail over.
     EXPECT_EQ(mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "sleep 0.5"}, 100).kind,
               mainwindow::MailClientResult::Kind::Handed);
-    QTest::qWait(700);
+    // It goes on running on its own, and is gone once it has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(QCoreApplication::instance()->findChildren<QProcess *>().isEmpty(),
+                             testenv::kHangMs);
 }
 
 } // namespace

@@ -159,10 +159,13 @@ void SimulatedUnit::handle(QByteArray &buffer, Clock::time_point firstByte, bool
         firstByte = requestEnd;
 
         const Faults faults = m_unit.faults();
-        if (faults.silent)
+        if (faults.silent) {
+            m_logDone += start.kind == FrameKind::LogRequest ? 1 : 0;
             continue;
+        }
         if (start.kind == FrameKind::LogRequest) {
             answerLog(m_unit.logAnswer(frame.at(1)), requestEnd, faults);
+            ++m_logDone;
             continue;
         }
         const int address = static_cast<std::uint8_t>(frame.at(0));

@@ -53,6 +53,9 @@ public:
     // Bytes that crossed the line, both ways.
     std::uint64_t bytesReceived() const { return m_received; }
     std::uint64_t bytesSent() const { return m_sent; }
+    // Log requests the unit is through with: answered in full, or left
+    // unanswered by a fault.
+    std::uint64_t logRequestsDone() const { return m_logDone; }
 
 private:
     void serve();
@@ -72,6 +75,7 @@ private:
     std::atomic<bool> m_running{false};
     std::atomic<std::uint64_t> m_received{0};
     std::atomic<std::uint64_t> m_sent{0};
+    std::atomic<std::uint64_t> m_logDone{0};
     int m_served = 0;
     int m_logAnswered = 0;
     std::mt19937 m_random;
