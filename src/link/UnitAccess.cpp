@@ -7,6 +7,12 @@
 
 namespace unitlink {
 
+namespace {
+
+constexpr int kReplyMs = 240;
+
+} // namespace
+
 common::Status openUnitLink(SerialLink &link, LinkUse use)
 {
     const bool transfer = use == LinkUse::Transfer;
@@ -14,7 +20,9 @@ common::Status openUnitLink(SerialLink &link, LinkUse use)
         return common::Status::fail(QStringLiteral("The link is open already."));
     link.setSettings(QString::fromLatin1(kUnitLineSettings));
     link.setPort(common::registry::getCommPort());
-    link.setOptionA(linkRoutineHooks().replyMs);
+    link.setOptionA(kReplyMs);
+    if (const LinkRoutineHooks &hooks = linkRoutineHooks(); hooks.replyMs)
+        link.setReplyTimeSource(hooks.replyMs);
     link.setOptionB(transfer ? 3 : 0);
     link.setOptionC(transfer ? 3 : 1);
     const common::Status opened = link.open();

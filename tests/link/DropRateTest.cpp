@@ -29,7 +29,7 @@ protected:
         o.openLink = [this](unitlink::SerialLink &link) {
             link.setSettings(QStringLiteral("115200,o,8,1"));
             link.setPort(1);
-            link.setOptionA(replyMs(30));
+            link.setReplyTimeSource([this] { return replyMs(30); });
             link.setOptionB(3);
             link.setOptionC(1);
             return link.open();

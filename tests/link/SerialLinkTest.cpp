@@ -92,7 +92,6 @@ TEST_F(SerialLinkExchanges, FailuresNameTheirReason)
     EXPECT_TRUE(beyond.error().contains("exception code 2")) << beyond.error().toStdString();
 
     setFaults([](unitsim::Faults &f) { f.silent = true; });
-    link->setOptionA(linkHooks.replyMs);
     const auto silent = link->readWord(0);
     EXPECT_FALSE(silent);
     EXPECT_TRUE(silent.error().contains("time-out")) << silent.error().toStdString();

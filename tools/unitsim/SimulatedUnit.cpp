@@ -244,6 +244,14 @@ void SimulatedUnit::answerLog(const QByteArray &text, Clock::time_point requestE
     }
 }
 
+bool SimulatedUnit::nextReplyLost() const
+{
+    const Faults faults = m_unit.faults();
+    const int next = m_served;
+    return faults.loseRepliesFrom >= 0 && next >= faults.loseRepliesFrom &&
+           next < faults.loseRepliesFrom + faults.loseReplies;
+}
+
 void SimulatedUnit::vanish()
 {
     m_running = false;

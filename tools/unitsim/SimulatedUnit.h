@@ -56,6 +56,9 @@ public:
     // Log requests the unit is through with: answered in full, or left
     // unanswered by a fault.
     std::uint64_t logRequestsDone() const { return m_logDone; }
+    // True when the faults lose the reply to the next request the unit
+    // carries out (Faults::loseRepliesFrom).
+    bool nextReplyLost() const;
 
 private:
     void serve();
@@ -76,7 +79,7 @@ private:
     std::atomic<std::uint64_t> m_received{0};
     std::atomic<std::uint64_t> m_sent{0};
     std::atomic<std::uint64_t> m_logDone{0};
-    int m_served = 0;
+    std::atomic<int> m_served{0};
     int m_logAnswered = 0;
     std::mt19937 m_random;
 };

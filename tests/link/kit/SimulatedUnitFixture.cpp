@@ -21,7 +21,7 @@ constexpr int kProgramReplyMs = 240;
 
 void SimulatedUnitTest::SetUp()
 {
-    unitlink::LinkRoutineHooks &h = linkHooks;
+    unitlink::LinkRoutineHooks h;
     h.choosePort = [this] {
         events << QStringLiteral("port dialog");
         if (portDialogChoice == 0)
@@ -45,7 +45,8 @@ void SimulatedUnitTest::SetUp()
     };
     h.commandWaitMs = kTestCommandWaitMs;
     h.storeWaitMs = kTestStoreWaitMs;
-    hooks = std::make_unique<unitlink::ScopedLinkRoutineHooks>(h);
+    h.replyMs = [this] { return replyMs(kProgramReplyMs); };
+    hooks = std::make_unique<unitlink::ScopedLinkRoutineHooks>(std::move(h));
     restart({});
 }
 
@@ -64,7 +65,6 @@ void SimulatedUnitTest::restart(const unitsim::SimulatedUnit::Options &options)
     ASSERT_TRUE(sim->start()) << "no pseudo-terminal";
     common::registry::setCommDevice(1, sim->devicePath());
     common::registry::setCommPort(1);
-    setFaults([](unitsim::Faults &) {});
 }
 
 void SimulatedUnitTest::setFaults(const std::function<void(unitsim::Faults &)> &change)
@@ -72,15 +72,13 @@ void SimulatedUnitTest::setFaults(const std::function<void(unitsim::Faults &)> &
     unitsim::Faults faults = unit().faults();
     change(faults);
     unit().setFaults(faults);
-    linkHooks.replyMs = replyMs(kProgramReplyMs);
-    unitlink::setLinkRoutineHooks(linkHooks);
 }
 
 int SimulatedUnitTest::replyMs(int shortMs) const
 {
     const unitsim::Faults f = sim->unit().faults();
-    const bool leavesUnanswered = f.silent || f.dropRate > 0 || f.corruptRate > 0 || f.loseRepliesFrom >= 0 ||
-                                  f.vanishAfterRequests >= 0;
+    const bool leavesUnanswered =
+        f.silent || f.dropRate > 0 || f.corruptRate > 0 || f.vanishAfterRequests >= 0 || sim->nextReplyLost();
     return leavesUnanswered || !sim->running() ? shortMs : testenv::kHangMs;
 }
 

@@ -19,25 +19,24 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Restarts the unit with other options (pacing, address), without faults.
+    // Restarts the unit with other options (pacing, address).
     void restart(const unitsim::SimulatedUnit::Options &options);
 
     unitsim::UnitModel &unit() { return sim->unit(); }
-    // Changes the unit's faults, and with them the reply time of replyMs().
     void setFaults(const std::function<void(unitsim::Faults &)> &change);
-    // The reply time the test's links give the unit: short (the given time)
-    // when the unit is set to leave requests unanswered, so that a test of
-    // that fault costs little; as long as a hang takes when it answers
-    // every request, so that a busy machine that runs the unit's thread
-    // late never turns an answer into a silence.
+    // The reply time the test's links give the unit for their next try
+    // (SerialLink::setReplyTimeSource): short (the given time) when the unit
+    // is set to leave that request unanswered, so that a test of the fault
+    // costs little; as long as a hang takes when it will answer, so that a
+    // busy machine that runs the unit's thread late never turns an answer
+    // into a silence.
     int replyMs(int shortMs) const;
     // Addresses and counts of the Modbus requests of one function.
     QList<unitsim::Request> requestsOf(int function) const;
 
     std::unique_ptr<unitsim::SimulatedUnit> sim;
     std::unique_ptr<unitlink::ScopedLinkRoutineHooks> hooks;
-    unitlink::LinkRoutineHooks linkHooks; // in force while the test runs
-    QStringList events;                   // "status 240", "busy on", "port dialog", "sleep 150"
+    QStringList events; // "status 240", "busy on", "port dialog", "sleep 150"
     // What the port dialog does when shown: the port it stores, 0 = cancel.
     int portDialogChoice = 0;
 };

@@ -155,7 +155,9 @@ TEST_F(LogDownloads, ALogSentInBurstsIsKeptWholeAndInOrder)
     });
     const QString text = download();
     EXPECT_TRUE(text.contains("Log\r\n---\r\n\r\n" + QString::fromLatin1(log) + "\r\n\r\n="));
-    EXPECT_GT(arrivals, log.size() / 16) << "each burst is an arrival";
+    // Bursts that reach a busy program together are one arrival; every
+    // answer is one at least.
+    EXPECT_GE(arrivals, 3);
 }
 
 TEST_F(LogDownloads, AUnitThatFallsMuteLeavesTheRemainingSectionsEmpty)
