@@ -120,6 +120,7 @@ void SimulatedUnit::serve()
         m_unit.serviceCommands(Clock::now());
 
         if (fds[0].revents & POLLIN) {
+            m_busy = true;
             char chunk[512];
             const ssize_t n = ::read(m_pty.masterFd(), chunk, sizeof chunk);
             if (n > 0) {
@@ -137,6 +138,7 @@ void SimulatedUnit::serve()
         }
         const bool silenceEnded = !buffer.isEmpty() && Clock::now() - lastByte >= kSilence;
         handle(buffer, firstByte, silenceEnded);
+        m_busy = false;
     }
 }
 
@@ -241,6 +243,22 @@ void SimulatedUnit::answerLog(const QByteArray &text, Clock::time_point requestE
         if (done > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(faults.logBurstGapMs));
         answer(text.mid(done, faults.logBurstBytes), requestEnd);
+    }
+}
+
+bool SimulatedUnit::waitUntilIdle(std::chrono::milliseconds limit) const
+{
+    const Clock::time_point end = Clock::now() + limit;
+    for (;;) {
+        // Unread bytes first: the serving thread is busy from before it
+        // reads them until it has handled them.
+        pollfd unread{m_pty.masterFd(), POLLIN, 0};
+        const bool waiting = unread.fd >= 0 && ::poll(&unread, 1, 0) > 0 && (unread.revents & POLLIN);
+        if (!m_running || (!waiting && !m_busy))
+            return true;
+        if (Clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

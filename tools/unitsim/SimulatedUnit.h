@@ -59,6 +59,10 @@ public:
     // True when the faults lose the reply to the next request the unit
     // carries out (Faults::loseRepliesFrom).
     bool nextReplyLost() const;
+    // Waits until the unit is through with every request that has reached
+    // its line: none waits unread, none is being handled. False when that
+    // takes longer than the limit.
+    bool waitUntilIdle(std::chrono::milliseconds limit) const;
 
 private:
     void serve();
@@ -76,6 +80,7 @@ private:
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_running{false};
+    std::atomic<bool> m_busy{false};
     std::atomic<std::uint64_t> m_received{0};
     std::atomic<std::uint64_t> m_sent{0};
     std::atomic<std::uint64_t> m_logDone{0};

@@ -76,6 +76,8 @@ void SimulatedUnitTest::setFaults(const std::function<void(unitsim::Faults &)> &
 
 int SimulatedUnitTest::replyMs(int shortMs) const
 {
+    // A lost reply is known once the unit is through with what came before.
+    (void)sim->waitUntilIdle(std::chrono::milliseconds(testenv::kHangMs));
     const unitsim::Faults f = sim->unit().faults();
     const bool leavesUnanswered =
         f.silent || f.dropRate > 0 || f.corruptRate > 0 || f.vanishAfterRequests >= 0 || sim->nextReplyLost();
