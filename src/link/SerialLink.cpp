@@ -117,6 +117,12 @@ void SerialLink::setDevice(const QString &device)
 void SerialLink::setOptionA(int replyMs)
 {
     m_replyMs = std::max(0, replyMs);
+    m_replySource = {};
+}
+
+void SerialLink::setReplyTimeSource(std::function<int()> replyMs)
+{
+    m_replySource = std::move(replyMs);
 }
 
 void SerialLink::setOptionB(int retries)
@@ -192,7 +198,8 @@ void SerialLink::applyTimeout(int requestBytes)
     // The request leaves the line only after the write returned, so its own
     // time on the wire comes on top of the unit's reply time.
     const long long wireUs = 1000000LL * requestBytes * m_bitsPerChar / m_baud;
-    const long long totalUs = 1000LL * m_replyMs * m_factor + wireUs;
+    const int replyMs = m_replySource ? std::max(0, m_replySource()) : m_replyMs;
+    const long long totalUs = 1000LL * replyMs * m_factor + wireUs;
     modbus_set_response_timeout(m_ctx, static_cast<uint32_t>(totalUs / 1000000),
                                 static_cast<uint32_t>(totalUs % 1000000));
 }
@@ -202,7 +209,6 @@ common::Status SerialLink::exchange(const QString &what, int requestBytes, Excha
 {
     if (!m_ctx)
         return common::Status::fail(QStringLiteral("%1: the port is not open.").arg(what));
-    applyTimeout(requestBytes);
     int error = 0;
     for (int attempt = 0; attempt <= m_retries; ++attempt) {
         if (attempt > 0) {
@@ -210,6 +216,7 @@ common::Status SerialLink::exchange(const QString &what, int requestBytes, Excha
             std::this_thread::sleep_for(std::chrono::milliseconds(kByteTimeoutMs));
             modbus_flush(m_ctx);
         }
+        applyTimeout(requestBytes);
         errno = 0;
         if (run() != -1)
             return common::Status::ok();

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 typedef struct _modbus modbus_t;
@@ -51,6 +52,11 @@ public:
     // OptionA: the unit's reply time in milliseconds, counted from the
     // moment the request has left the line to the first byte of the reply.
     void setOptionA(int replyMs);
+    // A reply time asked afresh before every try, in place of OptionA until
+    // setOptionA() is called again. Tests use it: their simulated unit knows
+    // which replies it will leave unanswered, so only those are waited for
+    // briefly, and every other one as long as a hang takes.
+    void setReplyTimeSource(std::function<int()> replyMs);
     // OptionB: further tries of an exchange whose reply did not come or
     // came damaged; a refusal by the unit is never tried again.
     void setOptionB(int retries);
@@ -99,6 +105,7 @@ private:
     int m_port = 0;
     QString m_device;
     int m_replyMs = 240;
+    std::function<int()> m_replySource;
     int m_retries = 0;
     int m_factor = 1;
     int m_baud = 9600;

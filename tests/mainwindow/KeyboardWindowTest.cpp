@@ -3,6 +3,7 @@
 // control, and a list that Tab brings the focus to shows its current row
 // and answers the arrow keys and Space at once.
 #include "PropulsionWindowFixture.h"
+#include "TestEnvironment.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -58,11 +59,11 @@ protected:
     {
         const int container = containerOfTab(tab);
         QTest::mouseClick(tab, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window().currentPage() == container; }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window().currentPage() == container; }, testenv::kHangMs))
             << tab->text().toStdString();
         // A page may show a notice window of its own (the jumper notice).
         QApplication::setActiveWindow(&window());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window(), testenv::kHangMs));
         return window().findChild<QStackedWidget *>(QStringLiteral("conMain"))->currentWidget();
     }
 

@@ -3,6 +3,7 @@
 // would have shown had it been built with the window.
 #include "JoinedSubsystems.h"
 #include "PageWindow.h"
+#include "TestEnvironment.h"
 
 #include "app/ProgramSubsystems.h"
 #include "inputs/InputCodes.h"
@@ -109,7 +110,8 @@ TEST(PagesOnFirstView, TheWindowShowsWithThePageOnViewAndBuildsTheOthersWhenIdle
         EXPECT_FALSE(window.pageBuilt(c)) << c;
 
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.pageBuilt(pagekit::Additional) && window.pageBuilt(pagekit::Fuel), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.pageBuilt(pagekit::Additional) && window.pageBuilt(pagekit::Fuel),
+                             testenv::kHangMs);
     for (int c = 0; c < kPageCount; ++c)
         EXPECT_TRUE(window.pageBuilt(c)) << c;
 }

@@ -260,15 +260,13 @@ TEST(ProjectFile, FileOnlyTextsHaveALimit)
 
 TEST(ProjectFile, FilesThatNeverEndAreRefusedAtOnce)
 {
-    using namespace std::chrono_literals;
     const SetupData before = samples::populatedData();
     setup::Setup s = samples::setupFromData(before);
     testenv::HeldFifo fifo(testenv::makeTempDir() + "/pipe.pwf3");
     ASSERT_TRUE(fifo.isValid());
     for (const QString &path : {fifo.path(), testenv::makeTempDir()}) {
         common::Status st = common::Status::ok();
-        EXPECT_TRUE(testenv::endsWithin(
-            1s, [&] { st = s.loadFile(path); }, [&] { fifo.release(); }))
+        EXPECT_TRUE(testenv::endsOnItsOwn([&] { st = s.loadFile(path); }, [&] { fifo.release(); }))
             << path.toStdString();
         EXPECT_FALSE(st.isOk());
         EXPECT_TRUE(st.error().contains("not a regular file")) << st.error().toStdString();

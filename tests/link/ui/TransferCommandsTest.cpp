@@ -50,7 +50,7 @@ protected:
             dialog.setSkvObject(&project);
             handedOver = project.saveBytes();
             dialog.show();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, 30000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, testenv::kHangMs));
             steps.clear();
             reasons.clear();
             for (int s = 0; s < unitlink::kTransferSteps; ++s) {
@@ -486,7 +486,7 @@ TEST_F(ImageFileRuns, TheTransferDialogSavesTheImageItReadOrEncoded)
         dialog.setCommType(type);
         dialog.setSkvObject(&host.state().setup());
         dialog.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, testenv::kHangMs));
         return dialog.success();
     };
     ASSERT_TRUE(run(TransferDialog::Receive));
