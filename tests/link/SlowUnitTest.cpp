@@ -90,8 +90,6 @@ TEST_F(SlowUnit, BusyRepliesAreTriedAgainLikeLostOnes)
     });
     unitlink::SerialLink link;
     ASSERT_TRUE(unitlink::openUnitLink(link, unitlink::LinkUse::Transfer));
-    link.setOptionA(60);
-    link.setOptionC(1);
     const auto words = link.readWords(0, 1000);
     ASSERT_TRUE(words) << words.error().toStdString();
     for (int w = 0; w < 1000; ++w)
