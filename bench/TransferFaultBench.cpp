@@ -1,15 +1,18 @@
 // Receives and transmits against the simulated unit on a line that loses
 // three requests in ten (--drop-rate 0.3), seeds 1..50, with the program's
-// own transfer link (reply time 240 ms x 3, three retries). Each run ends in
-// a true success (the receive gives the image a fault-free receive gives;
-// the unit holds what a fault-free transmit leaves, word 0 released), a
-// clear end (no success, a message or a crossed step with its reason, the
-// unit released while the line exists), or, what must never happen, a false
-// success or an end that says nothing. The seeds run side by side, each on
-// a unit of its own: the runs mostly wait for replies that do not come.
-// The second benchmark does the same on a slow line (replies late past the
-// time-out) and adds the service commands, which must never claim what the
-// unit did not do and must name a lock they may have left.
+// own transfer link (reply time 240 ms x 3, three retries); then runs each
+// service command that changes the unit (delete log, reset counters, engine
+// hours, service hours) the same way with its own one-operation link. Each
+// run ends in a true success (the receive gives the image a fault-free
+// receive gives; the unit holds what a fault-free transmit or the command
+// leaves, word 0 released), a clear end (no success, a message or a crossed
+// step with its reason, and word 0 released or a message that the unit may
+// still be unlocked), or, what must never happen, a false success or an end
+// that says nothing. The transfers run side by side, each on a unit of its
+// own: they mostly wait for replies that do not come. The service commands
+// use the configured port, so they run one after the other. The second
+// benchmark does all of it on a slow line instead: replies late past the
+// time-out of the link that waits for them.
 #include "common/RegistryValues.h"
 #include "common/Windows1252.h"
 #include "link/LinkRoutineHooks.h"
@@ -26,7 +29,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -34,7 +36,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -67,9 +68,10 @@ public:
     void blockProgress(int, int) override {}
     void trace(const QString &) override {}
     bool cancelRequested() const override { return false; }
-    int showMessage(int, std::uint32_t) override
+    int showMessage(int id, std::uint32_t) override
     {
         ++messages;
+        lockNamed = lockNamed || id == unitlink::transfermessages::kMayBeUnlocked;
         return 1;
     }
     int askPassword(const QString &, const QString &) override { return 1; }
@@ -77,6 +79,7 @@ public:
 
     bool crossed = false;
     int messages = 0;
+    bool lockNamed = false; // the unit may still be unlocked, a message said
 };
 
 // A 6.53 unit with a password, no word like another, and its faults.
@@ -97,20 +100,12 @@ std::unique_ptr<unitsim::SimulatedUnit> startUnit(const unitsim::Faults &faults)
     words[unitlink::kUnitPasswordWord + 3] = 0;
     unit.setWords(0, words);
     unit.setFirmware(6, 53);
-    unit.setLogTexts({"information", "counters", "log"});
+    unit.setLogTexts({"info", "counters", "some events"});
     unit.setCommandDelay(std::chrono::milliseconds(10));
     unit.setFaults(faults);
     if (!sim->start())
         return nullptr;
     return sim;
-}
-
-std::unique_ptr<unitsim::SimulatedUnit> startUnit(double dropRate, std::uint32_t seed)
-{
-    unitsim::Faults faults;
-    faults.dropRate = dropRate;
-    faults.seed = seed;
-    return startUnit(faults);
 }
 
 unitlink::TransferOptions programOptions(const QString &device)
@@ -132,90 +127,87 @@ unitlink::TransferOptions programOptions(const QString &device)
 
 enum class End { TrueSuccess, FalseSuccess, Clear, Silent };
 
+// An end that is no success must say why, and leave the unit locked or say
+// that it may not be.
+End judgeEnd(const char *direction, int seed, bool success, bool right, bool said, bool lockNamed,
+             const unitsim::SimulatedUnit &sim)
+{
+    const bool released = !sim.running() || sim.unit().word(unitlink::kHandshakeWord) == 0;
+    const End end = success ? (right && released ? End::TrueSuccess : End::FalseSuccess)
+                            : (said && (released || lockNamed) ? End::Clear : End::Silent);
+    if (end == End::FalseSuccess || end == End::Silent)
+        std::printf("%s, seed %d: %s, %s, word 0 %s, %s, %s\n", direction, seed,
+                    success ? "success" : "no success", right ? "right" : "wrong",
+                    released ? "released" : "left unlocked", said ? "said why" : "silent",
+                    lockNamed ? "lock named" : "lock not named");
+    return end;
+}
+
 End judge(const char *direction, int seed, bool success, bool right, const CountingReporter &reporter,
           const unitsim::SimulatedUnit &sim)
 {
-    const bool released = !sim.running() || sim.unit().word(unitlink::kHandshakeWord) == 0;
-    const End end =
-        success ? (right && released ? End::TrueSuccess : End::FalseSuccess)
-                : ((reporter.crossed || reporter.messages > 0) && released ? End::Clear : End::Silent);
-    if (end == End::FalseSuccess || end == End::Silent)
-        std::printf("%s, seed %d: %s, %s, word 0 %s, %d message(s), %s\n", direction, seed,
-                    success ? "success" : "no success", right ? "right" : "wrong",
-                    released ? "released" : "left unlocked", reporter.messages,
-                    reporter.crossed ? "a step crossed" : "no step crossed");
-    return end;
+    return judgeEnd(direction, seed, success, right, reporter.crossed || reporter.messages > 0,
+                    reporter.lockNamed, sim);
 }
 
 struct Ends {
     std::atomic<int> counts[4] = {};
-    void add(End end) { ++counts[int(end)]; }
+    // Clear ends whose unit was left unlocked, with a message saying so.
+    std::atomic<int> lockNamed = 0;
+    void add(End end, bool lockWasNamed)
+    {
+        ++counts[int(end)];
+        if (end == End::Clear && lockWasNamed)
+            ++lockNamed;
+    }
     int of(End end) const { return counts[int(end)]; }
-    bool anyWrong() const { return of(End::FalseSuccess) + of(End::Silent) > 0; }
 };
 
-// What fault-free runs give: the image a receive reads, the memory a
-// transmit leaves.
-struct Baseline {
-    unitlink::TransmitInput input;
-    setup::SetupImage image;
-    unitsim::Words memory;
+// A service command: its change on the unit, and whether the unit holds it.
+struct ServiceCommand {
+    const char *name;
+    std::function<unitlink::UnitChange()> run;
+    std::function<bool(const unitsim::UnitModel &)> holds;
 };
 
-std::optional<Baseline> faultFree(benchmark::State &state)
+// The service block as startUnit() fills it, with a new next service for
+// record 0, as the service hours dialog writes it.
+std::vector<ServiceCommand> serviceCommands()
 {
-    scratchSettings();
-    setup::Setup project;
-    if (!project.setTargetFirmware(QStringLiteral("6.53"))) {
-        state.SkipWithError("no 6.53 setup");
-        return std::nullopt;
-    }
-    Baseline b;
-    b.input.image = project.encodeImage();
-    b.input.imageFirmware = QStringLiteral("6.53");
-    auto clean = startUnit(0.0, 1);
-    if (!clean) {
-        state.SkipWithError("no pseudo-terminal");
-        return std::nullopt;
-    }
-    CountingReporter reporter;
-    const auto received = unitlink::runReceive(reporter, programOptions(clean->devicePath()));
-    const bool written =
-        unitlink::runTransmit(reporter, programOptions(clean->devicePath()), b.input).success;
-    if (!received.success || !written) {
-        state.SkipWithError("a fault-free transfer failed");
-        return std::nullopt;
-    }
-    b.image = received.image;
-    b.memory = clean->unit().words(0, unitsim::UnitModel::kWords);
-    return b;
+    unitlink::SerialLink::Words edited(unitlink::kServiceBlockWords);
+    for (std::size_t i = 0; i < edited.size(); ++i)
+        edited[i] = std::uint16_t(0x1000 + unitlink::kServiceBlockWord + i);
+    edited[19] = std::uint16_t((edited[19] & 0xFF00) | 5); // record 0: next service at 50000 hours
+    edited[20] = 0;
+    return {
+        {"delete log", [] { return unitlink::setUnitRegisterByte(unitlink::DeleteLog); },
+         [](const unitsim::UnitModel &u) { return u.logTexts().log.isEmpty(); }},
+        {"reset counters", [] { return unitlink::setUnitRegisterByte(unitlink::ResetCounters); },
+         [](const unitsim::UnitModel &u) { return u.word(unitlink::kCounterBlockWord) == 0; }},
+        {"engine hours",
+         [] {
+             return unitlink::writeEngineHours({12, 3456}, QStringLiteral("6.53"));
+         },
+         [](const unitsim::UnitModel &u) {
+             return u.words(unitlink::kCounterBlockWord + 10, 2) == unitsim::Words{12, 3456};
+         }},
+        {"service hours", [edited] { return unitlink::writeServiceBlock(edited); },
+         [edited](const unitsim::UnitModel &u) {
+             return u.words(unitlink::kServiceBlockWord, unitlink::kServiceBlockWords) ==
+                    unitsim::Words(edited.begin(), edited.end());
+         }},
+    };
 }
 
-// A receive and a transmit per seed, each on a unit of its own with the
-// seed's faults; the seeds run side by side.
-void runTransfers(const std::function<unitsim::Faults(std::uint32_t)> &faultsOf, const Baseline &b,
-                  Ends &receives, Ends &transmits)
+// The faults of one seed's unit.
+using FaultsOf = std::function<unitsim::Faults(std::uint32_t seed)>;
+
+unitsim::Faults dropFaults(std::uint32_t seed)
 {
-    std::vector<std::future<void>> runs;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-        runs.push_back(std::async(std::launch::async, [&, seed] {
-            if (auto sim = startUnit(faultsOf(std::uint32_t(seed)))) {
-                CountingReporter reporter;
-                const auto outcome = unitlink::runReceive(reporter, programOptions(sim->devicePath()));
-                receives.add(
-                    judge("receive", seed, outcome.success, outcome.image == b.image, reporter, *sim));
-            }
-            if (auto sim = startUnit(faultsOf(std::uint32_t(seed)))) {
-                CountingReporter reporter;
-                const auto outcome =
-                    unitlink::runTransmit(reporter, programOptions(sim->devicePath()), b.input);
-                const bool holds = sim->unit().words(0, unitsim::UnitModel::kWords) == b.memory;
-                transmits.add(judge("transmit", seed, outcome.success, holds, reporter, *sim));
-            }
-        }));
-    }
-    for (auto &run : runs)
-        run.get();
+    unitsim::Faults f;
+    f.dropRate = kDropRate;
+    f.seed = seed;
+    return f;
 }
 
 void report(benchmark::State &state, const std::string &name, const QString &fault, int seeds,
@@ -224,51 +216,133 @@ void report(benchmark::State &state, const std::string &name, const QString &fau
     state.counters[name + "_true_successes"] = ends.of(End::TrueSuccess);
     state.counters[name + "_false_successes"] = ends.of(End::FalseSuccess);
     state.counters[name + "_clear_ends"] = ends.of(End::Clear);
+    state.counters[name + "_lock_named"] = ends.lockNamed.load();
     state.counters[name + "_silent_ends"] = ends.of(End::Silent);
-    std::printf("%s, seeds 1..%d, %s: %d true successes, %d false successes, %d clear ends, %d silent ends\n",
+    std::printf("%s, seeds 1..%d, %s: %d true successes, %d false successes, %d clear ends (%d of them "
+                "naming the lock), %d silent ends\n",
                 name.c_str(), seeds, qPrintable(fault), ends.of(End::TrueSuccess), ends.of(End::FalseSuccess),
-                ends.of(End::Clear), ends.of(End::Silent));
+                ends.of(End::Clear), ends.lockNamed.load(), ends.of(End::Silent));
 }
 
-void transfersOnALossyLine(benchmark::State &state)
+// Receives, transmits and the service commands, each seed on a unit of its
+// own with the seed's faults; reports them and fails the benchmark on a
+// false success or a silent end.
+void runAll(benchmark::State &state, const QString &transferFault, const FaultsOf &transferFaults,
+            const QString &serviceFault, const FaultsOf &serviceFaults, int serviceSeeds)
 {
-    const auto b = faultFree(state);
-    if (!b)
+    scratchSettings();
+    setup::Setup project;
+    if (!project.setTargetFirmware(QStringLiteral("6.53"))) {
+        state.SkipWithError("no 6.53 setup");
         return;
+    }
+    unitlink::TransmitInput input;
+    input.image = project.encodeImage();
+    input.imageFirmware = QStringLiteral("6.53");
+
+    // What fault-free runs give.
+    auto clean = startUnit(unitsim::Faults{});
+    if (!clean) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    CountingReporter cleanReporter;
+    const auto expected = unitlink::runReceive(cleanReporter, programOptions(clean->devicePath()));
+    const bool written =
+        unitlink::runTransmit(cleanReporter, programOptions(clean->devicePath()), input).success;
+    if (!expected.success || !written) {
+        state.SkipWithError("a fault-free transfer failed");
+        return;
+    }
+    const unitsim::Words expectedMemory = clean->unit().words(0, unitsim::UnitModel::kWords);
+    clean.reset();
+
     for (auto _ : state) {
         Ends receives, transmits;
-        runTransfers(
-            [](std::uint32_t seed) {
-                unitsim::Faults f;
-                f.dropRate = kDropRate;
-                f.seed = seed;
-                return f;
-            },
-            *b, receives, transmits);
-        const QString fault = QStringLiteral("drop rate %1").arg(kDropRate);
-        report(state, "receive", fault, kSeeds, receives);
-        report(state, "transmit", fault, kSeeds, transmits);
-        if (receives.anyWrong() || transmits.anyWrong())
+        std::vector<std::future<void>> runs;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            runs.push_back(std::async(std::launch::async, [&, seed] {
+                if (auto sim = startUnit(transferFaults(std::uint32_t(seed)))) {
+                    CountingReporter reporter;
+                    const auto outcome = unitlink::runReceive(reporter, programOptions(sim->devicePath()));
+                    receives.add(judge("receive", seed, outcome.success, outcome.image == expected.image,
+                                       reporter, *sim),
+                                 reporter.lockNamed);
+                }
+                if (auto sim = startUnit(transferFaults(std::uint32_t(seed)))) {
+                    CountingReporter reporter;
+                    const auto outcome =
+                        unitlink::runTransmit(reporter, programOptions(sim->devicePath()), input);
+                    const bool holds = sim->unit().words(0, unitsim::UnitModel::kWords) == expectedMemory;
+                    transmits.add(judge("transmit", seed, outcome.success, holds, reporter, *sim),
+                                  reporter.lockNamed);
+                }
+            }));
+        }
+        for (auto &run : runs)
+            run.get();
+
+        // The service commands, each seed on a unit of its own, through the
+        // configured port; the unit's command is done at once.
+        Ends services[4];
+        const std::vector<ServiceCommand> commands = serviceCommands();
+        unitlink::LinkRoutineHooks hooks;
+        hooks.commandWaitMs = 150;
+        hooks.storeWaitMs = 20;
+        const unitlink::ScopedLinkRoutineHooks scoped(std::move(hooks));
+        for (int seed = 1; seed <= serviceSeeds; ++seed) {
+            for (std::size_t c = 0; c < commands.size(); ++c) {
+                auto sim = startUnit(serviceFaults(std::uint32_t(seed)));
+                if (!sim)
+                    continue;
+                common::registry::setCommDevice(1, sim->devicePath());
+                const unitlink::UnitChange outcome = commands[c].run();
+                const End end =
+                    judgeEnd(commands[c].name, seed, outcome.isOk(), commands[c].holds(sim->unit()),
+                             !outcome.error().isEmpty(), outcome.mayBeUnlocked, *sim);
+                services[c].add(end, outcome.mayBeUnlocked);
+            }
+        }
+
+        bool bad = false;
+        const auto check = [&](const std::string &name, const QString &fault, int seeds, const Ends &ends) {
+            report(state, name, fault, seeds, ends);
+            bad = bad || ends.of(End::FalseSuccess) + ends.of(End::Silent) > 0;
+        };
+        check("receive", transferFault, kSeeds, receives);
+        check("transmit", transferFault, kSeeds, transmits);
+        for (std::size_t c = 0; c < commands.size(); ++c)
+            check(commands[c].name, serviceFault, serviceSeeds, services[c]);
+        if (bad)
             state.SkipWithError("a run claimed a success it did not have, or ended without saying why");
     }
 }
 
+void transfersOnALossyLine(benchmark::State &state)
+{
+    const QString fault = QStringLiteral("drop rate %1").arg(kDropRate);
+    runAll(state, fault, dropFaults, fault, dropFaults, kSeeds);
+}
+
 // Slow mode: three replies in ten come late, past the time-out of the link
 // that waits for them: 1000 ms against a transfer's 720 ms, 400 ms against a
-// one-operation routine's 240 ms.
+// one-operation routine's 240 ms. The service commands' releases wait as a
+// transfer does, so the late ones among them come within its time.
 constexpr double kLateRate = 0.3;
 constexpr int kTransferLateMs = 1000;
 constexpr int kRoutineLateMs = 400;
-// The service commands run one after the other: they use the configured port.
-constexpr int kServiceSeeds = 20;
+// The service commands run one after the other.
+constexpr int kSlowServiceSeeds = 20;
 
-unitsim::Faults slowFaults(int lateMs, std::uint32_t seed)
+FaultsOf slowFaults(int lateMs)
 {
-    unitsim::Faults f;
-    f.slowMs = lateMs;
-    f.slowRate = kLateRate;
-    f.seed = seed;
-    return f;
+    return [lateMs](std::uint32_t seed) {
+        unitsim::Faults f;
+        f.slowMs = lateMs;
+        f.slowRate = kLateRate;
+        f.seed = seed;
+        return f;
+    };
 }
 
 QString slowText(int lateMs)
@@ -276,107 +350,10 @@ QString slowText(int lateMs)
     return QStringLiteral("%1 of replies %2 ms late").arg(kLateRate).arg(lateMs);
 }
 
-// A service command and what the unit holds when it did what it claims.
-struct ServiceCommand {
-    const char *name;
-    std::function<common::Status()> run;
-    std::function<bool(const unitsim::UnitModel &)> done;
-};
-
-bool allZero(const unitsim::Words &words)
-{
-    return std::all_of(words.begin(), words.end(), [](std::uint16_t w) { return w == 0; });
-}
-
-const ServiceCommand kServiceCommands[] = {
-    {"reset counters", [] { return unitlink::setUnitRegisterByte(unitlink::ResetCounters); },
-     [](const unitsim::UnitModel &u) {
-         return allZero(u.words(unitlink::kCounterBlockWord, 4)) &&
-                allZero(u.words(unitlink::kCounterBlockWord + 8, 2));
-     }},
-    {"delete log", [] { return unitlink::setUnitRegisterByte(unitlink::DeleteLog); },
-     [](const unitsim::UnitModel &u) { return u.logTexts().log.isEmpty(); }},
-    {"configure counters",
-     [] {
-         return unitlink::writeEngineHours({12, 3456}, QStringLiteral("6.53"));
-     },
-     [](const unitsim::UnitModel &u) {
-         return u.word(unitlink::kCounterBlockWord + unitlink::kEngineHoursHighIndex) == 12 &&
-                u.word(unitlink::kCounterBlockWord + unitlink::kEngineHoursLowIndex) == 3456;
-     }},
-    {"adjust service hours",
-     [] {
-         const auto block = unitlink::readServiceBlock();
-         if (!block)
-             return common::Status::fail(block.error());
-         const auto changed = unitlink::withNextService(block.value(), 0, 5000);
-         if (!changed)
-             return common::Status::fail(changed.error());
-         return unitlink::writeServiceBlock(changed.value());
-     },
-     [](const unitsim::UnitModel &u) {
-         const auto records =
-             unitlink::serviceRecords(u.words(unitlink::kServiceBlockWord, unitlink::kServiceBlockWords));
-         return !records.isEmpty() && records[0].next == 5000;
-     }},
-};
-
-// A failed command that may have left the unit unlocked must say so.
-bool namesTheLock(const QString &error)
-{
-    return error.contains(QStringLiteral("locked"), Qt::CaseInsensitive);
-}
-
-End judgeService(const char *name, int seed, const common::Status &status, const unitsim::SimulatedUnit &sim,
-                 const ServiceCommand &command)
-{
-    const bool released = sim.unit().word(unitlink::kHandshakeWord) == 0;
-    const bool done = command.done(sim.unit());
-    const End end = status ? (done && released ? End::TrueSuccess : End::FalseSuccess)
-                           : (released || namesTheLock(status.error()) ? End::Clear : End::Silent);
-    if (end == End::FalseSuccess || end == End::Silent)
-        std::printf("%s, seed %d: %s, %s, word 0 %s: %s\n", name, seed, status ? "success" : "no success",
-                    done ? "done" : "not done", released ? "released" : "left unlocked",
-                    status ? "" : qPrintable(status.error()));
-    return end;
-}
-
 void transfersAndServiceCommandsOnASlowLine(benchmark::State &state)
 {
-    const auto b = faultFree(state);
-    if (!b)
-        return;
-    unitlink::LinkRoutineHooks hooks;
-    hooks.showStatus = [](int) {};
-    hooks.commandWaitMs = 150;
-    hooks.storeWaitMs = 20;
-    const unitlink::ScopedLinkRoutineHooks scoped(hooks);
-    for (auto _ : state) {
-        bool wrong = false;
-        Ends receives, transmits;
-        runTransfers([](std::uint32_t seed) { return slowFaults(kTransferLateMs, seed); }, *b, receives,
-                     transmits);
-        report(state, "receive", slowText(kTransferLateMs), kSeeds, receives);
-        report(state, "transmit", slowText(kTransferLateMs), kSeeds, transmits);
-        wrong = receives.anyWrong() || transmits.anyWrong();
-        for (const ServiceCommand &command : kServiceCommands) {
-            Ends ends;
-            for (int seed = 1; seed <= kServiceSeeds; ++seed) {
-                auto sim = startUnit(slowFaults(kRoutineLateMs, std::uint32_t(seed)));
-                if (!sim)
-                    continue;
-                common::registry::setCommDevice(1, sim->devicePath());
-                const common::Status status = command.run();
-                ends.add(judgeService(command.name, seed, status, *sim, command));
-            }
-            std::string name(command.name);
-            std::replace(name.begin(), name.end(), ' ', '_');
-            report(state, name, slowText(kRoutineLateMs), kServiceSeeds, ends);
-            wrong = wrong || ends.anyWrong();
-        }
-        if (wrong)
-            state.SkipWithError("a run claimed a success it did not have, or ended without saying why");
-    }
+    runAll(state, slowText(kTransferLateMs), slowFaults(kTransferLateMs), slowText(kRoutineLateMs),
+           slowFaults(kRoutineLateMs), kSlowServiceSeeds);
 }
 
 } // namespace
