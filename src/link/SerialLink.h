@@ -30,6 +30,9 @@ public:
     static constexpr int kProbeUnit = 8;
     // Wait between two bytes of one reply before it counts as broken off.
     static constexpr int kByteTimeoutMs = 100;
+    // The longest wait for a line that keeps sending to fall quiet before
+    // the next request; a line still busy then fails the request.
+    static constexpr int kSettleLimitMs = 5000;
 
     SerialLink();
     ~SerialLink();
@@ -72,7 +75,9 @@ public:
     // line; false (what the program uses) keeps quiet.
     void setStatus(bool tracing);
 
-    // Closes the port; nothing happens when it is not open.
+    // Closes the port; nothing happens when it is not open. When a reply
+    // may still be on its way, it first waits for the line to fall quiet, so
+    // that the next link on the port does not take that reply for its own.
     void close();
 
     // Word operations at a word address. Runs longer than one request
@@ -99,6 +104,7 @@ private:
     template <typename Exchange>
     common::Status exchange(const QString &what, int requestBytes, Exchange &&run);
     void applyTimeout(int requestBytes);
+    common::Status settleLine();
 
     modbus_t *m_ctx = nullptr;
     QString m_settings = QStringLiteral("9600,o,8,1");
@@ -112,6 +118,10 @@ private:
     int m_bitsPerChar = 11;
     bool m_tracing = false;
     int m_lastError = 0;
+    // A request went unanswered or its reply came damaged: a (late) reply
+    // to it may still come, and no request goes out before the line has
+    // been quiet for a reply time.
+    bool m_unsettled = false;
 };
 
 } // namespace unitlink

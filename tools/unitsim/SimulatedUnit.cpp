@@ -193,15 +193,27 @@ void SimulatedUnit::handle(QByteArray &buffer, Clock::time_point firstByte, bool
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         if (faults.dropRate > 0 && chance(m_random) < faults.dropRate)
             continue;
+        if (faults.busyRate > 0 && chance(m_random) < faults.busyRate) {
+            answer(m_unit.busyReply(frame), requestEnd);
+            continue;
+        }
         QByteArray reply = m_unit.reply(frame);
         const int served = m_served++;
-        if (reply.isEmpty() || (faults.loseRepliesFrom >= 0 && served >= faults.loseRepliesFrom &&
-                                served < faults.loseRepliesFrom + faults.loseReplies))
+        const auto among = [served](int from, int count) {
+            return from >= 0 && served >= from && served < from + count;
+        };
+        if (reply.isEmpty() || among(faults.loseRepliesFrom, faults.loseReplies))
             continue;
         if (faults.corruptRate > 0 && chance(m_random) < faults.corruptRate) {
             std::uniform_int_distribution<qsizetype> position(0, reply.size() - 1);
             reply[position(m_random)] ^= 0x5A;
         }
+        const bool late =
+            faults.slowMs > 0 && (faults.slowFrom >= 0 ? among(faults.slowFrom, faults.slowCount)
+                                                       : chance(m_random) < faults.slowRate);
+        // A slow unit keeps the line (and what arrives meanwhile) waiting.
+        if (late)
+            waitUntil(requestEnd + std::chrono::milliseconds(faults.slowMs));
         answer(reply, requestEnd);
     }
 }
