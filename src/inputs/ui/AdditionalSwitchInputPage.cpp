@@ -28,8 +28,8 @@ AdditionalSwitchInputPage::AdditionalSwitchInputPage(pagekit::PageHost &host)
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (int i = 0; i < kAdditionalSwitchInputs; ++i) {
         const int number = i + 1;
+        // Sized to its entries when first shown (see fillAdditionalSwitchInputCombos).
         m_combos[i] = new QComboBox(frame);
-        m_combos[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         // "Terminal 61" and "Terminal 62", the last digit the access key.
         auto *label = new QLabel(QStringLiteral("Terminal 6&%1").arg(number), frame);
         label->setBuddy(m_combos[i]);
@@ -77,13 +77,30 @@ common::Status AdditionalSwitchInputPage::refresh(setup::Setup &)
 
 void AdditionalSwitchInputPage::fillAdditionalSwitchInputCombos()
 {
-    m_functions = additionalFunctionList();
+    // The entries are put in again only when their texts have changed (the
+    // message texts were read anew): a list that changes its entries is
+    // measured again, and one that fits itself to its entries does that on
+    // a timer and redraws itself once more a frame after the page has been
+    // painted.
+    CodedList functions = additionalFunctionList();
+    const bool changed = functions != m_functions || m_combos[0]->count() != functions.size() + 1;
+    m_functions = std::move(functions);
     for (QComboBox *list : m_combos) {
+        if (!changed)
+            break;
         const QSignalBlocker quiet(list);
+        const bool measured = list->count() > 0 || list->isVisible();
         list->clear();
         list->addItem(QString(), 0);
         for (const CodedEntry &function : std::as_const(m_functions))
             list->addItem(function.text, function.code);
+        // A list not yet shown is measured when it first shows; one that may
+        // have been measured drops the size it had taken (the change of
+        // policy does only that) and measures its new entries now.
+        if (measured) {
+            list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            list->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+        }
     }
     const bool writeBack = !m_host.state().fillingControls();
     m_binder.showAll();
