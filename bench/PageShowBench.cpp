@@ -21,6 +21,7 @@
 #include "mainwindow/PageTable.h"
 #include "mainwindow/TabBar.h"
 #include "pagekit/Page.h"
+#include "settings/UnitVersionReader.h"
 #include "setup/Member.h"
 #include "setup/MemberTable.h"
 #include "setup/Setup.h"
@@ -348,6 +349,11 @@ int main(int argc, char **argv)
     });
     benchmark::Initialize(&argc, argv);
     app::connectSubsystems();
+    // No unit is connected: the Propulsion page's question for the unit's
+    // version is answered at once, as when none answers, instead of the
+    // link trying the port until it gives up (the link's time, not the
+    // page's).
+    settings::setUnitVersionReader([](bool) { return QStringLiteral("N/A"); });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

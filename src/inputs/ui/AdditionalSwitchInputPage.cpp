@@ -5,6 +5,8 @@
 #include "inputs/AdditionalSwitchInputRules.h"
 #include "inputs/InputCodes.h"
 
+#include "common/ui/EntryWidth.h"
+
 #include "pagekit/Binder.h"
 #include "pagekit/Page.h"
 #include "pagekit/PageHost.h"
@@ -28,8 +30,8 @@ AdditionalSwitchInputPage::AdditionalSwitchInputPage(pagekit::PageHost &host)
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (int i = 0; i < kAdditionalSwitchInputs; ++i) {
         const int number = i + 1;
-        // Sized to its entries when first shown (see fillAdditionalSwitchInputCombos).
         m_combos[i] = new QComboBox(frame);
+        common::ui::fitWidthToEntries(m_combos[i]);
         // "Terminal 61" and "Terminal 62", the last digit the access key.
         auto *label = new QLabel(QStringLiteral("Terminal 6&%1").arg(number), frame);
         label->setBuddy(m_combos[i]);
@@ -79,9 +81,7 @@ void AdditionalSwitchInputPage::fillAdditionalSwitchInputCombos()
 {
     // The entries are put in again only when their texts have changed (the
     // message texts were read anew): a list that changes its entries is
-    // measured again, and one that fits itself to its entries does that on
-    // a timer and redraws itself once more a frame after the page has been
-    // painted.
+    // measured and drawn again.
     CodedList functions = additionalFunctionList();
     const bool changed = functions != m_functions || m_combos[0]->count() != functions.size() + 1;
     m_functions = std::move(functions);
@@ -89,18 +89,10 @@ void AdditionalSwitchInputPage::fillAdditionalSwitchInputCombos()
         if (!changed)
             break;
         const QSignalBlocker quiet(list);
-        const bool measured = list->count() > 0 || list->isVisible();
         list->clear();
         list->addItem(QString(), 0);
         for (const CodedEntry &function : std::as_const(m_functions))
             list->addItem(function.text, function.code);
-        // A list not yet shown is measured when it first shows; one that may
-        // have been measured drops the size it had taken (the change of
-        // policy does only that) and measures its new entries now.
-        if (measured) {
-            list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            list->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
-        }
     }
     const bool writeBack = !m_host.state().fillingControls();
     m_binder.showAll();
