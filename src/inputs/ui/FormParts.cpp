@@ -1,5 +1,6 @@
 #include "FormParts.h"
 
+#include "common/ui/EntryWidth.h"
 #include "common/ui/NoticePicture.h"
 
 #include <QAbstractItemView>
@@ -75,7 +76,7 @@ QWidget *typeAndSignalRow(QWidget *parent, QComboBox *type, QWidget *signal)
 void keepEntriesWhole(std::initializer_list<QComboBox *> lists)
 {
     for (QComboBox *list : lists) {
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        common::ui::fitWidthToEntries(list);
         list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
 }

@@ -1,6 +1,7 @@
 #include "MainPageForm.h"
 
 #include "common/CodeWords.h"
+#include "common/ui/EntryWidth.h"
 #include "common/ui/NoticePicture.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/Page.h"
@@ -95,12 +96,12 @@ QGroupBox *controlUnitFrame(QWidget *page, MainPageForm &f)
     form->addRow(f.t44);
 
     f.engineType = new QComboBox(box);
-    f.engineType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    common::ui::fitWidthToEntries(f.engineType);
     form->addRow(QStringLiteral("En&gine Manufacturer:"), f.engineType);
     f.engineHours = comboWith(box, {{QStringLiteral("Local"), 0}, {QStringLiteral("Read from J1939"), 1}});
     form->addRow(QStringLiteral("Total &Engine Hours:"), f.engineHours);
     f.language = new QComboBox(box);
-    f.language->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    common::ui::fitWidthToEntries(f.language);
     form->addRow(QStringLiteral("&Language:"), f.language);
     f.output = comboWith(box, {{QStringLiteral("Communication"), 0}, {QStringLiteral("Log To Printer"), 1}});
     f.comliId = new QLabel;
