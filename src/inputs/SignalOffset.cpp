@@ -1,22 +1,24 @@
 #include "SignalOffset.h"
 
 #include "common/Catalogue.h"
-#include "common/CatalogueNumber.h"
 
 namespace inputs {
 
-double signalOffset(const common::Catalogue *catalogue, double signalKey, const QString &units)
+std::optional<SignalRange> signalScale(const common::Catalogue *catalogue, double signalKey,
+                                       const QString &units)
 {
     if (!catalogue || signalKey == 0)
-        return 0;
+        return std::nullopt;
     const QString definition = catalogue->getJFieldsFromID(signalKey);
-    const QString alternative = common::Catalogue::getAlternativeNode(definition, units);
-    QString text;
-    if (!alternative.isEmpty())
-        text = common::Catalogue::getNodeValue(alternative, QStringLiteral("alternative/offset"));
-    else if (!definition.isEmpty())
-        text = common::Catalogue::getNodeValue(definition, QStringLiteral("j1939/offset"));
-    return common::catalogueNumber(text).value_or(0);
+    if (definition.isEmpty())
+        return std::nullopt;
+    return shownSignalRange(definition, common::Catalogue::getAlternativeNode(definition, units));
+}
+
+double signalOffset(const common::Catalogue *catalogue, double signalKey, const QString &units)
+{
+    const std::optional<SignalRange> scale = signalScale(catalogue, signalKey, units);
+    return scale ? scale->offset : 0;
 }
 
 } // namespace inputs

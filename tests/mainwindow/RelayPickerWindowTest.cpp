@@ -26,6 +26,9 @@ struct SeenEntry {
     bool red = false;
     bool bold = false;
     QString warningOnView; // the text under the list, empty while hidden
+    // Where the text stands: over a row of the list, or outside the picker.
+    bool textOverTheList = false;
+    bool textOutsideThePicker = false;
 };
 
 SeenEntry clickEntry(RelayPickerDialog *picker, const QString &key)
@@ -41,8 +44,20 @@ SeenEntry clickEntry(RelayPickerDialog *picker, const QString &key)
         seen.bold = item->font(0).bold();
         list->scrollToItem(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        if (picker->warningLabel()->isVisible())
+        if (picker->warningLabel()->isVisible()) {
             seen.warningOnView = picker->warningLabel()->text();
+            QCoreApplication::processEvents(); // the layout takes the text in
+            const QLabel *text = picker->warningLabel();
+            const QRect note(text->mapTo(picker, QPoint()), text->size());
+            const QWidget *view = list->viewport();
+            QRect lastRow;
+            if (QTreeWidgetItem *last = list->itemAt(QPoint(4, view->height() - 1)))
+                lastRow = list->visualItemRect(last);
+            lastRow.moveTopLeft(view->mapTo(picker, lastRow.topLeft()));
+            seen.textOverTheList = note.intersects(lastRow) ||
+                                   note.intersects(QRect(view->mapTo(picker, QPoint()), view->size()));
+            seen.textOutsideThePicker = !picker->rect().contains(note);
+        }
     }
     return seen;
 }
@@ -86,6 +101,8 @@ TEST_F(RelayPickerInTheWindow, ASpeedRelayOutsideTheSpeedLimitsIsOfferedMarkedWi
     EXPECT_TRUE(outside.red);
     EXPECT_TRUE(outside.bold);
     EXPECT_EQ(outside.warningOnView, "Relay Activate Speed must be between 0 and 6000 RPM!");
+    EXPECT_FALSE(outside.textOverTheList) << "the range note covers the list's last rows";
+    EXPECT_FALSE(outside.textOutsideThePicker);
     EXPECT_TRUE(inside.offered);
     EXPECT_FALSE(inside.red || inside.bold);
     EXPECT_EQ(inside.warningOnView, "") << "the text goes with the marked entry";
