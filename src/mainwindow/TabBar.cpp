@@ -73,8 +73,14 @@ void TabBar::keepTabStopOnSelection()
     // Tab enters the bar on the page on view, and the next Tab leaves it;
     // the arrow keys move among the pages.
     QAbstractButton *selected = m_group->checkedButton();
-    for (QAbstractButton *b : std::as_const(m_items))
+    bool focusInBar = false;
+    for (QAbstractButton *b : std::as_const(m_items)) {
+        focusInBar = focusInBar || b->hasFocus();
         b->setFocusPolicy(b == selected || !selected ? Qt::TabFocus : Qt::NoFocus);
+    }
+    // The focus drawn in the bar is on the page on view.
+    if (focusInBar && selected && !selected->hasFocus())
+        selected->setFocus(Qt::OtherFocusReason);
 }
 
 bool TabBar::eventFilter(QObject *watched, QEvent *event)

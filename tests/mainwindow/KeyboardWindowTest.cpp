@@ -150,6 +150,9 @@ TEST_F(KeyboardWindow, TabReachesTheBarOnThePageOnViewAndShowsTheFocus)
     ASSERT_NE(speedRelays, nullptr);
     const int container = containerOfTab(speedRelays);
     ASSERT_NE(open(speedRelays), nullptr);
+    for (QToolButton *tab : tabs())
+        EXPECT_TRUE(tab == speedRelays || !tab->hasFocus()) << "the focus is drawn on " << controlName(tab);
+    speedRelays->clearFocus();
     const QImage unfocused = speedRelays->grab().toImage();
 
     QWidget *focus = QApplication::focusWidget();
