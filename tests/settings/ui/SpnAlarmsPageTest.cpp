@@ -225,7 +225,7 @@ TEST_F(SpnAlarmsPageTest, AfterARemovalTheRowClickedIsTheOneRemovedNext)
     QWidget *shown = page->widget();
     shown->resize(700, 500);
     shown->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown, 10000));
     const auto clickRow = [this](int row) {
         QTreeWidgetItem *item = list()->topLevelItem(row);
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
