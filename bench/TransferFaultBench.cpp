@@ -1,18 +1,25 @@
 // Receives and transmits against the simulated unit on a line that loses
 // three requests in ten (--drop-rate 0.3), seeds 1..50, with the program's
-// own transfer link (reply time 240 ms x 3, three retries). Each run ends in
-// a true success (the receive gives the image a fault-free receive gives;
-// the unit holds what a fault-free transmit leaves, word 0 released), a
-// clear end (no success, a message or a crossed step with its reason, the
-// unit released while the line exists), or, what must never happen, a false
-// success or an end that says nothing. The seeds run side by side, each on
-// a unit of its own: the runs mostly wait for replies that do not come.
+// own transfer link (reply time 240 ms x 3, three retries); then runs each
+// service command that changes the unit (delete log, reset counters, engine
+// hours, service hours) the same way with its own one-operation link. Each
+// run ends in a true success (the receive gives the image a fault-free
+// receive gives; the unit holds what a fault-free transmit or the command
+// leaves, word 0 released), a clear end (no success, a message or a crossed
+// step with its reason, and word 0 released or a message that the unit may
+// still be unlocked), or, what must never happen, a false success or an end
+// that says nothing. The transfers run side by side, each on a unit of its
+// own: they mostly wait for replies that do not come. The service commands
+// use the configured port, so they run one after the other.
 #include "common/RegistryValues.h"
 #include "common/Windows1252.h"
+#include "link/LinkRoutineHooks.h"
 #include "link/Passwords.h"
+#include "link/ServiceBlock.h"
 #include "link/TransferRun.h"
 #include "link/UnitAccess.h"
 #include "link/UnitMemoryMap.h"
+#include "link/UnitRoutines.h"
 #include "setup/Setup.h"
 #include "unitsim/SimulatedUnit.h"
 
@@ -21,8 +28,10 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <memory>
 #include <vector>
@@ -57,9 +66,10 @@ public:
     void blockProgress(int, int) override {}
     void trace(const QString &) override {}
     bool cancelRequested() const override { return false; }
-    int showMessage(int, std::uint32_t) override
+    int showMessage(int id, std::uint32_t) override
     {
         ++messages;
+        lockNamed = lockNamed || id == unitlink::transfermessages::kMayBeUnlocked;
         return 1;
     }
     int askPassword(const QString &, const QString &) override { return 1; }
@@ -67,6 +77,7 @@ public:
 
     bool crossed = false;
     int messages = 0;
+    bool lockNamed = false; // the unit may still be unlocked, a message said
 };
 
 // A 6.53 unit with a password, no word like another, and its faults.
@@ -87,6 +98,8 @@ std::unique_ptr<unitsim::SimulatedUnit> startUnit(double dropRate, std::uint32_t
     words[unitlink::kUnitPasswordWord + 3] = 0;
     unit.setWords(0, words);
     unit.setFirmware(6, 53);
+    unit.setLogTexts({"info", "counters", "some events"});
+    unit.setCommandDelay(std::chrono::milliseconds(10));
     unitsim::Faults faults;
     faults.dropRate = dropRate;
     faults.seed = seed;
@@ -115,26 +128,90 @@ unitlink::TransferOptions programOptions(const QString &device)
 
 enum class End { TrueSuccess, FalseSuccess, Clear, Silent };
 
+// An end that is no success must say why, and leave the unit locked or say
+// that it may not be.
+End judgeEnd(const char *direction, int seed, bool success, bool right, bool said, bool lockNamed,
+             const unitsim::SimulatedUnit &sim)
+{
+    const bool released = !sim.running() || sim.unit().word(unitlink::kHandshakeWord) == 0;
+    const End end = success ? (right && released ? End::TrueSuccess : End::FalseSuccess)
+                            : (said && (released || lockNamed) ? End::Clear : End::Silent);
+    if (end == End::FalseSuccess || end == End::Silent)
+        std::printf("%s, seed %d: %s, %s, word 0 %s, %s, %s\n", direction, seed,
+                    success ? "success" : "no success", right ? "right" : "wrong",
+                    released ? "released" : "left unlocked", said ? "said why" : "silent",
+                    lockNamed ? "lock named" : "lock not named");
+    return end;
+}
+
 End judge(const char *direction, int seed, bool success, bool right, const CountingReporter &reporter,
           const unitsim::SimulatedUnit &sim)
 {
-    const bool released = !sim.running() || sim.unit().word(unitlink::kHandshakeWord) == 0;
-    const End end =
-        success ? (right && released ? End::TrueSuccess : End::FalseSuccess)
-                : ((reporter.crossed || reporter.messages > 0) && released ? End::Clear : End::Silent);
-    if (end == End::FalseSuccess || end == End::Silent)
-        std::printf("%s, seed %d: %s, %s, word 0 %s, %d message(s), %s\n", direction, seed,
-                    success ? "success" : "no success", right ? "right" : "wrong",
-                    released ? "released" : "left unlocked", reporter.messages,
-                    reporter.crossed ? "a step crossed" : "no step crossed");
-    return end;
+    return judgeEnd(direction, seed, success, right, reporter.crossed || reporter.messages > 0,
+                    reporter.lockNamed, sim);
 }
 
 struct Ends {
     std::atomic<int> counts[4] = {};
-    void add(End end) { ++counts[int(end)]; }
+    // Clear ends whose unit was left unlocked, with a message saying so.
+    std::atomic<int> lockNamed = 0;
+    void add(End end, bool lockWasNamed)
+    {
+        ++counts[int(end)];
+        if (end == End::Clear && lockWasNamed)
+            ++lockNamed;
+    }
     int of(End end) const { return counts[int(end)]; }
 };
+
+// A service command: its change on the unit, and whether the unit holds it.
+struct ServiceCommand {
+    const char *name;
+    std::function<unitlink::UnitChange()> run;
+    std::function<bool(const unitsim::UnitModel &)> holds;
+};
+
+// The service block as startUnit() fills it, with a new next service for
+// record 0, as the service hours dialog writes it.
+std::vector<ServiceCommand> serviceCommands()
+{
+    unitlink::SerialLink::Words edited(unitlink::kServiceBlockWords);
+    for (std::size_t i = 0; i < edited.size(); ++i)
+        edited[i] = std::uint16_t(0x1000 + unitlink::kServiceBlockWord + i);
+    edited[19] = std::uint16_t((edited[19] & 0xFF00) | 5); // record 0: next service at 50000 hours
+    edited[20] = 0;
+    return {
+        {"delete log", [] { return unitlink::setUnitRegisterByte(unitlink::DeleteLog); },
+         [](const unitsim::UnitModel &u) { return u.logTexts().log.isEmpty(); }},
+        {"reset counters", [] { return unitlink::setUnitRegisterByte(unitlink::ResetCounters); },
+         [](const unitsim::UnitModel &u) { return u.word(unitlink::kCounterBlockWord) == 0; }},
+        {"engine hours",
+         [] {
+             return unitlink::writeEngineHours({12, 3456}, QStringLiteral("6.53"));
+         },
+         [](const unitsim::UnitModel &u) {
+             return u.words(unitlink::kCounterBlockWord + 10, 2) == unitsim::Words{12, 3456};
+         }},
+        {"service hours", [edited] { return unitlink::writeServiceBlock(edited); },
+         [edited](const unitsim::UnitModel &u) {
+             return u.words(unitlink::kServiceBlockWord, unitlink::kServiceBlockWords) ==
+                    unitsim::Words(edited.begin(), edited.end());
+         }},
+    };
+}
+
+void report(benchmark::State &state, const std::string &name, const Ends &ends)
+{
+    state.counters[name + "_true_successes"] = ends.of(End::TrueSuccess);
+    state.counters[name + "_false_successes"] = ends.of(End::FalseSuccess);
+    state.counters[name + "_clear_ends"] = ends.of(End::Clear);
+    state.counters[name + "_lock_named"] = ends.lockNamed.load();
+    state.counters[name + "_silent_ends"] = ends.of(End::Silent);
+    std::printf("%s, seeds 1..%d at drop rate %.1f: %d true successes, %d false successes, %d clear ends (%d "
+                "of them naming the lock), %d silent ends\n",
+                name.c_str(), kSeeds, kDropRate, ends.of(End::TrueSuccess), ends.of(End::FalseSuccess),
+                ends.of(End::Clear), ends.lockNamed.load(), ends.of(End::Silent));
+}
 
 void transfersOnALossyLine(benchmark::State &state)
 {
@@ -174,34 +251,54 @@ void transfersOnALossyLine(benchmark::State &state)
                     CountingReporter reporter;
                     const auto outcome = unitlink::runReceive(reporter, programOptions(sim->devicePath()));
                     receives.add(judge("receive", seed, outcome.success, outcome.image == expected.image,
-                                       reporter, *sim));
+                                       reporter, *sim),
+                                 reporter.lockNamed);
                 }
                 if (auto sim = startUnit(kDropRate, std::uint32_t(seed))) {
                     CountingReporter reporter;
                     const auto outcome =
                         unitlink::runTransmit(reporter, programOptions(sim->devicePath()), input);
                     const bool holds = sim->unit().words(0, unitsim::UnitModel::kWords) == expectedMemory;
-                    transmits.add(judge("transmit", seed, outcome.success, holds, reporter, *sim));
+                    transmits.add(judge("transmit", seed, outcome.success, holds, reporter, *sim),
+                                  reporter.lockNamed);
                 }
             }));
         }
         for (auto &run : runs)
             run.get();
-        for (const auto &[name, ends] :
-             {std::pair{"receive", &receives}, std::pair{"transmit", &transmits}}) {
-            const std::string prefix(name);
-            state.counters[prefix + "_true_successes"] = ends->of(End::TrueSuccess);
-            state.counters[prefix + "_false_successes"] = ends->of(End::FalseSuccess);
-            state.counters[prefix + "_clear_ends"] = ends->of(End::Clear);
-            state.counters[prefix + "_silent_ends"] = ends->of(End::Silent);
-            std::printf("%s, seeds 1..%d at drop rate %.1f: %d true successes, %d false successes, %d clear "
-                        "ends, %d silent ends\n",
-                        name, kSeeds, kDropRate, ends->of(End::TrueSuccess), ends->of(End::FalseSuccess),
-                        ends->of(End::Clear), ends->of(End::Silent));
+
+        // The service commands, each seed on a unit of its own, through the
+        // configured port; the unit's command is done at once.
+        Ends services[4];
+        const std::vector<ServiceCommand> commands = serviceCommands();
+        unitlink::LinkRoutineHooks hooks;
+        hooks.commandWaitMs = 150;
+        hooks.storeWaitMs = 20;
+        const unitlink::ScopedLinkRoutineHooks scoped(std::move(hooks));
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            for (std::size_t c = 0; c < commands.size(); ++c) {
+                auto sim = startUnit(kDropRate, std::uint32_t(seed));
+                if (!sim)
+                    continue;
+                common::registry::setCommDevice(1, sim->devicePath());
+                const unitlink::UnitChange outcome = commands[c].run();
+                const End end =
+                    judgeEnd(commands[c].name, seed, outcome.isOk(), commands[c].holds(sim->unit()),
+                             !outcome.error().isEmpty(), outcome.mayBeUnlocked, *sim);
+                services[c].add(end, outcome.mayBeUnlocked);
+            }
         }
-        if (receives.of(End::FalseSuccess) + transmits.of(End::FalseSuccess) + receives.of(End::Silent) +
-                transmits.of(End::Silent) >
-            0)
+
+        bool bad = false;
+        const auto check = [&](const std::string &name, const Ends &ends) {
+            report(state, name, ends);
+            bad = bad || ends.of(End::FalseSuccess) + ends.of(End::Silent) > 0;
+        };
+        check("receive", receives);
+        check("transmit", transmits);
+        for (std::size_t c = 0; c < commands.size(); ++c)
+            check(commands[c].name, services[c]);
+        if (bad)
             state.SkipWithError("a run claimed a success it did not have, or ended without saying why");
     }
 }

@@ -1,8 +1,11 @@
+#include "app/DisplayCheck.h"
 #include "app/FontWarmUp.h"
 #include "app/ProgramSubsystems.h"
+#include "app/SettingsFileNotice.h"
 #include "common/CommandLine.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "common/RegistryStore.h"
 #include "common/ui/ExitWhenShown.h"
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/MessageLibraryCheck.h"
@@ -14,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -37,11 +41,17 @@ int main(int argc, char **argv)
     if (const auto answer = mainwindow::answerWithoutWindow(rawArguments);
         answer && answer->exitCode == mainwindow::kExitDone)
         return printAnswer(*answer);
+    // Without a display the window system would abort the program; a wrong
+    // command line is still told as one.
+    if (!app::displayNamed(rawArguments))
+        return printAnswer(mainwindow::answerWithoutDisplay(rawArguments));
 
     // The font configuration is read alongside what follows; the window
     // waits for it before it measures its first text.
     app::FontWarmUp fonts;
+    std::optional<app::WindowSystemStartGuard> startGuard(std::in_place, rawArguments);
     QApplication app(argc, argv);
+    startGuard.reset();
     // Qt has taken its own options ("-platform", "-style") off the line now;
     // what remains must be ours.
     if (const auto answer = mainwindow::answerWithoutWindow(common::programArguments()))
@@ -55,6 +65,14 @@ int main(int argc, char **argv)
     if (!common::ui::loadMessageLibraryOrExplain())
         return EXIT_FAILURE;
 
+    // Checked before the first value is read; every later use checks again
+    // and quietly takes the defaults.
+    const common::Status settingsFile = common::registry::checkSettingsFile();
+    const bool runWithoutWindow = mainwindow::StartupOptions::fromArguments(common::programArguments()).run !=
+                                  mainwindow::StartupOptions::Run::Interactive;
+    if (!settingsFile && runWithoutWindow)
+        app::tellSettingsFileNotUsed(settingsFile.error(), nullptr);
+
     app::connectSubsystems();
     mainwindow::MainWindowServices services = mainwindow::defaultServices();
     services.waitForFonts = [&fonts] { fonts.wait(); };
@@ -65,5 +83,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsSet("PARVEL_EXIT_WHEN_SHOWN"))
         new common::ui::ExitWhenShown(window);
     window.show();
+    if (!settingsFile)
+        app::tellSettingsFileNotUsed(settingsFile.error(), &window);
     return app.exec();
 }

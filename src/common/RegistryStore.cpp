@@ -3,11 +3,18 @@
 #include "ProgramInfo.h"
 #include "RegularFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QVariant>
 
 #include <memory>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace common::registry {
 
@@ -16,13 +23,19 @@ namespace {
 // Far more than an owner's and a company's name.
 constexpr qint64 kMaxInstallationFileBytes = 1024 * 1024;
 
+// The settings parser opens its file by name and reads it whole, and its
+// writer replaces the file a link names: a pipe would hang the start, a huge
+// file exhaust memory, and a link to a device node would have the device
+// replaced by a regular file. So nothing but a regular file (or none) is
+// ever handed to it.
 std::unique_ptr<QSettings> openStore()
 {
-    auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                             QString::fromUtf8(common::program::kSettingsOrganisation),
-                                             QString::fromUtf8(common::program::kSettingsApplication));
-    // Only the program's own file counts; an organisation-wide or
-    // system-wide file must not stand in for a missing value.
+    if (!checkSettingsFile())
+        return nullptr;
+    // Opened by its path: only the program's own file counts, and an
+    // organisation-wide or system-wide file must not stand in for a
+    // missing value.
+    auto store = std::make_unique<QSettings>(settingsFile(), QSettings::NativeFormat);
     store->setFallbacksEnabled(false);
     return store;
 }
@@ -51,11 +64,63 @@ QString &installationFileOverride()
     return path;
 }
 
+QString &settingsFileOverride()
+{
+    static QString path;
+    return path;
+}
+
 } // namespace
+
+QString settingsFile()
+{
+    if (!settingsFileOverride().isEmpty())
+        return settingsFileOverride();
+    // Where the settings library keeps the organisation's and application's
+    // file, worked out here: asking the library for the name reads the file.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           QString::fromUtf8(common::program::kSettingsOrganisation) + QLatin1Char('/') +
+           QString::fromUtf8(common::program::kSettingsApplication) + QStringLiteral(".conf");
+}
+
+void setSettingsFile(const QString &path)
+{
+    settingsFileOverride() = path;
+}
+
+Status checkSettingsFile()
+{
+    const QString path = settingsFile();
+    const QByteArray native = QFile::encodeName(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        const int error = errno;
+        struct stat link {};
+        // A link that names nothing would have the file made where it points.
+        if (error == ENOENT && ::lstat(native.constData(), &link) == 0)
+            return Status::fail(
+                QStringLiteral("The settings file %1 is a link to a file that does not exist.").arg(shown));
+        if (error == ENOENT || error == ENOTDIR)
+            return Status::ok(); // none yet: the first write makes it
+        return Status::fail(QStringLiteral("The settings file %1 cannot be looked at: %2")
+                                .arg(shown, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    if (!S_ISREG(info.st_mode))
+        return Status::fail(QStringLiteral("The settings file %1 is not a regular file: it is %2.")
+                                .arg(shown, fileKindName(info.st_mode)));
+    if (info.st_size > kMaxSettingsFileBytes)
+        return Status::fail(QStringLiteral("The settings file %1 is larger than %2 bytes.")
+                                .arg(shown)
+                                .arg(kMaxSettingsFileBytes));
+    return Status::ok();
+}
 
 std::optional<QString> queryRegValue(const QString &name)
 {
     const auto store = openStore();
+    if (!store)
+        return std::nullopt;
     return variantText(store->value(name));
 }
 
@@ -64,6 +129,8 @@ void setRegValue(const QString &name, const QString &text)
     // A write syncs the whole file to the disk, which can take longer than
     // the program takes to start; a value that already stands is left.
     const auto store = openStore();
+    if (!store)
+        return;
     const QVariant stored = store->value(name);
     if (stored.typeId() == QMetaType::QString && stored.toString() == text)
         return;
@@ -72,12 +139,15 @@ void setRegValue(const QString &name, const QString &text)
 
 void deleteRegValue(const QString &name)
 {
-    openStore()->remove(name);
+    if (const auto store = openStore())
+        store->remove(name);
 }
 
 QStringList getFileListEntries()
 {
     const auto store = openStore();
+    if (!store)
+        return QStringList(kFileListSize, QString());
     store->beginGroup(QString::fromUtf8(names::FileList));
     QStringList entries;
     for (int i = 1; i <= kFileListSize; ++i)
@@ -89,6 +159,8 @@ QStringList getFileListEntries()
 void setFileListEntries(const QStringList &paths)
 {
     const auto store = openStore();
+    if (!store)
+        return;
     store->remove(QString::fromUtf8(names::FileList));
     store->beginGroup(QString::fromUtf8(names::FileList));
     for (int i = 0; i < paths.size() && i < kFileListSize; ++i) {

@@ -6,6 +6,14 @@
 // back as the number at the start of the text. Nothing is cached: every
 // call opens the store, reads or writes one value and closes it again.
 // Readers never create anything.
+//
+// The settings file is held to the rule of every file the program reads:
+// before each use its path must name a regular file of a sane size, or
+// nothing. A pipe, a device, a folder, a link to one of them or to nothing,
+// or a file too large is never opened, read or written: the program then runs
+// on the default values and leaves the path as it is.
+
+#include "Result.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +21,20 @@
 #include <optional>
 
 namespace common::registry {
+
+// The most a settings file may hold: far more than every value, the recent
+// files with their longest paths included.
+inline constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
+
+// The path of the user's settings file, by default the settings library's
+// file of the program in the user's config folder. Tests point it elsewhere;
+// an empty path restores the default.
+QString settingsFile();
+void setSettingsFile(const QString &path);
+
+// Whether the settings file may be used now; when not, the reason naming
+// the file and what stands there. The window tells the user once.
+Status checkSettingsFile();
 
 // Value names of the program's store.
 namespace names {

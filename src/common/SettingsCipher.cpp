@@ -1,9 +1,8 @@
 #include "SettingsCipher.h"
 
-#include "ProgramInfo.h"
+#include "RegistryStore.h"
 #include "Windows1252.h"
 
-#include <QSettings>
 #include <QtEndian>
 
 namespace common {
@@ -70,9 +69,9 @@ QString SettingsCipher::builtInDefaultKey()
 
 QString SettingsCipher::defaultKey()
 {
-    QSettings settings(QString::fromLatin1(common::program::kSettingsOrganisation),
-                       QString::fromLatin1(common::program::kSettingsApplication));
-    const QString configured = settings.value(QString::fromLatin1(kKeySettingName)).toString();
+    // Through the store, which never hands a pipe or a device to the parser.
+    const QString configured =
+        common::registry::queryRegValue(QString::fromLatin1(kKeySettingName)).value_or(QString());
     return configured.isEmpty() ? builtInDefaultKey() : configured;
 }
 

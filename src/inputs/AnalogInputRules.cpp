@@ -4,6 +4,7 @@
 #include "ChannelLayout.h"
 #include "InputCodes.h"
 #include "OperationModeActions.h"
+#include "SignalOffset.h"
 #include "StoreSteps.h"
 
 #include "common/Messages.h"
@@ -289,32 +290,44 @@ bool usesWarningLimit(int action)
 
 } // namespace
 
-std::optional<SensorRangeProblem> sensorRangeProblem(const setup::AnalogInputView &input)
+std::optional<SensorRangeProblem> sensorRangeProblem(const setup::AnalogInputView &input,
+                                                     const common::Catalogue *catalogue)
 {
-    if (!input.Active() || readsEngineBus(input.InputType()))
+    if (!input.Active())
         return std::nullopt;
     using setup::AnalogInputMember;
     const auto shown = [](AnalogInputMember member, qint64 stored) {
         return setup::shownText(setup::describe(member), double(stored));
     };
-    const qint64 minimum = input.SensorMin();
-    const qint64 maximum = input.SensorMax();
-    if (minimum >= maximum)
-        return SensorRangeProblem{kSensorMinRangeText, {shown(AnalogInputMember::SensorMax, maximum)}};
-    const auto outside = [&](qint64 limit) { return limit < minimum || limit > maximum; };
+    // The range and the limits as the page shows them, in tenths.
+    qint64 minimum = input.SensorMin();
+    qint64 maximum = input.SensorMax();
+    qint64 offset = 0;
+    if (readsEngineBus(input.InputType())) {
+        const std::optional<SignalRange> range = engineBusRange(catalogue, input);
+        if (!range)
+            return std::nullopt;
+        minimum = std::llround(range->offset * 10);
+        maximum = std::llround(range->maximum * 10);
+        offset = minimum;
+    } else if (minimum >= maximum) {
+        return SensorRangeProblem{setup::describe(AnalogInputMember::SensorMin).rangeMessage,
+                                  {shown(AnalogInputMember::SensorMax, maximum)}};
+    }
+    const auto outside = [&](qint64 limit) { return limit + offset < minimum || limit + offset > maximum; };
     const int action = input.Action();
     if ((usesAlarmOrShutdownLimit(action) && outside(input.Limit(0))) ||
         (usesWarningLimit(action) && outside(input.Limit(1))))
         return SensorRangeProblem{
-            kLimitRangeText,
+            setup::describe(AnalogInputMember::Limit).rangeMessage,
             {shown(AnalogInputMember::SensorMin, minimum), shown(AnalogInputMember::SensorMax, maximum)}};
     return std::nullopt;
 }
 
-int firstSensorRangeProblem(const setup::Setup &project)
+int firstSensorRangeProblem(const setup::Setup &project, const common::Catalogue *catalogue)
 {
     for (const setup::AnalogInputView input : project.analogInputs())
-        if (sensorRangeProblem(input))
+        if (sensorRangeProblem(input, catalogue))
             return input.traceChannel();
     return 0;
 }

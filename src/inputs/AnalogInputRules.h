@@ -14,6 +14,9 @@
 
 #include <optional>
 
+namespace common {
+class Catalogue;
+}
 namespace setup {
 class AnalogInput;
 class AnalogInputView;
@@ -97,13 +100,6 @@ qint64 storedSensorValue(double typed);
 // shown before, so the step changes one change after the value crosses 10.
 double decimalStep(double comingValue, double currentValue);
 
-// Status texts of a typed value outside its box's range.
-inline constexpr int kSensorMinRangeText = 820;
-inline constexpr int kSensorMaxRangeText = 822;
-inline constexpr int kLimitRangeText = 824;
-// The sensor range maximum named in message 822.
-inline constexpr int kSensorRangeEnd = 3275;
-
 // A description longer than this is hard to read on the unit (notice 2).
 inline constexpr int kLongDescription = 20;
 bool descriptionTooLong(bool active, const QString &description);
@@ -116,17 +112,19 @@ inline constexpr int kRpmPointsOrderMessage = 828;
 bool rpmPointsInOrder(int lower, int upper);
 
 // What the unit cannot work with in an active terminal input's range: its
-// minimum not below its maximum (message 820, the maximum), or a limit its
-// action uses outside the range (message 824, minimum and maximum), as a
+// minimum not below its maximum (the sensor minimum's range message, with
+// the maximum), or a limit its action uses outside the range (the limit's
+// range message, with minimum and maximum), as a
 // project file may bring or the boxes leave on the way to a value. The
-// arguments are shown values. An engine-bus input takes its range from its
-// signal and is not checked here.
+// arguments are shown values. A J1939 input's range is its signal's
+// (engineBusRange, with the catalogue given; without one it is not checked).
 struct SensorRangeProblem {
     int message = 0;
     QStringList args;
 };
-std::optional<SensorRangeProblem> sensorRangeProblem(const setup::AnalogInputView &input);
+std::optional<SensorRangeProblem> sensorRangeProblem(const setup::AnalogInputView &input,
+                                                     const common::Catalogue *catalogue = nullptr);
 // The first active input with such a problem, in channel order; 0 when none has.
-int firstSensorRangeProblem(const setup::Setup &project);
+int firstSensorRangeProblem(const setup::Setup &project, const common::Catalogue *catalogue = nullptr);
 
 } // namespace inputs

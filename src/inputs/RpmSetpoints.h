@@ -49,9 +49,6 @@ int horizontalStepsAfter(int currentSteps, int upperRpm);
 // The zoom window's own horizontal axis: 13 steps of 250 (0 to 3250 RPM).
 inline constexpr int kZoomRpmSteps = 13;
 
-// Status texts of values outside a box's range.
-inline constexpr int kSetpointRangeText = 825;
-inline constexpr int kSetpointRpmRangeText = 826;
 // Entering a setpoint box clears the status text only while the pair is in
 // order (equal values included).
 bool setpointsInOrder(double lower, double upper);

@@ -15,6 +15,9 @@
 namespace common {
 class Catalogue;
 }
+namespace setup {
+class AnalogInputView;
+}
 
 namespace inputs {
 
@@ -28,5 +31,12 @@ std::optional<SignalRange> signalScale(const common::Catalogue *catalogue, doubl
 
 // The offset alone; 0 where signalScale gives none.
 double signalOffset(const common::Catalogue *catalogue, double signalKey, const QString &units);
+
+// The range a J1939 input's limits lie in, as the page shows its sensor
+// range: the offset and maximum of its stored signal in its unit. None for
+// another input type, without a catalogue, for a signal the catalogue does
+// not hold, and for one without a maximum above its offset.
+std::optional<SignalRange> engineBusRange(const common::Catalogue *catalogue,
+                                          const setup::AnalogInputView &input);
 
 } // namespace inputs

@@ -79,17 +79,6 @@ common::Status copySwitchInput(const setup::SwitchInput &source, setup::SwitchIn
          [&] { return reset.SetSignal(setup::SignalRecord{}); }});
 }
 
-std::optional<int> switchDelayProblem(bool initialDelayInUse, std::optional<double> initialDelay,
-                                      std::optional<double> delay)
-{
-    const auto outside = [](std::optional<double> v) { return !v || *v < kMinDelay || *v > kMaxDelay; };
-    if (initialDelayInUse && outside(initialDelay))
-        return kInitialDelayRangeMessage;
-    if (outside(delay))
-        return kDelayRangeMessage;
-    return std::nullopt;
-}
-
 QString secondsWord(double value)
 {
     return value == 1 ? QStringLiteral("Second") : QStringLiteral("Seconds");

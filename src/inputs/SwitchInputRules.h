@@ -1,7 +1,7 @@
 #pragma once
 
 // The switch inputs' rules over the setup: the defaults of a new setup, the
-// row icon, copy and move, the delay check and
+// row icon, copy and move and
 // the rules that keep an input consistent (the contact follows the action,
 // Shutdown needs a normally open contact on channels 1 to 6, a Classifiable
 // project forbids Shutdown above channel 6 and demands broken-wire
@@ -11,8 +11,6 @@
 
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace setup {
 class Setup;
@@ -43,15 +41,6 @@ common::Status copySwitchInput(const setup::SwitchInput &source, setup::SwitchIn
 
 // --- the detail rules ---
 
-inline constexpr int kMinDelay = 0;
-inline constexpr int kMaxDelay = 255;
-inline constexpr int kInitialDelayRangeMessage = 810;
-inline constexpr int kDelayRangeMessage = 811;
-// The message of the first delay outside 0..255 (a blank box counts as
-// outside): the initial delay first, and only while its box is in use;
-// none when both are valid.
-std::optional<int> switchDelayProblem(bool initialDelayInUse, std::optional<double> initialDelay,
-                                      std::optional<double> delay);
 // "Second" for 1, else "Seconds".
 QString secondsWord(double value);
 

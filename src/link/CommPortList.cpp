@@ -3,15 +3,40 @@
 #include "common/ComboSink.h"
 #include "common/RegistryValues.h"
 
-#include <QSerialPort>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSerialPortInfo>
 
 #include <algorithm>
 #include <utility>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace unitlink {
 
 namespace {
+
+// The serial ports' lock files ("LCK..ttyUSB0", holding the owner's process
+// id), which the serial port library and the terminal programs take while
+// they use a port: read, never made or removed.
+bool lockedByLivingProgram(const QString &portName)
+{
+    for (const char *folder : {"/var/lock", "/run/lock"}) {
+        QLockFile lock(QString::fromLatin1(folder) + QStringLiteral("/LCK..") + portName);
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+            continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno == EPERM)
+            return true;
+    }
+    return false;
+}
 
 class SystemSerialPorts final : public SerialPortProbe {
 public:
@@ -23,16 +48,15 @@ public:
         return ports;
     }
 
-    bool canOpen(const QString &device) const override
+    bool isUsable(const QString &device) const override
     {
-        // Opening also takes the port's lock, so a port that another
-        // program holds counts as not available.
-        QSerialPort port;
-        port.setPortName(device);
-        const bool opened = port.open(QIODevice::ReadWrite);
-        if (opened)
-            port.close();
-        return opened;
+        const QByteArray native = QFile::encodeName(device);
+        struct stat info {};
+        if (::stat(native.constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+            return false;
+        if (::access(native.constData(), R_OK | W_OK) != 0)
+            return false;
+        return !lockedByLivingProgram(QFileInfo(device).fileName());
     }
 };
 
@@ -113,36 +137,38 @@ void storeCommPort(int n, const SerialPortProbe &probe)
 bool portExists(int n, const SerialPortProbe &probe)
 {
     const QString device = serialPortDevice(n, probe);
-    return !device.isEmpty() && probe.canOpen(device);
+    return !device.isEmpty() && probe.isUsable(device);
 }
 
-QString commPortEntryText(int n, const QString &device, bool opens)
+QString commPortEntryText(int n, const QString &device, bool usable)
 {
     QString text = QStringLiteral("COM%1").arg(n);
     if (!device.isEmpty())
         text += QStringLiteral("   ") + device;
-    if (!opens)
+    if (!usable)
         text += QStringLiteral("   *");
     return text;
 }
 
 void fillCommPortCombo(common::ComboSink &list, bool shiftHeld, const SerialPortProbe &probe)
 {
-    // Probing every port may take a moment.
+    // Listing the system's ports may take a moment.
     common::ComboBusyScope busy(list);
     list.clear();
     const QStringList devices = commPortDevices(probe);
     for (int n = 1; n <= kMaxCommPort; ++n) {
         const QString &device = devices.at(n - 1);
-        const bool opens = !device.isEmpty() && probe.canOpen(device);
-        if (n > kAlwaysListedCommPorts && !opens && !shiftHeld)
+        const bool usable = !device.isEmpty() && probe.isUsable(device);
+        if (n > kAlwaysListedCommPorts && !usable && !shiftHeld)
             continue;
         QString toolTip = device;
         if (device.isEmpty())
             toolTip = QStringLiteral("No serial port of this computer stands behind COM%1.").arg(n);
-        else if (!opens)
-            toolTip = QStringLiteral("%1 is not there or is in use by another program.").arg(device);
-        list.addItemWithToolTip(commPortEntryText(n, device, opens), n, toolTip);
+        else if (!usable)
+            toolTip =
+                QStringLiteral("%1 is not there, may not be used by you, or is in use by another program.")
+                    .arg(device);
+        list.addItemWithToolTip(commPortEntryText(n, device, usable), n, toolTip);
     }
 }
 

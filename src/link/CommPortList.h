@@ -18,7 +18,7 @@
 namespace unitlink {
 
 inline constexpr int kMaxCommPort = 32;
-// Ports up to this number are always listed, even when they cannot be opened.
+// Ports up to this number are always listed, even when they cannot be used.
 inline constexpr int kAlwaysListedCommPorts = 10;
 
 struct SerialPortEntry {
@@ -31,8 +31,10 @@ class SerialPortProbe {
 public:
     virtual ~SerialPortProbe() = default;
     virtual QList<SerialPortEntry> availablePorts() const = 0;
-    // True when the device can be opened now (and closes it again at once).
-    virtual bool canOpen(const QString &device) const = 0;
+    // True when the device is there for this user to use now. Never opens
+    // it: opening and closing a serial port raises and drops its control
+    // lines (DTR, RTS), which resets many boards attached to it.
+    virtual bool isUsable(const QString &device) const = 0;
 };
 
 // The probe of the running system.
@@ -52,20 +54,20 @@ QString serialPortDevice(int n, const SerialPortProbe &probe = systemSerialPorts
 // behind it now, "CommDevice<n>", so that the port keeps its number.
 void storeCommPort(int n, const SerialPortProbe &probe = systemSerialPorts());
 
-// True when COMn exists and can be opened.
+// True when COMn exists and is usable.
 bool portExists(int n, const SerialPortProbe &probe = systemSerialPorts());
 
 // Clears the list and lists COM1..COM32 in ascending order, each with its
 // number as item data and its device after three blanks ("COM3   /dev/ttyUSB0").
-// A port that cannot be opened gets three blanks and "*" appended, and its
+// A port that is not usable gets three blanks and "*" appended, and its
 // tool tip says why. Ports 1 to 10 are always listed, ports 11 to 32 only
-// when they can be opened or while Shift is held. The port and options
+// when they are usable or while Shift is held. No port is opened. The port and options
 // dialogs hand in their combo boxes through common::ui::ComboBoxSink.
 void fillCommPortCombo(common::ComboSink &list, bool shiftHeld,
                        const SerialPortProbe &probe = systemSerialPorts());
 
 // The text of a port's entry, as the list shows it.
-QString commPortEntryText(int n, const QString &device, bool opens);
+QString commPortEntryText(int n, const QString &device, bool usable);
 
 // The warning for a chosen entry: for a marked entry ("COM3   *" or
 // "COM3   /dev/ttyUSB0   *") the text "Commport COM3 does not appear to be

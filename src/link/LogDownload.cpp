@@ -23,9 +23,14 @@ LogDownload::LogDownload(QObject *parent)
     connect(&m_silence, &QTimer::timeout, this, &LogDownload::sectionEnded);
     connect(&m_port, &QSerialPort::readyRead, this, &LogDownload::takeArrival);
     connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        // A port that vanished (adapter pulled) hears nothing more: the
-        // sections still to come end empty, without waiting for silence.
-        if (error == QSerialPort::ResourceError && isRunning()) {
+        // A port that vanished (adapter pulled, line hung up) hears nothing
+        // more: the download ends at once, cut off where it stood, and
+        // does not wait for silence. A hung-up line shows first as a read
+        // that fails, and goes on failing at every look.
+        const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+                          error == QSerialPort::WriteError;
+        if (gone && isRunning()) {
+            m_answers.cutAtSection = m_section;
             m_port.close();
             finish();
         }

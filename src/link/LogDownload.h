@@ -5,7 +5,8 @@
 // letter ("I", "C", "L") and takes every byte that comes back as the answer
 // until the line has been silent for a while (2000 ms). The three requests
 // go one after the other; a section the unit leaves unanswered stays empty
-// and the download still completes.
+// and the download still completes. A port that vanishes ends the download
+// at once, and its text says where it was cut off.
 //
 // Everything runs on the thread's event loop: start() returns at once, the
 // port's arrivals and the silence timer drive the run, and finished() or

@@ -115,18 +115,15 @@ common::Result<SerialLink::Words> readServiceBlock()
     return link.readBlock(kServiceBlockWord, kServiceBlockWords);
 }
 
-common::Status writeServiceBlock(const SerialLink::Words &block)
+UnitChange writeServiceBlock(const SerialLink::Words &block)
 {
     if (block.size() != size_t(kServiceBlockWords))
-        return common::Status::fail(
-            QStringLiteral("A service block of %1 words is not written.").arg(block.size()));
+        return UnitChange::refused(common::Status::fail(
+            QStringLiteral("A service block of %1 words is not written.").arg(block.size())));
     SerialLink link;
     if (const common::Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
-        return opened;
-    const UnlockedUnit unlocked(link);
-    if (!unlocked)
-        return unlocked.status();
-    return link.writeBlock(kServiceBlockWord, block);
+        return UnitChange::refused(opened);
+    return changeUnlocked(link, [&block](SerialLink &l) { return l.writeBlock(kServiceBlockWord, block); });
 }
 
 } // namespace unitlink

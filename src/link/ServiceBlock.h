@@ -12,6 +12,7 @@
 // switched off.
 
 #include "SerialLink.h"
+#include "UnitAccess.h"
 #include "common/Result.h"
 
 #include <QList>
@@ -53,8 +54,9 @@ common::Result<SerialLink::Words> withNextService(const SerialLink::Words &block
 common::Result<SerialLink::Words> readServiceBlock();
 
 // Unlocks the unit, writes the whole block and releases word 0 again on
-// every way out once the unlock was written. A block of another size is
-// refused before the link opens.
-common::Status writeServiceBlock(const SerialLink::Words &block);
+// every way out once the unlock was written, retried; the outcome says when
+// the unit may still be unlocked. A block of another size is refused before
+// the link opens.
+UnitChange writeServiceBlock(const SerialLink::Words &block);
 
 } // namespace unitlink

@@ -18,6 +18,7 @@
 // unlocked.
 
 #include "SerialLink.h"
+#include "UnitAccess.h"
 #include "common/Result.h"
 #include "setup/SetupImage.h"
 
@@ -26,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace unitlink {
 
@@ -48,6 +50,12 @@ inline constexpr int kFirmwareChanged = 9363;
 inline constexpr int kPartlyWritten = 9364;
 // The read-back after a complete write failed: nothing could be compared.
 inline constexpr int kReadBackLost = 9365;
+// The unit refused the read-back (an exception reply), so nothing could be
+// compared either; the line itself worked.
+inline constexpr int kReadBackRefused = 9383;
+// Word 0 could not be released after the unit had taken the unlock value:
+// it may still take writes from anyone.
+inline constexpr int kMayBeUnlocked = lockmessages::kMayBeUnlocked;
 } // namespace transfermessages
 
 // What a run asks of its window. Calls come from the run's thread; the
@@ -112,6 +120,9 @@ struct TransferOutcome {
     // A receive: the image to decode; after a failed verification the
     // image as it was read (empty when the read itself failed).
     setup::SetupImage image;
+    // A transmit: the service intervals (0..3) the unit held switched off
+    // (next service 0) that got the setup's own next service.
+    std::vector<int> serviceEnabled;
 };
 
 TransferOutcome runReceive(TransferReporter &reporter, const TransferOptions &options);

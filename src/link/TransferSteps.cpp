@@ -15,10 +15,6 @@ namespace unitlink {
 
 namespace {
 
-// Releases of word 0 tried, each with the link's own retries, once the
-// unit has answered the connect.
-constexpr int kReleaseTries = 3;
-
 int totalWords(const QList<BlockSpan> &spans)
 {
     int n = 0;
@@ -44,25 +40,41 @@ TransferSession::TransferSession(TransferReporter &reporter, const TransferOptio
 
 TransferSession::~TransferSession()
 {
-    // Tried on every way out; when the line is gone this fails too, and the
-    // step that failed already says so.
-    (void)release();
+    // Tried on every way out. The step that failed has said why; when the
+    // release fails too, the run also says that the unit may still be
+    // unlocked.
+    (void)lockAgain(-1);
 }
 
 common::Status TransferSession::release()
 {
     common::Status released = common::Status::ok();
-    // A unit that took part is asked again when the release (and its
-    // retries) got no reply: left unlocked it takes writes from anyone. A
-    // unit that never answered is not waited for that long.
-    const int tries = m_connected ? kReleaseTries : 1;
-    for (int t = 0; t < tries && m_mustRelease && m_link.isOpen(); ++t) {
-        released = m_link.writeWord(kHandshakeWord, 0);
-        if (released)
-            break;
+    if (m_mustRelease && m_link.isOpen()) {
+        // A unit that took part is asked again when the release (and its
+        // retries) got no reply: left unlocked it takes writes from anyone.
+        // A unit that never answered is not waited for that long.
+        released = releaseUnit(m_link, m_connected || m_unlockAnswered ? kReleaseTries : 1);
     }
     m_mustRelease = false;
     m_link.close();
+    return released;
+}
+
+common::Status TransferSession::lockAgain(int step)
+{
+    const common::Status released = release();
+    if (released)
+        return released;
+    if (step >= 0)
+        fail(step, QStringLiteral("the unit could not be released: ") + released.error());
+    // Only a unit that took the unlock value can still hold it; a receive
+    // never writes it.
+    if (m_unlockAnswered) {
+        m_reporter.trace(QStringLiteral("Word 0 was not released: ") + released.error());
+        m_reporter.showMessage(transfermessages::kMayBeUnlocked,
+                               common::messages::Critical | common::messages::OkOnly);
+        m_unlockAnswered = false;
+    }
     return released;
 }
 
@@ -168,6 +180,7 @@ bool TransferSession::connectUnit(bool readOnly)
         const UnitConstants constants = unitConstants();
         m_mustRelease = true;
         connected = m_link.writeWord(kHandshakeWord, constants.unlockValue);
+        m_unlockAnswered = connected.isOk();
         std::uint16_t readBack = 0;
         if (connected) {
             const auto word0 = m_link.readWord(kHandshakeWord);
@@ -183,8 +196,8 @@ bool TransferSession::connectUnit(bool readOnly)
         }
     }
     if (!connected) {
-        (void)release();
         fail(ConnectStep, connected.error());
+        (void)lockAgain(-1);
         return false;
     }
     m_connected = true;
@@ -293,7 +306,8 @@ bool TransferSession::verifyImage(const QList<WordBlock> &blocks)
     for (const WordBlock &block : blocks) {
         const auto readBack = readWords(block.address, int(block.words.size()));
         if (!readBack)
-            return failed(readBack.error(), transfermessages::kReadBackLost);
+            return failed(readBack.error(), refusedByUnit(m_link) ? transfermessages::kReadBackRefused
+                                                                  : transfermessages::kReadBackLost);
         if (const int word = firstDifference(block, readBack.value()); word >= 0)
             return failed(QStringLiteral("word %1 differs").arg(word), transfermessages::kVerifyFailed);
     }
@@ -307,10 +321,8 @@ bool TransferSession::finishTransfer()
     if (!m_transmit)
         wait(m_options.waitBeforeCloseMs);
     // A unit left unlocked takes writes from anyone: no success without the release.
-    if (const common::Status released = release(); !released) {
-        fail(FinishStep, QStringLiteral("the unit could not be released: ") + released.error());
+    if (!lockAgain(FinishStep))
         return false;
-    }
     m_reporter.showStep(FinishStep, StepState::Done, QString());
     return true;
 }

@@ -52,7 +52,8 @@ public:
     // difference shows message 403, a read-back that fails its own message.
     bool verifyImage(const QList<WordBlock> &blocks);
     // Step 4: releases word 0 and closes the port; fails when the unit
-    // could not be told to lock again.
+    // could not be told to lock again, and then says the unit may still be
+    // unlocked (as every other end of a transmit does when its release fails).
     bool finishTransfer();
 
     // Marks a step failed with its reason (also in the trace).
@@ -68,6 +69,10 @@ private:
     void writeEnded(const QString &reason);
     void progress(int words);
     common::Status release();
+    // Releases word 0. When that fails it crosses the step (none for -1)
+    // and, after the unit took the unlock value, shows that the unit may
+    // still be unlocked.
+    common::Status lockAgain(int step);
 
     TransferReporter &m_reporter;
     const TransferOptions &m_options;
@@ -76,6 +81,8 @@ private:
     // Word 0 may have been touched: release it when the run ends.
     bool m_mustRelease = false;
     bool m_connected = false;
+    // The unit answered the unlock value: it may hold it until released.
+    bool m_unlockAnswered = false;
     bool m_writeBegan = false;
     int m_failedBlock = -1;
     QString m_writeError;

@@ -113,4 +113,18 @@ QStringList setupSummaryLines(const setup::Setup &project, const QString &unitFi
     return lines;
 }
 
+QStringList serviceEnabledLines(const setup::Setup &project, const std::vector<int> &intervals)
+{
+    QStringList lines;
+    const auto service = project.serviceSettings();
+    for (const int i : intervals)
+        lines << QStringLiteral(
+                     "Service %1 (%2) was disabled in the Control Unit: enabled, next service at %3 "
+                     "hours")
+                     .arg(i)
+                     .arg(service.Text(i).trimmed())
+                     .arg(service.NextServiceAt(i));
+    return lines;
+}
+
 } // namespace unitlink

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace common {
 class Catalogue;
 }
@@ -49,6 +51,8 @@ inline constexpr const char *kUnitPasswordWrong = "Wrong password (Control Unit)
 inline constexpr const char *kCancelledByUser = "Cancelled by user";
 inline constexpr const char *kSetupPasswordOk = "Correct password (setup)";
 inline constexpr const char *kSetupPasswordWrong = "Wrong password (setup)";
+inline constexpr const char *kCancelledTooLate =
+    "Cancel came after the setup was written and verified: the Control Unit holds the transmitted setup";
 } // namespace transcriptlines
 
 // The summary of a setup after a successful transfer, one line each:
@@ -59,5 +63,12 @@ inline constexpr const char *kSetupPasswordWrong = "Wrong password (setup)";
 // relays in use.
 QStringList setupSummaryLines(const setup::Setup &project, const QString &unitFirmware,
                               const common::Catalogue *catalogue);
+
+// After a transmit, one line for each service interval (numbered 0..3, as
+// the transmit's questions number them) that the unit held switched off
+// and that now counts to the setup's next service:
+// "Service 1 (Oil change) was disabled in the Control Unit: enabled, next
+// service at 250 hours".
+QStringList serviceEnabledLines(const setup::Setup &project, const std::vector<int> &intervals);
 
 } // namespace unitlink

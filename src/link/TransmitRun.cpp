@@ -95,12 +95,24 @@ bool askPasswords(TransferSession &session, const QString &unitPassword, const Q
     return true;
 }
 
+bool allZero(const setup::SetupImage &words, int firstByte, int bytes)
+{
+    for (int b = firstByte; b < firstByte + bytes; ++b)
+        if (byteAt(words, b) != 0)
+            return false;
+    return true;
+}
+
 // Copies the unit's own running values into block 1 (which starts at word
 // 0): its counter block (engine-hours setting) always, and the next-service
 // values of the intervals that keep counting unless the setup overwrites
-// them. Nothing is written when the unit's values cannot be read: writing
-// the setup's own would overwrite the unit's counters blindly.
-common::Status keepUnitValues(TransferSession &session, const TransmitInput &input, WordBlock &block1)
+// them. A next service of 0 is an interval the unit has switched off, not a
+// running value: the setup enables it, so its own value goes in, and the
+// interval is named in the outcome. Nothing is written when the unit's
+// values cannot be read: writing the setup's own would overwrite the unit's
+// counters blindly.
+common::Status keepUnitValues(TransferSession &session, const TransmitInput &input, WordBlock &block1,
+                              std::vector<int> &enabledInUnit)
 {
     const auto counters = session.readWords(kCounterBlockWord, kCounterBlockWords);
     if (!counters)
@@ -117,11 +129,15 @@ common::Status keepUnitValues(TransferSession &session, const TransmitInput &inp
     for (int i = 0; i < int(input.keepNextService.size()); ++i) {
         if (!input.keepNextService[std::size_t(i)])
             continue;
-        for (int b = 0; b < kNextServiceBytes; ++b) {
-            const int inRecords = setup::image::kServiceRecordBytes * i + kNextServiceByte + b;
-            setByteAt(block1.words, setup::image::kServiceBlockByte + inRecords,
-                      byteAt(service.value(), inRecords));
+        const int next = setup::image::kServiceRecordBytes * i + kNextServiceByte;
+        if (allZero(service.value(), next, kNextServiceBytes)) {
+            if (!allZero(block1.words, setup::image::kServiceBlockByte + next, kNextServiceBytes))
+                enabledInUnit.push_back(i);
+            continue;
         }
+        for (int b = 0; b < kNextServiceBytes; ++b)
+            setByteAt(block1.words, setup::image::kServiceBlockByte + next + b,
+                      byteAt(service.value(), next + b));
     }
     return common::Status::ok();
 }
@@ -205,7 +221,8 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
     // Block 1 starts at the handshake word: it carries the unlock value, so
     // writing it keeps the unit unlocked until the finish releases it.
     blocks.first().words[kHandshakeWord] = unitConstants().unlockValue;
-    if (const common::Status kept = keepUnitValues(session, input, blocks.first()); !kept) {
+    if (const common::Status kept = keepUnitValues(session, input, blocks.first(), outcome.serviceEnabled);
+        !kept) {
         appendWriteErrorLines(session, KeepingCounters, kept.error(), blocks);
         session.fail(DataStep, kept.error());
         return outcome;
@@ -229,17 +246,17 @@ TransferOutcome runTransmit(TransferReporter &reporter, const TransferOptions &o
     reporter.trace(QStringLiteral("------------ Verify Setup Saved ------------"));
     const bool verified = session.verifyImage(blocks);
     reporter.trace(QStringLiteral("------------ Verify Setup Saved End ------------"));
-    if (session.cancelled()) {
+    if (session.cancelled() && !verified) {
         cancelledAfterWriting(FinishStep);
         return outcome;
     }
     touch.hide();
     if (!session.finishTransfer())
         return outcome;
-    if (session.cancelled()) {
-        session.showPartlyWritten();
-        return outcome;
-    }
+    // A cancel that comes once the setup was verified stops nothing: the
+    // unit holds the whole new setup, and the transmit is done.
+    if (session.cancelled() && verified)
+        reporter.appendLine(QString::fromLatin1(transcriptlines::kCancelledTooLate));
     outcome.success = verified;
     return outcome;
 }

@@ -4,11 +4,15 @@
 #include "UnitMemoryMap.h"
 #include "common/RegistryValues.h"
 
+#include <modbus/modbus.h>
+
 namespace unitlink {
 
 namespace {
 
 constexpr int kReplyMs = 240;
+constexpr int kTransferRetries = 3;
+constexpr int kTransferReplyFactor = 3;
 
 } // namespace
 
@@ -20,11 +24,43 @@ common::Status openUnitLink(SerialLink &link, LinkUse use)
     link.setSettings(QString::fromLatin1(kUnitLineSettings));
     link.setPort(common::registry::getCommPort());
     link.setOptionA(kReplyMs);
-    link.setOptionB(transfer ? 3 : 0);
-    link.setOptionC(transfer ? 3 : 1);
+    link.setOptionB(transfer ? kTransferRetries : 0);
+    link.setOptionC(transfer ? kTransferReplyFactor : 1);
     const common::Status opened = link.open();
     link.setStatus(false);
     return opened;
+}
+
+void useTransferRetries(SerialLink &link)
+{
+    link.setOptionB(kTransferRetries);
+    link.setOptionC(kTransferReplyFactor);
+}
+
+common::Status releaseUnit(SerialLink &link, int tries)
+{
+    common::Status released = common::Status::fail(QStringLiteral("The link is not open."));
+    for (int t = 0; t < tries && link.isOpen(); ++t) {
+        released = link.writeWord(kHandshakeWord, 0);
+        if (released)
+            break;
+    }
+    return released;
+}
+
+bool refusedByUnit(const SerialLink &link)
+{
+    const int error = link.lastError();
+    return (error >= EMBXILFUN && error <= EMBXGTAR) || error == EMBUNKEXC;
+}
+
+QString UnitChange::error() const
+{
+    if (!change)
+        return change.error();
+    if (mayBeUnlocked)
+        return QStringLiteral("The unit could not be locked again (word 0 was not released).");
+    return QString();
 }
 
 UnlockedUnit::UnlockedUnit(SerialLink &link) : m_link(link), m_status(common::Status::ok())
@@ -34,6 +70,7 @@ UnlockedUnit::UnlockedUnit(SerialLink &link) : m_link(link), m_status(common::St
         m_status = written;
         return;
     }
+    m_unlockAnswered = true;
     const auto readBack = m_link.readWord(kHandshakeWord);
     if (!readBack)
         m_status = common::Status::fail(readBack.error());
@@ -44,9 +81,24 @@ UnlockedUnit::UnlockedUnit(SerialLink &link) : m_link(link), m_status(common::St
 
 UnlockedUnit::~UnlockedUnit()
 {
-    // Tried on every way out; when the line is gone this fails too, and the
-    // caller's own failure already says so.
-    (void)m_link.writeWord(kHandshakeWord, 0);
+    (void)release();
+}
+
+bool UnlockedUnit::release()
+{
+    if (m_released)
+        return false;
+    m_released = true;
+    // A unit that never answered the unlock did not take it, or is not
+    // there: one try, and it is not reported as unlocked. One that did is
+    // asked as a transfer asks, with its patience: a quick look does not
+    // retry, but locking the unit again is worth the wait.
+    if (!m_unlockAnswered) {
+        (void)releaseUnit(m_link, 1);
+        return false;
+    }
+    useTransferRetries(m_link);
+    return !releaseUnit(m_link);
 }
 
 } // namespace unitlink

@@ -58,12 +58,23 @@ QString logTimestamp(const QDateTime &when)
 
 QString unitLogText(const QString &started, const UnitLogAnswers &answers, const QString &completed)
 {
+    const bool cut = answers.cutAtSection >= 0;
     const QString startLine = QStringLiteral("Receive log started ") + started;
-    const QString closingLine = QStringLiteral("Receive log completed ") + completed;
+    const QString closingLine =
+        (cut ? QStringLiteral("Receive log cut off ") : QStringLiteral("Receive log completed ")) + completed;
+    // A section not received whole says so under what did arrive.
+    const auto section = [&](int index, const QByteArray &answer) {
+        const QString text = answerText(answer);
+        if (!cut || index < answers.cutAtSection)
+            return text;
+        if (text.isEmpty())
+            return QStringLiteral("[Not received: the connection to the Control Unit was lost.]");
+        return text + kCrLf + QStringLiteral("[Cut off here: the connection to the Control Unit was lost.]");
+    };
     QString text = startLine + kCrLf + QString(startLine.size(), QLatin1Char('=')) + kCrLf + kCrLf + kCrLf;
-    text += heading(QStringLiteral("Information")) + answerText(answers.information);
-    text += kCrLf + kCrLf + heading(QStringLiteral("Counters")) + answerText(answers.counters);
-    text += kCrLf + kCrLf + heading(QStringLiteral("Log")) + answerText(answers.log);
+    text += heading(QStringLiteral("Information")) + section(0, answers.information);
+    text += kCrLf + kCrLf + heading(QStringLiteral("Counters")) + section(1, answers.counters);
+    text += kCrLf + kCrLf + heading(QStringLiteral("Log")) + section(2, answers.log);
     text += kCrLf + kCrLf + QString(closingLine.size(), QLatin1Char('=')) + kCrLf + closingLine;
     return text;
 }

@@ -18,6 +18,10 @@ struct UnitLogAnswers {
     QByteArray information;
     QByteArray counters;
     QByteArray log;
+    // The section (0 information, 1 counters, 2 log) that was being asked
+    // for when the port vanished: it and the ones after it are not whole.
+    // -1 when the download ran to its end.
+    int cutAtSection = -1;
 };
 
 // The system's short date, a blank and the system's time.
@@ -25,7 +29,10 @@ QString logTimestamp(const QDateTime &when);
 
 // The whole text; started and completed are timestamps (logTimestamp).
 // Control characters in the answers are shown by name ("<NUL>", "<ESC>"),
-// so the text shows, copies and saves whole.
+// so the text shows, copies and saves whole. A download cut off by a
+// vanished port closes with "Receive log cut off " instead of "Receive log
+// completed ", and each section it did not receive whole says so, so that
+// an empty log does not read as a log without events.
 QString unitLogText(const QString &started, const UnitLogAnswers &answers, const QString &completed);
 
 // Saves the text as a file (UTF-8) with the program's one writer: a target

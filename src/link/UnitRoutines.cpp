@@ -113,19 +113,17 @@ QString orNoVersion(const QString &version)
     return version.isEmpty() ? QString::fromLatin1(kNoVersion) : version;
 }
 
-// Unlocks the unit, runs the exchange and releases it; the link closes last.
-template <typename Exchange> common::Status unlockedExchange(Exchange &&exchange)
+// Unlocks the unit, runs the exchange and locks the unit again; the link
+// closes last.
+template <typename Exchange> UnitChange unlockedExchange(Exchange &&exchange)
 {
     StatusText none(0);
     if (!portConfigured(none))
-        return common::Status::fail(kCancelled);
+        return UnitChange::refused(common::Status::fail(kCancelled));
     SerialLink link;
     if (const common::Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
-        return opened;
-    const UnlockedUnit unlocked(link);
-    if (!unlocked)
-        return unlocked.status();
-    return exchange(link);
+        return UnitChange::refused(opened);
+    return changeUnlocked(link, std::forward<Exchange>(exchange));
 }
 
 } // namespace
@@ -149,12 +147,19 @@ common::Result<bool> lookForControlUnit()
 
 bool isUnitReady()
 {
+    return readEngineStopped().valueOr(false);
+}
+
+common::Result<bool> readEngineStopped()
+{
     StatusText status(kStatusCheckingEngine);
     if (!portConfigured(status))
-        return false;
+        return common::Result<bool>::fail(kCancelled);
     BusyPointer busy;
     const auto state = readOneParameter(EngineState);
-    return state && state.value() == 0;
+    if (!state)
+        return common::Result<bool>::fail(state.error());
+    return common::Result<bool>::ok(state.value() == 0);
 }
 
 QString readUnitVersion(bool firmware)
@@ -228,7 +233,7 @@ QString unitPasswordText(const SerialLink::Words &words)
     return password;
 }
 
-common::Status setUnitRegisterByte(std::uint8_t command)
+UnitChange setUnitRegisterByte(std::uint8_t command)
 {
     return unlockedExchange([command](SerialLink &link) {
         auto block = link.readWords(kControlBlockWord, kControlBlockWords);
@@ -249,13 +254,13 @@ common::Status setUnitRegisterByte(std::uint8_t command)
     });
 }
 
-common::Status writeEngineHours(const std::array<std::int64_t, 2> &hours, const QString &firmware)
+UnitChange writeEngineHours(const std::array<std::int64_t, 2> &hours, const QString &firmware)
 {
     (void)firmware;
     for (const std::int64_t part : hours)
         if (part < 0 || part > 0xFFFF)
-            return common::Status::fail(
-                QStringLiteral("An engine-hours word must lie in 0..65535, not %1.").arg(part));
+            return UnitChange::refused(common::Status::fail(
+                QStringLiteral("An engine-hours word must lie in 0..65535, not %1.").arg(part)));
     const std::uint16_t high = static_cast<std::uint16_t>(hours[0]);
     const std::uint16_t low = static_cast<std::uint16_t>(hours[1]);
     return unlockedExchange([high, low](SerialLink &link) {

@@ -10,6 +10,7 @@
 // empty text) instead. They block the calling thread for their exchange.
 
 #include "SerialLink.h"
+#include "UnitAccess.h"
 #include "common/Result.h"
 
 #include <QString>
@@ -31,6 +32,10 @@ common::Result<bool> lookForControlUnit();
 // reads anything else or the read fails. Shows status text 241 and the
 // hourglass while it asks.
 bool isUnitReady();
+// The same question with the read's failure kept apart: true when the
+// engine is stopped, false when it runs, the reason when the unit did not
+// tell (no answer, a refused read, no port chosen).
+common::Result<bool> readEngineStopped();
 
 // The firmware version ("6.40", "6.5") or, with firmware false, the hardware
 // version ("3"); "N/A" when no port is configured (no dialog), the unit does
@@ -67,15 +72,17 @@ QString unitPasswordText(const SerialLink::Words &words);
 // Unlocks the unit, puts the command code into the command byte (the low
 // byte of word 2, the other control-block bytes written back as read),
 // waits commandWaitMs and succeeds when the unit has cleared the byte.
-// Word 0 is released on every way out once the unlock was written.
-common::Status setUnitRegisterByte(std::uint8_t command);
+// Word 0 is released on every way out once the unlock was written, retried;
+// the outcome says when the unit may still be unlocked.
+UnitChange setUnitRegisterByte(std::uint8_t command);
 
 // Unlocks the unit and writes the engine-hours setting: hours[0] = hours /
 // 10000 into word 1546 and hours[1] = the remainder into word 1547, the
 // other counter-block words (the stored password among them) written back
 // as read; waits storeWaitMs and succeeds when both words read back as
-// written. Word 0 is released on every way out once the unlock was written.
-// The firmware version does not change what it does.
-common::Status writeEngineHours(const std::array<std::int64_t, 2> &hours, const QString &firmware);
+// written. Word 0 is released on every way out once the unlock was written,
+// retried; the outcome says when the unit may still be unlocked. The
+// firmware version does not change what it does.
+UnitChange writeEngineHours(const std::array<std::int64_t, 2> &hours, const QString &firmware);
 
 } // namespace unitlink

@@ -41,7 +41,9 @@ MainWindowServices defaultServices()
     s.showHelp = [](const QString &anchor) {
         return common::ui::showHelp(QString::fromUtf8(common::kHelpContentsFile), anchor);
     };
-    s.openWebSite = [] { return common::ui::openWebSite(); };
+    s.openWebSite = [](std::function<void(const common::Status &)> ended) {
+        common::ui::openWebSite(std::move(ended));
+    };
     s.workArea = [] { return common::ui::getWorkArea(); };
     s.frameMargins = [](const QWidget &window) { return common::ui::frameMargins(window); };
     s.processPendingEvents = [] { QCoreApplication::processEvents(); };

@@ -13,10 +13,12 @@ namespace mainwindow {
 
 FileVersionConflictDialog::FileVersionConflictDialog(QWidget *parent, WebSiteOpener openWebSite)
     : QDialog(parent), m_openWebSite(openWebSite ? std::move(openWebSite) : WebSiteOpener([] {
-          const common::Status opened = common::ui::openWebSite();
-          if (!opened)
-              common::messages::showFixedMessage(opened.error(),
-                                                 common::messages::Exclamation | common::messages::OkOnly);
+          // The dialog has closed by the time the browser's outcome comes.
+          common::ui::openWebSite([](const common::Status &opened) {
+              if (!opened)
+                  common::messages::showFixedMessage(opened.error(), common::messages::Exclamation |
+                                                                         common::messages::OkOnly);
+          });
       }))
 {
     setObjectName(QStringLiteral("frmFileVersionConflict"));

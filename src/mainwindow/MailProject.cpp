@@ -6,11 +6,8 @@
 #include "common/ProgramInfo.h"
 #include "setup/Setup.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
+#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTimer>
 
 namespace mainwindow {
 
@@ -28,6 +25,25 @@ enum : int {
     kStatusSending = 257,
 };
 
+// The desktop mail client's exit code when no mail program is set up.
+constexpr int kClientFoundNoMailProgram = 3;
+
+// Shows how a mail ended: the status text, and for a failure (but not for
+// the user's cancelling in the mail client) one message with the file, the
+// reason and what the user can do.
+bool reportMailEnd(const ProjectMailer::Hooks &hooks, const QString &filePath, const MailClientResult &result)
+{
+    if (result.kind == MailClientResult::Kind::Handed) {
+        hooks.showStatus(kStatusSent, {});
+        return true;
+    }
+    hooks.showStatus(kStatusNotSent, {});
+    if (result.kind != MailClientResult::Kind::Cancelled)
+        hooks.showMessage(kMailNotCreated, common::messages::OkOnly | common::messages::Exclamation,
+                          {QDir::toNativeSeparators(filePath), result.reason});
+    return false;
+}
+
 } // namespace
 
 MailProjectFile mailProjectFileOf(const setup::Setup &setup)
@@ -35,58 +51,28 @@ MailProjectFile mailProjectFileOf(const setup::Setup &setup)
     return {setup.hasFile(), setup.changed(), setup.fileName(), setup.filePath()};
 }
 
-MailClientResult launchDesktopMailClient(const QString &program, const QStringList &arguments, int waitMs)
+void launchDesktopMailClient(const QString &program, const QStringList &arguments, MailClientEnded ended,
+                             int takeOverMs)
 {
-    // Owned by the application, so that a client that stays in the
-    // foreground is not killed when this function returns.
-    auto *process = new QProcess(QCoreApplication::instance());
-    process->setProgram(program);
-    process->setArguments(arguments);
-    process->setStandardOutputFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            process->deleteLater();
-    });
-
-    QEventLoop loop;
-    bool started = false;
-    bool failedToStart = false;
-    QObject::connect(process, &QProcess::started, &loop, [&] { started = true; });
-    QObject::connect(process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            failedToStart = true;
-            loop.quit();
-        }
-    });
-    int exitCode = -1;
-    bool finished = false;
-    bool crashed = false;
-    QByteArray errorText;
-    QObject::connect(process, &QProcess::finished, &loop, [&](int code, QProcess::ExitStatus status) {
-        finished = true;
-        exitCode = code;
-        crashed = status == QProcess::CrashExit;
-        errorText = process->readAllStandardError();
-        loop.quit();
-    });
-    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
-    process->start();
-    if (!failedToStart && !finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    if (failedToStart || !started)
-        return {MailClientResult::Kind::Failed, QStringLiteral("%1 could not be started").arg(program)};
-    if (!finished)
-        return {MailClientResult::Kind::Handed, QString()};
-    if (crashed || exitCode != 0) {
-        const QString reason = QString::fromLocal8Bit(errorText).trimmed();
-        return {MailClientResult::Kind::Failed, QStringLiteral("%1 ended with code %2%3")
-                                                    .arg(program)
-                                                    .arg(exitCode)
-                                                    .arg(reason.isEmpty() ? QString() : ": " + reason)};
-    }
-    return {MailClientResult::Kind::Handed, QString()};
+    common::runOpener(
+        program, arguments, nullptr,
+        [program, ended = std::move(ended)](const common::OpenerOutcome &outcome) {
+            using Kind = common::OpenerOutcome::Kind;
+            MailClientResult result{MailClientResult::Kind::Failed, QString()};
+            if (outcome.kind == Kind::Handed)
+                result.kind = MailClientResult::Kind::Handed;
+            else if (outcome.kind == Kind::NotStarted)
+                result.reason = QStringLiteral("%1 could not be started").arg(program);
+            else if (outcome.exitCode == kClientFoundNoMailProgram)
+                result.reason = QStringLiteral("%1 found no mail program").arg(program);
+            else if (outcome.exitCode < 0)
+                result.reason = QStringLiteral("%1 stopped unexpectedly").arg(program);
+            else
+                result.reason = QStringLiteral("%1 ended with code %2").arg(program).arg(outcome.exitCode);
+            if (ended)
+                ended(result);
+        },
+        takeOverMs);
 }
 
 ProjectMailer::ProjectMailer(Hooks hooks) : m_hooks(std::move(hooks))
@@ -124,16 +110,22 @@ QStringList ProjectMailer::clientArguments(const QString &filePath)
             QFileInfo(filePath).absoluteFilePath()};
 }
 
-bool ProjectMailer::mailProject()
+void ProjectMailer::mailProject(std::function<void(bool handed)> ended)
 {
+    const auto finish = [&ended](bool handed) {
+        if (ended)
+            ended(handed);
+    };
+    if (m_hooks.pageChecked && !m_hooks.pageChecked())
+        return finish(false);
     const MailProjectFile before = m_hooks.projectFile ? m_hooks.projectFile() : MailProjectFile{};
     const std::uint32_t question = common::messages::YesNo | common::messages::Question;
     if (before.hasFile) {
         if (before.changed &&
             m_hooks.showMessage(kAskSaveChangedProject, question, {before.fileName}) != common::messages::Yes)
-            return false;
+            return finish(false);
     } else if (m_hooks.showMessage(kAskSaveNewProject, question, {}) != common::messages::Yes) {
-        return false;
+        return finish(false);
     }
 
     {
@@ -142,7 +134,7 @@ bool ProjectMailer::mailProject()
         // Saved even when unchanged, so that the mail carries what is shown.
         if (!m_hooks.saveProjectFile || !m_hooks.saveProjectFile()) {
             m_hooks.showStatus(kStatusCancelled, {});
-            return false;
+            return finish(false);
         }
     }
 
@@ -150,23 +142,18 @@ bool ProjectMailer::mailProject()
     m_hooks.showStatus(kStatusCreating, {});
     const MailProjectFile saved = m_hooks.projectFile ? m_hooks.projectFile() : MailProjectFile{};
     if (saved.filePath.isEmpty())
-        return fail({MailClientResult::Kind::Failed, QStringLiteral("the project has no file after saving")});
+        return finish(reportMailEnd(
+            m_hooks, before.filePath,
+            {MailClientResult::Kind::Failed, QStringLiteral("the project has no file after saving")}));
 
     m_hooks.showStatus(kStatusSending, {});
-    const MailClientResult result = m_hooks.launchClient(kClientProgram, clientArguments(saved.filePath));
-    if (result.kind != MailClientResult::Kind::Handed)
-        return fail(result);
-    m_hooks.showStatus(kStatusSent, {});
-    return true;
-}
-
-bool ProjectMailer::fail(const MailClientResult &result)
-{
-    m_hooks.showStatus(kStatusNotSent, {});
-    if (result.kind != MailClientResult::Kind::Cancelled)
-        m_hooks.showMessage(kMailNotCreated, common::messages::OkOnly | common::messages::Exclamation,
-                            {result.reason});
-    return false;
+    // The client answers later; the mailer may be gone by then.
+    m_hooks.launchClient(kClientProgram, clientArguments(saved.filePath),
+                         [hooks = m_hooks, path = saved.filePath, ended](const MailClientResult &result) {
+                             const bool handed = reportMailEnd(hooks, path, result);
+                             if (ended)
+                                 ended(handed);
+                         });
 }
 
 } // namespace mainwindow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DesktopOpener.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,19 +33,24 @@ MailProjectFile mailProjectFileOf(const setup::Setup &setup);
 struct MailClientResult {
     enum class Kind { Handed, Cancelled, Failed };
     Kind kind = Kind::Failed;
-    QString reason; // why it failed; the user sees it in the message
+    QString reason; // why it failed, in a few words; the user sees it in the message
 };
 
-// Runs the mail client program with its arguments (never through a shell).
-using MailClientLauncher =
-    std::function<MailClientResult(const QString &program, const QStringList &arguments)>;
+using MailClientEnded = std::function<void(const MailClientResult &result)>;
 
-// The real launcher: starts the program and waits for its answer with the
-// window kept painted. A client that is still running after `waitMs` has taken
-// the mail over (some clients stay in the foreground until their compose
-// window closes) and counts as handed; it goes on running on its own.
-MailClientResult launchDesktopMailClient(const QString &program, const QStringList &arguments,
-                                         int waitMs = 15000);
+// Runs the mail client program with its arguments (never through a shell)
+// and returns at once; `ended` gets the client's answer.
+using MailClientLauncher =
+    std::function<void(const QString &program, const QStringList &arguments, MailClientEnded ended)>;
+
+// The real launcher: starts the program and learns its answer from its exit
+// code on the event loop, so the window goes on working meanwhile. A client
+// that is still running after `takeOverMs` has taken the mail over (some
+// stay in the foreground until their compose window closes) and counts as
+// handed; it goes on running on its own. What the client prints is never
+// shown: the reason is a short one of the program's own.
+void launchDesktopMailClient(const QString &program, const QStringList &arguments, MailClientEnded ended,
+                             int takeOverMs = common::kOpenerTakeOverMs);
 
 class ProjectMailer {
 public:
@@ -51,11 +58,16 @@ public:
 
     struct Hooks {
         std::function<MailProjectFile()> projectFile;
+        // The leave check of the page on view, as every route that writes
+        // the setup asks it first: false when a box shows text the setup
+        // does not hold (the page has told the user).
+        std::function<bool()> pageChecked;
         // Saves the project to its file, asking for a name when it has none;
         // true when the project was written.
         std::function<bool()> saveProjectFile;
-        MailClientLauncher launchClient = [](const QString &program, const QStringList &arguments) {
-            return launchDesktopMailClient(program, arguments);
+        MailClientLauncher launchClient = [](const QString &program, const QStringList &arguments,
+                                             MailClientEnded ended) {
+            launchDesktopMailClient(program, arguments, std::move(ended));
         };
         std::function<int(int id, std::uint32_t style, const QStringList &args)> showMessage;
         std::function<void(int id, const QStringList &args)> showStatus;
@@ -64,9 +76,12 @@ public:
     // Message and status hooks left empty go to the shared message access.
     explicit ProjectMailer(Hooks hooks);
 
-    // Saves the project (after asking when it has no file or is changed) and
-    // mails it. True when the mail client took the mail over.
-    bool mailProject();
+    // Checks the page on view, saves the project (after asking when it has
+    // no file or is changed) and hands it to the mail client. `ended` learns
+    // whether the client took the mail over; the status bar and, on a
+    // failure, a message tell the user. The mailer may go before the client
+    // answers.
+    void mailProject(std::function<void(bool handed)> ended = {});
 
     // The mail client's arguments for a project file: subject, note text and
     // the file attached by its absolute path.
@@ -75,8 +90,6 @@ public:
     static QString noteText();
 
 private:
-    bool fail(const MailClientResult &result);
-
     Hooks m_hooks;
 };
 

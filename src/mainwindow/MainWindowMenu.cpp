@@ -165,10 +165,12 @@ void MainWindow::bindCommands()
     m_commands.setHandler(QStringLiteral("HelpWeb"), [this](const QString &) {
         if (!m_services.openWebSite)
             return;
-        const common::Status opened = m_services.openWebSite();
-        if (!opened && m_services.showBuiltInMessage)
-            m_services.showBuiltInMessage(opened.error(),
-                                          common::messages::Exclamation | common::messages::OkOnly);
+        // The browser's outcome comes after the command has ended.
+        m_services.openWebSite([window = QPointer<MainWindow>(this)](const common::Status &opened) {
+            if (!opened && window && window->m_services.showBuiltInMessage)
+                window->m_services.showBuiltInMessage(opened.error(), common::messages::Exclamation |
+                                                                          common::messages::OkOnly);
+        });
     });
     m_commands.setHandler(QStringLiteral("SettingsOptions"), [this](const QString &) { showOptions(); });
     m_commands.setHandler(QStringLiteral("HelpAbout"), [this](const QString &) {
@@ -184,6 +186,7 @@ void MainWindow::bindCommands()
     m_commands.setHandler(QStringLiteral("FileEMail"), [this](const QString &) {
         ProjectMailer::Hooks mail;
         mail.projectFile = [this] { return mailProjectFileOf(m_state.setup()); };
+        mail.pageChecked = [this] { return validateCurrentPage(); };
         mail.saveProjectFile = [this] { return m_projectFiles->commands().saveProjectFile(); };
         ProjectMailer(std::move(mail)).mailProject();
     });

@@ -50,8 +50,9 @@ struct MainWindowServices {
     std::function<void()> beep;
     // Opens the program's help at an anchor ("" = its contents).
     std::function<common::Status(const QString &anchor)> showHelp;
-    // Fails with the reason when no web browser could be started.
-    std::function<common::Status()> openWebSite;
+    // Opens the maker's web site and returns at once; `ended` gets the
+    // failure with its reason when no web browser showed it.
+    std::function<void(std::function<void(const common::Status &)> ended)> openWebSite;
     std::function<QRect()> workArea; // desktop area without panels
     // The frame the window manager puts around the window (title bar and
     // borders), also before the window is shown.

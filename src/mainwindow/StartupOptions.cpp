@@ -38,7 +38,66 @@ QString firstUnknownOption(const QStringList &arguments)
     return QString();
 }
 
+// The window system's options that take a value, and those that do not.
+// Both spellings ("-style" and "--style") count, and "-style=fusion" too.
+const QStringList &windowSystemOptionsWithValue()
+{
+    static const QStringList options{QStringLiteral("platform"),
+                                     QStringLiteral("platformpluginpath"),
+                                     QStringLiteral("platformtheme"),
+                                     QStringLiteral("plugin"),
+                                     QStringLiteral("qwindowgeometry"),
+                                     QStringLiteral("geometry"),
+                                     QStringLiteral("qwindowtitle"),
+                                     QStringLiteral("title"),
+                                     QStringLiteral("qwindowicon"),
+                                     QStringLiteral("icon"),
+                                     QStringLiteral("session"),
+                                     QStringLiteral("display"),
+                                     QStringLiteral("name"),
+                                     QStringLiteral("style"),
+                                     QStringLiteral("stylesheet"),
+                                     QStringLiteral("qmljsdebugger")};
+    return options;
+}
+
+const QStringList &windowSystemFlags()
+{
+    static const QStringList flags{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                   QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                   QStringLiteral("testability")};
+    return flags;
+}
+
 } // namespace
+
+QStringList StartupOptions::withoutWindowSystemOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        QString name = argument;
+        if (name.startsWith(QStringLiteral("--")))
+            name.remove(0, 2);
+        else if (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        else {
+            kept << argument;
+            continue;
+        }
+        const QString withoutValue = name.section(QLatin1Char('='), 0, 0);
+        if (name.contains(QLatin1Char('=')) && windowSystemOptionsWithValue().contains(withoutValue))
+            continue;
+        if (windowSystemFlags().contains(name))
+            continue;
+        if (windowSystemOptionsWithValue().contains(name) && !knownOptions().contains(argument)) {
+            ++i; // its value
+            continue;
+        }
+        kept << argument;
+    }
+    return kept;
+}
 
 StartupOptions StartupOptions::fromArguments(const QStringList &arguments)
 {
@@ -60,16 +119,17 @@ StartupOptions StartupOptions::fromArguments(const QStringList &arguments)
     result.expert = hasOption(arguments, kExpert);
     // "-t" wins over "-p", and either one ends the program after its run,
     // so nothing else on the line is looked at.
-    if (hasOption(arguments, kTransmit)) {
-        result.run = Run::Transmit;
-        result.runFile = value(kTransmit);
+    const auto runWith = [&](Run run, const QString &option) {
+        result.run = run;
+        result.runFile = value(option);
+        if (result.runFile.trimmed().isEmpty())
+            result.optionWithoutFile = option;
         return result;
-    }
-    if (hasOption(arguments, kPrint)) {
-        result.run = Run::Print;
-        result.runFile = value(kPrint);
-        return result;
-    }
+    };
+    if (hasOption(arguments, kTransmit))
+        return runWith(Run::Transmit, kTransmit);
+    if (hasOption(arguments, kPrint))
+        return runWith(Run::Print, kPrint);
     if (hasOption(arguments, kOpen))
         result.openFile = value(kOpen);
     result.debugComm = hasOption(arguments, kDebugComm);
@@ -98,8 +158,9 @@ QString StartupOptions::usage()
                           "\n"
                           "A FILE name ends at the next option, so it may hold blanks. With -t\n"
                           "or -p the options -f, -debug and -debugcomm are not looked at; -t\n"
-                          "wins over -p. An unknown option prints this text and ends with exit\n"
-                          "code 2.\n");
+                          "wins over -p. An unknown option, or -t or -p without a FILE, prints\n"
+                          "this text and ends with exit code 2. Without a display the program\n"
+                          "says so and ends with exit code 1.\n");
 }
 
 } // namespace mainwindow

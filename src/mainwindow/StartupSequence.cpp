@@ -7,14 +7,17 @@ namespace {
 const QString kLoad = QStringLiteral("Form_Load");
 const QString kUnload = QStringLiteral("Form_Unload");
 
-// Ends the program after "-t" or "-p"; a script that called it reads from
-// the exit code whether anything was done. The shut-down asks to save a
-// changed project; when the user cancels that question the program stays
-// open with its window, so the changes are not lost.
+// Ends the program after "-t" or "-p", whatever the run did and whatever
+// the shut-down's questions were answered: the main window is never shown on
+// this path, and a script that called the program reads from the exit code
+// whether anything was done. The loaded file stays as it is on the disk: the
+// run only adds what the program derives or records (the relay lists'
+// display texts, the transfer's firmware and time), no change of the user's,
+// so no question about saving holds up the script.
 StartupOutcome endAfterRun(StartupSteps &steps, bool done)
 {
-    if (!steps.unload())
-        return {true, kExitDone};
+    steps.skipSaveQuestionOnUnload();
+    steps.unload();
     return {false, done ? kExitDone : kExitNotDone};
 }
 
@@ -28,9 +31,7 @@ StartupOutcome runFromCommandLine(StartupSteps &steps, const StartupOptions &opt
     }
     if (options.run == StartupOptions::Run::Transmit)
         return endAfterRun(steps, steps.transmitLoadedFile());
-    const bool printed = steps.printLoadedFile();
-    steps.skipSaveQuestionOnUnload();
-    return endAfterRun(steps, printed);
+    return endAfterRun(steps, steps.printLoadedFile());
 }
 
 } // namespace
@@ -45,7 +46,24 @@ std::optional<CommandLineAnswer> answerWithoutWindow(const QStringList &argument
             kExitWrongUsage, QString(),
             QStringLiteral("ParvelR3: unknown option %1\n\n").arg(options.unknownOption) +
                 StartupOptions::usage()};
+    if (!options.optionWithoutFile.isEmpty())
+        return CommandLineAnswer{
+            kExitWrongUsage, QString(),
+            QStringLiteral("ParvelR3: option %1 needs a file name\n\n").arg(options.optionWithoutFile) +
+                StartupOptions::usage()};
     return std::nullopt;
+}
+
+CommandLineAnswer answerWithoutDisplay(const QStringList &arguments)
+{
+    // A wrong line is wrong with or without a display, and the script that
+    // wrote it learns that first.
+    if (std::optional<CommandLineAnswer> answer =
+            answerWithoutWindow(StartupOptions::withoutWindowSystemOptions(arguments)))
+        return *answer;
+    return CommandLineAnswer{kExitNotDone, QString(),
+                             QStringLiteral("ParvelR3: a display is needed: no window system could be "
+                                            "reached (is DISPLAY or WAYLAND_DISPLAY set?)\n")};
 }
 
 StartupOutcome runStartup(StartupSteps &steps, const QStringList &arguments)

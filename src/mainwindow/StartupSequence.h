@@ -57,9 +57,7 @@ public:
     // True when the setup went to the unit / the report to the printer.
     virtual bool transmitLoadedFile() = 0;
     virtual bool printLoadedFile() = 0;
-    // The print refreshes texts derived from the setup (the relay lists'
-    // display texts); those are no change of the user's, so ending after
-    // "-p" does not ask to save them.
+    // Ending after "-t" or "-p" asks no question about saving.
     virtual void skipSaveQuestionOnUnload() = 0;
     virtual void openProjectFile(const QString &path) = 0;
     virtual void showMainPage() = 0;
@@ -74,19 +72,26 @@ struct StartupOutcome {
     int exitCode = 0;
 };
 
-// "--help" and an unknown option end the program before any step runs,
-// with kExitDone and kExitWrongUsage; "-t" and "-p" end with kExitNotDone
-// when nothing was transmitted or printed.
+// "--help" and a wrong line (an unknown option, "-t" or "-p" without a file)
+// end the program before any step runs, with kExitDone and kExitWrongUsage;
+// "-t" and "-p" end after their run, never showing the window, with
+// kExitNotDone when nothing was transmitted or printed.
 StartupOutcome runStartup(StartupSteps &steps, const QStringList &arguments);
 
 // What the program prints and returns for a command line that it answers
-// without a window ("--help", an unknown option); nullopt for any other.
+// without a window ("--help", a wrong line); nullopt for any other.
 struct CommandLineAnswer {
     int exitCode = kExitDone;
     QString standardOutput;
     QString standardError;
 };
 std::optional<CommandLineAnswer> answerWithoutWindow(const QStringList &arguments);
+// The answer when no window system can be reached: a wrong line ends with
+// kExitWrongUsage as always (the window system's own options are not counted
+// as wrong); any other line, "--help" aside, with one line saying that a
+// display is needed and kExitNotDone. The arguments are the whole line, the
+// window system's options included.
+CommandLineAnswer answerWithoutDisplay(const QStringList &arguments);
 
 // The numbered steps of the shut-down.
 class ShutdownSteps {

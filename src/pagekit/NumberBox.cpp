@@ -2,6 +2,7 @@
 
 #include "setup/Member.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -15,9 +16,9 @@ namespace pagekit {
 namespace {
 
 // Whether a text may become a number while typing: an optional minus sign,
-// digits 0 to 9 and, for a decimal box, one decimal separator of the user's locale
-// (or a point) with at most the box's decimals after it. Checked by hand:
-// the filter asks once per character, every time a box's text is set.
+// digits 0 to 9 and, for a decimal box, the one decimal separator of the
+// user's locale with at most the box's decimals after it. Checked by hand:
+// the filter asks once per edit, every time a box's text is set.
 bool mayBecomeNumber(QStringView text, QStringView separator, int decimals)
 {
     qsizetype i = 0;
@@ -30,22 +31,17 @@ bool mayBecomeNumber(QStringView text, QStringView separator, int decimals)
     digitsFrom(text.size());
     if (i == text.size())
         return true;
-    if (decimals <= 0)
+    if (decimals <= 0 || separator.isEmpty() || !text.sliced(i).startsWith(separator))
         return false;
-    if (text[i] == u'.')
-        ++i;
-    else if (!separator.isEmpty() && text.sliced(i).startsWith(separator))
-        i += separator.size();
-    else
-        return false;
+    i += separator.size();
     digitsFrom(decimals);
     return i == text.size();
 }
 
-// Keeps of a text what may become a number, character by character, so
-// that a paste is filtered as the same characters typed one by one are. An
-// edit of which nothing is kept is refused whole: a letter typed over a
-// selected number leaves the number.
+// Takes an edit only while the whole text may become a number: a keystroke
+// or a paste that cannot be part of one is refused whole (the line edit
+// then reports the rejected input), so nothing is dropped without a word
+// and no digits run together.
 class TypingFilter : public QValidator {
 public:
     TypingFilter(int decimals, QObject *parent)
@@ -53,24 +49,10 @@ public:
     {
     }
 
-    State validate(QString &input, int &position) const override
+    State validate(QString &input, int &) const override
     {
-        QString kept;
-        int keptBeforeCursor = 0;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            const QString tried = kept + input.at(i);
-            if (!mayBecomeNumber(tried, m_separator, m_decimals))
-                continue;
-            kept = tried;
-            if (i < position)
-                ++keptBeforeCursor;
-        }
-        if (kept.isEmpty() && !input.isEmpty())
-            return Invalid;
-        input = kept;
-        position = keptBeforeCursor;
         // The box itself tells a whole number from one on its way.
-        return Acceptable;
+        return mayBecomeNumber(input, m_separator, m_decimals) ? Acceptable : Invalid;
     }
 
 private:
@@ -85,6 +67,22 @@ NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new TypingFilter(m_decimals, this));
     connect(this, &QLineEdit::textEdited, this, &NumberBox::onTextEdited);
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        m_afterRefusal = true;
+        emit inputRefused(takesText());
+    });
+}
+
+QString NumberBox::takesText() const
+{
+    if (m_decimals == 0)
+        return QStringLiteral("This box takes whole numbers only.");
+    const QString separator = QLocale().decimalPoint();
+    if (m_decimals == 1)
+        return QStringLiteral("This box takes numbers with one decimal after \"%1\".").arg(separator);
+    return QStringLiteral("This box takes numbers with up to %1 decimals after \"%2\".")
+        .arg(m_decimals)
+        .arg(separator);
 }
 
 void NumberBox::setRange(double minimum, double maximum)
@@ -141,6 +139,7 @@ std::optional<double> NumberBox::value() const
 
 void NumberBox::setValue(std::optional<double> value)
 {
+    m_afterRefusal = false;
     setMarked(false);
     setText(value ? textOf(*value) : QString());
 }
@@ -150,8 +149,14 @@ void NumberBox::setMarked(bool marked)
     if (marked == m_marked)
         return;
     m_marked = marked;
+    // Only the groups of a usable box turn red: a disabled box keeps the
+    // look of a disabled box, marked or not.
     QPalette shown = palette();
-    shown.setColor(QPalette::Base, marked ? QColor(255, 214, 214) : QPalette().color(QPalette::Base));
+    const QPalette plain = QApplication::palette(this);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        shown.setColor(group, QPalette::Base,
+                       marked ? QColor(255, 214, 214) : plain.color(group, QPalette::Base));
+    shown.setColor(QPalette::Disabled, QPalette::Base, plain.color(QPalette::Disabled, QPalette::Base));
     setPalette(shown);
 }
 
@@ -211,8 +216,31 @@ void NumberBox::keyPressEvent(QKeyEvent *event)
         stepBy(-1);
         return;
     default:
-        QLineEdit::keyPressEvent(event);
+        break;
     }
+    const QString typed = event->text();
+    const bool typing = !typed.isEmpty() && typed.at(0).isPrint();
+    // A digit typed right after a refused keystroke would run together with
+    // the digits before it ("12,5" giving 125): it is refused as well, until
+    // the user types something else, deletes, or moves the cursor.
+    if (typing && m_afterRefusal && typed.at(0).isDigit()) {
+        emit inputRefused(takesText());
+        return;
+    }
+    m_afterRefusal = false;
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumberBox::mousePressEvent(QMouseEvent *event)
+{
+    m_afterRefusal = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+void NumberBox::focusOutEvent(QFocusEvent *event)
+{
+    m_afterRefusal = false;
+    QLineEdit::focusOutEvent(event);
 }
 
 DecimalBox::DecimalBox(QWidget *parent, int decimals) : NumberBox(parent)

@@ -9,12 +9,17 @@
 // - a typed value outside them emits outOfRange with the limits, so the
 //   page can name the range in the status bar; the setup keeps its value;
 // - a box the user empties, or leaves with a sign alone, emits cleared.
-// Pasted text is filtered as typed text is: characters a number cannot
-// hold are dropped. A box whose text the setup refused is marked until it
-// shows a value again. Numbers are shown right-aligned in the user's locale.
+// A keystroke or a paste that cannot be part of a number the box takes
+// (a letter, the other separator, a second decimal mark, a decimal mark in
+// a whole-number box, a decimal too many) is refused whole and reported by
+// inputRefused with a word naming what the box takes: the user's decimal
+// separator is the one decimal mark. A box whose text the setup refused is
+// marked until it shows a value again. Numbers are shown right-aligned in
+// the user's locale.
 
 #include <QLineEdit>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -68,13 +73,25 @@ public:
     void setMarked(bool marked);
     bool isMarked() const { return m_marked; }
 
+    // What the box takes, in words ("This box takes whole numbers only.").
+    QString takesText() const;
+    // The text that names the box's range when the box refuses a value, as
+    // the binder it is bound with names it (its member's range message);
+    // empty for a box that names none.
+    QString rangeText() const { return m_rangeText ? m_rangeText() : QString(); }
+    void setRangeText(std::function<QString()> text) { m_rangeText = std::move(text); }
+
 signals:
     void valueEdited(double value);
     void outOfRange(double minimum, double maximum);
     void cleared();
+    // A keystroke or paste the box refused; takes names what it takes.
+    void inputRefused(const QString &takes);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void onTextEdited(const QString &text);
@@ -87,6 +104,9 @@ private:
     const setup::MemberDesc *m_member = nullptr;
     bool m_pageLimits = false;
     bool m_marked = false;
+    // The last keystroke was refused; the digits typed next are too.
+    bool m_afterRefusal = false;
+    std::function<QString()> m_rangeText;
 };
 
 // A number box with one decimal by default: values held in tenths of their

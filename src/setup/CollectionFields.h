@@ -20,8 +20,8 @@
     X(BrokenWireDetection, Bool, 1, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)    \
     X(Action, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 1, 3, 0, (2), list(2001, 2003))              \
     X(SwitchType, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 1, 0, (0), NoTexts)                   \
-    X(Delay, Byte, 1, U8, 0, Base, 0, ReadWrite, "Seconds", 1, 1, 0, 255, 0, (2), NoTexts)               \
-    X(InitialDelay, Byte, 1, U8, 0, Base, 0, ReadWrite, "Seconds", 1, 1, 0, 255, 0, (15), NoTexts)       \
+    X(Delay, Byte, 1, U8, 0, Base, 0, ReadWrite, "Seconds", 1, 1, 0, 255, 811, (2), NoTexts)             \
+    X(InitialDelay, Byte, 1, U8, 0, Base, 0, ReadWrite, "Seconds", 1, 1, 0, 255, 810, (15), NoTexts)     \
     X(InputType, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 4, 0, (0), list(2311, 2313))           \
     X(Signal, Signal, 1, Signal, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)              \
     X(Description, String, 1, Text, 30, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)          \
@@ -45,11 +45,11 @@
     X(Action, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 8, 0, (0), list(1001, 1009))              \
     X(ActionDirection, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 1, 0, (0), NoTexts)              \
     X(InputType, Long, 1, U8, 0, Base, 0, ReadWrite, "", 1, 0, 0, 4, 0, (0), list(1341, 1345))           \
-    X(SensorMin, Long, 1, I32, 0, Base, 0, ReadWrite, "", 10, 1, -32750, 32750, 0, (0), NoTexts)         \
-    X(SensorMax, Long, 1, I32, 0, Base, 0, ReadWrite, "", 10, 1, -32750, 32750, 0, (1000), NoTexts)      \
-    X(Limit, Long, 2, I32, 0, Base, 0, ReadWrite, "", 10, 1, -32750, 32750, 0, (0), NoTexts)             \
-    X(RPMLimit, Long, 2, I32, 0, Base, 0, ReadWrite, "", 10, 1, -32750, 32750, 0, (0), NoTexts)          \
-    X(RPMPoint, Long, 2, I32, 0, Base, 0, ReadWrite, "RPM", 1, 1, 100, 6000, 0, (600, 1200), NoTexts)    \
+    X(SensorMin, Long, 1, I32, 0, Base, 0, ReadWrite, "", 10, 1, -32750, 32750, 820, (0), NoTexts)       \
+    X(SensorMax, Long, 1, I32, 0, Base, 0, ReadWrite, "", 10, 1, -32750, 32750, 822, (1000), NoTexts)    \
+    X(Limit, Long, 2, I32, 0, Base, 0, ReadWrite, "", 10, 1, -32750, 32750, 824, (0), NoTexts)           \
+    X(RPMLimit, Long, 2, I32, 0, Base, 0, ReadWrite, "", 10, 1, -32750, 32750, 825, (0), NoTexts)        \
+    X(RPMPoint, Long, 2, I32, 0, Base, 0, ReadWrite, "RPM", 1, 1, 100, 6000, 826, (600, 1200), NoTexts)  \
     X(Signal, Signal, 1, Signal, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)              \
     X(Units, String, 1, Text, 8, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)                 \
     X(Description, String, 1, Text, 30, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)          \

@@ -20,8 +20,9 @@
 //   Min, Max the pages' limits in stored units; Own: the member's own range.
 //            Limits are for pages and the report: loading and the setters
 //            keep any value the member can hold.
-//   Message  the message that names the limits (%1 the lower, %2 the upper)
-//            in the status bar and when a page is left; 0: none
+//   Message  the message that names the limits (%1 the lower, %2 the upper,
+//            unless the page names them by other boxes' values) in the
+//            status bar and when a page is left; 0: none
 //   Default  what a new setup holds, (v) for every index or one value per
 //            index; () the blank value. Booleans 1 and 0.
 //   Texts    where the texts of a coded value live in the message library:

@@ -7,6 +7,7 @@
 
 #include "common/Catalogue.h"
 #include "common/CatalogueNumber.h"
+#include "setup/MemberTable.h"
 #include "setup/Setup.h"
 
 #include <QLocale>
@@ -18,6 +19,11 @@
 using namespace inputs;
 
 namespace {
+
+int rangeMessageOf(setup::AnalogInputMember member)
+{
+    return setup::describe(member).rangeMessage;
+}
 
 class AnalogRules : public ::testing::Test {
 protected:
@@ -251,7 +257,7 @@ protected:
         ASSERT_TRUE(catalogue.initFromData(R"(<?xml version="1.0"?>
 <parvel><j1939s>
   <j1939 type="analog" id="18FEEE00" position="1" size="1">
-    <description>Coolant Temperature</description><units>C</units><offset>-40</offset>
+    <description>Coolant Temperature</description><units>C</units><offset>-40</offset><max>210</max>
     <alternative><units>F</units><offset>-40,5</offset></alternative>
     <alternative><units>K</units></alternative>
   </j1939>
@@ -280,6 +286,32 @@ TEST_F(SignalOffsetRules, MissingOrUnreadableOffsetsCountAsZero)
     EXPECT_DOUBLE_EQ(signalOffset(&catalogue, 0, "C"), 0);
     EXPECT_DOUBLE_EQ(signalOffset(&catalogue, double(0x1234567801LL), "C"), 0);
     EXPECT_DOUBLE_EQ(signalOffset(nullptr, coolant, "C"), 0);
+}
+
+TEST_F(SignalOffsetRules, AJ1939InputsLimitsLieInItsSignalsRange)
+{
+    setup::Setup project = setup::Setup::newWithDefaults();
+    auto in = *project.analogInputs().item(12);
+    setup::SignalRecord coolantRecord;
+    coolantRecord.IdHigh = 0x18FE;
+    coolantRecord.IdLow = 0xEE00;
+    ASSERT_TRUE(in.SetActive(true) && in.SetInputType(J1939) && in.SetUnits("C") &&
+                in.SetSignal(coolantRecord) && in.SetAction(Warning));
+    // 110 degrees, counted from the signal's offset of -40.
+    ASSERT_TRUE(in.SetLimit(1, 1500));
+    EXPECT_FALSE(sensorRangeProblem(in, &catalogue));
+    EXPECT_EQ(firstSensorRangeProblem(project, &catalogue), 0);
+    // 300 degrees lies above the signal's 210.
+    ASSERT_TRUE(in.SetLimit(1, 3400));
+    const std::optional<SensorRangeProblem> problem = sensorRangeProblem(in, &catalogue);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->message, rangeMessageOf(setup::AnalogInputMember::Limit));
+    EXPECT_EQ(problem->args, (QStringList{"-40.0", "210.0"}));
+    EXPECT_EQ(firstSensorRangeProblem(project, &catalogue), 12);
+    EXPECT_FALSE(sensorRangeProblem(in, nullptr)) << "without a catalogue the signal's range is unknown";
+    // Below the offset is outside as well.
+    ASSERT_TRUE(in.SetLimit(1, -10));
+    EXPECT_TRUE(sensorRangeProblem(in, &catalogue));
 }
 
 TEST(CatalogueNumbers, ReadTheSameOnEveryLocale)

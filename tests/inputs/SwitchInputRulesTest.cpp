@@ -131,36 +131,6 @@ TEST_F(SwitchCopy, CopyKeepsTheSourceAndCarriesBrokenWireOntoChannelsOneToSix)
     EXPECT_EQ(switchInput(s, 3).Description(), "Oil pressure");
 }
 
-struct DelayCase {
-    const char *name;
-    bool initialInUse;
-    std::optional<double> initial;
-    std::optional<double> delay;
-    std::optional<int> message;
-};
-
-void PrintTo(const DelayCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class SwitchDelays : public ::testing::TestWithParam<DelayCase> {};
-
-TEST_P(SwitchDelays, FirstDelayOutsideItsRangeNamesItsMessage)
-{
-    const DelayCase &c = GetParam();
-    EXPECT_EQ(switchDelayProblem(c.initialInUse, c.initial, c.delay), c.message);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SwitchDelays,
-                         ::testing::Values(DelayCase{"BothValid", true, 0, 255, std::nullopt},
-                                           DelayCase{"InitialUnusedIsNotTested", false, 300, 2, std::nullopt},
-                                           DelayCase{"InitialFirst", true, 256, -1, 810},
-                                           DelayCase{"DelayTooBig", true, 15, 256, 811},
-                                           DelayCase{"BlankDelay", false, 15, std::nullopt, 811},
-                                           DelayCase{"BlankInitialInUse", true, std::nullopt, 2, 810}),
-                         [](const auto &info) { return std::string(info.param.name); });
-
 TEST(SwitchDelays, UnitWord)
 {
     EXPECT_EQ(secondsWord(1), "Second");

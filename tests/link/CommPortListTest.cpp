@@ -2,10 +2,20 @@
 
 #include "common/RegistryValues.h"
 
+#include "TestEnvironment.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,7 +31,7 @@ public:
             openable.insert("/dev/" + name);
     }
     QList<unitlink::SerialPortEntry> availablePorts() const override { return ports; }
-    bool canOpen(const QString &device) const override { return openable.contains(device); }
+    bool isUsable(const QString &device) const override { return openable.contains(device); }
 };
 
 QStringList entries(const common::ComboEntryList &list)
@@ -84,7 +94,8 @@ TEST(CommPortList, ComboListsTenPortsAlwaysAndHigherOnesWhenTheyOpenOrShiftIsHel
     for (int i = 0; i < list.count(); ++i)
         EXPECT_EQ(list.entries().at(i).data.toInt(), i + 1) << "ascending, item data is the port number";
     EXPECT_EQ(list.entries().at(10).text, "COM11   /dev/ttyUSB8   *");
-    EXPECT_EQ(list.entries().at(10).toolTip, "/dev/ttyUSB8 is not there or is in use by another program.");
+    EXPECT_EQ(list.entries().at(10).toolTip,
+              "/dev/ttyUSB8 is not there, may not be used by you, or is in use by another program.");
     EXPECT_EQ(list.entries().at(11).text, "COM12   /dev/ttyUSB9");
     EXPECT_EQ(list.entries().at(31).text, "COM32   *");
     EXPECT_EQ(list.entries().at(31).toolTip, "No serial port of this computer stands behind COM32.");
@@ -115,7 +126,8 @@ TEST(CommPortList, NamedDevicesKeepTheirNumbersAndTheOthersTakeTheFreeOnes)
               "COM5   *");
     common::ComboEntryList list;
     unitlink::fillCommPortCombo(list, false, fake);
-    EXPECT_EQ(list.entries().at(2).toolTip, "/dev/ttyUSB5 is not there or is in use by another program.");
+    EXPECT_EQ(list.entries().at(2).toolTip,
+              "/dev/ttyUSB5 is not there, may not be used by you, or is in use by another program.");
     EXPECT_EQ(unitlink::commPortWarning(list.entries().at(2).text),
               "Commport COM3 does not appear to be available on your computer");
 
@@ -152,3 +164,80 @@ TEST(CommPortList, SystemPortsNameExistingDevices)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the opens of one path while it lives.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString &path)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          m_watch(m_fd < 0 ? -1 : ::inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN))
+    {
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenWatch(const OpenWatch &) = delete;
+    OpenWatch &operator=(const OpenWatch &) = delete;
+
+    bool isValid() const { return m_watch >= 0; }
+    int opens() const
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return count;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->mask & IN_OPEN)
+                    ++count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd;
+    int m_watch;
+};
+
+} // namespace
+
+// Opening a serial port and closing it again drops its DTR line, which
+// resets many boards attached to it: listing the ports opens none.
+TEST(CommPortList, TheSystemsPortsAreLookedAtWithoutOpeningThem)
+{
+    int master = -1;
+    int slave = -1;
+    char name[128] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    const QString terminal = QString::fromLocal8Bit(name);
+    const QString folder = testenv::makeTempDir();
+    const QString pipe = folder + "/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(testenv::writeAll(folder + "/file", "x"));
+
+    const unitlink::SerialPortProbe &system = unitlink::systemSerialPorts();
+    {
+        OpenWatch watch(terminal);
+        ASSERT_TRUE(watch.isValid());
+        EXPECT_TRUE(system.isUsable(terminal)) << "a terminal this user may use";
+        EXPECT_EQ(watch.opens(), 0) << "the port was opened";
+    }
+    {
+        OpenWatch watch(pipe);
+        ASSERT_TRUE(watch.isValid());
+        EXPECT_FALSE(system.isUsable(pipe));
+        EXPECT_EQ(watch.opens(), 0) << "the pipe was opened";
+    }
+    EXPECT_FALSE(system.isUsable(folder + "/file"));
+    EXPECT_FALSE(system.isUsable(folder + "/missing"));
+    EXPECT_FALSE(system.isUsable(folder));
+    ::close(slave);
+    ::close(master);
+}

@@ -157,7 +157,9 @@ TEST_F(LostReplies, ATransmitTakesOneLostReplyAtEveryStepAndEndsClearlyWhenItsRe
         {"first write", isBlockWrite, false, DataStep, msg::kPartlyWritten},
         {"last write", isBlockWrite, true, DataStep, msg::kPartlyWritten},
         {"read-back", readAt(0, 125), true, VerifyStep, msg::kReadBackLost},
-        {"release", isReleaseOrUnlock, true, unitlink::FinishStep, 0, 6},
+        // The unit did release (only its replies were lost), but the run
+        // cannot know that: it says the unit may still be unlocked.
+        {"release", isReleaseOrUnlock, true, unitlink::FinishStep, msg::kMayBeUnlocked, 6},
     };
     setup::Setup project;
     ASSERT_TRUE(project.setTargetFirmware("6.53"));

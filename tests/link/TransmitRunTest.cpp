@@ -2,10 +2,13 @@
 #include "TransferFixture.h"
 
 #include "link/Passwords.h"
+#include "link/UnitConstants.h"
 #include "link/UnitMemoryMap.h"
 #include "setup/Setup.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -264,6 +267,70 @@ TEST_F(TransmitRun, ACancelWhileWritingEndsAfterTheRequestOnTheLineAndSaysTheUni
     EXPECT_EQ(reporter.stateOf(unitlink::DataStep), StepState::Failed);
     EXPECT_EQ(reporter.messages, QList<int>({unitlink::transfermessages::kPartlyWritten}));
     EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0) << "released";
+    EXPECT_FALSE(sim->portHeldOpen());
+}
+
+// The line goes deaf from the first write on: the write fails, and so do
+// the three releases. The unit still holds the unlock value, and the run
+// says so beside the partly written setup.
+TEST_F(TransmitRun, AFailedWriteWhoseReleaseIsNotHeardSaysTheUnitMayStillBeUnlocked)
+{
+    unit().setFirmware(6, 53);
+    FakeTransferReporter clean;
+    ASSERT_TRUE(unitlink::runTransmit(clean, quickOptions(), input("6.53")).success);
+    const auto requests = unit().requests();
+    const auto write =
+        std::find_if(requests.begin(), requests.end(), [](const auto &r) { return r.function == 16; });
+    ASSERT_NE(write, requests.end());
+    const int firstWrite = int(write - requests.begin());
+    restart({});
+    unit().setFirmware(6, 53);
+    setFaults([firstWrite](unitsim::Faults &f) {
+        f.unheardFrom = firstWrite;
+        f.unheard = 1000;
+    });
+    const auto outcome = transmit(input("6.53"));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(reporter.messages, QList<int>({unitlink::transfermessages::kPartlyWritten,
+                                             unitlink::transfermessages::kMayBeUnlocked}));
+    EXPECT_EQ(unit().word(unitlink::kHandshakeWord), unitlink::unitConstants().unlockValue);
+    EXPECT_FALSE(sim->portHeldOpen());
+}
+
+// A unit that refuses the read-back (here: it takes a smaller image from
+// then on) answered: the line was not lost, and the message says what came.
+TEST_F(TransmitRun, ARefusedReadBackIsNotALostConnection)
+{
+    unit().setFirmware(6, 53);
+    reporter.onStep = [this](int step, StepState state) {
+        if (step == unitlink::VerifyStep && state == StepState::Working) {
+            unit().setFirmware(6, 38);
+            setFaults([](unitsim::Faults &f) { f.strict = true; });
+        }
+    };
+    const auto outcome = transmit(input("6.53"));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(reporter.messages, QList<int>({unitlink::transfermessages::kReadBackRefused}));
+    EXPECT_EQ(reporter.stateOf(unitlink::VerifyStep), StepState::Failed);
+    EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+}
+
+// A cancel that comes once the written setup was read back and found equal
+// stops nothing: the unit holds the whole setup, is locked again, and the
+// transmit is done.
+TEST_F(TransmitRun, ACancelAfterAPassedVerificationEndsAsADoneTransmit)
+{
+    unit().setFirmware(6, 53);
+    reporter.onStep = [this](int step, StepState state) {
+        if (step == unitlink::VerifyStep && state == StepState::Done)
+            reporter.cancel = true;
+    };
+    const auto outcome = transmit(input("6.53"));
+    EXPECT_TRUE(outcome.success);
+    EXPECT_TRUE(reporter.messages.isEmpty());
+    EXPECT_EQ(reporter.stateOf(unitlink::FinishStep), StepState::Done);
+    EXPECT_EQ(reporter.transcript.lines().last(), unitlink::transcriptlines::kCancelledTooLate);
+    EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
     EXPECT_FALSE(sim->portHeldOpen());
 }
 

@@ -143,7 +143,7 @@ TEST_F(UnitRoutines, WriteEngineHoursKeepsTheRestOfTheCounterBlockAndReleasesThe
         counters[i] = std::uint16_t(0x1100 + i);
     unit().setWords(unitlink::kCounterBlockWord, counters);
 
-    const common::Status written = unitlink::writeEngineHours({12, 3456}, "6.53");
+    const unitlink::UnitChange written = unitlink::writeEngineHours({12, 3456}, "6.53");
     ASSERT_TRUE(written) << written.error().toStdString();
     counters[10] = 12;
     counters[11] = 3456;
@@ -159,7 +159,7 @@ TEST_F(UnitRoutines, WriteEngineHoursKeepsTheRestOfTheCounterBlockAndReleasesThe
 TEST_F(UnitRoutines, ACommandIsSentInTheControlBlockAndDoneWhenItsByteIsCleared)
 {
     unit().setWords(0, {0, 0x1234, 0xAB00});
-    const common::Status done = unitlink::setUnitRegisterByte(unitlink::DeleteLog);
+    const unitlink::UnitChange done = unitlink::setUnitRegisterByte(unitlink::DeleteLog);
     ASSERT_TRUE(done) << done.error().toStdString();
     EXPECT_TRUE(unit().logTexts().log.isEmpty()) << "the log was deleted";
     EXPECT_EQ(unit().words(0, 3), (unitsim::Words{0, 0x1234, 0xAB00}));
@@ -190,8 +190,9 @@ TEST_F(UnitRoutines, EveryFailureReleasesTheUnitAndClosesThePort)
             restart({});
             unit().setEngineState(c.engineState);
             setFaults(c.fault);
-            const common::Status result = command ? unitlink::setUnitRegisterByte(unitlink::ResetCounters)
-                                                  : unitlink::writeEngineHours({1, 2}, "6.53");
+            const unitlink::UnitChange result = command
+                                                    ? unitlink::setUnitRegisterByte(unitlink::ResetCounters)
+                                                    : unitlink::writeEngineHours({1, 2}, "6.53");
             EXPECT_FALSE(result);
             EXPECT_FALSE(result.error().isEmpty());
             EXPECT_EQ(unit().word(kHandshakeWord), 0);
@@ -206,7 +207,7 @@ TEST_F(UnitRoutines, AReleaseIsTriedEvenWhenTheExchangeFailedAfterTheUnlock)
     // release cannot reach the unit any more, but it is tried and the
     // routine still ends with its failure and a closed port.
     setFaults([](unitsim::Faults &f) { f.vanishAfterRequests = 2; });
-    const common::Status result = unitlink::setUnitRegisterByte(unitlink::DeleteLog);
+    const unitlink::UnitChange result = unitlink::setUnitRegisterByte(unitlink::DeleteLog);
     EXPECT_FALSE(result);
     EXPECT_FALSE(sim->running());
     EXPECT_EQ(unit().requests().size(), 2);

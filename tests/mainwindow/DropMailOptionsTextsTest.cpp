@@ -8,7 +8,12 @@
 
 #include "TestEnvironment.h"
 
+#include <QFile>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -61,11 +66,15 @@ TEST_F(DropMailOptionsTexts, MailShowsItsProgressInTheStatusBar)
     };
     hooks.saveProjectFile = [] { return true; };
     // The desktop launcher with a mail program that is not installed.
-    hooks.launchClient = [](const QString &, const QStringList &arguments) {
-        return mainwindow::launchDesktopMailClient(testenv::makeTempDir() + "/no-mail-program", arguments,
-                                                   5000);
+    const QString client = testenv::makeTempDir() + "/no-mail-program";
+    hooks.launchClient = [client](const QString &, const QStringList &arguments,
+                                  mainwindow::MailClientEnded ended) {
+        mainwindow::launchDesktopMailClient(client, arguments, std::move(ended));
     };
-    EXPECT_FALSE(mainwindow::ProjectMailer(hooks).mailProject());
+    std::optional<bool> handed;
+    mainwindow::ProjectMailer(hooks).mailProject([&handed](bool h) { handed = h; });
+    ASSERT_TRUE(QTest::qWaitFor([&handed] { return handed.has_value(); }, 30000));
+    EXPECT_FALSE(*handed);
     EXPECT_EQ(status, QStringList({"Preparing e-mail...", "Creating e-mail...", "Sending email...",
                                    "E-mail not sent"}));
     ASSERT_EQ(shown.size(), 2);
@@ -76,6 +85,47 @@ TEST_F(DropMailOptionsTexts, MailShowsItsProgressInTheStatusBar)
     EXPECT_FALSE(shown[1].contains("created successfully")) << shown[1].toStdString();
     EXPECT_TRUE(shown[1].contains("was not created")) << shown[1].toStdString();
     EXPECT_TRUE(shown[1].contains("no-mail-program could not be started")) << shown[1].toStdString();
+}
+
+// The desktop's mail client on a desktop without a mail program prints a
+// screenful and exits with code 3. The window goes on working while it runs,
+// and the user then reads one message that names the file and says what to
+// do, never the client's output.
+TEST_F(DropMailOptionsTexts, AMailClientThatFindsNoMailProgramIsToldInOneMessage)
+{
+    const QString client = testenv::makeTempDir() + "/xdg-email";
+    ASSERT_TRUE(testenv::writeAll(client, "#!/bin/sh\n"
+                                          "for i in $(seq 40); do\n"
+                                          "  echo \"xdg-email: output line $i\"\n"
+                                          "  echo \"xdg-email: error line $i\" >&2\n"
+                                          "done\n"
+                                          "exit 3\n"));
+    ASSERT_TRUE(QFile::setPermissions(client, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    mainwindow::ProjectMailer::Hooks hooks;
+    hooks.projectFile = [] {
+        return mainwindow::MailProjectFile{true, false, "ship.pwf3", "/jobs/ship.pwf3"};
+    };
+    hooks.saveProjectFile = [] { return true; };
+    hooks.launchClient = [client](const QString &, const QStringList &arguments,
+                                  mainwindow::MailClientEnded ended) {
+        mainwindow::launchDesktopMailClient(client, arguments, std::move(ended));
+    };
+    std::optional<bool> handed;
+    mainwindow::ProjectMailer(hooks).mailProject([&handed](bool h) { handed = h; });
+    EXPECT_FALSE(handed.has_value()) << "the command held the window until the client ended";
+    EXPECT_EQ(status.value(status.size() - 1), "Sending email...");
+    ASSERT_TRUE(QTest::qWaitFor([&handed] { return handed.has_value(); }, 30000));
+    EXPECT_FALSE(*handed);
+    EXPECT_EQ(status.value(status.size() - 1), "E-mail not sent");
+    ASSERT_EQ(shown.size(), 1);
+    const QString &message = shown[0];
+    EXPECT_TRUE(message.startsWith("Error sending e-mail!")) << message.toStdString();
+    EXPECT_TRUE(message.contains("/jobs/ship.pwf3")) << message.toStdString();
+    EXPECT_TRUE(message.contains("found no mail program")) << message.toStdString();
+    EXPECT_TRUE(message.contains("attach the file to an e-mail in your mail program"))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains("line")) << message.toStdString();
+    EXPECT_LE(message.count('\n'), 3) << message.toStdString();
 }
 
 TEST_F(DropMailOptionsTexts, FolderQuestionNamesTheFolder)

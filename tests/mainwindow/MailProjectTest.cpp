@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // A main window and mail client that write down what happens to them.
@@ -30,9 +32,10 @@ struct FakeMailWorld {
             log << "save";
             return saveSucceeds;
         };
-        hooks.launchClient = [this](const QString &program, const QStringList &args) {
+        hooks.launchClient = [this](const QString &program, const QStringList &args,
+                                    mainwindow::MailClientEnded ended) {
             log << "client " + program + " " + args.join('|');
-            return clientResult;
+            ended(clientResult);
         };
         hooks.showMessage = [this](int id, std::uint32_t style, const QStringList &args) {
             log << QString("message %1 %2 %3").arg(id).arg(style).arg(args.join('|'));
@@ -41,7 +44,29 @@ struct FakeMailWorld {
         hooks.showStatus = [this](int id, const QStringList &) { log << QString("status %1").arg(id); };
         return mainwindow::ProjectMailer(hooks);
     }
+
+    // Mails with a client that answers at once; whether it took the mail.
+    bool mail()
+    {
+        std::optional<bool> handed;
+        mailer().mailProject([&handed](bool h) { handed = h; });
+        EXPECT_TRUE(handed.has_value()) << "the end was not told";
+        return handed.value_or(false);
+    }
 };
+
+// The real launcher's answer, waited for on the event loop.
+mainwindow::MailClientResult launchAndWait(const QString &program, const QStringList &arguments,
+                                           int takeOverMs = common::kOpenerTakeOverMs)
+{
+    std::optional<mainwindow::MailClientResult> result;
+    mainwindow::launchDesktopMailClient(
+        program, arguments, [&result](const mainwindow::MailClientResult &r) { result = r; }, takeOverMs);
+    EXPECT_FALSE(result.has_value()) << "the launcher waited for the client";
+    // A bound that only means "hangs".
+    EXPECT_TRUE(QTest::qWaitFor([&result] { return result.has_value(); }, 30000));
+    return result.value_or(mainwindow::MailClientResult{});
+}
 
 TEST(MailProject, SavesTheProjectThenHandsItToTheMailClient)
 {
@@ -110,7 +135,7 @@ TEST(MailProject, SavesTheProjectThenHandsItToTheMailClient)
          failed,
          false,
          {"status 250", "save", "status 252", "status 257", client, "status 254",
-          "message 9001 48 no mail program"}},
+          "message 9001 48 " + QDir::toNativeSeparators(path) + "|no mail program"}},
         {"user cancels in the client",
          saved,
          common::messages::Yes,
@@ -126,7 +151,7 @@ TEST(MailProject, SavesTheProjectThenHandsItToTheMailClient)
         world.answer = c.answer;
         world.saveSucceeds = c.saveSucceeds;
         world.clientResult = c.client;
-        EXPECT_EQ(world.mailer().mailProject(), c.result) << c.name;
+        EXPECT_EQ(world.mail(), c.result) << c.name;
         EXPECT_EQ(world.log, c.log) << c.name;
     }
 }
@@ -136,7 +161,7 @@ TEST(MailProject, AttachesTheFileAsSavedUnderItsAbsolutePath)
     FakeMailWorld world;
     world.file = {};
     world.fileAfterSave = {true, false, "-new.pwf3", "-new.pwf3"}; // a name that looks like an option
-    EXPECT_TRUE(world.mailer().mailProject());
+    EXPECT_TRUE(world.mail());
     const QString attached = world.log.filter("client ").value(0).section('|', -1);
     EXPECT_EQ(attached, QDir::current().absoluteFilePath("-new.pwf3"));
 
@@ -144,9 +169,10 @@ TEST(MailProject, AttachesTheFileAsSavedUnderItsAbsolutePath)
     FakeMailWorld broken;
     broken.file = {true, false, "a.pwf3", "/a.pwf3"};
     broken.fileAfterSave = {};
-    EXPECT_FALSE(broken.mailer().mailProject());
+    EXPECT_FALSE(broken.mail());
     EXPECT_TRUE(broken.log.filter("client ").isEmpty());
-    EXPECT_TRUE(broken.log.contains("message 9001 48 the project has no file after saving"));
+    EXPECT_TRUE(broken.log.contains("message 9001 48 /a.pwf3|the project has no file after saving"))
+        << broken.log.join('\n').toStdString();
 }
 
 // The command on a real setup object: a new project is saved to the file the
@@ -159,15 +185,17 @@ TEST(MailProject, MailsTheSetupsFileAfterSavingIt)
     mainwindow::ProjectMailer::Hooks hooks;
     hooks.projectFile = [&] { return mainwindow::mailProjectFileOf(project); };
     hooks.saveProjectFile = [&] { return project.saveFile(path).isOk(); };
-    hooks.launchClient = [&](const QString &, const QStringList &args) {
+    hooks.launchClient = [&](const QString &, const QStringList &args, mainwindow::MailClientEnded ended) {
         arguments = args;
-        return mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Handed, {}};
+        ended(mainwindow::MailClientResult{mainwindow::MailClientResult::Kind::Handed, {}});
     };
     hooks.showMessage = [](int, std::uint32_t, const QStringList &) { return int(common::messages::Yes); };
     hooks.showStatus = [](int, const QStringList &) {};
 
     EXPECT_FALSE(mainwindow::mailProjectFileOf(project).hasFile);
-    EXPECT_TRUE(mainwindow::ProjectMailer(hooks).mailProject());
+    bool handed = false;
+    mainwindow::ProjectMailer(hooks).mailProject([&handed](bool h) { handed = h; });
+    EXPECT_TRUE(handed);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(arguments.value(arguments.size() - 1), path);
     const mainwindow::MailProjectFile saved = mainwindow::mailProjectFileOf(project);
@@ -178,32 +206,35 @@ TEST(MailProject, MailsTheSetupsFileAfterSavingIt)
 
 TEST(MailProject, LauncherReportsWhetherTheClientTookTheMail)
 {
-    EXPECT_EQ(mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "exit 0"}).kind,
-              mainwindow::MailClientResult::Kind::Handed);
+    EXPECT_EQ(launchAndWait("/bin/sh", {"-c", "exit 0"}).kind, mainwindow::MailClientResult::Kind::Handed);
 
-    const mainwindow::MailClientResult refused =
-        mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "echo no tool >&2; exit 3"});
+    // The client's own output is for a terminal: the reason is the
+    // program's own few words.
+    const mainwindow::MailClientResult refused = launchAndWait("/bin/sh", {"-c", "echo no tool >&2; exit 3"});
     EXPECT_EQ(refused.kind, mainwindow::MailClientResult::Kind::Failed);
-    EXPECT_TRUE(refused.reason.contains("code 3")) << refused.reason.toStdString();
-    EXPECT_TRUE(refused.reason.contains("no tool")) << refused.reason.toStdString();
+    EXPECT_EQ(refused.reason, "/bin/sh found no mail program");
+    EXPECT_EQ(launchAndWait("/bin/sh", {"-c", "echo busy; exit 4"}).reason, "/bin/sh ended with code 4");
+    EXPECT_EQ(launchAndWait("/bin/sh", {"-c", "kill -9 $$"}).reason, "/bin/sh stopped unexpectedly");
 
-    EXPECT_EQ(mainwindow::launchDesktopMailClient("/nonexistent/mail-client", {}).kind,
-              mainwindow::MailClientResult::Kind::Failed);
+    const mainwindow::MailClientResult missing = launchAndWait("/nonexistent/mail-client", {});
+    EXPECT_EQ(missing.kind, mainwindow::MailClientResult::Kind::Failed);
+    EXPECT_EQ(missing.reason, "/nonexistent/mail-client could not be started");
 
     // Arguments reach the program as they are, never through a shell.
     const QString out = QDir(testenv::makeTempDir()).filePath("arg.txt");
     const QString argument = "ship 4 'x' \"y\" $(touch z);.pwf3";
-    const mainwindow::MailClientResult literal = mainwindow::launchDesktopMailClient(
-        "/bin/sh", {"-c", "printf %s \"$1\" > \"$2\"", "sh", argument, out});
+    const mainwindow::MailClientResult literal =
+        launchAndWait("/bin/sh", {"-c", "printf %s \"$1\" > \"$2\"", "sh", argument, out});
     EXPECT_EQ(literal.kind, mainwindow::MailClientResult::Kind::Handed);
     QFile written(out);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(written.readAll()), argument);
 
     // A client that stays in the foreground has taken the mail over.
-    EXPECT_EQ(mainwindow::launchDesktopMailClient("/bin/sh", {"-c", "sleep 0.5"}, 100).kind,
+    const QString stayed = QDir(testenv::makeTempDir()).filePath("stayed");
+    EXPECT_EQ(launchAndWait("/bin/sh", {"-c", "sleep 1; touch \"$0\"", stayed}, 100).kind,
               mainwindow::MailClientResult::Kind::Handed);
-    QTest::qWait(700);
+    EXPECT_TRUE(QTest::qWaitFor([&stayed] { return QFile::exists(stayed); }, 30000)) << "it went on running";
 }
 
 } // namespace

@@ -19,7 +19,7 @@ mainwindow::MainWindowServices quietServices()
         return catalogue.init(QStringLiteral(PARVEL_SOURCE_DIR "/data/Parvelr3.xml"));
     };
     s.showHelp = [](const QString &) { return common::Status::ok(); };
-    s.openWebSite = [] { return common::Status::ok(); };
+    s.openWebSite = [](const std::function<void(const common::Status &)> &) {};
     s.showErrorReport = [](const QString &, const QString &, const QString &) {};
     return s;
 }
@@ -70,11 +70,11 @@ mainwindow::MainWindow &MainWindowFixture::mainWindow()
         helpAnchors << anchor;
         return common::Status::ok();
     };
-    s.openWebSite = [this] {
+    s.openWebSite = [this](const std::function<void(const common::Status &)> &ended) {
         ++webSiteOpened;
-        return webSiteFails
-                   ? common::Status::fail(QStringLiteral("No web browser could be started to show the site."))
-                   : common::Status::ok();
+        ended(webSiteFails
+                  ? common::Status::fail(QStringLiteral("No web browser could be started to show the site."))
+                  : common::Status::ok());
     };
     s.showErrorReport = [this](const QString &procedure, const QString &module, const QString &description) {
         errorReports << procedure + QLatin1Char('|') + module + QLatin1Char('|') + description;

@@ -1,9 +1,11 @@
 // Every number box bound to a member, on every page of the real main window,
 // is shaped by the member table: its limits, step and decimals (the scale
-// shows in both) are the member's; a page rule may only narrow the limits.
+// shows in both) are the member's; a page rule may only narrow the limits;
+// the range it names when it refuses a value is its member's range message.
 #include "JoinedSubsystems.h"
 #include "PageWindow.h"
 #include "app/ProgramSubsystems.h"
+#include "common/Messages.h"
 #include "mainwindow/PageTable.h"
 #include "pagekit/Containers.h"
 #include "pagekit/NumberBox.h"
@@ -44,6 +46,15 @@ TEST(MemberBoxes, EveryBoundBoxOfEveryPageAgreesWithItsMember)
             }
             EXPECT_DOUBLE_EQ(box->step(), setup::shownValue(*m, m->step));
             EXPECT_EQ(box->decimals(), setup::shownDecimals(*m));
+            const QString named = box->rangeText();
+            if (m->rangeMessage == 0) {
+                EXPECT_TRUE(named.isEmpty()) << named.toStdString();
+            } else {
+                const QString message = common::messages::loadMessage(m->rangeMessage);
+                ASSERT_FALSE(message.isEmpty()) << m->rangeMessage;
+                EXPECT_TRUE(named.startsWith(message.left(message.indexOf(QLatin1Char('%')))))
+                    << named.toStdString() << " / " << message.toStdString();
+            }
         }
     }
     // The pages of the engine and system settings bind their boxes by member.

@@ -54,7 +54,7 @@ public:
         ++enumerations;
         return ports;
     }
-    bool canOpen(const QString &device) const override { return openable.contains(device); }
+    bool isUsable(const QString &device) const override { return openable.contains(device); }
 };
 
 struct Question {

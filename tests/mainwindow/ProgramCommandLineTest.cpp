@@ -1,5 +1,7 @@
-// The built program asked for help or given a wrong option: it answers on
-// the terminal and ends without a window, as a script expects.
+// The built program asked for help, given a wrong line or started without a
+// display: it answers on the terminal and ends without a window, as a
+// script expects, and never aborts.
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -10,12 +12,20 @@
 
 namespace {
 
+// The window system the program finds.
+enum class Display {
+    None,        // nothing named: no platform, no DISPLAY, no WAYLAND_DISPLAY
+    Unreachable, // the X11 platform without a display to connect to
+    Offscreen,   // Qt's window system without a screen
+};
+
 struct ProgramLineCase {
     const char *name;
     QStringList arguments;
     int exitCode;
     const char *standardOutput; // stdout holds it; "" = stdout is empty
     const char *standardError;  // stderr holds it; "" = not looked at
+    Display display = Display::None;
 };
 
 void PrintTo(const ProgramLineCase &c, std::ostream *os)
@@ -29,14 +39,14 @@ TEST_P(ProgramCommandLine, AnswersWithoutAWindow)
 {
     const ProgramLineCase &c = GetParam();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // No window system at all: a window, or only asking for one, would fail.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    if (c.exitCode != 0)
-        // Qt's own options are taken off the line by the window system's
-        // start, so a wrong option is found with the offscreen one.
+    if (c.display == Display::Unreachable)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (c.display == Display::Offscreen)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::tempPath() + QStringLiteral("/parvel-none"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -51,6 +61,9 @@ TEST_P(ProgramCommandLine, AnswersWithoutAWindow)
     else
         EXPECT_TRUE(out.contains(QString::fromUtf8(c.standardOutput))) << out.toStdString();
     EXPECT_TRUE(err.contains(QString::fromUtf8(c.standardError))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("Reinstalling the application"))) << err.toStdString();
+    if (c.exitCode == 1)
+        EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << "one line: " << err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +74,35 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramLineCase{"HelpAfterAFile", {"-p", "/nowhere/x.pwf3", "--help"}, 0, "Usage: ParvelR3", ""},
         ProgramLineCase{"UnknownOption", {"--verbose"}, 2, "", "ParvelR3: unknown option --verbose"},
         ProgramLineCase{
-            "UnknownOptionBeforeAPrint", {"-x", "-p", "/nowhere/x.pwf3"}, 2, "", "Usage: ParvelR3"}),
+            "UnknownOptionBeforeAPrint", {"-x", "-p", "/nowhere/x.pwf3"}, 2, "", "Usage: ParvelR3"},
+        ProgramLineCase{"UnknownOptionOffscreen",
+                        {"--verbose"},
+                        2,
+                        "",
+                        "ParvelR3: unknown option --verbose",
+                        Display::Offscreen},
+        ProgramLineCase{"TransmitWithoutFile", {"-q", "-t"}, 2, "", "ParvelR3: option -t needs a file name"},
+        ProgramLineCase{"PrintWithoutFileOffscreen",
+                        {"-p"},
+                        2,
+                        "",
+                        "ParvelR3: option -p needs a file name",
+                        Display::Offscreen},
+        ProgramLineCase{"NoDisplay", {}, 1, "", "ParvelR3: a display is needed"},
+        ProgramLineCase{
+            "PrintWithoutDisplay", {"-p", "/nowhere/x.pwf3"}, 1, "", "ParvelR3: a display is needed"},
+        ProgramLineCase{"DisplayNotReachable",
+                        {"-f", "/nowhere/x.pwf3"},
+                        1,
+                        "",
+                        "ParvelR3: a display is needed",
+                        Display::Unreachable},
+        ProgramLineCase{"UnknownOptionDisplayNotReachable",
+                        {"-z"},
+                        2,
+                        "",
+                        "ParvelR3: unknown option -z",
+                        Display::Unreachable}),
     [](const ::testing::TestParamInfo<ProgramLineCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "WhenModal.h"
 
 #include "common/Messages.h"
+#include "common/RegistryStore.h"
+#include "common/ShellTargets.h"
+#include "common/ui/DesktopShell.h"
 #include "mainwindow/FileVersionConflictDialog.h"
 #include "mainwindow/ProjectFileDialogsQt.h"
 
@@ -11,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -38,6 +42,37 @@ TEST(FileVersionConflictDialog, ShowsTheNoticeAndOffersTheWebSite)
     });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(opened, 1);
+}
+
+// On a desktop without a web browser the opener starts and exits with code
+// 3: the user learns that the site was not shown, and where it is.
+TEST(FileVersionConflictDialog, WebButtonSaysWhenNoBrowserShowedTheSite)
+{
+    const QString opener = testenv::makeTempDir() + "/xdg-open";
+    ASSERT_TRUE(testenv::writeAll(opener, "#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n"));
+    ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    common::ui::SystemShell shell(opener);
+    common::ui::setDesktopShell(&shell);
+    common::registry::deleteRegValue("WebSite");
+    QStringList messages;
+    common::messages::setMessageBoxPresenter([&messages](const QString &text, std::uint32_t) {
+        messages << text;
+        return int(common::messages::Ok);
+    });
+
+    mainwindow::FileVersionConflictDialog dialog(nullptr);
+    whenModal<mainwindow::FileVersionConflictDialog>([](mainwindow::FileVersionConflictDialog *d) {
+        QTest::mouseClick(d->findChild<QPushButton *>("webButton"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    // A bound that only means "never told".
+    EXPECT_TRUE(QTest::qWaitFor([&messages] { return !messages.isEmpty(); }, 30000));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(common::builtInWebSite().toString())) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("no method")) << messages[0].toStdString();
+
+    common::messages::setMessageBoxPresenter({});
+    common::ui::setDesktopShell(nullptr);
 }
 
 TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)

@@ -168,7 +168,7 @@ TEST(StartupSequence, TransmitAndPrintRunAndEnd)
     };
     QStringList shutdownWithoutQuestion = kShutdown;
     shutdownWithoutQuestion.removeAll("SaveQuestion");
-    for (const Case &c : {Case{{"-t", "/p/x.pwf3"}, "Transmit", kShutdown},
+    for (const Case &c : {Case{{"-t", "/p/x.pwf3"}, "Transmit", shutdownWithoutQuestion},
                           Case{{"-p", "/p/x.pwf3"}, "Print", shutdownWithoutQuestion}}) {
         RecordingSteps s;
         s.programMode = 1;
@@ -200,13 +200,22 @@ TEST(StartupSequence, RunNotInThisBuildEndsWithoutLoading)
     EXPECT_TRUE(s.log.contains("Unload"));
 }
 
-TEST(StartupSequence, CancelledSaveQuestionAfterARunKeepsTheProgramOpen)
+TEST(StartupSequence, ARunEndsWithoutAQuestionAndNeverShowsTheWindow)
 {
-    RecordingSteps s;
-    s.cancelSave = true;
-    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, {"-t", "/p/x.pwf3"});
-    EXPECT_TRUE(out.showWindow) << "ending now would lose the unsaved changes";
-    EXPECT_EQ(s.log.last(), "SaveQuestion");
+    // A user who would cancel the save question is never asked: the run
+    // ends, whether it transmitted or not, and says with its exit code
+    // what it did.
+    for (bool done : {true, false}) {
+        RecordingSteps s;
+        s.cancelSave = true;
+        s.runDone = done;
+        const mainwindow::StartupOutcome out = mainwindow::runStartup(s, {"-q", "-t", "/p/x.pwf3"});
+        EXPECT_FALSE(out.showWindow);
+        EXPECT_EQ(out.exitCode, done ? 0 : 1);
+        EXPECT_FALSE(s.log.contains("SaveQuestion"));
+        EXPECT_FALSE(s.log.contains("ShowMain"));
+        EXPECT_EQ(s.log.last(), "FreeLibrary");
+    }
 }
 
 TEST(Shutdown, ShiftSkipsTheSaveQuestionAndCancelStopsEverything)
@@ -289,7 +298,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"NothingPrinted", {"-p", "/p/x.pwf3"}, true, false, 1},
         CommandLineCase{"Transmitted", {"-t", "/p/x.pwf3"}, true, true, 0},
         CommandLineCase{"NothingTransmitted", {"-t", "/p/x.pwf3"}, true, false, 1},
-        CommandLineCase{"FileDoesNotLoad", {"-t", "/p/x.pwf3"}, false, true, 1}),
+        CommandLineCase{"FileDoesNotLoad", {"-t", "/p/x.pwf3"}, false, true, 1},
+        CommandLineCase{"TransmitWithoutFile", {"-q", "-t"}, true, true, 2, false, "", true},
+        CommandLineCase{"PrintWithoutFile", {"-p", " ", "-q"}, true, true, 2, false, "", true}),
     [](const ::testing::TestParamInfo<CommandLineCase> &info) { return std::string(info.param.name); });
 
 TEST(StartupSequence, PrintAsksNoSaveQuestionWhenItEnds)
@@ -298,3 +309,45 @@ TEST(StartupSequence, PrintAsksNoSaveQuestionWhenItEnds)
     EXPECT_FALSE(mainwindow::runStartup(s, {"-p", "/p/x.pwf3"}).showWindow);
     EXPECT_FALSE(s.log.contains("SaveQuestion")) << "the print's own refresh is no change of the user's";
 }
+
+struct NoDisplayCase {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    const char *standardError;
+};
+
+void PrintTo(const NoDisplayCase &c, std::ostream *os)
+{
+    *os << '"' << c.arguments.join(QStringLiteral("\" \"")).toStdString() << '"';
+}
+
+class StartupWithoutDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(StartupWithoutDisplay, SaysWhatIsMissingInOneLine)
+{
+    const NoDisplayCase &c = GetParam();
+    const mainwindow::CommandLineAnswer answer = mainwindow::answerWithoutDisplay(c.arguments);
+    EXPECT_EQ(answer.exitCode, c.exitCode);
+    EXPECT_TRUE(answer.standardOutput.isEmpty());
+    EXPECT_TRUE(answer.standardError.startsWith(QString::fromUtf8(c.standardError)))
+        << answer.standardError.toStdString();
+    if (c.exitCode == mainwindow::kExitNotDone)
+        EXPECT_EQ(answer.standardError.count(QLatin1Char('\n')), 1) << answer.standardError.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, StartupWithoutDisplay,
+    ::testing::Values(NoDisplayCase{"Nothing", {}, 1, "ParvelR3: a display is needed"},
+                      NoDisplayCase{"Print", {"-p", "/p/x.pwf3"}, 1, "ParvelR3: a display is needed"},
+                      NoDisplayCase{"WindowSystemOptions",
+                                    {"-style", "fusion", "-reverse", "-f", "/p/x.pwf3"},
+                                    1,
+                                    "ParvelR3: a display is needed"},
+                      NoDisplayCase{"UnknownOption", {"--verbose"}, 2, "ParvelR3: unknown option --verbose"},
+                      NoDisplayCase{"UnknownAfterWindowSystemOption",
+                                    {"-style=fusion", "-x"},
+                                    2,
+                                    "ParvelR3: unknown option -x"},
+                      NoDisplayCase{"PrintWithoutFile", {"-p"}, 2, "ParvelR3: option -p needs a file name"}),
+    [](const ::testing::TestParamInfo<NoDisplayCase> &info) { return std::string(info.param.name); });

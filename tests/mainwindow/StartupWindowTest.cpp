@@ -235,16 +235,26 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
     }
 }
 
-TEST_F(StartupWindow, TransmitRunWhoseSaveQuestionIsCancelledKeepsTheProgram)
+// A transmit that changed the setup (it records the transfer) but sent
+// nothing: the run ends without a question that nobody may be there to
+// answer, and without ever showing the window.
+TEST_F(StartupWindow, TransmitRunEndsWithoutTheSaveQuestionAndNeverShowsTheWindow)
 {
     int transmits = 0;
-    bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &) {
-        commands.setHandler(pagekit::keys::kTransmit, [&](const QString &) { ++transmits; });
+    bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &host) {
+        commands.setHandler(pagekit::keys::kTransmit, [&](const QString &) {
+            ++transmits;
+            host.state().setup().recordTransfer(QStringLiteral("2.0"), false);
+        });
     };
     cancelSaveQuestion = true;
-    const mainwindow::StartupOutcome out = start({"-t", "/p/x.pwf3"});
-    EXPECT_EQ(saveQuestions, 1);
-    EXPECT_TRUE(out.showWindow) << "the user cancelled: the program must not end";
+    const mainwindow::StartupOutcome out =
+        start({"-q", "-t", QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3")});
+    EXPECT_EQ(transmits, 1);
+    EXPECT_EQ(saveQuestions, 0);
+    EXPECT_FALSE(out.showWindow);
+    EXPECT_EQ(out.exitCode, 1);
+    EXPECT_FALSE(mainWindow().isVisible());
 }
 
 TEST_F(StartupWindow, ClosingAsksToSaveUnlessShiftIsHeldAndCancelKeepsTheWindow)

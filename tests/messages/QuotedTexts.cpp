@@ -68,7 +68,9 @@ const std::vector<QuotedText> &quotedTexts()
               u"Shutdown requires Broken Wire Detection. As a result of this you may not deselect this "
               u"setting.\nTo deselect Broken Wire Detection, you first need to remove the Classifiable "
               u"setting in the Main tab."},
-        {9001, u"Error sending e-mail!\nThe e-mail was not created: %1"},
+        {9001,
+         u"Error sending e-mail!\nThe e-mail with the file %1 was not created: %2.\nPlease attach the file "
+         u"to an e-mail in your mail program yourself."},
         {9341,
          u"The file %1 cannot be used as a Control Unit Information Window template!\nIt holds %2, which "
          u"the Control Unit cannot show. A template may hold only the characters that can be typed into "

@@ -6,12 +6,15 @@
 #include "pagekit/NumberBox.h"
 #include "setup/Setup.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +58,7 @@ protected:
     }
 
     FakePageHost host;
-    Binder binder{host.state()};
+    Binder binder{host};
     NumberBox delay;
     QCheckBox invert;
     QComboBox mode;
@@ -174,7 +177,7 @@ TEST_F(BinderFixture, NestedFillsGiveTheFlagBack)
 
 TEST_F(BinderFixture, RefusedStoreShowsTheStoredValueAgain)
 {
-    Binder other(host.state());
+    Binder other(host);
     NumberBox id;
     id.setRange(-100000, 100000);
     other.number(
@@ -204,28 +207,113 @@ TEST(DecimalBox, ShowsTenthsInTheUsersLocale)
     QLocale::setDefault(QLocale::c());
 }
 
-TEST(DecimalBox, TakesTypedDecimalsWithEitherSeparator)
+// What the user types, key by key, into a box of the user's locale: the
+// locale's separator is the one decimal mark; a keystroke the box cannot
+// take is refused with a word, and the digits after it do not run together
+// with those before.
+struct KeyCase {
+    const char *name;
+    QLocale::Language language;
+    int decimals;
+    const char *typed;
+    const char *shown;
+    bool refused;
+};
+
+class NumberBoxTyping : public ::testing::TestWithParam<KeyCase> {
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_P(NumberBoxTyping, RefusesWhatCannotBePartOfANumberAndSaysSo)
 {
-    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
-        QLocale::setDefault(locale);
-        pagekit::DecimalBox box;
-        const QValidator *validator = box.validator();
-        ASSERT_TRUE(validator);
-        for (const QString &typed :
-             {QStringLiteral("-12.5"), QStringLiteral("3") + locale.decimalPoint() + "2"}) {
-            QString text = typed;
-            int position = 0;
-            EXPECT_EQ(validator->validate(text, position), QValidator::Acceptable) << qPrintable(typed);
-        }
-        // A second decimal is dropped, as typing it is refused.
-        QString twoPlaces = QStringLiteral("1.25");
-        int position = 4;
-        EXPECT_EQ(validator->validate(twoPlaces, position), QValidator::Acceptable);
-        EXPECT_EQ(twoPlaces, "1.2");
-        QString letters = QStringLiteral("x");
-        EXPECT_EQ(validator->validate(letters, position), QValidator::Invalid);
+    const KeyCase &c = GetParam();
+    QLocale::setDefault(QLocale(c.language));
+    pagekit::DecimalBox box(nullptr, c.decimals);
+    box.setRange(-10000, 10000);
+    box.show();
+    QSignalSpy refused(&box, &NumberBox::inputRefused);
+    QSignalSpy edited(&box, &NumberBox::valueEdited);
+    box.setFocus();
+    QTest::keyClicks(&box, QString::fromUtf8(c.typed));
+    EXPECT_EQ(box.text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(!refused.isEmpty(), c.refused);
+    if (c.refused) {
+        EXPECT_EQ(refused.last().first().toString(), box.takesText());
+        EXPECT_TRUE(box.takesText().contains(c.decimals == 0 ? QStringLiteral("whole numbers")
+                                                             : QLocale().decimalPoint()));
     }
+    ASSERT_FALSE(edited.isEmpty());
+    EXPECT_EQ(box.textOf(edited.last().first().toDouble()), box.textOf(*box.value()))
+        << "what the box shows is what it reported";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberBoxTyping,
+    ::testing::Values(KeyCase{"EnglishDecimal", QLocale::English, 1, "12.5", "12.5", false},
+                      KeyCase{"EnglishCommaInADecimalBox", QLocale::English, 1, "12,5", "12", true},
+                      KeyCase{"EnglishPointInAWholeBox", QLocale::English, 0, "2.5", "2", true},
+                      KeyCase{"EnglishSecondMark", QLocale::English, 2, "1.2.5", "1.2", true},
+                      KeyCase{"EnglishMarkRetypedAfterARefusal", QLocale::English, 1, "12,.5", "12.5", true},
+                      KeyCase{"GermanDecimal", QLocale::German, 1, "12,5", "12,5", false},
+                      KeyCase{"GermanPointInADecimalBox", QLocale::German, 1, "1.000", "1", true},
+                      KeyCase{"GermanThirdDecimal", QLocale::German, 2, "12,345", "12,34", true},
+                      KeyCase{"GermanDecimalTooMany", QLocale::German, 1, "12,34", "12,3", true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(NumberBox, PasteHoldingWhatTheBoxCannotTakeIsRefusedWhole)
+{
+    QLocale::setDefault(QLocale(QLocale::English));
+    pagekit::DecimalBox box;
+    box.setRange(0, 1000);
+    box.setValue(7.5);
+    box.show();
+    QSignalSpy refused(&box, &NumberBox::inputRefused);
+    QSignalSpy edited(&box, &NumberBox::valueEdited);
+    for (const QString &pasted : {QStringLiteral("12,5"), QStringLiteral("1.25"), QStringLiteral("4x")}) {
+        QApplication::clipboard()->setText(pasted);
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), "7.5") << qPrintable(pasted);
+    }
+    EXPECT_EQ(refused.count(), 3);
+    EXPECT_TRUE(edited.isEmpty());
+    QApplication::clipboard()->setText(QStringLiteral("12.5"));
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "12.5");
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(NumberBox, AMarkedBoxLooksDisabledWhenDisabled)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    pagekit::NumberBox marked;
+    pagekit::NumberBox plain;
+    layout->addWidget(&marked);
+    layout->addWidget(&plain);
+    window.show();
+    const QColor red = [&] {
+        marked.setFocus();
+        QTest::keyClicks(&marked, "5");
+        marked.setMarked(true);
+        return marked.palette().color(QPalette::Active, QPalette::Base);
+    }();
+    EXPECT_NE(red, plain.palette().color(QPalette::Active, QPalette::Base)) << "a marked box is red";
+    for (const bool stillMarked : {true, false}) {
+        marked.setMarked(stillMarked);
+        marked.setEnabled(false);
+        plain.setEnabled(false);
+        EXPECT_EQ(marked.palette().color(QPalette::Disabled, QPalette::Base),
+                  plain.palette().color(QPalette::Disabled, QPalette::Base))
+            << (stillMarked ? "marked" : "marked once");
+        EXPECT_EQ(marked.grab().toImage().pixelColor(marked.width() / 2, 2),
+                  plain.grab().toImage().pixelColor(plain.width() / 2, 2));
+        marked.setEnabled(true);
+        plain.setEnabled(true);
+    }
 }
 
 TEST(NumberBox, ShowsWholeNumbersAsTheyAreTyped)
@@ -240,6 +328,38 @@ TEST(NumberBox, ShowsWholeNumbersAsTheyAreTyped)
         EXPECT_TRUE(box.inRange());
     }
     QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
+
+namespace {
+
+// The rules a list page's boxes state hold for a settings object's as well:
+// one binder.
+TEST_F(BinderFixture, ASettingsObjectsBoxTakesTheRulesOfAListPagesBox)
+{
+    NumberBox cranking;
+    cranking.show();
+    QList<double> steps;
+    binder.bind(&cranking, setup::StandbyMember::CrankingTime)
+        .offsetBy([] { return 1.0; })
+        .stepBy([&steps](double taken, double held) {
+            steps << taken << held;
+            return 5.0;
+        })
+        .showsOnly([](double shown) { return shown < 200; });
+    ASSERT_TRUE(project().standbySettings().SetCrankingTime(7));
+    binder.showAll();
+    EXPECT_EQ(cranking.text(), "8") << "shown counted from the offset";
+    cranking.setFocus();
+    cranking.selectAll();
+    QTest::keyClicks(&cranking, "150");
+    EXPECT_EQ(project().standbySettings().CrankingTime(), 149);
+    EXPECT_EQ(steps.mid(steps.size() - 2), (QList<double>{150, 15}));
+    EXPECT_EQ(cranking.step(), 5.0);
+    ASSERT_TRUE(project().standbySettings().SetCrankingTime(250));
+    binder.showAll();
+    EXPECT_EQ(cranking.text(), "150") << "251 is not shown";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "pagekit/ItemBinder.h"
 #include "FakePageHost.h"
 #include "ListClicks.h"
+#include "common/Messages.h"
 #include "pagekit/NumberBox.h"
 #include "setup/Setup.h"
 
@@ -85,8 +86,7 @@ protected:
     QTreeWidget list;
     pagekit::NumberBox speed;
     QCheckBox inUse;
-    ItemBinder items{host.state(), &list,
-                     [](const Project &s, int n) { return s.speedRelays().contains(n); }};
+    ItemBinder items{host, &list, [](const Project &s, int n) { return s.speedRelays().contains(n); }};
     QList<int> stores;
     QList<int> asked;
     bool refuse = false;
@@ -175,6 +175,8 @@ TEST_F(ItemBinderTest, ABoxBoundByMemberTakesItsShapeAndEditsTheItemOnView)
     window.layout()->addWidget(&byMember);
     QSignalSpy edited(&items, &ItemBinder::edited);
     items.bind(&byMember, setup::SpeedRelayMember::Speed);
+    // Bound after the item was shown: shown with it, as a page's boxes are.
+    items.showAll();
     const setup::MemberDesc &speedMember = setup::describe(setup::SpeedRelayMember::Speed);
     EXPECT_EQ(byMember.maximum(), setup::upperLimit(speedMember));
     pagetest::clickRow(&list, rowOfRelay(2));
@@ -189,3 +191,67 @@ TEST_F(ItemBinderTest, ABoxBoundByMemberTakesItsShapeAndEditsTheItemOnView)
 }
 
 } // namespace
+
+// A box bound by member on a list page: text the item does not hold keeps
+// the item on view, as it keeps a page from being left.
+class ItemBinderLeaveCheck : public ItemBinderFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(loadMessageTexts());
+        ItemBinderFixture::SetUp();
+        window.layout()->addWidget(&byMember);
+        byMember.show();
+        items.bind(&byMember, setup::SpeedRelayMember::Speed);
+        items.showAll();
+    }
+    void typeByMember(const QString &text)
+    {
+        byMember.setFocus();
+        byMember.selectAll();
+        QTest::keyClicks(&byMember, text);
+    }
+
+    pagekit::NumberBox byMember;
+};
+
+TEST_F(ItemBinderLeaveCheck, RowChangeIsRefusedWhileABoxShowsRefusedText)
+{
+    QSignalSpy refused(&items, &ItemBinder::rowChangeRefused);
+    typeByMember("9000");
+    EXPECT_EQ(relay(1).Speed(), 100) << "the item keeps its value";
+    const QString range = common::messages::getMessageText(847, 0, 6000);
+    ASSERT_FALSE(host.statusTexts.isEmpty());
+    EXPECT_EQ(host.statusTexts.last(), range) << "the refusal names the member's range";
+
+    pagetest::clickRow(&list, rowOfRelay(2));
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(items.item(), 1);
+    EXPECT_EQ(currentRelay(), 1);
+    EXPECT_EQ(byMember.text(), "9000") << "what the user typed stays to be put right";
+    ASSERT_FALSE(host.messages.isEmpty());
+    EXPECT_EQ(host.messages.last().id, 847);
+    EXPECT_EQ(host.messages.last().args, (QStringList{"0", "6000"}));
+    EXPECT_TRUE(byMember.hasFocus());
+    EXPECT_EQ(relay(2).Speed(), 200);
+
+    typeByMember("4500");
+    EXPECT_EQ(relay(1).Speed(), 4500);
+    EXPECT_TRUE(host.statusTexts.last().isEmpty()) << "the range is no longer named once the box is valid";
+    pagetest::clickRow(&list, rowOfRelay(2));
+    EXPECT_EQ(items.item(), 2);
+    EXPECT_EQ(byMember.text(), "200");
+}
+
+TEST_F(ItemBinderLeaveCheck, ABoxWithoutARangeShowsTheHeldValueAgainAndLetsTheRowGo)
+{
+    // The fixture's speed box names no range: it cannot tell the user why.
+    speed.setFocus();
+    speed.selectAll();
+    QTest::keyClick(&speed, Qt::Key_Backspace);
+    EXPECT_TRUE(speed.isBlank());
+    pagetest::clickRow(&list, rowOfRelay(2));
+    EXPECT_EQ(items.item(), 2);
+    EXPECT_EQ(speed.text(), "200");
+    EXPECT_EQ(relay(1).Speed(), 100);
+}

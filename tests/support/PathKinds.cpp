@@ -63,8 +63,24 @@ QStringList everyName(const QString &folder)
                                   QDir::Name);
 }
 
-// The word a refusal of the kind must hold.
-QString reasonWord(PathKind kind)
+::testing::AssertionResult refusedWithReason(const KindOfPath &path, const QString &reason)
+{
+    if (reason.isEmpty())
+        return ::testing::AssertionFailure() << "it was taken";
+    const QString name = QFileInfo(path.path()).fileName();
+    if (!reason.contains(name))
+        return ::testing::AssertionFailure()
+               << "the reason does not name " << name.toStdString() << ": " << reason.toStdString();
+    const QString word = refusalWord(path.kind());
+    if (!word.isEmpty() && !reason.contains(word))
+        return ::testing::AssertionFailure()
+               << "the reason does not say \"" << word.toStdString() << "\": " << reason.toStdString();
+    return ::testing::AssertionSuccess() << reason.toStdString();
+}
+
+} // namespace
+
+QString refusalWord(PathKind kind)
 {
     switch (kind) {
     case PathKind::Fifo:
@@ -85,23 +101,6 @@ QString reasonWord(PathKind kind)
     }
     return QString();
 }
-
-::testing::AssertionResult refusedWithReason(const KindOfPath &path, const QString &reason)
-{
-    if (reason.isEmpty())
-        return ::testing::AssertionFailure() << "it was taken";
-    const QString name = QFileInfo(path.path()).fileName();
-    if (!reason.contains(name))
-        return ::testing::AssertionFailure()
-               << "the reason does not name " << name.toStdString() << ": " << reason.toStdString();
-    const QString word = reasonWord(path.kind());
-    if (!word.isEmpty() && !reason.contains(word))
-        return ::testing::AssertionFailure()
-               << "the reason does not say \"" << word.toStdString() << "\": " << reason.toStdString();
-    return ::testing::AssertionSuccess() << reason.toStdString();
-}
-
-} // namespace
 
 struct KindOfPath::Snapshot {
     QStringList names;

@@ -38,6 +38,9 @@ enum class PathKind {
 };
 
 std::string pathKindName(PathKind kind);
+// The word a refusal of the kind holds ("pipe", "device", "folder",
+// "larger than"); empty for the kinds that are taken.
+QString refusalWord(PathKind kind);
 inline void PrintTo(PathKind kind, std::ostream *os)
 {
     *os << pathKindName(kind);

@@ -49,6 +49,8 @@ common::Status SimulatedUnit::start()
     }
     m_random.seed(m_unit.faults().seed);
     m_served = 0;
+    m_arrived = 0;
+    m_logRequests = 0;
     m_logAnswered = 0;
     m_stopping = false;
     m_running = true;
@@ -161,17 +163,28 @@ void SimulatedUnit::handle(QByteArray &buffer, Clock::time_point firstByte, bool
         const Faults faults = m_unit.faults();
         if (faults.silent)
             continue;
+        const auto vanishes = [&] {
+            return faults.vanishAfterRequests >= 0 && m_served + m_logRequests >= faults.vanishAfterRequests;
+        };
         if (start.kind == FrameKind::LogRequest) {
+            if (vanishes()) {
+                vanish();
+                return;
+            }
+            ++m_logRequests;
             answerLog(m_unit.logAnswer(frame.at(1)), requestEnd, faults);
             continue;
         }
         const int address = static_cast<std::uint8_t>(frame.at(0));
         if (!crcMatches(frame) || (address != m_options.address && address != 0))
             continue;
-        if (faults.vanishAfterRequests >= 0 && m_served >= faults.vanishAfterRequests) {
+        if (vanishes()) {
             vanish();
             return;
         }
+        if (const int arrived = m_arrived++; faults.unheardFrom >= 0 && arrived >= faults.unheardFrom &&
+                                             arrived < faults.unheardFrom + faults.unheard)
+            continue;
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         if (faults.dropRate > 0 && chance(m_random) < faults.dropRate)
             continue;

@@ -73,6 +73,8 @@ private:
     std::atomic<std::uint64_t> m_received{0};
     std::atomic<std::uint64_t> m_sent{0};
     int m_served = 0;
+    int m_arrived = 0;
+    int m_logRequests = 0;
     int m_logAnswered = 0;
     std::mt19937 m_random;
 };

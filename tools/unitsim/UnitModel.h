@@ -28,7 +28,7 @@ using Words = std::vector<std::uint16_t>;
 // Ways the unit or its line can fail, all off by default.
 struct Faults {
     bool silent = false;          // no answer at all
-    int vanishAfterRequests = -1; // the port disappears once this many requests were served
+    int vanishAfterRequests = -1; // the port disappears once this many requests (log ones too) were served
     double corruptRate = 0.0;     // share of replies with one damaged byte
     double dropRate = 0.0;        // share of requests left without reply
     // The replies to requests loseRepliesFrom .. loseRepliesFrom + loseReplies - 1
@@ -37,6 +37,11 @@ struct Faults {
     // nothing.
     int loseRepliesFrom = -1;
     int loseReplies = 1;
+    // The requests unheardFrom .. unheardFrom + unheard - 1 (counted from 0
+    // over the Modbus requests that reached the unit since it started, these
+    // among them) are not heard: not carried out, no reply.
+    int unheardFrom = -1;
+    int unheard = 1;
     int driftingWord = -1;        // this word changes after every read or write of it
     bool refuseUnlock = false;    // the unlock value never reads back
     bool keepCommandByte = false; // commands are never carried out

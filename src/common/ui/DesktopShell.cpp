@@ -1,32 +1,49 @@
 #include "DesktopShell.h"
 
 #include "HelpWindow.h"
+#include "common/DesktopOpener.h"
+#include "common/Messages.h"
 #include "common/ProgramInfo.h"
 #include "common/RegistryValues.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace common::ui {
 
+SystemShell::SystemShell(QString opener) : m_opener(std::move(opener)) {}
+
+void SystemShell::openUrl(const QUrl &url, std::function<void(bool opened)> ended)
+{
+    // Qt's own opening starts the opener detached and counts that as done;
+    // the opener's exit code is what says whether anything was shown.
+    common::runOpener(m_opener, {url.toString(QUrl::FullyEncoded)}, nullptr,
+                      [ended = std::move(ended)](const common::OpenerOutcome &outcome) {
+                          if (ended)
+                              ended(outcome.kind == common::OpenerOutcome::Kind::Handed);
+                      });
+}
+
+QString SystemShell::chooseFolder(QWidget *owner, const QString &title, const QString &initialFolder)
+{
+    return QFileDialog::getExistingDirectory(owner, title, initialFolder, QFileDialog::ShowDirsOnly);
+}
+
+QString SystemShell::chooseFileToSave(QWidget *owner, const QString &title, const QString &filter,
+                                      const QString &suggestedPath)
+{
+    return QFileDialog::getSaveFileName(owner, title, suggestedPath, filter);
+}
+
 namespace {
 
-class SystemShell final : public DesktopShell {
-public:
-    bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
-    QString chooseFolder(QWidget *owner, const QString &title, const QString &initialFolder) override
-    {
-        return QFileDialog::getExistingDirectory(owner, title, initialFolder, QFileDialog::ShowDirsOnly);
-    }
-    QString chooseFileToSave(QWidget *owner, const QString &title, const QString &filter,
-                             const QString &suggestedPath) override
-    {
-        return QFileDialog::getSaveFileName(owner, title, suggestedPath, filter);
-    }
-};
+void sayWhenNotOpened(bool opened, const QString &text)
+{
+    if (!opened)
+        common::messages::showFixedMessage(text, common::messages::OkOnly | common::messages::Exclamation);
+}
 
 DesktopShell *&installedShell()
 {
@@ -61,14 +78,25 @@ Status showHelp(const QString &fileName, const QString &anchor)
     return Status::ok();
 }
 
-Status openWebSite()
+void openWebSite(std::function<void(const Status &)> ended)
 {
     const QUrl address = common::webSiteAddress(common::registry::getWebSite());
-    if (!desktopShell().openUrl(address))
-        return Status::fail(QStringLiteral("No web browser could be started to show %1.\n"
-                                           "Open that address in a web browser of your choice.")
-                                .arg(address.toString()));
-    return Status::ok();
+    desktopShell().openUrl(address, [address, ended = std::move(ended)](bool opened) {
+        if (!ended)
+            return;
+        ended(opened ? Status::ok()
+                     : Status::fail(QStringLiteral("No web browser could be started to show %1.\n"
+                                                   "Open that address in a web browser of your choice.")
+                                        .arg(address.toString())));
+    });
+}
+
+void openAddress(const QUrl &url)
+{
+    const QString text = QStringLiteral("No web browser or mail program could be started to show %1.\n"
+                                        "Open the address yourself in a program of your choice.")
+                             .arg(url.toString());
+    desktopShell().openUrl(url, [text](bool opened) { sayWhenNotOpened(opened, text); });
 }
 
 Status openDocument(const QString &path)
@@ -76,8 +104,11 @@ Status openDocument(const QString &path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return Status::fail(QStringLiteral("The file %1 does not exist.").arg(path));
-    if (!desktopShell().openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
-        return Status::fail(QStringLiteral("No program could open %1.").arg(path));
+    const QString text = QStringLiteral("No program could be started to open %1.\n"
+                                        "Open the file yourself in a program of your choice.")
+                             .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    desktopShell().openUrl(QUrl::fromLocalFile(info.absoluteFilePath()),
+                           [text](bool opened) { sayWhenNotOpened(opened, text); });
     return Status::ok();
 }
 

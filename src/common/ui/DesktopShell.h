@@ -11,6 +11,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QWidget;
 
 namespace common::ui {
@@ -18,8 +20,10 @@ namespace common::ui {
 class DesktopShell {
 public:
     virtual ~DesktopShell() = default;
-    // Opens the address with the desktop's program for it; True when started.
-    virtual bool openUrl(const QUrl &url) = 0;
+    // Opens the address with the desktop's program for it and returns at
+    // once; `ended` learns later (or at once) whether a program took it:
+    // false when none could be started or it ended with an error.
+    virtual void openUrl(const QUrl &url, std::function<void(bool opened)> ended) = 0;
     // Shows a folder picker starting at initialFolder; the folder picked, or
     // an empty text when the user cancels.
     virtual QString chooseFolder(QWidget *owner, const QString &title, const QString &initialFolder) = 0;
@@ -30,9 +34,24 @@ public:
                                      const QString &suggestedPath) = 0;
 };
 
-// The shell in use; the system's (QDesktopServices, QFileDialog) unless one
-// was set. Setting nullptr restores the system's. The caller keeps
-// ownership of a shell it sets.
+// The desktop's own programs: addresses and files go to the opener program
+// (xdg-open, or another for tests), whose exit code tells whether it found a
+// program for them; folders and file names are picked in Qt's dialogs.
+class SystemShell : public DesktopShell {
+public:
+    static constexpr const char *kOpener = "xdg-open";
+    explicit SystemShell(QString opener = QString::fromLatin1(kOpener));
+    void openUrl(const QUrl &url, std::function<void(bool opened)> ended) override;
+    QString chooseFolder(QWidget *owner, const QString &title, const QString &initialFolder) override;
+    QString chooseFileToSave(QWidget *owner, const QString &title, const QString &filter,
+                             const QString &suggestedPath) override;
+
+private:
+    QString m_opener;
+};
+
+// The shell in use; a SystemShell unless one was set. Setting nullptr
+// restores it. The caller keeps ownership of a shell it sets.
 DesktopShell &desktopShell();
 void setDesktopShell(DesktopShell *shell);
 
@@ -43,11 +62,18 @@ Status showHelp(const QString &fileName = QString::fromUtf8(common::kHelpContent
                 const QString &anchor = QString());
 
 // Opens the maker's web site: the "WebSite" setting when it holds an http
-// or https address, else the built-in address. Fails, naming the address,
-// when no web browser could be started.
-Status openWebSite();
+// or https address, else the built-in address. `ended` gets the outcome once
+// the opener has ended: a failure names the address and what the user can
+// do when no web browser showed it.
+void openWebSite(std::function<void(const Status &)> ended);
 
-// Opens an existing file with the desktop's program for it.
+// Opens an address, and when no program shows it says so in one message
+// box with the address and what the user can do.
+void openAddress(const QUrl &url);
+
+// Opens an existing file with the desktop's program for it. Fails at once
+// when there is no such file; when no program opens it, a message box names
+// the file and what the user can do.
 Status openDocument(const QString &path);
 
 // Folder picker with a title, starting at initialFolder (a trailing "/" is

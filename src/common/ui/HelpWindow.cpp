@@ -1,7 +1,6 @@
 #include "HelpWindow.h"
 
 #include "DesktopShell.h"
-#include "common/Messages.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -71,12 +70,7 @@ void HelpWindow::followLink(const QUrl &link)
         m_browser->setSource(m_browser->source().resolved(link));
         return;
     }
-    if (!desktopShell().openUrl(link))
-        common::messages::showFixedMessage(
-            QStringLiteral("No web browser or mail program could be started to show %1.\n"
-                           "Open the address yourself in a program of your choice.")
-                .arg(link.toString()),
-            common::messages::OkOnly | common::messages::Exclamation);
+    openAddress(link);
 }
 
 HelpWindow &HelpWindow::instance(QWidget *parent)

@@ -21,7 +21,7 @@
 namespace inputs::ui {
 
 AdditionalSwitchInputPage::AdditionalSwitchInputPage(pagekit::PageHost &host)
-    : m_host(host), m_widget(std::make_unique<QWidget>()), m_binder(host.state())
+    : m_host(host), m_widget(std::make_unique<QWidget>()), m_binder(host)
 {
     auto *frame = new QGroupBox(QStringLiteral("Additional Switch Inputs"), m_widget.get());
     auto *form = new QFormLayout(frame);

@@ -44,9 +44,12 @@ AnalogLimitsForm::AnalogLimitsForm(AnalogDetailForm &form, const AnalogPanels &p
                                    std::function<InputDialogs &()> dialogs, QObject *parent)
     : QObject(parent), m_form(form), m_panels(panels), m_host(host), m_items(items)
 {
-    bindBoxes();
-    m_rpmPanel = new RpmGraphPanel(form, items, std::move(dialogs), this);
-    connect(&items, &pagekit::ItemBinder::outOfRange, this, &AnalogLimitsForm::onOutOfRange);
+    // Bound in the order the leave check names a refused box: the sensor
+    // range, the delays, the setpoints, then the limits.
+    bindSensorRangeAndDelays();
+    m_rpmPanel = new RpmGraphPanel(
+        form, items, std::move(dialogs), [this] { return sensorRangeArgs(); }, this);
+    bindLimits();
     AnalogDetailForm &f = m_form;
     for (QObject *watched : {static_cast<QObject *>(f.sensorMin), static_cast<QObject *>(f.sensorMax),
                              static_cast<QObject *>(f.limit[0]), static_cast<QObject *>(f.limit[1]),
@@ -56,42 +59,58 @@ AnalogLimitsForm::AnalogLimitsForm(AnalogDetailForm &form, const AnalogPanels &p
         watched->installEventFilter(this);
 }
 
-void AnalogLimitsForm::bindBoxes()
+void AnalogLimitsForm::bindSensorRangeAndDelays()
 {
-    using setup::Setup;
     AnalogDetailForm &f = m_form;
-    // Values below 10 move in tenths, larger ones in whole units.
-    const auto step = [](double taken, double held) { return decimalStep(taken, held); };
-    m_items.bind(f.sensorMin, AnalogInputMember::SensorMin).stepBy(step);
-    m_items.bind(f.sensorMax, AnalogInputMember::SensorMax).stepBy(step);
+    m_items.bind(f.sensorMin, AnalogInputMember::SensorMin).stepBy(decimalStep).rangeNamedBy([this] {
+        return QStringList{sensorText(m_form.sensorMax)};
+    });
+    m_items.bind(f.sensorMax, AnalogInputMember::SensorMax).stepBy(decimalStep).rangeNamedBy([this] {
+        return QStringList{sensorText(m_form.sensorMin),
+                           common::messages::toMessageArg(m_form.sensorMax->maximum())};
+    });
     m_items.bind(f.alarmDelay, AnalogInputMember::AlarmDelay)
         .unitLabel(f.alarmDelayUnit)
         .afterEdit([this](int) { showZeroDelayNotice(); });
     m_items.bind(f.initialDelay, AnalogInputMember::InitialDelay).unitLabel(f.initialDelayUnit);
+}
 
+void AnalogLimitsForm::bindLimits()
+{
+    using setup::Setup;
+    AnalogDetailForm &f = m_form;
     const auto offset = [this](const Setup &s, int channel) {
         const auto in = s.analogInputs().item(channel);
         return in ? limitOffset(in->InputType(), in->Units()) : 0.0;
     };
     // A terminal input's limits lie within its sensor range (while that is
-    // a range); an engine-bus input's range is its signal's.
-    const auto withinSensorRange = [](const Setup &s,
-                                      int channel) -> std::optional<pagekit::ItemBinder::Limits> {
+    // a range); a J1939 input's within its signal's, as its sensor range
+    // boxes show it.
+    const auto withinSensorRange = [this](const Setup &s,
+                                          int channel) -> std::optional<pagekit::ItemBinder::Limits> {
         const auto in = s.analogInputs().item(channel);
-        if (!in || readsEngineBus(in->InputType()) || in->SensorMin() >= in->SensorMax())
+        if (in && readsEngineBus(in->InputType())) {
+            const std::optional<SignalRange> range = engineBusRange(m_host.state().catalogue(), *in);
+            return range ? std::optional(pagekit::ItemBinder::Limits{range->offset, range->maximum})
+                         : std::nullopt;
+        }
+        if (!in || in->SensorMin() >= in->SensorMax())
             return std::nullopt;
         const setup::MemberDesc &d = setup::describe(AnalogInputMember::SensorMin);
         return pagekit::ItemBinder::Limits{setup::shownValue(d, double(in->SensorMin())),
                                            setup::shownValue(d, double(in->SensorMax()))};
     };
-    for (int box = 0; box < 3; ++box) {
+    // The second limit first: the first limit has two places, and the one
+    // the action shows is checked after it.
+    for (int box : {1, 0, 2}) {
         // Boxes 0 and 2 are the two places of the first limit; both show the
         // stored value, so that a change of the action shows it in the other.
         const int index = box == 1 ? 1 : 0;
         m_items.bind(f.limit[box], AnalogInputMember::Limit, index)
             .offsetBy(offset)
             .limitsWhen(withinSensorRange)
-            .stepBy(step)
+            .stepBy(decimalStep)
+            .rangeNamedBy([this] { return sensorRangeArgs(); })
             .afterEdit([this, box](int channel) {
                 const auto in = m_host.state().setup().analogInputs().item(channel);
                 if (box != 1 && in)
@@ -162,54 +181,14 @@ QString AnalogLimitsForm::sensorText(pagekit::NumberBox *box) const
     return box->isMarked() ? m_items.heldText(box) : box->textOf(box->value().value_or(0));
 }
 
-AnalogLimitsForm::RangeText AnalogLimitsForm::rangeTextOf(pagekit::NumberBox *box, double minimum,
-                                                          double maximum) const
+QStringList AnalogLimitsForm::sensorRangeArgs() const
 {
-    const AnalogDetailForm &f = m_form;
-    if (box == f.sensorMin)
-        return {kSensorMinRangeText, {sensorText(f.sensorMax)}};
-    if (box == f.sensorMax)
-        return {kSensorMaxRangeText, {sensorText(f.sensorMin), QString::number(kSensorRangeEnd)}};
-    const QStringList sensorRange{sensorText(f.sensorMin), sensorText(f.sensorMax)};
-    if (box == f.setpoint[0] || box == f.setpoint[1])
-        return {kSetpointRangeText, sensorRange};
-    if (box == f.setpointRpm[0] || box == f.setpointRpm[1])
-        return {kSetpointRpmRangeText, {QString::number(minimum), QString::number(maximum)}};
-    if (const setup::MemberDesc *m = box->member(); m && m->rangeMessage != 0)
-        return {m->rangeMessage, {QString::number(minimum), QString::number(maximum)}};
-    return {kLimitRangeText, sensorRange};
-}
-
-void AnalogLimitsForm::onOutOfRange(pagekit::NumberBox *box, double minimum, double maximum)
-{
-    const RangeText text = rangeTextOf(box, minimum, maximum);
-    m_host.setStatusText(common::messages::getMessageTextArgs(text.id, text.args));
+    return {sensorText(m_form.sensorMin), sensorText(m_form.sensorMax)};
 }
 
 bool AnalogLimitsForm::validate(bool quiet)
 {
-    return boxesHeld(quiet) && rpmPointsValid(quiet) && sensorRangeValid(quiet);
-}
-
-bool AnalogLimitsForm::boxesHeld(bool quiet)
-{
-    AnalogDetailForm &f = m_form;
-    for (pagekit::NumberBox *box :
-         {static_cast<pagekit::NumberBox *>(f.sensorMin), static_cast<pagekit::NumberBox *>(f.sensorMax),
-          f.alarmDelay, f.initialDelay, static_cast<pagekit::NumberBox *>(f.setpoint[0]),
-          static_cast<pagekit::NumberBox *>(f.setpoint[1]), f.setpointRpm[0], f.setpointRpm[1],
-          static_cast<pagekit::NumberBox *>(f.limit[1]), static_cast<pagekit::NumberBox *>(f.limit[0]),
-          static_cast<pagekit::NumberBox *>(f.limit[2])}) {
-        if (!box->isEnabled() || box->isReadOnly() || !box->isVisibleTo(&m_form) || !box->isMarked())
-            continue;
-        if (!quiet) {
-            const RangeText text = rangeTextOf(box, box->minimum(), box->maximum());
-            m_host.showMessage(text.id, kLimitWarningBox, text.args);
-            box->setFocus();
-        }
-        return false;
-    }
-    return true;
+    return m_items.mayLeave(quiet) && rpmPointsValid(quiet) && sensorRangeValid(quiet);
 }
 
 bool AnalogLimitsForm::rpmPointsValid(bool quiet)
@@ -231,7 +210,8 @@ bool AnalogLimitsForm::rpmPointsValid(bool quiet)
 bool AnalogLimitsForm::sensorRangeValid(bool quiet)
 {
     const auto in = m_host.state().setup().analogInputs().item(m_items.item());
-    const std::optional<SensorRangeProblem> problem = in ? sensorRangeProblem(*in) : std::nullopt;
+    const std::optional<SensorRangeProblem> problem =
+        in ? sensorRangeProblem(*in, m_host.state().catalogue()) : std::nullopt;
     if (!problem)
         return true;
     if (!quiet) {
@@ -239,7 +219,7 @@ bool AnalogLimitsForm::sensorRangeValid(bool quiet)
         AnalogDetailForm &f = m_form;
         const auto usable = [&f](QWidget *box) { return box->isVisibleTo(&f) && box->isEnabled(); };
         QWidget *focus = f.sensorMin;
-        if (problem->message == kLimitRangeText) {
+        if (problem->message == setup::describe(AnalogInputMember::Limit).rangeMessage) {
             for (QWidget *box : {static_cast<QWidget *>(f.limit[1]), static_cast<QWidget *>(f.limit[0]),
                                  static_cast<QWidget *>(f.limit[2])}) {
                 if (usable(box)) {

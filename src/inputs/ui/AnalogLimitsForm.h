@@ -51,10 +51,11 @@ public:
     // After the panels gave every control its state: shared engine speeds
     // stay unusable.
     void keepSharedSpeeds();
-    // The input on view may be left: its engine speeds in order (828), its
-    // sensor range and limits usable (820, 824), and no usable box showing
-    // text the input does not hold (marked), named by its range message. Unless quiet, the first refusal is
-    // told and its box gets the focus.
+    // The input on view may be left: no usable box showing text the input
+    // does not hold or a value outside its range (the binder's leave
+    // check), its engine speeds in order (828), its sensor range and limits
+    // usable (820, 824). Unless quiet, the first refusal is told and its
+    // box gets the focus.
     bool validate(bool quiet);
 
     // The offset the limits of an input count from: a J1939 input's signal
@@ -62,22 +63,16 @@ public:
     double limitOffset(int inputType, const QString &units) const;
 
 private:
-    // The message that names the range of a box.
-    struct RangeText {
-        int id = 0;
-        QStringList args;
-    };
-
     bool rpmPointsValid(bool quiet);
     bool sensorRangeValid(bool quiet);
-    bool boxesHeld(bool quiet);
-    void bindBoxes();
+    void bindSensorRangeAndDelays();
+    void bindLimits();
     void showZeroDelayNotice();
-    RangeText rangeTextOf(pagekit::NumberBox *box, double minimum, double maximum) const;
     // A sensor range end as its box shows it, or the stored one while the
     // box shows text the input does not hold.
     QString sensorText(pagekit::NumberBox *box) const;
-    void onOutOfRange(pagekit::NumberBox *box, double minimum, double maximum);
+    // The sensor range as the range messages of the limits name it.
+    QStringList sensorRangeArgs() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -51,7 +51,7 @@ InputList::InputList(InputListKind kind, InputListOwner &owner, QWidget *parent)
         return kind == InputListKind::Switch ? s.switchInputs().contains(channel)
                                              : s.analogInputs().contains(channel);
     };
-    m_items = new pagekit::ItemBinder(owner.host().state(), this, exists, {}, this);
+    m_items = new pagekit::ItemBinder(owner.host(), this, exists, {}, this);
     m_items->setFinishCheck([this](int channel) { return m_owner.finishInput(channel); });
     m_items->setShowExtra([this](int channel) { m_owner.showInput(channel); });
 }

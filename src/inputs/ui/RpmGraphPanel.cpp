@@ -19,19 +19,23 @@
 namespace inputs::ui {
 
 RpmGraphPanel::RpmGraphPanel(AnalogDetailForm &form, pagekit::ItemBinder &items,
-                             std::function<InputDialogs &()> dialogs, QObject *parent)
+                             std::function<InputDialogs &()> dialogs,
+                             std::function<QStringList()> sensorRange, QObject *parent)
     : QObject(parent), m_form(form), m_dialogs(std::move(dialogs))
 {
     using setup::AnalogInputMember;
     AnalogDetailForm &f = m_form;
     for (int i = 0; i < 2; ++i) {
         items.bind(f.setpoint[i], AnalogInputMember::RPMLimit, i)
-            .stepBy([](double taken, double held) { return decimalStep(taken, held); })
+            .stepBy(decimalStep)
+            .rangeNamedBy(sensorRange)
             .afterEdit([this, i](int) {
                 if (i == 1)
                     setAxisFromUpperLimit();
                 draw();
             });
+    }
+    for (int i = 0; i < 2; ++i) {
         pagekit::NumberBox *speed = f.setpointRpm[i];
         items
             .bind(speed, AnalogInputMember::RPMPoint, i)

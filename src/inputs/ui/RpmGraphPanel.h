@@ -6,6 +6,7 @@
 // by member to the input on view of the page's list.
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,9 +25,11 @@ class InputDialogs;
 class RpmGraphPanel : public QObject {
     Q_OBJECT
 public:
-    // dialogs gives the page's windows as they stand (tests put in their own).
+    // dialogs gives the page's windows as they stand (tests put in their own);
+    // sensorRange the input's sensor range as the setpoints' range message
+    // names it.
     RpmGraphPanel(AnalogDetailForm &form, pagekit::ItemBinder &items, std::function<InputDialogs &()> dialogs,
-                  QObject *parent = nullptr);
+                  std::function<QStringList()> sensorRange, QObject *parent = nullptr);
 
     // The axes the shown setpoints and engine speeds set, and the curve.
     void show();

@@ -42,7 +42,6 @@ namespace {
 constexpr int kTerminalColumn = 1;
 constexpr int kDescriptionColumn = 2;
 constexpr int kRunOnlyCaptionId = 2093;
-constexpr int kWarningBox = common::messages::OkOnly | common::messages::Exclamation;
 
 // The input on view; the binder calls only while the setup holds it.
 setup::SwitchInputView viewedSwitch(const setup::Setup &project, int channel)
@@ -141,6 +140,8 @@ void SwitchInputPage::bindDetail()
         .comboData(f.action, switchGet(&In::Action),
                    [this](Setup &s, int n, int v) { return m_edits->storeAction(s, n, v); })
         .afterEdit([this](int n) { m_edits->afterActionEdit(n); });
+    // The initial delay is bound first: the leave check names it first.
+    items.bind(f.initialDelay, setup::SwitchInputMember::InitialDelay).unitLabel(f.initialDelayUnit);
     items.bind(f.delay, setup::SwitchInputMember::Delay).unitLabel(f.delayUnit);
     items
         .comboIndex(
@@ -149,7 +150,6 @@ void SwitchInputPage::bindDetail()
             switchSet(&Edit::SetSwitchType))
         .afterEdit([this](int n) { m_edits->afterSwitchTypeEdit(n); });
     items.check(f.alarmOnRunOnly, switchGet(&In::AlarmOnRunOnly), switchSet(&Edit::SetAlarmOnRunOnly));
-    items.bind(f.initialDelay, setup::SwitchInputMember::InitialDelay).unitLabel(f.initialDelayUnit);
     items.control(f.brokenWireContainer, {}).enabledWhen([](const Setup &, int n) {
         return carriesBrokenWire(n);
     });
@@ -169,11 +169,6 @@ void SwitchInputPage::bindDetail()
             m_host.beep();
         }
     });
-    connect(&items, &pagekit::ItemBinder::outOfRange, this,
-            [this](pagekit::NumberBox *box, double minimum, double maximum) {
-                const int message = box == m_form->delay ? kDelayRangeMessage : kInitialDelayRangeMessage;
-                m_host.setStatusText(common::messages::getMessageText(message, minimum, maximum));
-            });
 }
 
 // --- the page's routines ---
@@ -205,7 +200,7 @@ common::Status SwitchInputPage::refresh(setup::Setup &)
 
 bool SwitchInputPage::validate()
 {
-    return validateSwitchInputDelays();
+    return list()->items().mayLeave();
 }
 
 void SwitchInputPage::fillSwitchInputList()
@@ -322,19 +317,6 @@ void SwitchInputPage::refreshRows()
 void SwitchInputPage::updateSwitchCountCaption()
 {
     m_panel->showActiveCount(countActive(m_host.state().setup().switchInputs()));
-}
-
-bool SwitchInputPage::validateSwitchInputDelays()
-{
-    SwitchDetailForm &f = *m_form;
-    const bool initialInUse = f.initialDelayContainer->isEnabled() && f.detail->isEnabled();
-    const std::optional<int> problem =
-        switchDelayProblem(initialInUse, f.initialDelay->value(), f.delay->value());
-    if (!problem)
-        return true;
-    m_host.showMessage(*problem, kWarningBox, {QString::number(kMinDelay), QString::number(kMaxDelay)});
-    (*problem == kInitialDelayRangeMessage ? f.initialDelay : f.delay)->setFocus();
-    return false;
 }
 
 void SwitchInputPage::showOperationMode()

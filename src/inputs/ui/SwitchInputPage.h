@@ -85,7 +85,6 @@ private:
     void showDetailState(int channel);
     void refreshRows();
     void updateSwitchCountCaption();
-    bool validateSwitchInputDelays();
 
     pagekit::PageHost &m_host;
     std::unique_ptr<QWidget> m_widget;

@@ -76,9 +76,20 @@ bool CountersDialog::storeEngineHours()
         m_hours->selectAll();
         return false;
     }
-    if (const common::Status written = m_hooks.writeEngineHours(*hours, m_firmware); !written) {
-        common::messages::showMessage(kHoursNotSet, common::messages::OkOnly | common::messages::Exclamation |
-                                                        common::messages::Foreground);
+    // The dialog stays open after a failure, so OK can try again; that also
+    // locks a unit that could not be locked after the write.
+    constexpr std::uint32_t kWarning =
+        common::messages::OkOnly | common::messages::Exclamation | common::messages::Foreground;
+    const UnitChange written = m_hooks.writeEngineHours(*hours, m_firmware);
+    if (!written.change) {
+        common::messages::showMessage(kHoursNotSet, kWarning);
+        if (written.mayBeUnlocked)
+            common::messages::showMessage(lockmessages::kMayBeUnlocked, kWarning);
+        return false;
+    }
+    if (written.mayBeUnlocked) {
+        common::messages::showMessage(lockmessages::kChangedButUnlocked, kWarning,
+                                      QStringLiteral("The Engine Hours were set"));
         return false;
     }
     common::messages::showMessage(immediateFirmware(m_firmware) ? kHoursSetAtOnce : kHoursSetAfterPowerOn,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "link/UnitAccess.h"
 
 #include <QDialog>
 
@@ -20,7 +21,7 @@ namespace unitlink::ui {
 struct CountersDialogHooks {
     std::function<std::int64_t()> readEngineHours;
     std::function<QString()> readFirmware;
-    std::function<common::Status(const std::array<std::int64_t, 2> &hours, const QString &firmware)>
+    std::function<UnitChange(const std::array<std::int64_t, 2> &hours, const QString &firmware)>
         writeEngineHours;
 };
 

@@ -29,10 +29,14 @@ struct UnitCommandTexts {
     int done;
     int notDetected;
     int engineRunning;
+    // What was done, when the unit could not be locked again afterwards.
+    const char *doneButUnlocked;
 };
 
-constexpr UnitCommandTexts kDeleteLog{DeleteLog, "Delete Log", 117, 118, 119};
-constexpr UnitCommandTexts kResetCounters{ResetCounters, "Reset Counters", 120, 121, 122};
+constexpr UnitCommandTexts kDeleteLog{DeleteLog, "Delete Log", 117, 118, 119, "The Log was deleted"};
+constexpr UnitCommandTexts kResetCounters{
+    ResetCounters, "Reset Counters", 120, 121, 122, "The Counters were reset",
+};
 
 std::unique_ptr<LogDownloadWindow> &logWindow()
 {
@@ -72,22 +76,33 @@ bool unitFound(pagekit::CommandHost &host, const ServiceCommandHooks &hooks)
     return false;
 }
 
-// The unit command after the unit was found and the password given.
+// The unit command after the unit was found and the password given. A
+// success is told only once the unit is locked again; a failure names the
+// engine as running only when the unit said so.
 void runUnitCommand(pagekit::CommandHost &host, const UnitCommandTexts &texts)
 {
-    common::Status done = common::Status::ok();
-    bool ready = true;
+    using namespace common::messages;
+    UnitChange done;
+    common::Result<bool> stopped = common::Result<bool>::ok(true);
     {
         common::ui::HourglassPointer busy;
         done = setUnitRegisterByte(texts.code);
-        if (!done)
-            ready = isUnitReady();
+        if (!done.change)
+            stopped = readEngineStopped();
     }
-    if (done)
-        host.showMessage(texts.done, common::messages::OkOnly | common::messages::Information);
-    else
-        host.showMessage(ready ? texts.notDetected : texts.engineRunning,
-                         common::messages::OkOnly | common::messages::Exclamation);
+    if (done) {
+        host.showMessage(texts.done, OkOnly | Information);
+        return;
+    }
+    if (done.change) {
+        host.showMessage(lockmessages::kChangedButUnlocked, OkOnly | Exclamation,
+                         {QString::fromLatin1(texts.doneButUnlocked)});
+        return;
+    }
+    const bool engineRunning = stopped && !stopped.value();
+    host.showMessage(engineRunning ? texts.engineRunning : texts.notDetected, OkOnly | Exclamation);
+    if (done.mayBeUnlocked)
+        host.showMessage(lockmessages::kMayBeUnlocked, OkOnly | Exclamation);
 }
 
 void unitCommand(pagekit::CommandHost &host, const UnitCommandTexts &texts, const ServiceCommandHooks &given)

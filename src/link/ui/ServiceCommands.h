@@ -32,7 +32,9 @@ struct ServiceCommandHooks {
 
 // "Delete Log" and "Reset Counters": message 140 without a unit, the
 // service password, the unit command, then 117/120 on success, 118/121
-// when the unit is ready but did not do it, 119/122 when its engine runs.
+// when the unit did not do it (and did not say its engine runs), 119/122
+// when it said its engine runs. A unit that may still be unlocked after the
+// command gets 9381 in place of the success, or 9382 after the failure.
 void deleteUnitLog(pagekit::CommandHost &host, const ServiceCommandHooks &hooks = {});
 void resetUnitCounters(pagekit::CommandHost &host, const ServiceCommandHooks &hooks = {});
 

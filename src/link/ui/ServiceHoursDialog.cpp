@@ -138,9 +138,21 @@ void ServiceHoursDialog::accept()
                                            common::messages::OkOnly | common::messages::Exclamation);
         return;
     }
-    if (!m_hooks.writeBlock(block.value())) {
+    // A failure keeps the dialog open, so OK can try again; that also locks
+    // a unit that could not be locked after the write.
+    const UnitChange written = m_hooks.writeBlock(block.value());
+    if (!written.change) {
         common::messages::showFixedMessage(QStringLiteral("Settings not changed!"),
                                            common::messages::OkOnly | common::messages::Exclamation);
+        if (written.mayBeUnlocked)
+            common::messages::showMessage(lockmessages::kMayBeUnlocked,
+                                          common::messages::OkOnly | common::messages::Exclamation);
+        return;
+    }
+    if (written.mayBeUnlocked) {
+        common::messages::showMessage(lockmessages::kChangedButUnlocked,
+                                      common::messages::OkOnly | common::messages::Exclamation,
+                                      QStringLiteral("The service hours were changed"));
         return;
     }
     m_block = block.value();

@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 #include "link/SerialLink.h"
+#include "link/UnitAccess.h"
 
 #include <QDialog>
 #include <QList>
@@ -24,7 +25,7 @@ namespace unitlink::ui {
 // What the dialog reaches on the unit; empty entries use the link.
 struct ServiceHoursDialogHooks {
     std::function<common::Result<SerialLink::Words>()> readBlock;
-    std::function<common::Status(const SerialLink::Words &)> writeBlock;
+    std::function<UnitChange(const SerialLink::Words &)> writeBlock;
     std::function<bool()> findControlUnit;
 };
 

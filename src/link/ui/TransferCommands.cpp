@@ -1,5 +1,7 @@
 #include "TransferCommands.h"
 
+#include "common/ui/MessageBoxPresenter.h"
+
 #include "ImageFileCommands.h"
 #include "TransferDialog.h"
 #include "UnitReachable.h"
@@ -7,6 +9,7 @@
 #include "common/DebugTrace.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
+#include "common/ui/MessageBoxPresenter.h"
 #include "link/StopTimeOverride.h"
 #include "link/UnitMemoryMap.h"
 #include "link/UnitRoutines.h"
@@ -23,6 +26,8 @@ constexpr int kStatusReceiving = 220;
 constexpr int kStatusReceived = 222;
 constexpr int kStatusNotReceived = 224;
 constexpr int kSaveImageFileQuestion = 178;
+// The setup holds what the unit's firmware has no room for; %1 says what.
+constexpr int kSetupNotForUnit = 9384;
 // Held as a debug-mode receive starts: the image file is of the older byte
 // order and has its words swapped.
 constexpr int kSwapImageWordsKey = 'T';
@@ -82,6 +87,7 @@ bool runDialog(pagekit::CommandHost &host, const TransferCommandHooks &hooks, in
     TransferDialog::Hooks dialogHooks;
     dialogHooks.catalogue = host.state().catalogue();
     dialogHooks.options.debugMode = host.state().debugInfo();
+    dialogHooks.closeWhenEnded = common::ui::isUnattendedPlatform();
     if (host.state().debugInfo())
         dialogHooks.saveImageForDebug = [](QWidget *owner, const setup::SetupImage &image) {
             if (const common::Status saved = saveWordImageFile(owner, image); !saved)
@@ -146,6 +152,8 @@ bool transmitViaComm(pagekit::CommandHost &host, bool noDiagnose, const Transfer
         (void)project.SetStopTimeOverride(*stopTime);
     if (const common::Status accepted = project.setTargetFirmware(target); !accepted) {
         common::trace::trace(QStringLiteral("Setup refused firmware ") + target, accepted.error());
+        host.showMessage(kSetupNotForUnit, common::messages::Exclamation | common::messages::OkOnly,
+                         {accepted.error()});
         return false;
     }
     if (state.debugInfo() && !offerImageFileBeforeTransmit(host, project))

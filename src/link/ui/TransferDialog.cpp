@@ -335,6 +335,7 @@ void TransferDialog::transferEnded()
         m_setup->recordTransfer(m_outcome.unitVersion, true);
     }
     m_transcript.append(setupSummaryLines(*m_setup, m_outcome.unitVersion, m_hooks.catalogue));
+    m_transcript.append(serviceEnabledLines(*m_setup, m_outcome.serviceEnabled));
     showTranscript();
     endWith(true);
 }
@@ -344,6 +345,8 @@ void TransferDialog::endWith(bool success)
     m_success = success;
     m_ended = true;
     setBusy(false);
+    if (m_hooks.closeWhenEnded)
+        QTimer::singleShot(0, this, &TransferDialog::accept);
 }
 
 void TransferDialog::showStep(int step, StepState state, const QString &reason)

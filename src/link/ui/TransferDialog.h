@@ -53,6 +53,9 @@ struct TransferDialogHooks {
     // to verify) and the image a transmit encoded, before the write plan
     // touches it; empty outside debug mode.
     std::function<void(QWidget *owner, const setup::SetupImage &image)> saveImageForDebug;
+    // Closes the dialog once the transfer has ended, as if OK was pressed:
+    // on a platform that shows no windows nobody can press it.
+    bool closeWhenEnded = false;
 };
 
 class TransferDialog : public QDialog {

@@ -50,8 +50,9 @@ bool checksPass(pagekit::CommandHost &host, const TransmitCommandHooks &hooks, c
         host.selectTab(QStringLiteral("SPEEDRELAYS"));
         return false;
     }
-    if (const int channel = inputs::firstSensorRangeProblem(project)) {
-        const auto problem = inputs::sensorRangeProblem(*std::as_const(project).analogInputs().item(channel));
+    if (const int channel = inputs::firstSensorRangeProblem(project, state.catalogue())) {
+        const auto problem = inputs::sensorRangeProblem(*std::as_const(project).analogInputs().item(channel),
+                                                        state.catalogue());
         ask(problem->message, Exclamation | OkOnly | Foreground, problem->args);
         host.selectTab(QStringLiteral("ANALOG"));
         return false;

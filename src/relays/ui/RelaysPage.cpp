@@ -174,8 +174,8 @@ void RelaysPage::bindButtons(Card card)
     using setup::Setup;
     Side &s = side(card);
     s.items = new pagekit::ItemBinder(
-        m_host.state(), s.list,
-        [card](const Setup &p, int n) { return rows::entriesOf(p, card).contains(n); }, {}, this);
+        m_host, s.list, [card](const Setup &p, int n) { return rows::entriesOf(p, card).contains(n); }, {},
+        this);
     // The buttons follow the entry on view: a ghosted row takes no function,
     // an entry without one has nothing to remove.
     s.items->control(s.add, {}).enabledWhen([this, card](const Setup &, int) {

@@ -56,8 +56,7 @@ QComboBox *comboOf(const QList<Entry> &entries)
 } // namespace
 
 BatteryPage::BatteryPage(pagekit::PageHost &host)
-    : m_host(host), m_widget(std::make_unique<QWidget>()),
-      m_binder(std::make_unique<pagekit::Binder>(host.state()))
+    : m_host(host), m_widget(std::make_unique<QWidget>()), m_binder(std::make_unique<pagekit::Binder>(host))
 {
     build();
     bindControls();
@@ -190,7 +189,7 @@ common::Status BatteryPage::showSetup(Setup &project)
 
 bool BatteryPage::validate()
 {
-    return forms::reportFailure(m_host, *m_binder);
+    return m_binder->mayLeave();
 }
 
 } // namespace settings::ui

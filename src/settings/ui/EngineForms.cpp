@@ -75,11 +75,6 @@ QLabel *addField(QFormLayout *form, const QString &label, QWidget *field,
     return caption;
 }
 
-void showRangeStatus(pagekit::PageHost &host, int messageId, double minimum, double maximum)
-{
-    host.setStatusText(common::messages::getMessageText(messageId, minimum, maximum));
-}
-
 void reportRefusal(pagekit::PageHost &host, const common::Status &stored)
 {
     if (!stored)
@@ -90,24 +85,6 @@ void reportRefusedStores(pagekit::Binder &binder, pagekit::PageHost &host)
 {
     QObject::connect(&binder, &pagekit::Binder::storeRefused, &binder,
                      [&host](QWidget *, const QString &reason) { host.setStatusText(reason); });
-    QObject::connect(&binder, &pagekit::Binder::outOfRange, &binder,
-                     [&host, &binder](pagekit::NumberBox *box, double, double) {
-                         const QString text = binder.rangeText(box);
-                         if (!text.isEmpty())
-                             host.setStatusText(text);
-                     });
-}
-
-bool reportFailure(pagekit::PageHost &host, pagekit::Binder &binder)
-{
-    binder.settle();
-    const std::optional<pagekit::Binder::Failure> failure = binder.firstFailure();
-    if (!failure)
-        return true;
-    host.showMessage(failure->messageId, common::messages::OkOnly | common::messages::Exclamation,
-                     failure->args);
-    failure->box->setFocus(Qt::OtherFocusReason);
-    return false;
 }
 
 bool reportCheck(pagekit::PageHost &host, const std::optional<rules::RangeCheck> &failure,

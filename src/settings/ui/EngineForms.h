@@ -59,19 +59,11 @@ private:
 QLabel *addField(QFormLayout *form, const QString &label, QWidget *field,
                  std::initializer_list<QWidget *> after = {}, RowGroup *group = nullptr);
 
-// The text of a message in the status bar, its arguments the two limits.
-void showRangeStatus(pagekit::PageHost &host, int messageId, double minimum, double maximum);
-
 // A store the setup refused is named in the status bar, so that no edit is
-// lost without a word; the control shows the stored value again. A typed
-// number outside its box's limits is named by its member's range message.
+// lost without a word; the control shows the stored value again (a typed
+// number outside its box's limits the binder names by its range message).
 void reportRefusal(pagekit::PageHost &host, const common::Status &stored);
 void reportRefusedStores(pagekit::Binder &binder, pagekit::PageHost &host);
-
-// Shows the binder's first failing box with its message and the warning
-// icon and puts the focus there. True when nothing failed.
-// A box without a range message shows its stored value again instead.
-bool reportFailure(pagekit::PageHost &host, pagekit::Binder &binder);
 
 // Shows the failed check's message with the warning icon and puts the
 // focus into its field (fields[check.field]). True when nothing failed.

@@ -45,8 +45,7 @@ QLabel *note(QWidget *parent)
 } // namespace
 
 FuelConsumptionPage::FuelConsumptionPage(pagekit::PageHost &host)
-    : m_host(host), m_widget(std::make_unique<QWidget>()),
-      m_binder(std::make_unique<pagekit::Binder>(host.state()))
+    : m_host(host), m_widget(std::make_unique<QWidget>()), m_binder(std::make_unique<pagekit::Binder>(host))
 {
     build();
     bindControls();
@@ -229,7 +228,7 @@ void FuelConsumptionPage::refreshFirmwareVersion()
 
 bool FuelConsumptionPage::validate()
 {
-    return forms::reportFailure(m_host, *m_binder);
+    return m_binder->mayLeave();
 }
 
 } // namespace settings::ui

@@ -42,7 +42,7 @@ Scale scaleOf(const QComboBox *combo)
 
 MainPage::MainPage(pagekit::PageHost &host)
     : m_host(host), m_widget(std::make_unique<QWidget>()), m_form(buildMainPageForm(m_widget.get())),
-      m_binder(std::make_unique<pagekit::Binder>(host.state()))
+      m_binder(std::make_unique<pagekit::Binder>(host))
 {
     bindControls();
     connectButtons();

@@ -34,8 +34,7 @@ using setup::StandbyMember;
 } // namespace
 
 PrelubePage::PrelubePage(pagekit::PageHost &host)
-    : m_host(host), m_widget(std::make_unique<QWidget>()),
-      m_binder(std::make_unique<pagekit::Binder>(host.state()))
+    : m_host(host), m_widget(std::make_unique<QWidget>()), m_binder(std::make_unique<pagekit::Binder>(host))
 {
     build();
     bindControls();
@@ -171,7 +170,7 @@ common::Status PrelubePage::showSetup(setup::Setup &)
 
 bool PrelubePage::validate()
 {
-    return forms::reportFailure(m_host, *m_binder);
+    return m_binder->mayLeave();
 }
 
 } // namespace settings::ui

@@ -47,8 +47,8 @@ ServicePage::UnitServiceHours &installedLink()
 } // namespace
 
 ServicePage::ServicePage(pagekit::PageHost &host)
-    : m_host(host), m_widget(std::make_unique<QWidget>()),
-      m_binder(std::make_unique<pagekit::Binder>(host.state())), m_unit(installedLink())
+    : m_host(host), m_widget(std::make_unique<QWidget>()), m_binder(std::make_unique<pagekit::Binder>(host)),
+      m_unit(installedLink())
 {
     buildForm();
     for (int i = 0; i < intervalCount(); ++i)
@@ -171,12 +171,8 @@ bool ServicePage::validate()
             in.text->setFocus();
             return false;
         }
-        if (const std::optional<pagekit::Binder::Failure> failure = m_binder->failureOf(in.hours)) {
-            m_host.showMessage(failure->messageId, common::messages::OkOnly | common::messages::Exclamation,
-                               failure->args);
-            in.hours->setFocus();
+        if (!m_binder->mayLeave(in.hours))
             return false;
-        }
     }
     return true;
 }

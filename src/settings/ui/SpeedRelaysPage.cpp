@@ -1,6 +1,5 @@
 #include "SpeedRelaysPage.h"
 
-#include "common/Messages.h"
 #include "common/ui/ListControls.h"
 #include "common/ui/StateIcons.h"
 #include "inputs/RowState.h"
@@ -31,7 +30,6 @@ namespace settings::ui {
 namespace {
 
 constexpr int kSpeedColumn = 1;
-constexpr int kSpeedRangeMessage = 847;
 // Pictures of the relay icon list: a speed relay in use and one that is not.
 constexpr int kRelayImage = 3;
 constexpr int kRelayOffImage = 4;
@@ -70,20 +68,13 @@ void SpeedRelaysPage::bindDetail()
 {
     using setup::Setup;
     m_items = new pagekit::ItemBinder(
-        m_host.state(), m_list, [](const Setup &s, int n) { return s.speedRelays().contains(n); }, {}, this);
-    m_items
-        ->number(
-            m_speed, [](const Setup &s, int n) { return double(s.speedRelays().item(n)->Speed()); },
-            [](Setup &s, int n, double v) { return s.speedRelays().item(n)->SetSpeed(qint16(v)); })
-        .afterEdit([this](int n) { showRowState(rowOf(n)); });
+        m_host, m_list, [](const Setup &s, int n) { return s.speedRelays().contains(n); }, {}, this);
+    m_items->bind(m_speed, setup::SpeedRelayMember::Speed).afterEdit([this](int n) {
+        showRowState(rowOf(n));
+    });
     m_items->control(m_speedFrame, {}).enabledWhen([](const Setup &s, int n) {
         return s.speedRelays().item(n)->InUse();
     });
-    connect(m_items, &pagekit::ItemBinder::outOfRange, this,
-            [this](pagekit::NumberBox *, double minimum, double maximum) {
-                m_host.setStatusText(
-                    common::messages::loadMessage(kSpeedRangeMessage, qint64(minimum), qint64(maximum)));
-            });
     connect(m_items, &pagekit::ItemBinder::storeRefused, this,
             [this](QWidget *, const QString &reason) { m_host.setStatusText(reason); });
 }
@@ -157,6 +148,11 @@ common::Status SpeedRelaysPage::showSetup(setup::Setup &)
     if (m_host.currentPage() == pagekit::SpeedRelays)
         fillSpeedRelayList();
     return common::Status::ok();
+}
+
+bool SpeedRelaysPage::validate()
+{
+    return m_items->mayLeave();
 }
 
 common::Status SpeedRelaysPage::refresh(setup::Setup &)

@@ -32,6 +32,7 @@ public:
     QWidget *widget() override;
     common::Status showSetup(setup::Setup &project) override;
     common::Status refresh(setup::Setup &project) override;
+    bool validate() override;
 
     // The speed box back at 0 with its limits, when all pages are shown.
     void resetSpeedRelaySpeed();

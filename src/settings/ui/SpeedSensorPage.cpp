@@ -47,7 +47,7 @@ Limits readyRequired(const Setup &s)
 
 SpeedSensorPage::SpeedSensorPage(pagekit::PageHost &host)
     : m_host(host), m_widget(std::make_unique<QWidget>()), m_form(buildSpeedSensorPageForm(m_widget.get())),
-      m_binder(std::make_unique<pagekit::Binder>(host.state()))
+      m_binder(std::make_unique<pagekit::Binder>(host))
 {
     bindControls();
     answerNotifications();
@@ -93,6 +93,11 @@ void SpeedSensorPage::bindControls()
     bindings::member(b, f.runAt, SpeedSensorMember::RunDetectedAt);
     bindings::member(b, f.runDelay, SpeedSensorMember::RunDetectionDelay).unitLabel(f.runDelayUnit);
     forms::reportRefusedStores(b, m_host);
+    // A refused speed is on view as well.
+    connect(&b, &pagekit::Binder::outOfRange, this, [this](pagekit::NumberBox *box) {
+        if (box == m_form.overspeed || box == m_form.nominal)
+            updateOverspeedCaption();
+    });
 }
 
 void SpeedSensorPage::answerNotifications()
@@ -140,11 +145,17 @@ void SpeedSensorPage::onNominalEdited()
 
 void SpeedSensorPage::updateOverspeedCaption()
 {
-    // The percentage of the stored speeds: a text the setup refused leaves
-    // it as the setup holds it.
-    const setup::SpeedSensorSettingsView sensor = std::as_const(m_host.state().setup()).speedSensorSettings();
-    if (const std::optional<QString> caption =
-            overspeedCaption(double(sensor.Overspeed()), double(sensor.NominalSpeed())))
+    // The percentage of the speeds the boxes show, also while one of them
+    // shows text the setup refused (the box is marked): the caption never
+    // speaks of a speed that is not on view. A box without a number shows
+    // no percentage.
+    const std::optional<double> overspeed = m_form.overspeed->value();
+    const std::optional<double> nominal = m_form.nominal->value();
+    if (!overspeed || !nominal) {
+        m_form.overspeedCaption->setText(QStringLiteral("RPM after"));
+        return;
+    }
+    if (const std::optional<QString> caption = overspeedCaption(*overspeed, *nominal))
         m_form.overspeedCaption->setText(*caption);
 }
 
@@ -191,7 +202,7 @@ common::Status SpeedSensorPage::refresh(Setup &)
 
 bool SpeedSensorPage::validate()
 {
-    if (!forms::reportFailure(m_host, *m_binder))
+    if (!m_binder->mayLeave())
         return false;
     updateOverspeedCaption();
     return true;

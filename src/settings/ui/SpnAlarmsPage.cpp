@@ -92,8 +92,7 @@ void SpnAlarmsPage::buildForm()
     connect(f.importFile, &QPushButton::clicked, this, &SpnAlarmsPage::importAlarms);
     connect(f.exportFile, &QPushButton::clicked, this, &SpnAlarmsPage::exportAlarms);
     m_items = new pagekit::ItemBinder(
-        m_host.state(), f.list, [](const setup::Setup &s, int n) { return s.spnAlarms().contains(n); }, {},
-        this);
+        m_host, f.list, [](const setup::Setup &s, int n) { return s.spnAlarms().contains(n); }, {}, this);
     // Remove takes the alarm on view; with none on view it is disabled.
     m_items->control(f.remove, {}).enabledWhen([](const setup::Setup &, int) { return true; });
     connect(f.list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *row) {

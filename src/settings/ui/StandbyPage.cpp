@@ -19,8 +19,7 @@
 namespace settings::ui {
 
 StandbyPage::StandbyPage(pagekit::PageHost &host)
-    : m_host(host), m_widget(std::make_unique<QWidget>()),
-      m_binder(std::make_unique<pagekit::Binder>(host.state()))
+    : m_host(host), m_widget(std::make_unique<QWidget>()), m_binder(std::make_unique<pagekit::Binder>(host))
 {
     build();
     bindControls();
@@ -106,7 +105,7 @@ common::Status StandbyPage::refresh(setup::Setup &project)
 
 bool StandbyPage::validate()
 {
-    return forms::reportFailure(m_host, *m_binder);
+    return m_binder->mayLeave();
 }
 
 } // namespace settings::ui

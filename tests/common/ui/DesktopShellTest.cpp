@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // Records what would have been opened; opens nothing.
@@ -25,10 +27,11 @@ public:
     FakeShell() { common::ui::setDesktopShell(this); }
     ~FakeShell() override { common::ui::setDesktopShell(nullptr); }
 
-    bool openUrl(const QUrl &url) override
+    void openUrl(const QUrl &url, std::function<void(bool)> ended) override
     {
         opened << url;
-        return openSucceeds;
+        if (ended)
+            ended(openSucceeds);
     }
     QString chooseFolder(QWidget *, const QString &title, const QString &initialFolder) override
     {
@@ -54,27 +57,111 @@ void clearStore()
     store.clear();
 }
 
+// The outcome of opening the web site, waited for on the event loop.
+common::Status openWebSiteAndWait()
+{
+    std::optional<common::Status> ended;
+    common::ui::openWebSite([&ended](const common::Status &status) { ended = status; });
+    // A bound that only means "hangs".
+    if (!QTest::qWaitFor([&ended] { return ended.has_value(); }, 30000))
+        return common::Status::fail("the opening never ended");
+    return *ended;
+}
+
 } // namespace
 
 TEST(DesktopShell, WebSiteOpensTheSettingOrTheBuiltInAddress)
 {
     clearStore();
     FakeShell shell;
-    EXPECT_TRUE(common::ui::openWebSite());
+    EXPECT_TRUE(openWebSiteAndWait());
     common::registry::setRegValue("WebSite", "https://example.org/service");
-    EXPECT_TRUE(common::ui::openWebSite());
+    EXPECT_TRUE(openWebSiteAndWait());
     common::registry::setRegValue("WebSite", "file:///bin/sh");
-    EXPECT_TRUE(common::ui::openWebSite());
+    EXPECT_TRUE(openWebSiteAndWait());
     clearStore();
     EXPECT_EQ(shell.opened, (QList<QUrl>{common::builtInWebSite(), QUrl("https://example.org/service"),
                                          common::builtInWebSite()}));
     // Without a web browser the reason names the address.
     shell.openSucceeds = false;
-    const common::Status noBrowser = common::ui::openWebSite();
+    const common::Status noBrowser = openWebSiteAndWait();
     EXPECT_FALSE(noBrowser);
     EXPECT_TRUE(noBrowser.error().contains("web browser")) << noBrowser.error().toStdString();
     EXPECT_TRUE(noBrowser.error().contains(common::builtInWebSite().toString()))
         << noBrowser.error().toStdString();
+}
+
+namespace {
+
+// An opener in the test's folder that prints a screenful, as xdg-open does
+// on a desktop without a web browser, and exits with the code.
+QString fakeOpener(int exitCode)
+{
+    const QString path = testenv::makeTempDir() + "/xdg-open";
+    const QByteArray script = "#!/bin/sh\n"
+                              "for i in $(seq 40); do echo \"xdg-open: output line $i\"; "
+                              "echo \"xdg-open: error line $i\" >&2; done\n"
+                              "exit " +
+                              QByteArray::number(exitCode) + "\n";
+    if (!testenv::writeAll(path, script) ||
+        !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QString();
+    return path;
+}
+
+// The desktop's real shell with another opener, for as long as it lives.
+class OpenerShell {
+public:
+    explicit OpenerShell(const QString &opener) : m_shell(opener) { common::ui::setDesktopShell(&m_shell); }
+    ~OpenerShell() { common::ui::setDesktopShell(nullptr); }
+    OpenerShell(const OpenerShell &) = delete;
+    OpenerShell &operator=(const OpenerShell &) = delete;
+
+private:
+    common::ui::SystemShell m_shell;
+};
+
+} // namespace
+
+// An opener that started has shown nothing yet: its exit code says whether
+// a program took the address. One that fails is told in one message with
+// the address and what the user can do, and never with its own output.
+TEST(SystemShell, AnOpenerThatFailsIsToldWithTheAddress)
+{
+    clearStore();
+    QStringList messages;
+    common::messages::setMessageBoxPresenter([&messages](const QString &text, std::uint32_t) {
+        messages << text;
+        return int(common::messages::Ok);
+    });
+    {
+        OpenerShell shell(fakeOpener(3));
+        const common::Status site = openWebSiteAndWait();
+        EXPECT_FALSE(site) << "an opener that exited with code 3 counted as a success";
+        EXPECT_TRUE(site.error().contains(common::builtInWebSite().toString())) << site.error().toStdString();
+        EXPECT_TRUE(site.error().contains("Open that address in a web browser"))
+            << site.error().toStdString();
+        EXPECT_FALSE(site.error().contains("line")) << site.error().toStdString();
+
+        // A link of the help leading out of it.
+        common::ui::openAddress(QUrl("https://example.org/parvel"));
+        EXPECT_TRUE(messages.isEmpty()) << "told before the opener ended";
+        ASSERT_TRUE(QTest::qWaitFor([&messages] { return !messages.isEmpty(); }, 30000));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("https://example.org/parvel")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("Open the address yourself")) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains("line")) << messages[0].toStdString();
+    }
+    {
+        OpenerShell shell(fakeOpener(0));
+        EXPECT_TRUE(openWebSiteAndWait());
+    }
+    {
+        OpenerShell shell(testenv::makeTempDir() + "/no-opener");
+        EXPECT_FALSE(openWebSiteAndWait()) << "an opener that is not installed";
+    }
+    EXPECT_EQ(messages.size(), 1);
+    common::messages::setMessageBoxPresenter({});
 }
 
 TEST(DesktopShell, HelpOpensOnlyAnExistingFileOfTheProgramsFolder)

@@ -15,6 +15,7 @@
 #include "common/ui/StateIcons.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
+#include "setup/MemberTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +34,11 @@ using namespace inputs;
 using inputs::ui::AnalogInputPage;
 
 namespace {
+
+int rangeMessageOf(setup::AnalogInputMember member)
+{
+    return setup::describe(member).rangeMessage;
+}
 
 class AnalogPage : public PageFixture<AnalogInputPage> {
 protected:
@@ -104,6 +111,25 @@ TEST_F(AnalogPage, TypedLimitsAreStoredInTenthsHalvesToEven)
     EXPECT_EQ(input(3).Limit(1), 105);
     type(form().sensorMax, "250.5");
     EXPECT_EQ(input(3).SensorMax(), 2505);
+}
+
+// The locale's separator (a point here) is the one decimal mark: the
+// other one, or a mark in a whole-seconds box, is refused with a word, and
+// the digits after it do not run together with those before.
+TEST_F(AnalogPage, ASeparatorTheBoxCannotTakeIsRefusedWithAWordAndNoDigitsJoin)
+{
+    activate(3);
+    ASSERT_EQ(QLocale().decimalPoint(), ".");
+    type(form().sensorMax, "12,5");
+    EXPECT_EQ(form().sensorMax->text(), "12");
+    EXPECT_EQ(input(3).SensorMax(), 120) << "not 125";
+    EXPECT_EQ(host.statusTexts.last(), form().sensorMax->takesText());
+    choose(form().action, Warning);
+    ASSERT_TRUE(form().alarmDelay->isEnabled());
+    type(form().alarmDelay, "7.5");
+    EXPECT_EQ(form().alarmDelay->text(), "7");
+    EXPECT_EQ(input(3).AlarmDelay(), 7) << "not 75";
+    EXPECT_EQ(host.statusTexts.last(), "This box takes whole numbers only.");
 }
 
 TEST_F(AnalogPage, J1939LimitsCountFromTheSignalsOffset)
@@ -190,7 +216,7 @@ TEST_F(AnalogPage, ATypedTextOutsideTheRangeKeepsTheValueBeforeTheEditAndThePage
     EXPECT_TRUE(form().sensorMax->isMarked());
     EXPECT_EQ(host.statusTexts.last(), "Sensor Range Max must be between Sensor Range Min (0.0) and 3275!");
     EXPECT_FALSE(page->validate()) << "the box shows what the input does not hold";
-    EXPECT_EQ(messageIds(), QList<int>{kSensorMaxRangeText});
+    EXPECT_EQ(messageIds(), QList<int>{rangeMessageOf(setup::AnalogInputMember::SensorMax)});
     EXPECT_TRUE(form().sensorMax->hasFocus());
 
     // The limits of a terminal input lie within its sensor range.
@@ -320,8 +346,9 @@ TEST_F(AnalogPage, RpmPointsOutOfOrderKeepTheRowOnView)
 {
     activate(3);
     choose(form().action, RpmDependentAlarm);
-    form().setpointRpm[0]->setValue(1300);
-    form().setpointRpm[1]->setValue(1200);
+    type(form().setpointRpm[0], "1300");
+    type(form().setpointRpm[1], "1200");
+    host.messages.clear();
     select(5);
     EXPECT_EQ(messageIds(), QList<int>{kRpmPointsOrderMessage});
     EXPECT_EQ(host.messages.first().args.first(), "1300");
@@ -331,7 +358,7 @@ TEST_F(AnalogPage, RpmPointsOutOfOrderKeepTheRowOnView)
     EXPECT_FALSE(page->dragMayStart());
     EXPECT_EQ(host.messages.size(), 2);
 
-    form().setpointRpm[1]->setValue(1300);
+    type(form().setpointRpm[1], "1300");
     EXPECT_TRUE(page->validate());
     select(5);
     EXPECT_EQ(list()->selectedChannel(), 5);
@@ -342,8 +369,8 @@ TEST_F(AnalogPage, AfterARefusedClickTheEditsGoToTheInputOnView)
     page->widget()->show();
     activate(3);
     choose(form().action, RpmDependentAlarm);
-    form().setpointRpm[0]->setValue(1300);
-    form().setpointRpm[1]->setValue(1200);
+    type(form().setpointRpm[0], "1300");
+    type(form().setpointRpm[1], "1200");
     host.messages.clear();
     pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(5)), 2);
     EXPECT_EQ(messageIds(), QList<int>{kRpmPointsOrderMessage});
@@ -372,7 +399,7 @@ TEST_F(AnalogPage, ALimitOutsideTheSensorRangeKeepsTheInputOnView)
     ASSERT_EQ(input(3).SensorMax(), 50);
     host.messages.clear();
     pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(5)), 2);
-    ASSERT_EQ(messageIds(), QList<int>{kLimitRangeText});
+    ASSERT_EQ(messageIds(), QList<int>{rangeMessageOf(setup::AnalogInputMember::Limit)});
     EXPECT_EQ(host.messages.first().args, (QStringList{"0.0", "5.0"}));
     EXPECT_EQ(list()->selectedChannel(), 3);
     EXPECT_FALSE(page->validate()) << "nor may the page be left";
@@ -390,7 +417,7 @@ TEST_F(AnalogPage, AnInvertedSensorRangeKeepsTheInputOnView)
     pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(4)), 2);
     host.messages.clear();
     pagetest::clickRow(list(), list()->indexOfTopLevelItem(list()->row(6)), 2);
-    ASSERT_EQ(messageIds(), QList<int>{kSensorMinRangeText});
+    ASSERT_EQ(messageIds(), QList<int>{rangeMessageOf(setup::AnalogInputMember::SensorMin)});
     EXPECT_EQ(host.messages.first().args, QStringList{"10.0"});
     EXPECT_EQ(list()->selectedChannel(), 4);
 }

@@ -3,6 +3,7 @@
 // zoom window, and the Additional RUN detection list; with screenshots.
 #include "PageFixture.h"
 
+#include "inputs/AnalogInputRules.h"
 #include "inputs/InputCodes.h"
 #include "inputs/InputTypeChange.h"
 #include "inputs/RpmSetpoints.h"
@@ -19,8 +20,10 @@
 
 #include "ListClicks.h"
 #include "common/Catalogue.h"
+#include "common/Messages.h"
 #include "common/SignalMap.h"
 #include "pagekit/NumberBox.h"
+#include "setup/MemberTable.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -183,6 +186,39 @@ TEST_F(EngineBusAnalogPage, AnotherUnitKeepsTimeoutAndIdsAndShowsItsRange)
     EXPECT_EQ(form().signal->currentIndex(), 0);
     EXPECT_EQ(form().engineBusUnits->currentText(), "F");
     EXPECT_EQ(form().sensorMax->value(), 3155.0);
+}
+
+TEST_F(EngineBusAnalogPage, LimitsAreHeldToTheSignalsRange)
+{
+    activate(12);
+    form().signal->setCurrentIndex(0);
+    choose(form().action, Warning);
+    pagekit::NumberBox *warning = form().limit[1];
+    const int limitRange = setup::describe(setup::AnalogInputMember::Limit).rangeMessage;
+    ASSERT_TRUE(warning->isEnabled());
+    const qint32 held = input(12).Limit(1);
+    const QString range = common::messages::getMessageTextArgs(limitRange, {"-273.0", "1735.0"});
+    warning->setFocus();
+    type(warning, "2000");
+    EXPECT_EQ(input(12).Limit(1), held) << "above the signal's 1735";
+    ASSERT_FALSE(host.statusTexts.isEmpty());
+    EXPECT_EQ(host.statusTexts.last(), range);
+    EXPECT_FALSE(page->validate()) << "the page is not left";
+    EXPECT_EQ(messageIds().last(), limitRange);
+    EXPECT_EQ(host.messages.last().args, (QStringList{"-273.0", "1735.0"}));
+    type(warning, "300");
+    EXPECT_EQ(input(12).Limit(1), 5730) << "300 counted from the offset of -273";
+    EXPECT_TRUE(host.statusTexts.last().isEmpty());
+    EXPECT_TRUE(page->validate());
+
+    // A limit outside the signal's range from a project file keeps the page as well.
+    ASSERT_TRUE(input(12).SetLimit(1, 30000));
+    ASSERT_TRUE(page->showSetup(project()));
+    select(12);
+    EXPECT_EQ(page->list()->selectedChannel(), 12);
+    host.messages.clear();
+    EXPECT_FALSE(page->validate());
+    EXPECT_EQ(messageIds(), QList<int>{limitRange});
 }
 
 // One choice, one warning (the units list's first selection stores nothing

@@ -2,7 +2,8 @@
 
 // A transfer reporter for runs called straight from a test, on its own
 // thread: it records steps, lines and messages, answers password prompts
-// from a list and asks for a cancel once a given number of words moved.
+// from a list and asks for a cancel once a given number of words moved or
+// where the test says.
 
 #include "link/TransferRun.h"
 #include "link/TransferTranscript.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 class FakeTransferReporter : public unitlink::TransferReporter {
@@ -26,6 +28,8 @@ public:
     {
         steps.append({step, state, reason});
         last[step] = state;
+        if (onStep)
+            onStep(step, state);
     }
     void appendLine(const QString &line) override { transcript.append(line); }
     void completeLine(const QString &tail) override { transcript.completeLast(tail); }
@@ -73,4 +77,7 @@ public:
     QList<bool> touchPrompt;
     int cancelAfterWords = -1;
     std::atomic<bool> cancel{false};
+    // Called on every step shown, on the run's thread: a test changes the
+    // unit or asks for a cancel at a given point of the run.
+    std::function<void(int step, unitlink::StepState state)> onStep;
 };

@@ -70,3 +70,12 @@ QList<unitsim::Request> SimulatedUnitTest::requestsOf(int function) const
             result << r;
     return result;
 }
+
+int SimulatedUnitTest::lastRequestIndex(const std::function<bool(const unitsim::Request &)> &matches) const
+{
+    const auto requests = sim->unit().requests();
+    for (int i = int(requests.size()) - 1; i >= 0; --i)
+        if (matches(requests[i]))
+            return i;
+    return -1;
+}

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class SimulatedUnitTest : public ::testing::Test {
@@ -26,6 +27,10 @@ protected:
     void setFaults(const std::function<void(unitsim::Faults &)> &change);
     // Addresses and counts of the Modbus requests of one function.
     QList<unitsim::Request> requestsOf(int function) const;
+    // Where the last request that matches stands among those the unit
+    // received (from 0, as Faults::unheardFrom counts them on a unit
+    // without faults); -1 when none matches.
+    int lastRequestIndex(const std::function<bool(const unitsim::Request &)> &matches) const;
 
     std::unique_ptr<unitsim::SimulatedUnit> sim;
     std::unique_ptr<unitlink::ScopedLinkRoutineHooks> hooks;

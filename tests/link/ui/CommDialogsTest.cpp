@@ -33,7 +33,7 @@ public:
         openable.insert("/dev/ttyS0");
     }
     QList<unitlink::SerialPortEntry> availablePorts() const override { return ports; }
-    bool canOpen(const QString &device) const override { return openable.contains(device); }
+    bool isUsable(const QString &device) const override { return openable.contains(device); }
 
     QList<unitlink::SerialPortEntry> ports;
     QSet<QString> openable;

@@ -118,6 +118,24 @@ TEST_F(LogDownloads, AUnitThatFallsMuteLeavesTheRemainingSectionsEmpty)
     EXPECT_GE(clock.elapsed(), 3 * kTestSilenceMs) << "each section ends only after the silence";
 }
 
+// The port vanishes once the information was sent: the text does not call
+// the download completed, and the sections it never got say so instead of
+// standing empty, as a log without events would.
+TEST_F(LogDownloads, APortThatVanishesCutsTheDownloadAndTheTextSaysSo)
+{
+    unit().setLogTexts({"info", "counters", "log"});
+    setFaults([](unitsim::Faults &f) { f.vanishAfterRequests = 1; });
+    const QString text = download();
+    ASSERT_FALSE(text.isEmpty()) << "the download ends";
+    const QStringList lines = text.split("\r\n");
+    EXPECT_TRUE(lines.last().startsWith("Receive log cut off ")) << lines.last().toStdString();
+    EXPECT_EQ(lines.at(lines.size() - 2), QString(lines.last().size(), '='));
+    const QString notReceived = "[Not received: the connection to the Control Unit was lost.]";
+    EXPECT_TRUE(text.contains("-----------\r\n\r\ninfo\r\n\r\nCounters\r\n--------\r\n\r\n" + notReceived +
+                              "\r\n\r\nLog\r\n---\r\n\r\n" + notReceived + "\r\n\r\n="))
+        << text.toStdString();
+}
+
 TEST_F(LogDownloads, APortThatCannotBeOpenedIsAReasonNotAHang)
 {
     common::registry::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
@@ -214,10 +232,11 @@ TEST_F(LogDownloads, APortThatCannotBeOpenedLeavesTheWindowUsable)
 
 class RecordingShell : public common::ui::DesktopShell {
 public:
-    bool openUrl(const QUrl &url) override
+    void openUrl(const QUrl &url, std::function<void(bool)> ended) override
     {
         opened << url;
-        return opens;
+        if (ended)
+            ended(opens);
     }
     QString chooseFolder(QWidget *, const QString &, const QString &) override { return QString(); }
     QString chooseFileToSave(QWidget *, const QString &, const QString &, const QString &suggested) override

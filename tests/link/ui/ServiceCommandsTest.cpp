@@ -9,6 +9,7 @@
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
 #include "link/ServiceCode.h"
+#include "link/UnitConstants.h"
 #include "link/UnitMemoryMap.h"
 #include "link/ui/CountersDialog.h"
 #include "link/ui/ServiceCommands.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -58,6 +61,35 @@ protected:
     }
     bool logDeleted() { return unit().logTexts().log.isEmpty(); }
     bool countersReset() { return unit().word(1536) == 0; }
+    // A unit as SetUp makes it, on a new line.
+    void freshUnit()
+    {
+        restart({});
+        unit().setLogTexts({"info", "counters", "some events"});
+        unit().setWord(1536, 77);
+    }
+    // Where the last request that matches stands among the requests a
+    // fresh unit receives while the action runs; the unit is fresh again
+    // afterwards and the messages forgotten.
+    int requestIndex(const std::function<void()> &action,
+                     const std::function<bool(const unitsim::Request &)> &matches)
+    {
+        freshUnit();
+        action();
+        const int index = lastRequestIndex(matches);
+        freshUnit();
+        host.page.messages.clear();
+        fixedTexts.clear();
+        return index;
+    }
+    // Every message shown, through the host or straight, as the user reads it.
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const auto &m : host.page.messages)
+            texts << common::messages::getMessageTextArgs(m.id, m.args);
+        return texts + fixedTexts;
+    }
 
     FakeCommandHost host;
     QStringList passwordCaptions;
@@ -102,6 +134,95 @@ TEST_F(ServiceCommands, AUnitThatDoesNotCarryOutTheCommandIsReportedByItsState)
         EXPECT_EQ(host.shownIds(), c.ids);
         EXPECT_FALSE(logDeleted());
     }
+}
+
+bool isRelease(const unitsim::Request &r)
+{
+    return r.function == 6 && r.address == unitlink::kHandshakeWord;
+}
+
+// The release of word 0 is asked again when the unit does not hear it, and
+// a change is a success only once the unit is locked again: when the line
+// is gone before the release, the unit may still be unlocked, and the
+// message says so.
+TEST_F(ServiceCommands, AChangeIsASuccessOnlyOnceTheUnitIsLockedAgain)
+{
+    const struct {
+        const char *name;
+        std::function<void()> run;
+        std::function<bool()> done;
+        QString success;
+        const char *changed;
+    } commands[] = {
+        {"delete log", [&] { unitlink::ui::deleteUnitLog(host, hooks()); }, [&] { return logDeleted(); },
+         common::messages::getMessageText(117), "The Log was deleted"},
+        {"reset counters", [&] { unitlink::ui::resetUnitCounters(host, hooks()); },
+         [&] { return countersReset(); }, common::messages::getMessageText(120), "The Counters were reset"},
+        {"engine hours",
+         [&] {
+             unitlink::ui::CountersDialog dialog;
+             dialog.show();
+             dialog.hoursBox()->setValue(4321);
+             QTest::mouseClick(dialog.findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+         },
+         [&] { return unit().word(1547) == 4321; }, common::messages::getMessageText(477),
+         "The Engine Hours were set"},
+    };
+    const std::uint16_t unlock = unitlink::unitConstants().unlockValue;
+    for (const auto &c : commands) {
+        const int release = requestIndex(c.run, isRelease);
+        ASSERT_GE(release, 0) << c.name;
+        for (const bool lineGone : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (lineGone ? ", line gone before the release" : ", first release unheard"));
+            freshUnit();
+            host.page.messages.clear();
+            fixedTexts.clear();
+            setFaults([&](unitsim::Faults &f) {
+                if (lineGone)
+                    f.vanishAfterRequests = release;
+                else
+                    f.unheardFrom = release;
+            });
+            c.run();
+            EXPECT_TRUE(c.done());
+            if (!lineGone) {
+                EXPECT_EQ(shownTexts(), QStringList({c.success}));
+                EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0) << "asked again, the unit heard it";
+            } else {
+                EXPECT_EQ(shownTexts(),
+                          QStringList({common::messages::getMessageText(
+                              unitlink::lockmessages::kChangedButUnlocked, QString::fromLatin1(c.changed))}));
+                EXPECT_EQ(unit().word(unitlink::kHandshakeWord), unlock);
+            }
+        }
+    }
+}
+
+// A command the unit did not carry out names the engine as running only
+// when the unit said so; a reply to the engine-state question that did not
+// come is a unit that could not be detected.
+TEST_F(ServiceCommands, ALostEngineStateReplyIsNotARunningEngine)
+{
+    const auto isEngineState = [](const unitsim::Request &r) {
+        return r.function == 4 && r.address == 2 * unitlink::EngineState;
+    };
+    const auto keepByte = [](unitsim::Faults &f) { f.keepCommandByte = true; };
+    const int engineState = requestIndex(
+        [&] {
+            setFaults(keepByte);
+            unitlink::ui::deleteUnitLog(host, hooks());
+        },
+        isEngineState);
+    ASSERT_GE(engineState, 0);
+    unit().setEngineState(0);
+    setFaults([&](unitsim::Faults &f) {
+        keepByte(f);
+        f.unheardFrom = engineState;
+    });
+    unitlink::ui::deleteUnitLog(host, hooks());
+    EXPECT_EQ(host.shownIds(), QList<int>({118}));
+    EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
 }
 
 TEST_F(ServiceCommands, NoUnitShows140BeforeAnyPasswordIsAsked)

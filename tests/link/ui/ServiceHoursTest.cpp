@@ -7,6 +7,7 @@
 #include "TestEnvironment.h"
 #include "common/Messages.h"
 #include "link/ServiceBlock.h"
+#include "link/UnitConstants.h"
 #include "link/UnitMemoryMap.h"
 #include "link/ui/ServiceHoursDialog.h"
 #include "pagekit/NumberBox.h"
@@ -171,6 +172,52 @@ TEST_F(ServiceHours, ARefusedUnlockKeepsTheDialogOpenAndReleasesWordZero)
     EXPECT_EQ(dialog.rowNumber(0)->value(), 50000.0) << "the edited values stay";
     EXPECT_EQ(recordBytes(0), before);
     EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0);
+}
+
+// The release of word 0 is asked again when the unit does not hear it; a
+// block written when the line is gone before the release is no success:
+// the message says the unit may still be unlocked, and the dialog stays
+// open so that OK can lock it.
+TEST_F(ServiceHours, AWriteIsASuccessOnlyOnceTheUnitIsLockedAgain)
+{
+    const auto writeRow0 = [this] {
+        putFourRecords();
+        unitlink::ui::ServiceHoursDialog dialog;
+        dialog.init(project);
+        dialog.show();
+        QTest::mouseClick(dialog.rowCheck(0), Qt::LeftButton);
+        dialog.rowNumber(0)->setValue(50000);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        return dialog.isVisible();
+    };
+    writeRow0();
+    const int release = lastRequestIndex(
+        [](const unitsim::Request &r) { return r.function == 6 && r.address == unitlink::kHandshakeWord; });
+    ASSERT_GE(release, 0);
+    for (const bool lineGone : {false, true}) {
+        SCOPED_TRACE(lineGone ? "line gone before the release" : "first release unheard");
+        restart({});
+        shown.clear();
+        setFaults([&](unitsim::Faults &f) {
+            if (lineGone)
+                f.vanishAfterRequests = release;
+            else
+                f.unheardFrom = release;
+        });
+        const bool stillOpen = writeRow0();
+        EXPECT_EQ(std::uint8_t(recordBytes(0)[39]), 5) << "the block was written";
+        if (!lineGone) {
+            EXPECT_EQ(shown, QStringList({"Settings changed"}));
+            EXPECT_FALSE(stillOpen);
+            EXPECT_EQ(unit().word(unitlink::kHandshakeWord), 0) << "asked again, the unit heard it";
+        } else {
+            EXPECT_EQ(shown,
+                      QStringList({common::messages::getMessageText(
+                          unitlink::lockmessages::kChangedButUnlocked, "The service hours were changed")}));
+            EXPECT_TRUE(stillOpen);
+            EXPECT_EQ(unit().word(unitlink::kHandshakeWord), unitlink::unitConstants().unlockValue);
+        }
+    }
 }
 
 TEST_F(ServiceHours, ABlockThatWasNotReadIsNeverWritten)

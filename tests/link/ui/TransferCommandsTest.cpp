@@ -182,14 +182,16 @@ TEST_F(TransferCommands, EveryFaultOfTheUnitEndsATransmitClearly)
         const char *name;
         std::function<void(unitsim::Faults &)> fault;
         int engineState;
-        int message;    // 140 shown by the command; 114, 403 or another by the dialog; 0 none
-        int failedStep; // -1: the transmit succeeds
+        int message;         // 140 shown by the command; 114, 403 or another by the dialog; 0 none
+        int failedStep;      // -1: the transmit succeeds
+        int lockMessage = 0; // shown after the message: the unit may still be unlocked
     } cases[] = {
         {"silent", [](unitsim::Faults &f) { f.silent = true; }, 0, 140, -1},
         {"every request unheard", [](unitsim::Faults &f) { f.dropRate = 1.0; }, 0, 140, -1},
         {"every reply damaged", [](unitsim::Faults &f) { f.corruptRate = 1.0; }, 0, 140, -1},
+        // Gone after the unit took the unlock value: nothing can lock it again.
         {"port vanishes during the write", [](unitsim::Faults &f) { f.vanishAfterRequests = 12; }, 0,
-         unitlink::transfermessages::kPartlyWritten, 2},
+         unitlink::transfermessages::kPartlyWritten, 2, unitlink::transfermessages::kMayBeUnlocked},
         {"a word drifts", [](unitsim::Faults &f) { f.driftingWord = 100; }, 0, 403, 3},
         {"unlock refused", [](unitsim::Faults &f) { f.refuseUnlock = true; }, 0, 0, 1},
         {"engine running", [](unitsim::Faults &) {}, 2, 114, 1},
@@ -215,7 +217,11 @@ TEST_F(TransferCommands, EveryFaultOfTheUnitEndsATransmitClearly)
             EXPECT_TRUE(steps.isEmpty());
         } else {
             EXPECT_TRUE(host.page.messages.isEmpty());
-            EXPECT_EQ(boxes, c.message ? QStringList{textOf(c.message)} : QStringList());
+            QStringList expected;
+            for (const int id : {c.message, c.lockMessage})
+                if (id)
+                    expected << textOf(id);
+            EXPECT_EQ(boxes, expected);
             EXPECT_EQ(failedStep(), c.failedStep);
             if (c.failedStep >= 0 && c.message == 0) {
                 EXPECT_FALSE(reasons[c.failedStep].isEmpty());
@@ -295,6 +301,22 @@ TEST_F(TransferCommands, APortThatIsNoTerminalGetsTheLinksReasonBesideMessage140
             << shown.toStdString();
         EXPECT_EQ(host.page.statusTexts.last(), statusOf(224));
     }
+}
+
+// SPN alarms need firmware 6.53: a setup using them is not written into an
+// older unit, and the message says why.
+TEST_F(TransferCommands, ASetupTheUnitsFirmwareCannotHoldIsRefusedWithItsReason)
+{
+    unit().setFirmware(6, 52);
+    ASSERT_TRUE(host.state().setup().spnAlarms().item(1)->SetInUse(true));
+    EXPECT_FALSE(unitlink::ui::transmitViaComm(host, false, hooks()));
+    EXPECT_TRUE(steps.isEmpty()) << "no dialog";
+    EXPECT_TRUE(requestsOf(16).isEmpty() && requestsOf(6).isEmpty()) << "nothing written";
+    ASSERT_EQ(host.page.messages.size(), 1);
+    EXPECT_EQ(host.page.messages[0].id, 9384);
+    ASSERT_EQ(host.page.messages[0].args.size(), 1);
+    EXPECT_TRUE(host.page.messages[0].args[0].contains("SPN alarms"))
+        << host.page.messages[0].args[0].toStdString();
 }
 
 TEST_F(TransferCommands, TheCataloguesStopTimeOverrideIsHeldTo30To254)

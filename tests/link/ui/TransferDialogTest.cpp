@@ -136,6 +136,45 @@ TEST_F(TransferWindow, ACancelWhileWritingStopsBetweenTwoRequestsAndSaysWhatTheU
     EXPECT_FALSE(dialog.touchPromptShown());
 }
 
+// Next service 0 is an interval the unit has switched off, not a running
+// value to keep: a setup that enables it writes its own next service, and
+// the summary names the interval. A running value stays the unit's.
+TEST_F(TransferWindow, ATransmitEnablesAServiceIntervalTheUnitHeldSwitchedOffAndSaysSo)
+{
+    unit().setFirmware(6, 53);
+    // Byte 39 of a record is the low byte of its word 19; bytes 40-41 its word 20.
+    const auto recordWord = [](int record, int word) { return (3584 + 44 * record) / 2 + word; };
+    const auto nextServiceOf = [&](int record) {
+        return (unit().word(recordWord(record, 19)) & 0xFF) * 10000 + unit().word(recordWord(record, 20));
+    };
+    const auto setNextService = [&](int record, int next) {
+        const int high = recordWord(record, 19);
+        unit().setWords(
+            high, {std::uint16_t((unit().word(high) & 0xFF00) | next / 10000), std::uint16_t(next % 10000)});
+    };
+    setNextService(1, 0);
+    setNextService(2, 31234);
+    setup::Setup project;
+    auto service = project.serviceSettings();
+    for (const int i : {1, 2})
+        ASSERT_TRUE(service.SetEnabled(i, true));
+    ASSERT_TRUE(service.SetText(1, "Oil change"));
+    ASSERT_TRUE(service.SetNextServiceAt(1, 750));
+    ASSERT_TRUE(service.SetNextServiceAt(2, 900));
+    ASSERT_TRUE(project.setTargetFirmware("6.53"));
+    TransferDialog dialog(nullptr, hooks());
+    dialog.setCommType(TransferDialog::Transmit);
+    dialog.setSkvObject(&project);
+    ASSERT_TRUE(runToEnd(dialog));
+    ASSERT_TRUE(dialog.success());
+    EXPECT_EQ(nextServiceOf(1), 750) << "the setup's own value";
+    EXPECT_EQ(nextServiceOf(2), 31234) << "the unit's running value";
+    const QStringList lines = dialog.transcriptText().split("\r\n");
+    EXPECT_EQ(lines.filter("Service ").join('|'),
+              "Service 1 (Oil change) was disabled in the Control Unit: enabled, next service at 750 hours");
+    EXPECT_TRUE(shown.isEmpty());
+}
+
 TEST_F(TransferWindow, AStepPictureShowsItsStateAgainAfterBeingCovered)
 {
     unitlink::ui::StepPicture blank;

@@ -3,6 +3,7 @@
 
 #include "EnginePagesFixture.h"
 
+#include "common/Messages.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
 #include "settings/SpeedSensorRules.h"
@@ -115,22 +116,39 @@ TEST_F(SpeedSensorPageTest, ReadyToTakeLoadAboveTheNominalSpeedFails)
     EXPECT_TRUE(f.ready->hasFocus());
 }
 
-TEST_F(SpeedSensorPageTest, TheOverspeedPercentageFollowsTheStoredSpeedsWhileABoxHoldsARefusedValue)
+TEST_F(SpeedSensorPageTest, TheOverspeedPercentageFollowsTheSpeedsOnViewAlsoWhileABoxHoldsARefusedValue)
 {
     QWidget *window = speed->widget();
     window->show();
     QApplication::setActiveWindow(window);
     const settings::ui::SpeedSensorPageForm &f = speed->form();
-    typeInto(f.nominal, "99");
-    ASSERT_TRUE(f.nominal->isMarked());
-    EXPECT_EQ(project().speedSensorSettings().NominalSpeed(), 1500);
     typeInto(f.overspeed, "1800");
-    EXPECT_EQ(project().speedSensorSettings().Overspeed(), 1800);
     EXPECT_EQ(f.overspeedCaption->text(), "RPM (20.0%) after");
     QTest::keyClick(f.overspeed, Qt::Key_Tab); // the edit ends
     typeInto(f.overspeed, "9000");
+    ASSERT_TRUE(f.overspeed->isMarked());
     EXPECT_EQ(project().speedSensorSettings().Overspeed(), 1800) << "the value before the edit";
-    EXPECT_EQ(f.overspeedCaption->text(), "RPM (20.0%) after");
+    EXPECT_EQ(f.overspeedCaption->text(), "RPM (500.0%) after")
+        << "not the 20 % of a speed no longer on view";
+    f.overspeed->selectAll();
+    QTest::keyClick(f.overspeed, Qt::Key_Backspace);
+    EXPECT_EQ(f.overspeedCaption->text(), "RPM after") << "a blank box has no percentage";
+    QTest::keyClicks(f.overspeed, "1650");
+    EXPECT_EQ(f.overspeedCaption->text(), "RPM (10.0%) after");
+    EXPECT_EQ(project().speedSensorSettings().Overspeed(), 1650);
+}
+
+TEST_F(SpeedSensorPageTest, TheRangeIsNamedOnlyWhileTheTypedSpeedLiesOutsideIt)
+{
+    const settings::ui::SpeedSensorPageForm &f = speed->form();
+    const QString range = common::messages::getMessageText(846, 50, 600);
+    f.runAt->setFocus();
+    f.runAt->selectAll();
+    QTest::keyClicks(f.runAt, "3");
+    EXPECT_EQ(host.statusTexts.last(), range) << "3 lies below 50";
+    QTest::keyClicks(f.runAt, "00");
+    EXPECT_EQ(project().speedSensorSettings().RunDetectedAt(), 300);
+    EXPECT_TRUE(host.statusTexts.last().isEmpty()) << "300 is valid: the range is no longer named";
 }
 
 TEST_F(SpeedSensorPageTest, ChecksRunInTheirOrder)

@@ -87,15 +87,19 @@ TEST_F(TypedIntoStandby, ABlankBoxOrASignAloneIsNoValue)
     }
 }
 
-TEST_F(TypedIntoStandby, PastedTextIsFilteredAsTypedText)
+TEST_F(TypedIntoStandby, APasteTheBoxCannotTakeIsRefusedWholeWithAWord)
 {
+    const QString before = cranking->text();
     QGuiApplication::clipboard()->setText(QStringLiteral("1x2 5"));
+    QTest::keyClick(cranking, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cranking->text(), before) << "no digits of it run together";
+    EXPECT_EQ(project().standbySettings().CrankingTime(), 7);
+    EXPECT_EQ(host.statusTexts.last(), cranking->takesText());
+    QTest::keyClick(cranking, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("125"));
     QTest::keyClick(cranking, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(cranking->text(), "125");
     EXPECT_EQ(project().standbySettings().CrankingTime(), 125);
-    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
-    QTest::keyClick(cranking, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(cranking->text(), "125") << "nothing of it is a number";
 }
 
 TEST_F(StandbyPageTest, APrelubeBoxWithoutARangeMessageShowsItsStoredValueWhenThePageIsLeft)

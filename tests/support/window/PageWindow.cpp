@@ -21,7 +21,7 @@ mainwindow::MainWindowServices quietServices()
     mainwindow::MainWindowServices s = mainwindow::defaultServices();
     s.beep = [] {};
     s.showHelp = [](const QString &) { return common::Status::ok(); };
-    s.openWebSite = [] { return common::Status::ok(); };
+    s.openWebSite = [](const std::function<void(const common::Status &)> &) {};
     s.storeWindowPosition = [](QPoint) {};
     s.storeStartedFrom = [](const QString &) {};
     s.programMode = [] { return 0; };

@@ -33,11 +33,14 @@ const Option kOptions[] = {
     {"command-delay", "Milliseconds the unit takes to carry out a command (default 1000).", "ms"},
     {"select-port", "Point the program's COM<n> at the device and make it the program's port.", "n"},
     {"silent", "Fault: never answer.", nullptr},
-    {"vanish-after", "Fault: the port disappears when <n> requests were served.", "n"},
+    {"vanish-after", "Fault: the port disappears when <n> requests (log requests too) were served.", "n"},
     {"corrupt-rate", "Fault: share of replies (0..1) with a damaged byte.", "rate"},
     {"drop-rate", "Fault: share of requests (0..1) left without reply.", "rate"},
     {"lose-reply", "Fault: the reply to request <n> (from 0, of those carried out) is lost.", "n"},
     {"lose-replies", "Fault: with --lose-reply, this many replies in a row are lost (default 1).", "count"},
+    {"unheard-request", "Fault: request <n> (from 0, of those that reached the unit) is not heard.", "n"},
+    {"unheard-requests",
+     "Fault: with --unheard-request, this many requests in a row are not heard (default 1).", "count"},
     {"drifting-word", "Fault: this word changes after every read or write of it.", "address"},
     {"refuse-unlock", "Fault: the unlock value never reads back.", nullptr},
     {"keep-command-byte", "Fault: commands are never carried out.", nullptr},
@@ -97,6 +100,8 @@ int main(int argc, char **argv)
     faults.dropRate = rate("drop-rate", ok);
     faults.loseRepliesFrom = static_cast<int>(number("lose-reply", -1, 0, 1 << 30, ok));
     faults.loseReplies = static_cast<int>(number("lose-replies", 1, 1, 1 << 30, ok));
+    faults.unheardFrom = static_cast<int>(number("unheard-request", -1, 0, 1 << 30, ok));
+    faults.unheard = static_cast<int>(number("unheard-requests", 1, 1, 1 << 30, ok));
     faults.driftingWord =
         static_cast<int>(number("drifting-word", -1, 0, unitsim::UnitModel::kWords - 1, ok));
     faults.refuseUnlock = parser.isSet(QStringLiteral("refuse-unlock"));
