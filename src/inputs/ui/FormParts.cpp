@@ -4,6 +4,7 @@
 #include "common/ui/NoticePicture.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -79,6 +80,16 @@ void keepEntriesWhole(std::initializer_list<QComboBox *> lists)
         common::ui::fitWidthToEntries(list);
         list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
+}
+
+void keepWidthOfEntries(QComboBox *list, const QStringList &allEntries)
+{
+    // Measured as the list measures itself, on a list holding them all.
+    QComboBox probe;
+    probe.setFont(list->font());
+    probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    probe.addItems(allEntries);
+    list->setMinimumWidth(probe.sizeHint().width());
 }
 
 namespace {

@@ -42,10 +42,14 @@ bool checksPass(pagekit::CommandHost &host, const TransmitCommandHooks &hooks, c
     pagekit::ProgramState &state = host.state();
     if (!host.validateCurrentPage())
         return false;
-    if (speedRelayOutsideLimits(project) != 0) {
+    if (const int relay = speedRelayOutsideLimits(project); relay != 0) {
         const setup::MemberDesc &speed = setup::describe(setup::SpeedRelayMember::Speed);
-        ask(kSpeedRelayRangeMessage, Exclamation | OkOnly | Foreground,
-            {QString::number(setup::lowerLimit(speed)), QString::number(setup::upperLimit(speed))});
+        // The page's own words for the relay, so the user knows which to mend.
+        host.showFixedMessage(QStringLiteral("Speed Relay %1: ").arg(relay) +
+                                  getMessageText(kSpeedRelayRangeMessage,
+                                                 QString::number(setup::lowerLimit(speed)),
+                                                 QString::number(setup::upperLimit(speed))),
+                              Exclamation | OkOnly | Foreground);
         host.selectTab(QStringLiteral("SPEEDRELAYS"));
         return false;
     }

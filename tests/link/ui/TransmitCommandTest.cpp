@@ -177,9 +177,16 @@ TEST_F(TransmitCommand, ASpeedRelayOutsideItsLimitsIsRefused)
     host.state().setExpertMode(true);
     auto relay = project().speedRelays().add(3, QStringLiteral("Speed Relay 3")).value();
     ASSERT_TRUE(relay.SetSpeed(7000)); // as a project file may bring it
+    host.page.fixedMessages.clear();
     run();
-    EXPECT_EQ(ids(), QList<int>({847}));
-    EXPECT_EQ(host.page.messages[0].args, QStringList({"0", "6000"}));
+    EXPECT_TRUE(ids().isEmpty());
+    ASSERT_EQ(host.page.fixedMessages.size(), 1);
+    // Message 847 after the relay's name.
+    EXPECT_EQ(host.page.fixedMessages[0].text,
+              "Speed Relay 3: " +
+                  common::messages::getMessageText(847, QStringLiteral("0"), QStringLiteral("6000")));
+    EXPECT_TRUE(host.page.fixedMessages[0].text.contains("6000"))
+        << qPrintable(host.page.fixedMessages[0].text);
     EXPECT_EQ(host.page.selectedTabs, QStringList({"SPEEDRELAYS"}));
     EXPECT_EQ(transmits, 0);
     ASSERT_TRUE(relay.SetSpeed(6000));
