@@ -79,8 +79,9 @@ int SimulatedUnitTest::replyMs(int shortMs) const
     // A lost reply is known once the unit is through with what came before.
     (void)sim->waitUntilIdle(std::chrono::milliseconds(testenv::kHangMs));
     const unitsim::Faults f = sim->unit().faults();
-    const bool leavesUnanswered =
-        f.silent || f.dropRate > 0 || f.corruptRate > 0 || f.vanishAfterRequests >= 0 || sim->nextReplyLost();
+    // A late reply must come past the time-out it is made to outlast.
+    const bool leavesUnanswered = f.silent || f.dropRate > 0 || f.corruptRate > 0 || f.slowMs > 0 ||
+                                  f.vanishAfterRequests >= 0 || sim->nextReplyLost();
     return leavesUnanswered || !sim->running() ? shortMs : testenv::kHangMs;
 }
 
