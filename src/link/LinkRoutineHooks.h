@@ -25,6 +25,10 @@ struct LinkRoutineHooks {
     // store a written engine-hours setting.
     int commandWaitMs = 3000;
     int storeWaitMs = 500;
+    // How long the unit gets to answer a request on the program's own links
+    // (OptionA; a transfer's link gives it three times as long), asked before
+    // every try (SerialLink::setReplyTimeSource); empty: 240 ms.
+    std::function<int()> replyMs;
 };
 
 // Replaces the hooks in force; the defaults are LinkRoutineHooks{}.
