@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -63,8 +64,12 @@ void expectDisabledLook(const pagekit::NumberBox *box, const pagekit::NumberBox 
         << "a disabled box does not look usable";
 }
 
-TEST_F(TypedNumbersInTheWindow, ABoxOnceMarkedLooksDisabledWhenDisabled)
+// Disabled while it still holds the refused text, or after it was put right.
+class MarkedBoxDisabled : public TypedNumbersInTheWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MarkedBoxDisabled, LooksLikeADisabledBox)
 {
+    const bool putRight = GetParam();
     clickTab("SERVICE");
     const auto *service = dynamic_cast<settings::ui::ServicePage *>(window().pageAt(pagekit::Service));
     ASSERT_NE(service, nullptr);
@@ -72,32 +77,22 @@ TEST_F(TypedNumbersInTheWindow, ABoxOnceMarkedLooksDisabledWhenDisabled)
     const settings::ui::ServicePage::Interval &plain = service->intervals().at(1);
     ASSERT_TRUE(marked.hours->isEnabled());
 
-    // Refused text marks the box; a value in range takes the mark away.
     const QString held = marked.hours->text();
     typeInto(marked.hours, QString::number(marked.hours->maximum() + 1, 'f', 0));
     ASSERT_TRUE(marked.hours->isMarked());
-    typeInto(marked.hours, held);
-    ASSERT_FALSE(marked.hours->isMarked());
+    if (putRight) {
+        typeInto(marked.hours, held);
+        ASSERT_FALSE(marked.hours->isMarked());
+    }
 
     click(marked.enable);
     click(plain.enable);
     expectDisabledLook(marked.hours, plain.hours);
 }
 
-TEST_F(TypedNumbersInTheWindow, ABoxMarkedWhenDisabledLooksDisabled)
-{
-    clickTab("SERVICE");
-    const auto *service = dynamic_cast<settings::ui::ServicePage *>(window().pageAt(pagekit::Service));
-    ASSERT_NE(service, nullptr);
-    const settings::ui::ServicePage::Interval &marked = service->intervals().at(0);
-    const settings::ui::ServicePage::Interval &plain = service->intervals().at(1);
-
-    typeInto(marked.hours, QString::number(marked.hours->maximum() + 1, 'f', 0));
-    ASSERT_TRUE(marked.hours->isMarked());
-    click(marked.enable);
-    click(plain.enable);
-    expectDisabledLook(marked.hours, plain.hours);
-}
+INSTANTIATE_TEST_SUITE_P(Service, MarkedBoxDisabled, ::testing::Bool(), [](const auto &info) {
+    return std::string(info.param ? "PutRight" : "StillRefused");
+});
 
 // The value a box shows as a whole number in its range, so that the
 // setup stays one the page may be left with.
