@@ -228,7 +228,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    app::connectSubsystems();
+    const app::SubsystemJoins joins = app::connectSubsystems();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

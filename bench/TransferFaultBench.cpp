@@ -274,7 +274,7 @@ void transfersOnALossyLine(benchmark::State &state)
         unitlink::LinkRoutineHooks hooks;
         hooks.commandWaitMs = 150;
         hooks.storeWaitMs = 20;
-        const unitlink::ScopedLinkRoutineHooks scoped(std::move(hooks));
+        const common::SeamGuard scoped = unitlink::linkRoutineHooksSeam().install(std::move(hooks));
         for (int seed = 1; seed <= kSeeds; ++seed) {
             for (std::size_t c = 0; c < commands.size(); ++c) {
                 auto sim = startUnit(kDropRate, std::uint32_t(seed));

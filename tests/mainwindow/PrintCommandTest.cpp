@@ -19,8 +19,7 @@ namespace {
 
 class PdfPrinters : public report::ui::PrintPlatform {
 public:
-    PdfPrinters() { report::ui::setPrintPlatform(this); }
-    ~PdfPrinters() override { report::ui::setPrintPlatform(nullptr); }
+    PdfPrinters() : m_installed(report::ui::printPlatformSeam().install(this)) {}
     QStringList printerNames() const override { return names; }
     QString defaultPrinterName() const override { return names.value(0); }
     QPageLayout pageLayout(const QString &) const override
@@ -37,6 +36,9 @@ public:
     QStringList names{"Office"};
     QString pdf = testenv::makeTempDir() + "/printed.pdf";
     QStringList jobs;
+
+private:
+    common::SeamGuard m_installed;
 };
 
 } // namespace

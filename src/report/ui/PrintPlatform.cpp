@@ -57,12 +57,6 @@ public:
     }
 };
 
-PrintPlatform *&installed()
-{
-    static PrintPlatform *platform = nullptr;
-    return platform;
-}
-
 } // namespace
 
 QPageLayout localePageLayout(const QLocale &locale)
@@ -83,12 +77,13 @@ QPageLayout PrintPlatform::paperFor(const QString &printerName) const
 PrintPlatform &printPlatform()
 {
     static SystemPrintPlatform system;
-    return installed() ? *installed() : system;
+    return printPlatformSeam() ? *printPlatformSeam().get() : system;
 }
 
-void setPrintPlatform(PrintPlatform *platform)
+common::Seam<PrintPlatform *> &printPlatformSeam()
 {
-    installed() = platform;
+    static common::Seam<PrintPlatform *> seam;
+    return seam;
 }
 
 } // namespace report::ui

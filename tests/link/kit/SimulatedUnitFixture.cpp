@@ -35,12 +35,12 @@ void SimulatedUnitTest::SetUp()
     };
     h.commandWaitMs = kTestCommandWaitMs;
     h.storeWaitMs = kTestStoreWaitMs;
-    hooks = std::make_unique<unitlink::ScopedLinkRoutineHooks>(std::move(h));
+    hooks = unitlink::linkRoutineHooksSeam().install(std::move(h));
 }
 
 void SimulatedUnitTest::TearDown()
 {
-    hooks.reset();
+    hooks = {};
     sim.reset();
     common::registry::deleteRegValue(QString::fromLatin1(common::registry::names::CommPort));
     common::registry::setCommDevice(1, QString());

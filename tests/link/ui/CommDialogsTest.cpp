@@ -43,15 +43,15 @@ class CommWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
-            shown << text;
-            styles << style;
-            return int(common::messages::Ok);
-        });
+        presenterGuard = common::messages::messageBoxPresenterSeam().install(
+            [this](const QString &text, std::uint32_t style) {
+                shown << text;
+                styles << style;
+                return int(common::messages::Ok);
+            });
     }
     void TearDown() override
     {
-        common::messages::setMessageBoxPresenter(nullptr);
         common::registry::deleteRegValue(QString::fromLatin1(common::registry::names::CommPort));
     }
     CommSetupDialog::Hooks hooks(bool shift = false)
@@ -65,6 +65,7 @@ protected:
     FakeSerialPorts ports;
     QStringList shown;
     QList<std::uint32_t> styles;
+    common::SeamGuard presenterGuard;
 };
 
 TEST_F(CommWindows, WithoutAPortNothingIsSelectedAndOkIsDisabled)

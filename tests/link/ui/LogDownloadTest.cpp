@@ -254,9 +254,8 @@ public:
 // the shell's save dialog, which the test answers.
 class LogWindowShell {
 public:
-    LogWindowShell() { common::ui::setDesktopShell(&shell); }
-    ~LogWindowShell() { common::ui::setDesktopShell(nullptr); }
     RecordingShell shell;
+    common::SeamGuard installed = common::ui::desktopShellSeam().install(&shell);
 };
 
 QStringList unitLogsIn(const QString &folder)

@@ -27,7 +27,6 @@ using unitlink::ui::PasswordSetDialog;
 class PasswordWindows : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(loadMessageTexts()); }
-    void TearDown() override { common::setKeyStateOverride({}); }
     static QLineEdit *box(QWidget &d, int i)
     {
         return d.findChild<QLineEdit *>(QStringLiteral("txtPassword%1").arg(i));
@@ -121,9 +120,12 @@ TEST_F(PasswordWindows, TheCapsLockNoticeShowsWithinHalfASecond)
         QWidget *notice = dialog->findChild<QWidget *>("picActionText");
         ASSERT_TRUE(notice);
         EXPECT_TRUE(notice->isHidden());
-        common::setKeyStateOverride([](int key) { return key == common::vk::CapsLock; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 600));
-        common::setKeyStateOverride([](int) { return false; });
+        {
+            const common::SeamGuard capsLock =
+                common::keyStateOverrideSeam().install([](int key) { return key == common::vk::CapsLock; });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 600));
+        }
+        const common::SeamGuard noKey = common::keyStateOverrideSeam().install([](int) { return false; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, 600));
     }
 }

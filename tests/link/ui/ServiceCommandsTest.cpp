@@ -36,18 +36,15 @@ protected:
     {
         SimulatedUnitTest::SetUp();
         ASSERT_TRUE(loadMessageTexts());
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            fixedTexts << text;
-            return fixedAnswer;
-        });
+        presenterGuard =
+            common::messages::messageBoxPresenterSeam().install([this](const QString &text, std::uint32_t) {
+                fixedTexts << text;
+                return fixedAnswer;
+            });
         unit().setLogTexts({"info", "counters", "some events"});
         unit().setWord(1536, 77); // a counter word the reset clears
     }
-    void TearDown() override
-    {
-        common::messages::setMessageBoxPresenter(nullptr);
-        SimulatedUnitTest::TearDown();
-    }
+    void TearDown() override { SimulatedUnitTest::TearDown(); }
     ServiceCommandHooks hooks()
     {
         ServiceCommandHooks h;
@@ -98,6 +95,7 @@ protected:
     bool passwordGiven = true;
     int countersShown = 0;
     int logWindowShown = 0;
+    common::SeamGuard presenterGuard;
 };
 
 TEST_F(ServiceCommands, DeleteAndResetAskThePasswordAndReportSuccess)
