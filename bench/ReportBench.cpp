@@ -1,6 +1,7 @@
 // Time of the whole configuration report of a fully set setup written as a
 // PDF, against QPrinter writing as many blank pages (the floor any PDF
-// output pays). The setup is a Propulsion one, so that every section of
+// output pays), and of the report laid out with project names from 60 to
+// 32,767 characters. The setup is a Propulsion one, so that every section of
 // the report prints; the benchmark refuses to time a report in which one
 // prints nothing.
 #include "FullSetup.h"
@@ -84,6 +85,43 @@ void BM_ReportToPdf(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The report laid out (no PDF) with a project name of the given length,
+// in the fonts the printer draws: the name stands in every page's header,
+// and the longest one the file and the Main page take (32,767 characters)
+// must cost about what a normal one costs.
+void BM_ReportWithProjectName(benchmark::State &state)
+{
+    setup::Setup s = reportSetup();
+    const int length = int(state.range(0));
+    QString name;
+    while (name.size() < length)
+        name += QStringLiteral("Pump station %1 ").arg(name.size());
+    name.truncate(length);
+    if (!s.mainSettings().SetProjectName(name)) {
+        state.SkipWithError("the setup refuses the project name");
+        return;
+    }
+    report::ui::RenderedTextMetrics metrics;
+    int pages = 0;
+    for (auto _ : state) {
+        report::ReportDocument doc(&metrics);
+        doc.setPageSize(11906, 16838);
+        if (!report::buildReport(doc, sourcesOf(s)))
+            state.SkipWithError("report failed");
+        pages = doc.pageCount();
+    }
+    state.counters["pages"] = pages;
+    state.counters["name_chars"] = length;
+}
+BENCHMARK(BM_ReportWithProjectName)
+    ->Arg(60)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_BlankPagesPdf(benchmark::State &state)
 {

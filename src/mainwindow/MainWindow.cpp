@@ -27,7 +27,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLayout>
 #include <QTimer>
+
+#include <utility>
 
 // The pictures live in this static library; the linker keeps them only when
 // something calls their initialiser.
@@ -173,6 +176,14 @@ common::Status MainWindow::restoreWindowSettings()
 }
 
 void MainWindow::placeWindow(QPoint topLeft)
+{
+    // The layout may still grow the window before it is shown: the clamp
+    // is made again with the size it is shown in.
+    m_placeWhenShown = topLeft;
+    clampWindow(topLeft);
+}
+
+void MainWindow::clampWindow(QPoint topLeft)
 {
     if (!m_services.workArea)
         return;
@@ -394,6 +405,13 @@ bool MainWindow::event(QEvent *event)
     // while the event loop is idle.
     if (event->type() == QEvent::Paint && m_pageBuilder && !m_pageBuilder->isActive())
         m_pageBuilder->start();
+    // Before the window reaches the screen, its layout gives it the final
+    // size, which the clamp needs.
+    if (event->type() == QEvent::Show && m_placeWhenShown) {
+        if (layout())
+            layout()->activate();
+        clampWindow(*std::exchange(m_placeWhenShown, std::nullopt));
+    }
     return QMainWindow::event(event);
 }
 

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -161,7 +162,10 @@ private:
     common::Status saveWindowPosition() override;
     common::Status freeMessageLibrary() override;
 
+    // Places the window at the saved position, kept inside the work area
+    // now and again when it is first shown.
     void placeWindow(QPoint topLeft);
+    void clampWindow(QPoint topLeft);
     void buildMenu();
     void buildToolbar();
     void bindCommands();
@@ -215,6 +219,7 @@ private:
     bool m_setupStarted = false; // the first new setup has been made
     bool m_started = false;
     bool m_built = false;
+    std::optional<QPoint> m_placeWhenShown; // the saved position, clamped again on the first show
     bool m_unloaded = false;
     bool m_exitRequested = false; // File Exit is closing the window
     bool m_commandDone = false;   // the last command did its work

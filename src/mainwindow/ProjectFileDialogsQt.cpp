@@ -3,25 +3,25 @@
 #include "FileVersionConflictDialog.h"
 #include "ProjectFileCommands.h"
 
-#include <QFileDialog>
+#include "common/ui/ReusedFileDialog.h"
 
 namespace mainwindow::projectfiles {
 
 namespace {
 std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request, bool save)
 {
+    // One dialog of each kind, reused (see common/ui/ReusedFileDialog.h).
     const bool projectFile = request.filter.isEmpty();
-    QFileDialog dialog(parent, request.title, request.initialFolder,
-                       projectFile ? QString::fromUtf8(kProjectFileFilter) : request.filter);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    common::ui::FileDialogSetup setup;
+    setup.title = request.title;
+    setup.folder = request.initialFolder;
+    setup.fileName = request.fileName;
+    setup.filter = projectFile ? QString::fromUtf8(kProjectFileFilter) : request.filter;
+    setup.save = save;
     if (save && projectFile)
-        dialog.setDefaultSuffix(QStringLiteral("pwf3"));
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+        setup.defaultSuffix = QStringLiteral("pwf3");
+    return common::ui::runReusedFileDialog(parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"),
+                                           setup);
 }
 } // namespace
 

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QPalette>
+#include <QToolTip>
 #include <QValidator>
 
 #include <cmath>
@@ -69,8 +71,16 @@ NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textEdited, this, &NumberBox::onTextEdited);
     connect(this, &QLineEdit::inputRejected, this, [this] {
         m_afterRefusal = true;
-        emit inputRefused(takesText());
+        refuseInput();
     });
+}
+
+void NumberBox::refuseInput()
+{
+    emit inputRefused(takesText());
+    // A box no page listens to (one of a dialog) says it beside itself.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&NumberBox::inputRefused)))
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), takesText(), this);
 }
 
 QString NumberBox::takesText() const
@@ -224,7 +234,7 @@ void NumberBox::keyPressEvent(QKeyEvent *event)
     // the digits before it ("12,5" giving 125): it is refused as well, until
     // the user types something else, deletes, or moves the cursor.
     if (typing && m_afterRefusal && typed.at(0).isDigit()) {
-        emit inputRefused(takesText());
+        refuseInput();
         return;
     }
     m_afterRefusal = false;

@@ -12,7 +12,8 @@
 // A keystroke or a paste that cannot be part of a number the box takes
 // (a letter, the other separator, a second decimal mark, a decimal mark in
 // a whole-number box, a decimal too many) is refused whole and reported by
-// inputRefused with a word naming what the box takes: the user's decimal
+// inputRefused with a word naming what the box takes (a box nobody
+// listens to shows it as a tip beside itself): the user's decimal
 // separator is the one decimal mark. A box whose text the setup refused is
 // marked until it shows a value again. Numbers are shown right-aligned in
 // the user's locale.
@@ -95,6 +96,8 @@ protected:
 
 private:
     void onTextEdited(const QString &text);
+    // Tells what the box takes: to its page, or as a tip beside it.
+    void refuseInput();
     void stepBy(int steps);
 
     double m_minimum = 0;

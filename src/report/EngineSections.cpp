@@ -79,7 +79,7 @@ common::Status printStandbyOperation(ReportDocument &doc, const ReportSources &s
         standby.GenBreakerDelay());
     row("Cooling Time", StandbyMember::CoolingTime, standby.CoolingTime());
     doc.moveDown(50);
-    printRow(doc, kValueFormat, "Modbus Events|");
+    printGroupLabel(doc, kValueFormat, "Modbus Events|");
     printRow(doc, kValueFormat, "\tIn Standby|10009|");
     printRow(doc, kValueFormat, "\tIn Local Mode|10024|");
     doc.moveDown(75);
@@ -164,7 +164,7 @@ common::Status printSpeedSensor(ReportDocument &doc, const ReportSources &source
     row("RUN Detected At", SpeedSensorMember::RunDetectedAt, sensor.RunDetectedAt());
     row("RUN Detect Delay", SpeedSensorMember::RunDetectionDelay, sensor.RunDetectionDelay());
     doc.moveDown(50);
-    printRow(doc, kValueFormat, "Modbus Events|");
+    printGroupLabel(doc, kValueFormat, "Modbus Events|");
     printRow(doc, kValueFormat, "\tActual RPM|42839|");
     printRow(doc, kValueFormat, "\tOverspeed|10344|");
     printRow(doc, kValueFormat, "\tPickup Failure|10384|");
@@ -236,7 +236,7 @@ common::Status printBattery(ReportDocument &doc, const ReportSources &sources)
         doc, kValueFormat,
         memberCells(QStringLiteral("Delay Before Alarm"), BatteryMember::AlarmDelay, battery.AlarmDelay()));
     doc.moveDown(50);
-    printRow(doc, kValueFormat, "Modbus Event||");
+    printGroupLabel(doc, kValueFormat, "Modbus Event||");
     printRow(doc, kValueFormat, "\tBattery Voltage|42837|(x10)");
     printRow(doc, kValueFormat, "\tLow Battery Alarm|10352|");
     return common::Status::ok();

@@ -79,8 +79,13 @@ void printBlock(ReportDocument &doc, const QStringList &title, const Rows &rows,
     for (const QStringList &row : rows)
         printRow(doc, kBlockFormat, row, kGroupShade);
     doc.moveDown(50);
-    for (const QStringList &row : modbusRows)
-        printRow(doc, kBlockFormat, row, kGroupShade);
+    // The first Modbus row is the group's label.
+    for (qsizetype i = 0; i < modbusRows.size(); ++i) {
+        if (i == 0)
+            printGroupLabel(doc, kBlockFormat, modbusRows.at(i), kGroupShade);
+        else
+            printRow(doc, kBlockFormat, modbusRows.at(i), kGroupShade);
+    }
     doc.clearContinuedTitle();
     doc.moveDown(100);
 }
@@ -241,7 +246,7 @@ common::Status printAdditionalSwitchInputs(ReportDocument &doc, const ReportSour
             printRow(doc, format, {QStringLiteral("Terminal %1").arg(input.Terminal()), input.Text()});
     }
     doc.moveDown(50);
-    printRow(doc, format, "Modbus Events|");
+    printGroupLabel(doc, format, "Modbus Events|");
     printRow(doc, format, {QStringLiteral("\t61"), QString::number(modbus::kTerminal61Event), QString()});
     printRow(doc, format, {QStringLiteral("\t62"), QString::number(modbus::kTerminal62Event), QString()});
     return common::Status::ok();

@@ -69,8 +69,10 @@ std::optional<int> pageForKey(int key, bool modifierHeld, int shown, int count)
     return std::nullopt;
 }
 
-QRect placementToStore(const QRect &window, const QRect &workArea)
+std::optional<QRect> placementToStore(const QRect &window, const QRect &workArea)
 {
+    if (!window.intersects(workArea))
+        return std::nullopt;
     const int areaRight = workArea.x() + workArea.width();
     const int areaBottom = workArea.y() + workArea.height();
     const int left = window.x() > workArea.x() ? window.x() : workArea.x();
@@ -78,6 +80,13 @@ QRect placementToStore(const QRect &window, const QRect &workArea)
     const int width = window.x() + window.width() < areaRight ? window.width() : areaRight - window.x();
     const int height = window.y() + window.height() < areaBottom ? window.height() : areaBottom - window.y();
     return QRect(left, top, width, height);
+}
+
+QString withPdfSuffix(const QString &path)
+{
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return path;
+    return path + QStringLiteral(".pdf");
 }
 
 } // namespace report

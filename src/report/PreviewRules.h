@@ -52,7 +52,17 @@ std::optional<int> pageForKey(int key, bool modifierHeld, int shown, int count);
 
 // The placement stored for a window in the normal state: an edge left of
 // or above the work area is replaced by the area's; a window passing the
-// area's right or bottom edge is stored only up to it.
-QRect placementToStore(const QRect &window, const QRect &workArea);
+// area's right or bottom edge is stored only up to it. A window wholly
+// outside the area shows nothing of itself: nothing is stored.
+std::optional<QRect> placementToStore(const QRect &window, const QRect &workArea);
+
+// The file a report saved as PDF goes to: the name chosen, with ".pdf"
+// added unless it already ends so, or a viewer would not know it.
+QString withPdfSuffix(const QString &path);
+
+// Setup... without any printer.
+inline constexpr const char *kNoPrinterForSetupText =
+    "No printer is installed, so there is no printer to set up.\n"
+    "The report can still be saved as a PDF file.";
 
 } // namespace report

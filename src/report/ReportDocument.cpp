@@ -1,5 +1,7 @@
 #include "ReportDocument.h"
 
+#include "PageFrameText.h"
+#include "ReportRowLayout.h"
 #include "TextLines.h"
 
 #include <QtMath>
@@ -15,43 +17,13 @@ constexpr int kFrameGap = 60;
 // The narrowest a column gets when a table is narrowed to the page: room
 // for a character or two inside its padding.
 constexpr int kNarrowestColumn = 2 * ReportDocument::kCellPadX + 200;
-// The smallest size a header or footer shrinks to so that it fits its margin.
-constexpr double kSmallestFrameFont = 4;
 
 int pointsToTwips(double points)
 {
     return qRound(points * kTwipsPerPoint);
 }
 
-QString joinedForDump(const QStringList &cells)
-{
-    QStringList shown;
-    for (const QString &cell : cells)
-        shown << ReportDocument::dumpText(cell);
-    return shown.join(QLatin1Char('|'));
-}
-
 } // namespace
-
-struct ReportDocument::CellLayout {
-    QString source; // the cell as given
-    int x = 0;      // where its lines start
-    int width = 0;  // the box its lines are drawn in
-    bool alignRight = false;
-    QList<TextLine> lines;
-};
-
-struct ReportDocument::RowLayout {
-    QList<CellLayout> cells;
-    QStringList sources;
-    ReportFont font;
-    int lineCount = 1;
-    int lineHeight = 0;
-    int padY = 0;
-    int width = 0; // of the fill
-
-    int height(int lines) const { return lines * lineHeight + 2 * padY; }
-};
 
 int EstimatedTextMetrics::width(const QString &text, const ReportFont &font) const
 {
@@ -281,6 +253,17 @@ ReportDocument::RowLayout ReportDocument::layoutRow(const QList<Column> &columns
 void ReportDocument::addTable(const QString &format, const QStringList &header, const QStringList &body,
                               int headerShade, int bodyShade, bool final)
 {
+    addRows(format, header, body, headerShade, bodyShade, final, false);
+}
+
+void ReportDocument::addGroupLabel(const QString &format, const QStringList &cells, int shade)
+{
+    addRows(format, {}, cells, shade, 0, true, true);
+}
+
+void ReportDocument::addRows(const QString &format, const QStringList &header, const QStringList &body,
+                             int headerShade, int bodyShade, bool final, bool bodyKept)
+{
     if (!m_open)
         return;
     const QList<Column> columns = columnsOf(format);
@@ -291,183 +274,8 @@ void ReportDocument::addTable(const QString &format, const QStringList &header, 
     if (!final && !header.isEmpty())
         placeRow(layoutRow(columns, header, m_font, kCellPadX, kCellPadY), headerShade, true);
     if (!body.isEmpty())
-        placeRow(layoutRow(columns, body, m_font, kCellPadX, kCellPadY), bodyShade, false);
+        placeRow(layoutRow(columns, body, m_font, kCellPadX, kCellPadY), bodyShade, bodyKept);
     flushFrameRun();
-}
-
-int ReportDocument::movingTop() const
-{
-    return m_kept.page == pageCount() - 1 ? m_kept.top : m_y;
-}
-
-void ReportDocument::placeRow(const RowLayout &row, int shade, bool headerRow)
-{
-    int next = 0; // the first line not placed yet
-    while (true) {
-        const int room = contentBottom() - m_y;
-        if (row.height(row.lineCount - next) <= room) {
-            placePiece(row, next, row.lineCount, shade, headerRow);
-            return;
-        }
-        // What a new page would take along (the kept header rows), and
-        // whether it would start higher there than here.
-        const int top = movingTop();
-        const bool higherThere = top > m_freshY;
-        // A row that fits on a page of its own, with the header rows kept
-        // with it, is not split.
-        if (next == 0 && higherThere &&
-            m_y - top + row.height(row.lineCount) <= contentBottom() - m_pageStartY) {
-            breakPage();
-            continue;
-        }
-        int fit = (room - 2 * row.padY) / std::max(1, row.lineHeight);
-        if (fit <= 0 && higherThere) {
-            breakPage();
-            continue;
-        }
-        // A page too small for one line still takes one, so that the
-        // report comes to an end.
-        fit = std::max(fit, 1);
-        placePiece(row, next, next + fit, shade, headerRow);
-        next += fit;
-        if (next >= row.lineCount)
-            return;
-        // Part of the row stands on this page: nothing above it moves.
-        m_kept = KeptRows{};
-        breakPage();
-    }
-}
-
-void ReportDocument::placePiece(const RowLayout &row, int from, int to, int shade, bool headerRow)
-{
-    ReportPage &target = page();
-    const int pageIndex = pageCount() - 1;
-    if (headerRow && m_kept.page != pageIndex)
-        m_kept = KeptRows{pageIndex, int(target.items.size()), int(target.rows.size()), m_y};
-    else if (!headerRow)
-        m_kept = KeptRows{};
-
-    const int top = m_y;
-    const int height = row.height(to - from);
-    if (shade != 0) {
-        PageItem fill;
-        fill.kind = PageItem::Kind::Fill;
-        fill.x = m_marginLeft;
-        fill.y = top;
-        fill.w = row.width;
-        fill.h = height;
-        fill.shade = shade;
-        target.items.append(fill);
-    }
-    QStringList pieces;
-    for (const CellLayout &cell : row.cells) {
-        const int count = int(cell.lines.size());
-        if (from >= count) {
-            pieces << QString();
-            continue;
-        }
-        const int last = std::min(to, count) - 1;
-        const int start = from == 0 ? 0 : cell.lines.at(from).start;
-        pieces << cell.source.mid(start, cell.lines.at(last).end - start);
-        int y = top + row.padY;
-        for (int i = from; i <= last; ++i, y += row.lineHeight) {
-            const TextLine &line = cell.lines.at(i);
-            if (line.text.isEmpty())
-                continue;
-            PageItem item;
-            item.x = cell.x;
-            item.y = y;
-            item.w = cell.width;
-            item.h = row.lineHeight;
-            item.text = line.text;
-            item.font = row.font;
-            item.alignRight = cell.alignRight;
-            target.items.append(item);
-        }
-    }
-    target.rows.append(joinedForDump(pieces));
-    m_y = top + height;
-
-    if (m_border == TableBorder::Box) {
-        if (m_run.page != pageIndex) {
-            flushFrameRun();
-            m_run = FrameRun{pageIndex, top, m_y};
-        } else {
-            m_run.bottom = m_y;
-        }
-    }
-}
-
-void ReportDocument::breakPage()
-{
-    const int from = pageCount() - 1;
-    const KeptRows kept = m_kept.page == from ? m_kept : KeptRows{};
-    QList<PageItem> keptItems;
-    QStringList keptRows;
-    const int keptHeight = kept.page >= 0 ? m_y - kept.top : 0;
-    if (kept.page >= 0) {
-        ReportPage &old = page();
-        keptItems = old.items.mid(kept.firstItem);
-        keptRows = old.rows.mid(kept.firstRow);
-        old.items.resize(kept.firstItem);
-        old.rows.resize(kept.firstRow);
-        if (m_run.page == from && m_run.top >= kept.top)
-            m_run.page = -2; // moves along below
-        else
-            flushFrameRun();
-    } else {
-        flushFrameRun();
-    }
-
-    newPage();
-
-    const int to = pageCount() - 1;
-    ReportPage &fresh = page();
-    if (kept.page >= 0) {
-        const int shift = m_y - kept.top;
-        for (PageItem item : std::as_const(keptItems)) {
-            item.y += shift;
-            fresh.items.append(item);
-        }
-        fresh.rows << keptRows;
-        if (m_run.page == -2)
-            m_run = FrameRun{to, m_run.top + shift, m_run.bottom + shift};
-        m_y += keptHeight;
-    } else if (m_continued) {
-        const RowLayout title =
-            layoutRow(m_continued->columns, m_continued->cells, m_continued->font, kCellPadX, kCellPadY);
-        const TableBorder border = m_border;
-        const FrameRun run = m_run;
-        m_border = TableBorder::None;
-        const int top = m_y;
-        placePiece(title, 0, title.lineCount, m_continued->shade, false);
-        placeFrame(fresh, top, m_y, title.width);
-        m_border = border;
-        m_run = run;
-        m_y += m_continued->gapAfter;
-    }
-    m_freshY = m_y;
-    m_kept = KeptRows{};
-}
-
-void ReportDocument::flushFrameRun()
-{
-    if (m_run.page >= 0 && m_run.page < pageCount())
-        placeFrame(m_pages[m_run.page], m_run.top, m_run.bottom, m_runWidth);
-    m_run = FrameRun{};
-}
-
-void ReportDocument::placeFrame(ReportPage &target, int top, int bottom, int width)
-{
-    if (bottom <= top || width <= 0)
-        return;
-    PageItem frame;
-    frame.kind = PageItem::Kind::Frame;
-    frame.x = m_marginLeft;
-    frame.y = top;
-    frame.w = width;
-    frame.h = bottom - top;
-    target.items.append(frame);
 }
 
 void ReportDocument::placeHeaderAndFooter(ReportPage &target, int number)
@@ -481,56 +289,37 @@ void ReportDocument::placeHeaderAndFooter(ReportPage &target, int number)
         }
         return parts;
     };
-    target.header = numbered(m_header);
-    target.footer = numbered(m_footer);
-    placeFrameText(target, target.header, m_headerFont, true);
-    placeFrameText(target, target.footer, m_footerFont, false);
+    target.header = placeFrameText(target, numbered(m_header), m_headerFont, true);
+    target.footer = placeFrameText(target, numbered(m_footer), m_footerFont, false);
 }
 
-void ReportDocument::placeFrameText(ReportPage &target, const QStringList &parts, const ReportFont &given,
-                                    bool above)
+QStringList ReportDocument::placeFrameText(ReportPage &target, const QStringList &parts,
+                                           const ReportFont &font, bool above)
 {
     // Left, centre and right part; the header's last line sits just above
-    // the top margin, the footer's first just below the bottom margin. The
-    // left part breaks before the right one, and a text too long for the
-    // margin is set smaller rather than past the paper's edge.
+    // the top margin, the footer's first just below the bottom margin. Every
+    // page gives the same header again: it is laid out once.
     const int width = m_pageWidth - m_marginLeft - m_marginRight;
     const int room = (above ? m_marginTop : m_marginBottom) - kFrameGap;
-    ReportFont font = given;
-    QList<QList<TextLine>> lines;
-    int lineHeight = 0;
-    while (true) {
-        lines.clear();
-        lineHeight = m_metrics->lineHeight(font);
-        const QString right = parts.value(2);
-        int rightWidth = 0;
-        for (const TextLine &line : breakLines(right, 0, width, *m_metrics, font))
-            rightWidth = std::max(rightWidth, m_metrics->width(line.text, font));
-        int tallest = 0;
-        for (qsizetype p = 0; p < parts.size() && p < 3; ++p) {
-            const int partWidth = p == 0 && rightWidth > 0
-                                      ? width - rightWidth - m_metrics->width(QStringLiteral("  "), font)
-                                      : width;
-            lines.append(breakLines(parts.at(p), 0, partWidth, *m_metrics, font));
-            if (!parts.at(p).isEmpty())
-                tallest = std::max(tallest, int(lines.last().size()));
-        }
-        if (tallest * lineHeight <= room || font.size <= kSmallestFrameFont)
-            break;
-        font.size = std::max(kSmallestFrameFont, font.size - 0.5);
-    }
-    for (qsizetype p = 0; p < lines.size(); ++p) {
-        const QList<TextLine> &partLines = lines.at(p);
-        int y = above ? m_marginTop - kFrameGap - lineHeight * int(partLines.size())
+    FrameCache &cache = above ? m_headerCache : m_footerCache;
+    if (!cache.layout || cache.parts != parts || !(cache.font == font) || cache.width != width ||
+        cache.room != room)
+        cache = FrameCache{
+            parts, font, width, room,
+            std::make_shared<const FrameLayout>(layoutFrameText(parts, font, width, room, *m_metrics))};
+    const FrameLayout &layout = *cache.layout;
+    for (qsizetype p = 0; p < layout.lines.size(); ++p) {
+        const QList<TextLine> &partLines = layout.lines.at(p);
+        int y = above ? m_marginTop - kFrameGap - layout.lineHeight * int(partLines.size())
                       : contentBottom() + kFrameGap;
         for (const TextLine &line : partLines) {
             if (!line.text.isEmpty()) {
                 PageItem item;
-                item.font = font;
+                item.font = layout.font;
                 item.text = line.text;
-                item.h = lineHeight;
+                item.h = layout.lineHeight;
                 item.y = y;
-                const int lineWidth = m_metrics->width(line.text, font);
+                const int lineWidth = m_metrics->width(line.text, layout.font);
                 item.w = lineWidth;
                 item.x = p == 0 ? m_marginLeft
                                 : (p == 1 ? m_marginLeft + (width - lineWidth) / 2
@@ -538,9 +327,10 @@ void ReportDocument::placeFrameText(ReportPage &target, const QStringList &parts
                 item.alignRight = p == 2;
                 target.items.append(item);
             }
-            y += lineHeight;
+            y += layout.lineHeight;
         }
     }
+    return layout.shown;
 }
 
 QString ReportDocument::dumpText(const QString &cell)
@@ -559,8 +349,8 @@ QString ReportDocument::textDump() const
     for (int i = 0; i < m_pages.size(); ++i) {
         const ReportPage &p = m_pages.at(i);
         const QString number = QString::number(i + 1);
-        dump += number + QStringLiteral(" header: ") + joinedForDump(p.header) + QLatin1Char('\n');
-        dump += number + QStringLiteral(" footer: ") + joinedForDump(p.footer) + QLatin1Char('\n');
+        dump += number + QStringLiteral(" header: ") + dumpedRow(p.header) + QLatin1Char('\n');
+        dump += number + QStringLiteral(" footer: ") + dumpedRow(p.footer) + QLatin1Char('\n');
         for (const QString &row : p.rows)
             dump += number + QStringLiteral(": ") + row + QLatin1Char('\n');
     }

@@ -22,9 +22,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace report {
+
+struct FrameLayout;
 
 // Twips per inch and per point.
 inline constexpr int kTwipsPerInch = 1440;
@@ -150,6 +153,10 @@ public:
     // of a page: when the row after it starts a new page, it moves along.
     void addTable(const QString &format, const QStringList &header, const QStringList &body, int headerShade,
                   int bodyShade, bool final = false);
+    // A row of the running table that labels the rows after it ("Modbus
+    // Events"): like a header row, it never stays alone at the foot of a
+    // page but moves along with the row after it.
+    void addGroupLabel(const QString &format, const QStringList &cells, int shade);
 
     // While set, every page that a row continues on opens with this title
     // row, its first cell followed by " (continued)", in the font in force
@@ -163,8 +170,9 @@ public:
     void drawLine(int x1, int y1, int x2, int y2);
 
     // Page header and footer, printed in the font in force when they are
-    // given (smaller where they would not fit in the margin), on every page
-    // closed while they stand.
+    // given (smaller where they would not fit in the margin, and cut with
+    // "…" where even the smallest size would not; see PageFrameText.h), on
+    // every page closed while they stand.
     void setHeaderText(const FrameText &text);
     void setFooterText(const FrameText &text);
 
@@ -192,19 +200,28 @@ private:
     };
     struct CellLayout;
     struct RowLayout;
-    // Header rows on the page being written that move along to the next
-    // page when the row after them does not start on this one.
+    // Header rows and group labels on the page being written that move
+    // along to the next page when the row after them does not start on it.
     struct KeptRows {
         int page = -1;
         int firstItem = 0;
         int firstRow = 0;
         int top = 0;
+        bool underTitle = false; // inside a block with a continued title
     };
     // The part of the running table's frame on one page.
     struct FrameRun {
         int page = -1;
         int top = 0;
         int bottom = 0;
+    };
+    // The last header or footer laid out, and what it was laid out from.
+    struct FrameCache {
+        QStringList parts;
+        ReportFont font;
+        int width = 0;
+        int room = 0;
+        std::shared_ptr<const FrameLayout> layout;
     };
     struct ContinuedTitle {
         QList<Column> columns;
@@ -221,20 +238,25 @@ private:
     QList<Column> columnsOf(const QString &format) const;
     RowLayout layoutRow(const QList<Column> &columns, const QStringList &cells, const ReportFont &font,
                         int padX, int padY) const;
+    void addRows(const QString &format, const QStringList &header, const QStringList &body, int headerShade,
+                 int bodyShade, bool final, bool bodyKept);
     // Places a row from the current position on as many pages as it needs.
-    void placeRow(const RowLayout &row, int shade, bool headerRow);
+    void placeRow(const RowLayout &row, int shade, bool keptWithNext);
     // Places lines [from, to) of a row at the current position.
-    void placePiece(const RowLayout &row, int from, int to, int shade, bool headerRow);
+    void placePiece(const RowLayout &row, int from, int to, int shade, bool keptWithNext);
     // Where the part that a new page would take along starts: the kept
     // header rows, else the current position.
     int movingTop() const;
     // A new page inside a table: the kept header rows move along, or the
     // continued title opens the page.
     void breakPage();
+    void placeContinuedTitle();
     void placeFrame(ReportPage &target, int top, int bottom, int width);
     void flushFrameRun();
     void placeHeaderAndFooter(ReportPage &page, int number);
-    void placeFrameText(ReportPage &target, const QStringList &parts, const ReportFont &font, bool above);
+    // Places a header or footer on the page; the parts as printed.
+    QStringList placeFrameText(ReportPage &target, const QStringList &parts, const ReportFont &font,
+                               bool above);
 
     const TextMetrics *m_metrics;
     EstimatedTextMetrics m_estimated;
@@ -255,6 +277,8 @@ private:
     ReportFont m_headerFont;
     FrameText m_footer;
     ReportFont m_footerFont;
+    FrameCache m_headerCache;
+    FrameCache m_footerCache;
     std::function<void()> m_onNewPage;
     bool m_inNewPage = false;
     KeptRows m_kept;

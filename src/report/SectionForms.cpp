@@ -37,6 +37,16 @@ void printRow(ReportDocument &doc, const QString &format, const char *fixedRow, 
     printRow(doc, format, fixedCells(fixedRow), shade);
 }
 
+void printGroupLabel(ReportDocument &doc, const QString &format, const QStringList &cells, int shade)
+{
+    doc.addGroupLabel(format, cells, shade);
+}
+
+void printGroupLabel(ReportDocument &doc, const QString &format, const char *fixedRow, int shade)
+{
+    printGroupLabel(doc, format, fixedCells(fixedRow), shade);
+}
+
 QString yesNo(bool value)
 {
     return value ? QStringLiteral("Yes") : QStringLiteral("No");

@@ -38,6 +38,13 @@ void printRow(ReportDocument &doc, const QString &format, const QStringList &cel
               int shade = kHeadingShade);
 void printRow(ReportDocument &doc, const QString &format, const char *fixedRow, int shade = kHeadingShade);
 
+// A row that labels the rows after it ("Modbus Events|"): it goes to the
+// next page with the first of them rather than stay alone at a page's foot.
+void printGroupLabel(ReportDocument &doc, const QString &format, const QStringList &cells,
+                     int shade = kHeadingShade);
+void printGroupLabel(ReportDocument &doc, const QString &format, const char *fixedRow,
+                     int shade = kHeadingShade);
+
 // "Yes" or "No".
 QString yesNo(bool value);
 

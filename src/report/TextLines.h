@@ -22,8 +22,10 @@ struct TextLine {
 // The lines of text[begin..], none wider than width: a line ends at CR LF
 // (or a lone LF), else after the last whole word that fits, and a word
 // wider than the width is cut where it reaches the edge. A width of 0 or
-// less breaks at CR LF only. An empty text is one empty line.
+// less breaks at CR LF only. An empty text is one empty line. With
+// maxLines >= 0 the breaking stops after maxLines + 1 lines: enough to know
+// that the text takes more than maxLines, without breaking all of a long one.
 QList<TextLine> breakLines(const QString &text, int begin, int width, const TextMetrics &metrics,
-                           const ReportFont &font);
+                           const ReportFont &font, int maxLines = -1);
 
 } // namespace report

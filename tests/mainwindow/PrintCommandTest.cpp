@@ -24,9 +24,14 @@ public:
     QString defaultPrinterName() const override { return names.value(0); }
     QPageLayout pageLayout(const QString &) const override
     {
+        ++papersAsked;
         return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
     }
-    std::optional<QString> setupPrinter(QWidget *, const QString &) override { return std::nullopt; }
+    std::optional<report::ui::PrinterSetup> setupPrinter(QWidget *, const QString &) override
+    {
+        return std::nullopt;
+    }
+    report::Paper defaultPaper() const override { return report::Paper::A4; }
     std::optional<QString> choosePdfFile(QWidget *, const QString &) override { return std::nullopt; }
     common::Status print(const report::ReportDocument &doc, const QString &printer, int copies) override
     {
@@ -36,6 +41,7 @@ public:
     QStringList names{"Office"};
     QString pdf = testenv::makeTempDir() + "/printed.pdf";
     QStringList jobs;
+    mutable int papersAsked = 0; // once for every report laid out
 
 private:
     common::SeamGuard m_installed;
@@ -88,6 +94,7 @@ TEST_F(MainWindowPrintCommand, PrintOptionWithoutAPrinterPrintsNothing)
     ASSERT_EQ(messageBoxes.size(), 1);
     EXPECT_EQ(messageBoxes[0].text, "No printer found!");
     EXPECT_NE(mainWindow().statusPanels()->panelText("TEXT"), "File printed");
+    EXPECT_EQ(printers.papersAsked, 0) << "no report is laid out for a print that cannot happen";
 }
 
 // The print brings the relay lists' texts up to date, which may change the

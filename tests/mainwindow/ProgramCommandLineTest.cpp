@@ -56,14 +56,16 @@ TEST_P(ProgramCommandLine, AnswersWithoutAWindow)
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << err.toStdString();
     EXPECT_EQ(process.exitCode(), c.exitCode) << err.toStdString();
-    if (QString::fromUtf8(c.standardOutput).isEmpty())
+    if (QString::fromUtf8(c.standardOutput).isEmpty()) {
         EXPECT_TRUE(out.isEmpty()) << out.toStdString();
-    else
+    } else {
         EXPECT_TRUE(out.contains(QString::fromUtf8(c.standardOutput))) << out.toStdString();
+    }
     EXPECT_TRUE(err.contains(QString::fromUtf8(c.standardError))) << err.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("Reinstalling the application"))) << err.toStdString();
-    if (c.exitCode == 1)
+    if (c.exitCode == 1) {
         EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << "one line: " << err.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

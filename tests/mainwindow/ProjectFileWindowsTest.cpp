@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +97,53 @@ TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
     });
     EXPECT_EQ(dialogs.chooseFileToSave({"Save Parvel R3 File As", dir, dir + "/a.pwf3", true, QString()}),
               std::nullopt);
+}
+
+// Qt keeps part of every file dialog it makes after the dialog is gone:
+// each kind is made once, kept under the window it was opened from, and
+// set up afresh for every use, an earlier use's choice not offered again.
+TEST(ProjectFileDialogs, EachKindOfDialogIsMadeOnceAndReused)
+{
+    const QString first = testenv::makeTempDir();
+    const QString second = testenv::makeTempDir();
+    rig::writeProjectFile(first + "/a.pwf3", "3.0");
+    QWidget window;
+    mainwindow::projectfiles::QtProjectFileDialogs dialogs(&window);
+    QPointer<QFileDialog> opened;
+    whenModal<QFileDialog>([&opened, first](QFileDialog *d) {
+        opened = d;
+        d->selectFile(first + "/a.pwf3");
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    EXPECT_EQ(dialogs.chooseFileToOpen({"Open setup file", first, QString(), true, QString()}),
+              std::optional<QString>(first + "/a.pwf3"));
+    ASSERT_FALSE(opened.isNull()) << "the dialog is kept for the next use";
+
+    QFileDialog *again = nullptr;
+    QStringList offered;
+    whenModal<QFileDialog>([&](QFileDialog *d) {
+        again = d;
+        offered = d->selectedFiles();
+        EXPECT_EQ(d->windowTitle(), "Open another file");
+        EXPECT_EQ(d->directory().absolutePath(), second);
+        d->reject();
+    });
+    EXPECT_EQ(dialogs.chooseFileToOpen({"Open another file", second, QString(), true, QString()}),
+              std::nullopt);
+    EXPECT_EQ(again, opened.data());
+    EXPECT_FALSE(offered.contains(first + "/a.pwf3"));
+
+    // Save As is a dialog of its own kind.
+    QFileDialog *saved = nullptr;
+    whenModal<QFileDialog>([&saved](QFileDialog *d) {
+        saved = d;
+        d->reject();
+    });
+    EXPECT_EQ(
+        dialogs.chooseFileToSave({"Save Parvel R3 File As", second, second + "/b.pwf3", true, QString()}),
+        std::nullopt);
+    EXPECT_NE(saved, nullptr);
+    EXPECT_NE(saved, opened.data());
 }
 
 TEST(LibraryMessages, BuiltInTextsGoThroughTheMessagePresenter)

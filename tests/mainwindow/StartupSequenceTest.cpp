@@ -332,8 +332,9 @@ TEST_P(StartupWithoutDisplay, SaysWhatIsMissingInOneLine)
     EXPECT_TRUE(answer.standardOutput.isEmpty());
     EXPECT_TRUE(answer.standardError.startsWith(QString::fromUtf8(c.standardError)))
         << answer.standardError.toStdString();
-    if (c.exitCode == mainwindow::kExitNotDone)
+    if (c.exitCode == mainwindow::kExitNotDone) {
         EXPECT_EQ(answer.standardError.count(QLatin1Char('\n')), 1) << answer.standardError.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QTest>
 
 namespace {
 
@@ -152,6 +153,35 @@ TEST_F(StartupWindow, TheClampCountsTheTitleBarAndBorders)
         EXPECT_EQ(window.pos(), c.expected);
         EXPECT_LE(window.pos().y() + frame.top() + window.height() + frame.bottom(), 768);
     }
+}
+
+// A position stored on a larger screen: the window is kept inside the work
+// area in the size it is shown in, which its layout may still change
+// after the start-up placed it; and the position stored on the way out is
+// the one shown.
+TEST_F(StartupWindow, AWindowFromALargerScreenIsShownWhollyOnThisOne)
+{
+    storeSetting("Pos", QStringLiteral("2400,1400"));
+    QList<QPoint> stored;
+    mainwindow::MainWindow window([&] {
+        mainwindow::MainWindowServices s = quietServices();
+        s.workArea = [] { return QRect(0, 0, 1024, 768); };
+        s.frameMargins = [](const QWidget &) { return QMargins(); };
+        s.storeWindowPosition = [&stored](QPoint p) { stored << p; };
+        return s;
+    }());
+    ASSERT_TRUE(window.start({}).showWindow);
+    // Larger fonts than the start-up size allows for: the layout grows the
+    // window when it is shown.
+    window.centralWidget()->setMinimumSize(900, 560);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_GE(window.width(), 900);
+    const QRect shown(window.pos(), window.size());
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    window.close();
+    EXPECT_EQ(stored.value(0), shown.topLeft());
 }
 
 TEST_F(StartupWindow, ExpertModeFromCommandLineOrSetting)

@@ -14,6 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -283,6 +284,20 @@ TEST(NumberBox, PasteHoldingWhatTheBoxCannotTakeIsRefusedWhole)
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box.text(), "12.5");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(NumberBox, ABoxNoPageListensToSaysWhatItTakesBesideItself)
+{
+    QLocale::setDefault(QLocale(QLocale::English));
+    pagekit::NumberBox box; // whole numbers, as a dialog's box
+    box.show();
+    box.setFocus();
+    QTest::keyClicks(&box, "2.5");
+    EXPECT_EQ(box.text(), "2");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), box.takesText());
+    QToolTip::hideText();
     QLocale::setDefault(QLocale::c());
 }
 

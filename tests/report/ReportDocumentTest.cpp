@@ -234,6 +234,72 @@ TEST(ReportDocumentPaging, ABlockGoingOnOverAPageRepeatsItsTitle)
     EXPECT_EQ(report::testing::misplacedItems(d.doc), QStringList());
 }
 
+// A group label ("Modbus Events") never stands alone at the foot of a
+// page: it goes along with its first row, below the block's continued
+// title. Tried at every height where the label fits but its row does not.
+TEST(ReportDocumentPaging, AGroupLabelGoesAlongWithItsFirstRow)
+{
+    const int bottom = 16838 - 1100;
+    int moved = 0;
+    for (int y = bottom - 700; y <= bottom; y += 10) {
+        SCOPED_TRACE(y);
+        A4Document d;
+        d.doc.addTable("<2500|<7200", {"Switch Input Channel 4", ""}, {}, 235, 0);
+        d.doc.setContinuedTitle("<2500|<7200", {"Switch Input Channel 4", ""}, 235, 75);
+        d.doc.addTable("<2500|<7200", {}, {"Description", "Oil"}, 235, 0, true);
+        d.doc.setCurrentY(y);
+        d.doc.addGroupLabel("<2500|<7200", {"Modbus Events", ""}, 235);
+        d.doc.addTable("<2500|<7200", {}, {"\tSum Event", "10021\r\nand more"}, 235, 0, true);
+        d.doc.clearContinuedTitle();
+        d.doc.endDoc();
+
+        const QList<QStringList> pages = report::testing::rowsByPage(d.doc);
+        EXPECT_NE(pages.at(0).last(), "Modbus Events|");
+        EXPECT_EQ(report::testing::misplacedItems(d.doc), QStringList());
+        if (pages.size() == 1)
+            continue;
+        ++moved;
+        EXPECT_EQ(pages.at(1), (QStringList{"Switch Input Channel 4 (continued)|", "Modbus Events|",
+                                            "\\tSum Event|10021\\nand more"}));
+        const PageItem *label = textItem(d.doc.pages().at(1), "Modbus Events");
+        const PageItem *title = textItem(d.doc.pages().at(1), "Switch Input Channel 4 (continued)");
+        ASSERT_TRUE(label && title);
+        EXPECT_GT(label->y, title->y);
+    }
+    EXPECT_GT(moved, 10);
+}
+
+// A project name of any length keeps the header inside the top margin: it
+// is set smaller and, where even the smallest size cannot hold it, cut
+// after the last line that fits, ending in "…".
+TEST(ReportDocument, AHeaderTooLongForTheMarginIsCut)
+{
+    for (const QString &name : {longWord(), QString("Name ").repeated(6553)}) {
+        A4Document d;
+        const QString header = "Torvo 60 R3 Configuration - " + name;
+        d.doc.setFont({"Times Roman", 14, true});
+        d.doc.setHeaderText({{header}});
+        d.doc.setFont({});
+        d.doc.newPage();
+        d.doc.endDoc();
+        EXPECT_EQ(report::testing::misplacedItems(d.doc), QStringList());
+        for (const ReportPage &page : d.doc.pages()) {
+            QStringList lines;
+            for (const PageItem &item : page.items)
+                if (item.kind == PageItem::Kind::Text && item.y + item.h <= 1100) {
+                    lines << item.text;
+                    EXPECT_GE(item.y, 0);
+                }
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_TRUE(lines.first().startsWith("Torvo 60 R3 Configuration")) << lines.first().toStdString();
+            EXPECT_TRUE(lines.last().endsWith(QStringLiteral("\u2026"))) << lines.last().toStdString();
+            EXPECT_EQ(page.header.size(), 1);
+            EXPECT_TRUE(page.header.value(0).endsWith(QStringLiteral("\u2026")));
+            EXPECT_LT(page.header.value(0).size(), 5000);
+        }
+    }
+}
+
 // Texts go into cells exactly as given: a "|" is no column and "%d" or
 // "%1" no placeholder, in the rows and in the page frame alike.
 TEST(ReportDocument, CellsAndFrameTextsArePrintedAsGiven)

@@ -68,13 +68,13 @@ UnitLogWindow::UnitLogWindow(const QString &text, QWidget *parent, Hooks hooks)
     if (m_hooks.hasPrinter()) {
         m_print = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
         m_print->setObjectName(QStringLiteral("cmdPrint"));
+        connect(m_print, &QPushButton::clicked, this, [this] { m_hooks.print(this, m_text); });
     }
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setDefault(true);
     connect(m_save, &QPushButton::clicked, this, &UnitLogWindow::saveAs);
     connect(m_copy, &QPushButton::clicked, this, &UnitLogWindow::copy);
-    connect(m_print, &QPushButton::clicked, this, [this] { m_hooks.print(this, m_text); });
     connect(close, &QPushButton::clicked, this, &UnitLogWindow::accept);
 
     auto *layout = new QVBoxLayout(this);

@@ -87,12 +87,21 @@ void PrintDialog::storePrinter()
 
 void PrintDialog::setupPrinter()
 {
-    const std::optional<QString> chosen = m_platform.setupPrinter(this, m_printer);
+    // Without a printer the system's set-up dialog has nothing to show
+    // but would still offer to print.
+    if (!m_platform.hasPrinter()) {
+        common::messages::showFixedMessage(QString::fromUtf8(kNoPrinterForSetupText),
+                                           common::messages::OkOnly | common::messages::Information);
+        return;
+    }
+    const std::optional<PrinterSetup> chosen = m_platform.setupPrinter(this, m_printer);
     if (!chosen)
         return;
-    m_printer = *chosen;
+    m_printer = chosen->printer;
     storePrinter();
     showPrinter();
+    // The paper belongs to the printer it was chosen for.
+    m_paper = m_printer == chosen->printer ? chosen->paper : QPageLayout();
 }
 
 void PrintDialog::confirm()
@@ -105,18 +114,20 @@ void PrintDialog::confirm()
     m_job.copies = m_copies->value();
     m_job.preview = m_preview->isChecked();
     m_job.printer = m_printer;
+    m_job.paper = m_paper;
     accept();
 }
 
 void PrintDialog::savePdf()
 {
-    const std::optional<QString> path = m_platform.choosePdfFile(this, m_pdfPath);
-    if (!path)
+    const std::optional<QString> chosen = m_platform.choosePdfFile(this, m_pdfPath);
+    if (!chosen)
         return; // no file, no output: the dialog stays open
-    common::rememberDialogFolder(QString::fromUtf8(common::dialogkind::Pdf), *path);
+    const QString path = withPdfSuffix(*chosen);
+    common::rememberDialogFolder(QString::fromUtf8(common::dialogkind::Pdf), path);
     m_job = PrintJob{};
     m_job.preview = m_preview->isChecked();
-    m_job.pdfPath = *path;
+    m_job.pdfPath = path;
     accept();
 }
 

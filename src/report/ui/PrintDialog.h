@@ -5,6 +5,7 @@
 // the report as a PDF file; without a printer OK does so too.
 
 #include <QDialog>
+#include <QPageLayout>
 #include <QString>
 
 class QCheckBox;
@@ -23,6 +24,9 @@ struct PrintJob {
     QString pdfPath;
     int copies = 1;
     bool preview = false;
+    // The paper chosen in the printer set-up dialog; invalid when none was,
+    // and the printer's own is used.
+    QPageLayout paper;
 };
 
 class PrintDialog : public QDialog {
@@ -52,6 +56,7 @@ private:
     PrintPlatform &m_platform;
     QString m_pdfPath;
     QString m_printer;
+    QPageLayout m_paper; // chosen in the set-up dialog for m_printer
     PrintJob m_job;
     QLabel *m_printerLabel = nullptr;
     QSpinBox *m_copies = nullptr;

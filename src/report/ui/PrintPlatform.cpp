@@ -1,10 +1,9 @@
 #include "PrintPlatform.h"
 
 #include "ReportRenderer.h"
-#include "report/LocalePaper.h"
+#include "common/ui/ReusedFileDialog.h"
 
-#include <QFileDialog>
-#include <QLocale>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -26,24 +25,34 @@ public:
         return QPageLayout(info.defaultPageSize(), QPageLayout::Portrait, QMarginsF());
     }
 
-    std::optional<QString> setupPrinter(QWidget *owner, const QString &printerName) override
+    std::optional<PrinterSetup> setupPrinter(QWidget *owner, const QString &printerName) override
     {
         QPrinter printer(QPrinterInfo::printerInfo(printerName));
         QPrintDialog dialog(&printer, owner);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return printer.printerName();
+        // The paper of the dialog's Properties counts, not only the name;
+        // the report draws its own margins.
+        const QPageLayout chosen = printer.pageLayout();
+        return PrinterSetup{printer.printerName(),
+                            QPageLayout(chosen.pageSize(), chosen.orientation(), QMarginsF())};
     }
 
-    std::optional<QString> choosePdfFile(QWidget *owner, const QString &suggestedName) override
+    std::optional<QString> choosePdfFile(QWidget *owner, const QString &suggestedPath) override
     {
-        const QString path = QFileDialog::getSaveFileName(owner, QStringLiteral("Save as PDF"), suggestedName,
-                                                          QStringLiteral("PDF files (*.pdf)"));
-        if (path.isEmpty())
-            return std::nullopt;
-        return path;
+        const QFileInfo suggested(suggestedPath);
+        common::ui::FileDialogSetup setup;
+        setup.title = QStringLiteral("Save as PDF");
+        setup.folder = suggested.absolutePath();
+        setup.fileName = suggested.fileName();
+        setup.filter = QStringLiteral("PDF files (*.pdf)");
+        setup.save = true;
+        setup.defaultSuffix = QStringLiteral("pdf");
+        return common::ui::runReusedFileDialog(owner, QStringLiteral("Save as PDF"), setup);
     }
+
+    Paper defaultPaper() const override { return systemPaper(PaperSettings::fromEnvironment()); }
 
     common::Status print(const ReportDocument &doc, const QString &printerName, int copies) override
     {
@@ -59,11 +68,10 @@ public:
 
 } // namespace
 
-QPageLayout localePageLayout(const QLocale &locale)
+QPageLayout paperLayout(Paper paper)
 {
-    const QPageSize::PageSizeId paper =
-        localePaper(locale) == Paper::Letter ? QPageSize::Letter : QPageSize::A4;
-    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF());
+    return QPageLayout(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
+                       QPageLayout::Portrait, QMarginsF());
 }
 
 QPageLayout PrintPlatform::paperFor(const QString &printerName) const
@@ -71,7 +79,7 @@ QPageLayout PrintPlatform::paperFor(const QString &printerName) const
     const QPageLayout reported = pageLayout(printerName);
     if (reported.isValid() && !reported.fullRect(QPageLayout::Point).isEmpty())
         return reported;
-    return localePageLayout();
+    return paperLayout(defaultPaper());
 }
 
 PrintPlatform &printPlatform()

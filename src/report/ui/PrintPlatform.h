@@ -9,9 +9,9 @@
 #include "common/Seam.h"
 
 #include "common/Result.h"
+#include "report/LocalePaper.h"
 #include "report/ReportDocument.h"
 
-#include <QLocale>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -22,6 +22,13 @@ class QWidget;
 
 namespace report::ui {
 
+// What the printer set-up dialog chose: the printer and the paper set
+// there (an invalid layout when it names none).
+struct PrinterSetup {
+    QString printer;
+    QPageLayout paper;
+};
+
 class PrintPlatform {
 public:
     virtual ~PrintPlatform() = default;
@@ -30,23 +37,26 @@ public:
     virtual QString defaultPrinterName() const = 0;
     // The paper a printer reports; an invalid layout when it reports none.
     virtual QPageLayout pageLayout(const QString &printerName) const = 0;
-    // The printer set-up dialog, opened on printerName; the printer chosen,
-    // nothing when the user cancelled.
-    virtual std::optional<QString> setupPrinter(QWidget *owner, const QString &printerName) = 0;
-    // The save dialog for the report as a PDF; nothing on Cancel.
-    virtual std::optional<QString> choosePdfFile(QWidget *owner, const QString &suggestedName) = 0;
+    // The printer set-up dialog, opened on printerName; the printer and
+    // paper chosen, nothing when the user cancelled.
+    virtual std::optional<PrinterSetup> setupPrinter(QWidget *owner, const QString &printerName) = 0;
+    // The save dialog for the report as a PDF, offering suggestedPath (a
+    // full path); nothing on Cancel.
+    virtual std::optional<QString> choosePdfFile(QWidget *owner, const QString &suggestedPath) = 0;
+    // The paper the system names for documents without a printer's own.
+    virtual Paper defaultPaper() const = 0;
     // Prints the document on the printer (empty: the default one).
     virtual common::Status print(const ReportDocument &doc, const QString &printerName, int copies) = 0;
 
     bool hasPrinter() const { return !printerNames().isEmpty() || !defaultPrinterName().isEmpty(); }
     // The paper the report is laid out on for a printer: the one it
-    // reports, else the locale's (A4, or Letter where the locale uses it),
-    // so that a printer without a paper size still prints.
+    // reports, else the system's (defaultPaper()), so that a printer
+    // without a paper size still prints.
     QPageLayout paperFor(const QString &printerName) const;
 };
 
-// The locale's paper, portrait, without margins.
-QPageLayout localePageLayout(const QLocale &locale = QLocale());
+// The paper, portrait, without margins.
+QPageLayout paperLayout(Paper paper);
 
 // The platform in use; the system's unless one is installed (nullptr is
 // none). The installer keeps ownership of its platform.

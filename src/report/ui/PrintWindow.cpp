@@ -26,6 +26,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace report::ui {
 
 namespace {
@@ -164,6 +166,7 @@ void PrintWindow::restoreWindowState()
         resize(*placement[2], height());
     if (placement[3] && *placement[3] > 0)
         resize(width(), *placement[3]);
+    keepOnScreen();
     if (state == 1)
         setWindowState(Qt::WindowMinimized);
     else if (state == 2)
@@ -180,14 +183,28 @@ void PrintWindow::restoreWindowState()
     }
 }
 
+void PrintWindow::keepOnScreen()
+{
+    // A placement stored on a larger screen: the window is made to fit the
+    // work area, frame included, and moved inside it.
+    const QRect area = common::ui::getWorkArea(this);
+    if (area.isEmpty())
+        return;
+    const QMargins frame = common::ui::frameMargins(*this);
+    resize(std::min(width(), area.width() - frame.left() - frame.right()),
+           std::min(height(), area.height() - frame.top() - frame.bottom()));
+    common::ui::restoreWindowPlacement(this, pos());
+}
+
 void PrintWindow::storeWindowState()
 {
     const Qt::WindowStates state = windowState();
     const int code = state.testFlag(Qt::WindowMinimized) ? 1 : (state.testFlag(Qt::WindowMaximized) ? 2 : 0);
     common::registry::setPrintState(code);
     if (code == 0)
-        common::registry::setPrintPlacement(
-            placementToStore(QRect(pos(), size()), common::ui::getWorkArea(this)));
+        if (const std::optional<QRect> shown =
+                placementToStore(QRect(pos(), size()), common::ui::getWorkArea(this)))
+            common::registry::setPrintPlacement(*shown);
     common::registry::setZoom(qRound(m_zoom));
 }
 
@@ -235,8 +252,7 @@ bool PrintWindow::run(bool printDirectly)
         // At once: the system's default printer, one copy; the remembered
         // printer is not applied.
         if (!m_platform.hasPrinter()) {
-            common::messages::showFixedMessage(QStringLiteral("No printer found!"),
-                                               common::messages::OkOnly | common::messages::Exclamation);
+            sayNoPrinter();
         } else {
             m_job = PrintJob{};
             m_job.printer = m_platform.defaultPrinterName();
@@ -245,10 +261,12 @@ bool PrintWindow::run(bool printDirectly)
     } else {
         PrintDialog dialog(m_platform, pdfPathOffered(), parentWidget());
         if (dialog.exec() == QDialog::Accepted) {
-            // The report goes on the paper of the printer chosen in the
-            // dialog, which need not be the default printer's.
+            // The report goes on the paper chosen in the printer set-up,
+            // else on that of the printer chosen in the dialog, which need
+            // not be the default printer's.
             if (!dialog.job().printer.isEmpty())
-                layOut(m_platform.paperFor(dialog.job().printer));
+                layOut(dialog.job().paper.isValid() ? dialog.job().paper
+                                                    : m_platform.paperFor(dialog.job().printer));
             if (!m_built)
                 showPrintFailure(m_built.error());
             else if (dialog.job().preview) {
@@ -262,6 +280,12 @@ bool PrintWindow::run(bool printDirectly)
     }
     unload();
     return m_printed;
+}
+
+void PrintWindow::sayNoPrinter()
+{
+    common::messages::showFixedMessage(QStringLiteral("No printer found!"),
+                                       common::messages::OkOnly | common::messages::Exclamation);
 }
 
 QString PrintWindow::pdfPathOffered() const

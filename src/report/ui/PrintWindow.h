@@ -41,6 +41,9 @@ public:
     // when the report went to a printer or a PDF file.
     bool run(bool printDirectly);
 
+    // "No printer found!": printing at once without a printer.
+    static void sayNoPrinter();
+
     // The preview as run() opens it, without showing it modally: status
     // text 239, the page panel, the job to print from it.
     void preparePreview(const PrintJob &job);
@@ -66,6 +69,7 @@ private:
     void buildStatusPanels();
     void fillZoomList();
     void restoreWindowState();
+    void keepOnScreen();
     void storeWindowState();
     void setZoom(double percent);
     void showZoomState(const QString &text);

@@ -21,6 +21,12 @@ void printProject(pagekit::CommandHost &host, bool quick)
 {
     if (!host.validateCurrentPage())
         return;
+    // At once needs a printer: without one nothing is built, however long
+    // the report would take.
+    if (quick && !printPlatform().hasPrinter()) {
+        PrintWindow::sayNoPrinter();
+        return;
+    }
     common::ui::HourglassPointer busy;
     host.setStatusText(common::messages::getMessageText(238));
     // The report prints the relay lists' display texts, so they must match

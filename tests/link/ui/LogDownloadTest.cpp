@@ -344,4 +344,38 @@ TEST_F(LogDownloads, SaveAsWritesTheTextWholeBesideTheProjectAndRefusesAFolder)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 }
 
+// The log window without a printer has no Print button and makes Qt warn
+// about nothing; with one, Print hands the text to the print hook.
+TEST(UnitLogWindowPrinting, PrintOnlyWithAPrinterAndNoWarningWithout)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                warnings << message;
+        });
+    {
+        unitlink::ui::UnitLogWindowHooks hooks;
+        hooks.hasPrinter = [] { return false; };
+        unitlink::ui::UnitLogWindow window(QStringLiteral("log"), nullptr, hooks);
+        EXPECT_EQ(window.printButton(), nullptr);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+
+    QString printed;
+    {
+        unitlink::ui::UnitLogWindowHooks hooks;
+        hooks.hasPrinter = [] { return true; };
+        hooks.print = [&printed](QWidget *, const QString &text) { printed = text; };
+        unitlink::ui::UnitLogWindow window(QStringLiteral("log text"), nullptr, hooks);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_NE(window.printButton(), nullptr);
+        QTest::mouseClick(window.printButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(printed, "log text");
+}
+
 } // namespace

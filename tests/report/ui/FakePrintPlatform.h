@@ -2,7 +2,8 @@
 
 // Printers for the print-flow tests: names, a default, the paper each
 // reports (A4 unless set; an invalid layout for a printer that reports
-// none), answers for the set-up and save dialogs, and a print that sends
+// none), the locale's paper as the system's, answers for the set-up and
+// save dialogs, and a print that sends
 // each job to a PDF printer the way a real one is sent, paper included.
 
 #include "common/Seam.h"
@@ -26,11 +27,14 @@ public:
         return papers.value(printerName,
                             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     }
-    std::optional<QString> setupPrinter(QWidget *, const QString &printerName) override
+    std::optional<report::ui::PrinterSetup> setupPrinter(QWidget *, const QString &printerName) override
     {
         setupOpenedOn << printerName;
         return setupAnswer;
     }
+    // The locale's paper, so that a test sets it with QLocale::setDefault
+    // whatever the machine's variables and paper file say.
+    report::Paper defaultPaper() const override { return report::localePaper(QLocale()); }
     std::optional<QString> choosePdfFile(QWidget *, const QString &suggestedName) override
     {
         pdfSuggestions << suggestedName;
@@ -51,7 +55,7 @@ public:
     QStringList printers{"Office", "Workshop"};
     QString defaultPrinter = "Office";
     QMap<QString, QPageLayout> papers;
-    std::optional<QString> setupAnswer;
+    std::optional<report::ui::PrinterSetup> setupAnswer;
     std::optional<QString> pdfAnswer;
     QString failPrint;
     QStringList setupOpenedOn;

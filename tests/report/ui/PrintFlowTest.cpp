@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,18 @@ protected:
         s.userName = "tester";
         s.printTime = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
         return s;
+    }
+
+    // The report laid out on Letter and sent as the one job on that paper.
+    void expectPrintedOnLetter(const PrintWindow &window, const QString &job)
+    {
+        EXPECT_EQ(QSize(window.document().pageWidth(), window.document().pageHeight()), QSize(12240, 15840));
+        ASSERT_EQ(platform.jobs, QStringList{job});
+        QString error;
+        const auto pdf = testenv::readPdf(platform.lastPdf, &error);
+        ASSERT_TRUE(pdf) << error.toStdString();
+        EXPECT_NEAR(pdf->pageSize.width(), 612, 1);
+        EXPECT_NEAR(pdf->pageSize.height(), 792, 1);
     }
 
     FakePrintPlatform platform;
@@ -155,6 +168,10 @@ TEST(PreviewRules, StoredPlacementStaysInTheWorkArea)
     };
     for (const Case &c : cases)
         EXPECT_EQ(placementToStore(c.window, area), c.stored);
+    // A window wholly off the area shows nothing: no size, least of all a
+    // negative one, is stored for it.
+    for (const QRect &off : {QRect(1200, 50, 600, 400), QRect(100, 900, 600, 400), QRect(-700, 50, 600, 400)})
+        EXPECT_EQ(placementToStore(off, area), std::nullopt) << off.x() << "," << off.y();
 }
 
 TEST_F(PrintFlowTest, PrintAtOnceGoesToTheDefaultPrinterInOneCopy)
@@ -285,7 +302,7 @@ TEST_F(PrintFlowTest, DialogSetupAndOk)
     setup->click();
     EXPECT_EQ(platform.setupOpenedOn, QStringList{"Office"});
     EXPECT_EQ(common::registry::getPrinterDevice(), "");
-    platform.setupAnswer = "Workshop";
+    platform.setupAnswer = PrinterSetup{"Workshop", {}};
     setup->click();
     EXPECT_EQ(dialog.printerLabel()->text(), "Workshop");
     EXPECT_EQ(common::registry::getPrinterDevice(), "Workshop");
@@ -432,13 +449,7 @@ TEST_F(PrintFlowTest, TheReportGoesOnTheChosenPrintersPaper)
         window.document().pageHeight(),
         pageSizeTwips(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())).height());
     window.run(false);
-    EXPECT_EQ(QSize(window.document().pageWidth(), window.document().pageHeight()), QSize(12240, 15840));
-    ASSERT_EQ(platform.jobs, QStringList{"Workshop x1"});
-    QString error;
-    const auto pdf = testenv::readPdf(platform.lastPdf, &error);
-    ASSERT_TRUE(pdf) << error.toStdString();
-    EXPECT_NEAR(pdf->pageSize.width(), 612, 1);
-    EXPECT_NEAR(pdf->pageSize.height(), 792, 1);
+    expectPrintedOnLetter(window, "Workshop x1");
 }
 
 // "Save as PDF..." is offered with printers too and writes the report.
@@ -460,4 +471,80 @@ TEST_F(PrintFlowTest, SaveAsPdfIsOfferedWithPrinters)
     EXPECT_TRUE(platform.jobs.isEmpty());
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(statusTexts, QStringList{common::messages::getMessageText(255, QDir::toNativeSeparators(pdf))});
+}
+
+// "Save as PDF" writes a PDF file under a name a viewer knows: ".pdf" is
+// added to a name chosen without it, and kept where it is there.
+TEST_F(PrintFlowTest, SaveAsPdfAddsThePdfSuffix)
+{
+    const QString folder = testenv::makeTempDir();
+    struct Case {
+        const char *chosen;
+        const char *written;
+    };
+    const Case cases[] = {{"report", "report.pdf"},
+                          {"Pump 2.1", "Pump 2.1.pdf"},
+                          {"kept.pdf", "kept.pdf"},
+                          {"UPPER.PDF", "UPPER.PDF"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        statusTexts.clear();
+        platform.pdfAnswer = folder + "/" + c.chosen;
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<PrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            dialog->savePdfButton()->click();
+        });
+        PrintWindow window(platform);
+        window.setReport(sources());
+        EXPECT_TRUE(window.run(false));
+        const QString written = folder + "/" + c.written;
+        EXPECT_TRUE(QFile::exists(written));
+        if (QString::fromLatin1(c.chosen) != QString::fromLatin1(c.written))
+            EXPECT_FALSE(QFile::exists(platform.pdfAnswer.value_or(QString())));
+        EXPECT_EQ(statusTexts,
+                  QStringList{common::messages::getMessageText(255, QDir::toNativeSeparators(written))});
+    }
+}
+
+// The paper chosen in Setup... (the printer's Properties) is the paper the
+// report is laid out and printed on, not the printer's own.
+TEST_F(PrintFlowTest, ThePaperChosenInSetupIsUsed)
+{
+    platform.setupAnswer = PrinterSetup{
+        "Workshop", QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF())};
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<PrintDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == "&Setup...")
+                button->click();
+        dialog->buttons()->button(QDialogButtonBox::Ok)->click();
+    });
+    PrintWindow window(platform);
+    window.setReport(sources());
+    window.run(false);
+    EXPECT_EQ(platform.setupOpenedOn, QStringList{"Office"});
+    expectPrintedOnLetter(window, "Workshop x1");
+}
+
+// Setup... without any printer says so, rather than open the system's
+// set-up dialog with nothing in it but a "Print" button.
+TEST_F(PrintFlowTest, SetupWithoutAPrinterSaysThereIsNone)
+{
+    platform.printers.clear();
+    platform.defaultPrinter.clear();
+    PrintDialog dialog(platform, "x");
+    QPushButton *setup = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        if (button->text() == "&Setup...")
+            setup = button;
+    ASSERT_TRUE(setup);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(setup, Qt::LeftButton);
+    EXPECT_TRUE(platform.setupOpenedOn.isEmpty());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("No printer is installed")) << boxes[0].toStdString();
+    EXPECT_EQ(dialog.printerLabel()->text(), "No printer found!");
 }

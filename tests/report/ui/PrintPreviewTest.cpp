@@ -8,6 +8,7 @@
 #include "common/RegistryStore.h"
 #include "common/RegistryValues.h"
 #include "common/ui/SharedIcons.h"
+#include "common/ui/WindowPlacementUi.h"
 #include "setup/Setup.h"
 
 #include <QAbstractScrollArea>
@@ -179,13 +180,40 @@ TEST_F(PrintPreviewTest, StateIsStoredAndRestored)
     common::registry::setRegValue("Print", "10,20,,400");
     common::registry::setRegValue("Zoom", "50");
     PrintWindow window(platform);
-    const QSize before = window.size();
-    EXPECT_EQ(window.pos(), QPoint(10, 20));
-    EXPECT_EQ(window.width(), before.width());
+    EXPECT_EQ(window.pos().y(), 20);
     EXPECT_EQ(window.height(), 400);
+    // The width is the window's own, which the test screen cannot show
+    // whole at x = 10: the window is moved (and narrowed) to fit it.
+    EXPECT_TRUE(common::ui::getWorkArea().contains(
+        QRect(window.pos(), window.size().grownBy(common::ui::frameMargins(window)))));
     EXPECT_EQ(window.zoom(), 50);
     EXPECT_EQ(window.zoomBox()->currentText(), "50%");
     EXPECT_EQ(window.panelText("ZOOM"), zoomPanelText("50%"));
+}
+
+// A placement stored on a larger screen opens the preview inside the work
+// area, title bar and borders included, and what is stored then is where
+// it was shown.
+TEST_F(PrintPreviewTest, APlacementFromALargerScreenIsBroughtOnScreen)
+{
+    const QRect area = common::ui::getWorkArea();
+    ASSERT_FALSE(area.isEmpty());
+    for (const char *stored : {"5000,4000,900,800", "-3000,-2000,640,480", "100,100,4000,3000"}) {
+        SCOPED_TRACE(stored);
+        common::registry::setRegValue("Print", stored);
+        {
+            auto window = openPreview();
+            const QRect frame = window->frameGeometry();
+            EXPECT_TRUE(area.contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+            window->toolbarAction("close")->trigger();
+            window->unload();
+        }
+        const common::registry::PrintPlacementFields kept = common::registry::getPrintPlacement();
+        ASSERT_TRUE(kept[0] && kept[1] && kept[2] && kept[3]);
+        EXPECT_TRUE(area.contains(QRect(*kept[0], *kept[1], *kept[2], *kept[3])))
+            << *kept[0] << "," << *kept[1] << " " << *kept[2] << "x" << *kept[3];
+    }
 }
 
 TEST_F(PrintPreviewTest, PrintFromThePreviewUsesTheDialogsChoice)

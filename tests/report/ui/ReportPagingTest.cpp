@@ -23,8 +23,8 @@ protected:
         setup = report::testing::populatedSetup();
     }
 
-    // A heading or a block title: a row that must have a row after it on
-    // its page.
+    // A heading, a block title or a group label: a row that must have a
+    // row after it on its page.
     static bool isHeading(const QString &row)
     {
         static const QRegularExpression title(
@@ -37,7 +37,9 @@ protected:
                                         "Battery|",
                                         "Other|",
                                         "Channel|Alarm|Broken Wire",
-                                        "Channel|Alarm|Broken Wire|Value"};
+                                        "Channel|Alarm|Broken Wire|Value",
+                                        "Modbus Events|",
+                                        "Modbus Event||"};
         return isSectionHeading(row) || title.match(row).hasMatch() || groups.contains(row);
     }
 };

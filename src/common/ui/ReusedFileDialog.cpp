@@ -1,0 +1,69 @@
+#include "ReusedFileDialog.h"
+
+#include <QFileDialog>
+#include <QHash>
+#include <QPointer>
+
+namespace common::ui {
+
+namespace {
+
+QHash<QString, QPointer<QFileDialog>> &keptFileDialogs()
+{
+    static QHash<QString, QPointer<QFileDialog>> kept;
+    return kept;
+}
+
+// The window the dialog is kept under: the outermost one, so that a
+// dialog opened from a dialog outlives it.
+QWidget *fileDialogKeeper(QWidget *owner)
+{
+    QWidget *top = owner ? owner->window() : nullptr;
+    while (top && top->parentWidget())
+        top = top->parentWidget()->window();
+    return top;
+}
+
+void setUpFileDialog(QFileDialog &dialog, const FileDialogSetup &setup)
+{
+    dialog.setWindowTitle(setup.title);
+    dialog.setNameFilters(setup.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    dialog.setAcceptMode(setup.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(setup.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(setup.defaultSuffix);
+    dialog.setDirectory(setup.folder);
+    // The last use's choice must not be offered again.
+    dialog.selectFile(setup.fileName);
+}
+
+std::optional<QString> runFileDialogModally(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> runReusedFileDialog(QWidget *owner, const QString &kind, const FileDialogSetup &setup)
+{
+    QWidget *parent = fileDialogKeeper(owner);
+    if (!parent) {
+        // Nothing to keep it under that goes before the application does:
+        // a dialog for this use alone.
+        QFileDialog dialog;
+        setUpFileDialog(dialog, setup);
+        return runFileDialogModally(dialog);
+    }
+    QPointer<QFileDialog> &dialog = keptFileDialogs()[kind];
+    if (dialog && dialog->parentWidget() != parent) {
+        delete dialog.data();
+        dialog = nullptr;
+    }
+    if (!dialog)
+        dialog = new QFileDialog(parent);
+    setUpFileDialog(*dialog, setup);
+    return runFileDialogModally(*dialog);
+}
+
+} // namespace common::ui
