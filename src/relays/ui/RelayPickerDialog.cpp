@@ -46,7 +46,7 @@ RelayPickerDialog::RelayPickerDialog(QWidget *parent) : QDialog(parent)
 
     // What is wrong with the entry on view, where something is.
     m_warning = new QLabel(this);
-    m_warning->setObjectName(QStringLiteral("lblWarning"));
+    m_warning->setObjectName(QStringLiteral("warningLabel"));
     m_warning->setWordWrap(true);
     m_warning->hide();
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {

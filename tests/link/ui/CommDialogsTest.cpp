@@ -58,9 +58,9 @@ protected:
     {
         return {[shift] { return shift; }, &ports};
     }
-    static QLabel *warning(CommSetupDialog &d) { return d.findChild<QLabel *>("lblCommError"); }
-    static QComboBox *combo(CommSetupDialog &d) { return d.findChild<QComboBox *>("cmbCommPort"); }
-    static QPushButton *ok(CommSetupDialog &d) { return d.findChild<QPushButton *>("cmdOK"); }
+    static QLabel *warning(CommSetupDialog &d) { return d.findChild<QLabel *>("commErrorLabel"); }
+    static QComboBox *combo(CommSetupDialog &d) { return d.findChild<QComboBox *>("commPortCombo"); }
+    static QPushButton *ok(CommSetupDialog &d) { return d.findChild<QPushButton *>("okButton"); }
 
     FakeSerialPorts ports;
     QStringList shown;
@@ -124,7 +124,7 @@ TEST_F(CommWindows, OkStoresTheChosenPortCancelAndTheCloseBoxKeepTheStoredOne)
         if (how == "ok")
             ok(dialog)->click();
         else if (how == "cancel")
-            dialog.findChild<QPushButton *>("cmdCancel")->click();
+            dialog.findChild<QPushButton *>("cancelButton")->click();
         else if (how == "close box")
             dialog.close();
         else
@@ -167,16 +167,16 @@ TEST_F(CommWindows, ReCheckTellsWhetherTheUnitAnswersNowAndStaysOpen)
     int setupShown = 0;
     unitlink::ui::CommTestDialog dialog(nullptr, {[&] { return version; }, [&](QWidget *) { ++setupShown; }});
     dialog.show();
-    dialog.findChild<QPushButton *>("cmdTryAgain")->click();
+    dialog.findChild<QPushButton *>("tryAgainButton")->click();
     version = "6.53";
-    dialog.findChild<QPushButton *>("cmdTryAgain")->click();
+    dialog.findChild<QPushButton *>("tryAgainButton")->click();
     EXPECT_EQ(shown,
               QStringList({common::messages::getMessageText(93), common::messages::getMessageText(92)}));
     EXPECT_EQ(styles, (QList<std::uint32_t>{common::messages::Exclamation, common::messages::Information}));
     EXPECT_TRUE(dialog.isVisible());
-    dialog.findChild<QPushButton *>("cmdCommSetup")->click();
+    dialog.findChild<QPushButton *>("commSetupButton")->click();
     EXPECT_EQ(setupShown, 1);
-    dialog.findChild<QPushButton *>("cmdClose")->click();
+    dialog.findChild<QPushButton *>("closeButton")->click();
     EXPECT_FALSE(dialog.isVisible());
 }
 

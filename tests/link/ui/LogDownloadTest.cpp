@@ -318,7 +318,7 @@ TEST_F(LogDownloads, SaveAsWritesTheTextWholeBesideTheProjectAndRefusesAFolder)
     hooks.hasPrinter = [] { return false; };
     unitlink::ui::UnitLogWindow window(text, nullptr, hooks);
     window.show();
-    EXPECT_EQ(window.findChild<QPushButton *>("cmdPrint"), nullptr) << "no printer, no Print";
+    EXPECT_EQ(window.findChild<QPushButton *>("printButton"), nullptr) << "no printer, no Print";
 
     const QString target = projectFolder + "/kept.txt";
     shell.shell.saveAnswer = target;

@@ -29,7 +29,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(loadMessageTexts()); }
     static QLineEdit *box(QWidget &d, int i)
     {
-        return d.findChild<QLineEdit *>(QStringLiteral("txtPassword%1").arg(i));
+        return d.findChild<QLineEdit *>(QStringLiteral("passwordBox%1").arg(i));
     }
     RecordedMessageBoxes recorded_;
     QStringList &shown = recorded_.texts;
@@ -39,7 +39,7 @@ TEST_F(PasswordWindows, APromptHandsOverItsTextUpperCasedOrNothingOnCancel)
 {
     PasswordPromptDialog dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Type Password");
-    auto *message = dialog.findChild<QLabel *>("lblMessage");
+    auto *message = dialog.findChild<QLabel *>("messageLabel");
     dialog.setMessage("   ");
     EXPECT_TRUE(message->isHidden()) << "a blank prompt hides its label";
     dialog.setMessage("Type password stored in the Control Unit");

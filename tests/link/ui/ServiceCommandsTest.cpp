@@ -161,7 +161,7 @@ TEST_F(ServiceCommands, AChangeIsASuccessOnlyOnceTheUnitIsLockedAgain)
              unitlink::ui::CountersDialog dialog;
              dialog.show();
              dialog.hoursBox()->setValue(4321);
-             QTest::mouseClick(dialog.findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+             QTest::mouseClick(dialog.findChild<QPushButton *>("okButton"), Qt::LeftButton);
          },
          [&] { return unit().word(1547) == 4321; }, common::messages::getMessageText(477),
          "The Engine Hours were set"},
@@ -348,7 +348,7 @@ TEST_F(CountersWindow, OpensWithTheUnitsHoursAndTheFirmwaresNote)
     EXPECT_EQ(dialog.windowTitle(), "Counters");
     EXPECT_EQ(dialog.hoursBox()->value(), 4321.0);
     EXPECT_EQ(dialog.firmware(), "6.20");
-    EXPECT_EQ(dialog.findChild<QLabel *>("lblMessage")->text(), common::messages::getMessageText(401));
+    EXPECT_EQ(dialog.findChild<QLabel *>("messageLabel")->text(), common::messages::getMessageText(401));
     EXPECT_TRUE(dialog.storeEngineHours());
     EXPECT_EQ(fixedTexts, QStringList({common::messages::getMessageText(177)}));
     saveScreenshot(dialog, "counters");

@@ -41,7 +41,7 @@ protected:
         dialog.show();
         return QTest::qWaitFor([&] { return dialog.hasEnded(); }, kEndWithinMs);
     }
-    static QPushButton *button(TransferDialog &d) { return d.findChild<QPushButton *>("cmdOK"); }
+    static QPushButton *button(TransferDialog &d) { return d.findChild<QPushButton *>("okButton"); }
 
     RecordedMessageBoxes recorded_;
     QStringList &shown = recorded_.texts;

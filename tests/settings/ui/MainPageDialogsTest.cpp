@@ -207,11 +207,11 @@ public:
             }
             const QString typed = m_typed.takeFirst();
             if (dynamic_cast<unitlink::ui::PasswordPromptDialog *>(&dialog)) {
-                prompts << dialog.findChild<QLabel *>("lblMessage")->text();
-                dialog.findChild<QLineEdit *>("txtPassword0")->setText(typed);
+                prompts << dialog.findChild<QLabel *>("messageLabel")->text();
+                dialog.findChild<QLineEdit *>("passwordBox0")->setText(typed);
             } else if (dynamic_cast<unitlink::ui::PasswordSetDialog *>(&dialog)) {
-                dialog.findChild<QLineEdit *>("txtPassword0")->setText(typed);
-                dialog.findChild<QLineEdit *>("txtPassword1")->setText(typed.toLower());
+                dialog.findChild<QLineEdit *>("passwordBox0")->setText(typed);
+                dialog.findChild<QLineEdit *>("passwordBox1")->setText(typed.toLower());
             }
             dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             return dialog.result();
