@@ -1,7 +1,10 @@
-// Loading and saving a project file against pugixml on the same bytes: the
-// file of a setup whose every member is set, parsed by pugixml alone and
-// written by pugixml alone from the parsed document. At the end the program
-// prints how many times as long loading and saving take as pugixml does.
+// Loading and saving a project file against pugixml on the same bytes, for
+// two files: the file of a setup whose every member is set ("full"), and
+// the tests' file in the current version with every member in it, texts in
+// hexadecimal and beyond ASCII among them ("version-current"). Each is
+// parsed by pugixml alone and written by pugixml alone from the parsed
+// document. At the end the program prints, for each file, how many times as
+// long loading and saving take as pugixml does.
 //   build/bench/bench/ProjectFileBench
 #include "FullSetup.h"
 
@@ -11,16 +14,33 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 
 namespace {
 
-const QByteArray &fileBytes()
+// The file of each benchmark argument: 0 the full setup's, 1 the tests' file.
+const QByteArray &fileBytes(int which)
 {
-    static const QByteArray bytes = benchsupport::fullSetup().saveBytes();
-    return bytes;
+    static const QByteArray full = benchsupport::fullSetup().saveBytes();
+    static const QByteArray current = [] {
+        QFile file(QStringLiteral(PARVEL_CURRENT_VERSION_FILE));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", PARVEL_CURRENT_VERSION_FILE);
+            std::exit(1);
+        }
+        return file.readAll();
+    }();
+    return which == 0 ? full : current;
+}
+
+const char *fileName(int which)
+{
+    return which == 0 ? "full" : "version-current";
 }
 
 // The flags the project file is read with.
@@ -29,7 +49,7 @@ constexpr unsigned kParseFlags =
 
 void BM_LoadProject(benchmark::State &state)
 {
-    const QByteArray &bytes = fileBytes();
+    const QByteArray &bytes = fileBytes(int(state.range(0)));
     setup::Setup s;
     for (auto _ : state) {
         if (!s.loadBytes(bytes))
@@ -37,11 +57,11 @@ void BM_LoadProject(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_LoadProject)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadProject)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PugixmlParse(benchmark::State &state)
 {
-    const QByteArray &bytes = fileBytes();
+    const QByteArray &bytes = fileBytes(int(state.range(0)));
     for (auto _ : state) {
         pugi::xml_document doc;
         if (!doc.load_buffer(bytes.constData(), std::size_t(bytes.size()), kParseFlags, pugi::encoding_utf8))
@@ -49,16 +69,19 @@ void BM_PugixmlParse(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PugixmlParse)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveProject(benchmark::State &state)
 {
-    const setup::Setup s = benchsupport::fullSetup();
+    const QByteArray &bytes = fileBytes(int(state.range(0)));
+    setup::Setup s;
+    if (!s.loadBytes(bytes))
+        state.SkipWithError("load failed");
     for (auto _ : state)
         benchmark::DoNotOptimize(s.saveBytes());
-    state.SetBytesProcessed(state.iterations() * fileBytes().size());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_SaveProject)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveProject)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Collects pugixml's output into a byte array, as a save does.
 struct ByteWriter : pugi::xml_writer {
@@ -71,7 +94,7 @@ struct ByteWriter : pugi::xml_writer {
 
 void BM_PugixmlWrite(benchmark::State &state)
 {
-    const QByteArray &bytes = fileBytes();
+    const QByteArray &bytes = fileBytes(int(state.range(0)));
     pugi::xml_document doc;
     doc.load_buffer(bytes.constData(), std::size_t(bytes.size()), kParseFlags, pugi::encoding_utf8);
     for (auto _ : state) {
@@ -82,7 +105,7 @@ void BM_PugixmlWrite(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_PugixmlWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PugixmlWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The console output, keeping each benchmark's time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -91,7 +114,7 @@ public:
     {
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -115,8 +138,18 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("load", "BM_LoadProject", "BM_PugixmlParse");
-    reporter.printRatio("save", "BM_SaveProject", "BM_PugixmlWrite");
+    std::ifstream loadavg("/proc/loadavg");
+    std::string one, five, fifteen;
+    loadavg >> one >> five >> fifteen;
+    std::printf("load average %s %s %s\n", one.c_str(), five.c_str(), fifteen.c_str());
+    for (const char *arg : {"/0", "/1"}) {
+        const std::string a = arg;
+        const std::string file = fileName(a == "/0" ? 0 : 1);
+        reporter.printRatio(("load, " + file).c_str(), ("BM_LoadProject" + a).c_str(),
+                            ("BM_PugixmlParse" + a).c_str());
+        reporter.printRatio(("save, " + file).c_str(), ("BM_SaveProject" + a).c_str(),
+                            ("BM_PugixmlWrite" + a).c_str());
+    }
     benchmark::Shutdown();
     return 0;
 }

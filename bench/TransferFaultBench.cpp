@@ -10,7 +10,9 @@
 // still be unlocked), or, what must never happen, a false success or an end
 // that says nothing. The transfers run side by side, each on a unit of its
 // own: they mostly wait for replies that do not come. The service commands
-// use the configured port, so they run one after the other.
+// use the configured port, so they run one after the other. The second
+// benchmark does all of it on a slow line instead: replies late past the
+// time-out of the link that waits for them.
 #include "common/RegistryValues.h"
 #include "common/Windows1252.h"
 #include "link/LinkRoutineHooks.h"
@@ -81,7 +83,7 @@ public:
 };
 
 // A 6.53 unit with a password, no word like another, and its faults.
-std::unique_ptr<unitsim::SimulatedUnit> startUnit(double dropRate, std::uint32_t seed)
+std::unique_ptr<unitsim::SimulatedUnit> startUnit(const unitsim::Faults &faults)
 {
     auto sim = std::make_unique<unitsim::SimulatedUnit>();
     unitsim::UnitModel &unit = sim->unit();
@@ -100,9 +102,6 @@ std::unique_ptr<unitsim::SimulatedUnit> startUnit(double dropRate, std::uint32_t
     unit.setFirmware(6, 53);
     unit.setLogTexts({"info", "counters", "some events"});
     unit.setCommandDelay(std::chrono::milliseconds(10));
-    unitsim::Faults faults;
-    faults.dropRate = dropRate;
-    faults.seed = seed;
     unit.setFaults(faults);
     if (!sim->start())
         return nullptr;
@@ -200,20 +199,36 @@ std::vector<ServiceCommand> serviceCommands()
     };
 }
 
-void report(benchmark::State &state, const std::string &name, const Ends &ends)
+// The faults of one seed's unit.
+using FaultsOf = std::function<unitsim::Faults(std::uint32_t seed)>;
+
+unitsim::Faults dropFaults(std::uint32_t seed)
+{
+    unitsim::Faults f;
+    f.dropRate = kDropRate;
+    f.seed = seed;
+    return f;
+}
+
+void report(benchmark::State &state, const std::string &name, const QString &fault, int seeds,
+            const Ends &ends)
 {
     state.counters[name + "_true_successes"] = ends.of(End::TrueSuccess);
     state.counters[name + "_false_successes"] = ends.of(End::FalseSuccess);
     state.counters[name + "_clear_ends"] = ends.of(End::Clear);
     state.counters[name + "_lock_named"] = ends.lockNamed.load();
     state.counters[name + "_silent_ends"] = ends.of(End::Silent);
-    std::printf("%s, seeds 1..%d at drop rate %.1f: %d true successes, %d false successes, %d clear ends (%d "
-                "of them naming the lock), %d silent ends\n",
-                name.c_str(), kSeeds, kDropRate, ends.of(End::TrueSuccess), ends.of(End::FalseSuccess),
+    std::printf("%s, seeds 1..%d, %s: %d true successes, %d false successes, %d clear ends (%d of them "
+                "naming the lock), %d silent ends\n",
+                name.c_str(), seeds, qPrintable(fault), ends.of(End::TrueSuccess), ends.of(End::FalseSuccess),
                 ends.of(End::Clear), ends.lockNamed.load(), ends.of(End::Silent));
 }
 
-void transfersOnALossyLine(benchmark::State &state)
+// Receives, transmits and the service commands, each seed on a unit of its
+// own with the seed's faults; reports them and fails the benchmark on a
+// false success or a silent end.
+void runAll(benchmark::State &state, const QString &transferFault, const FaultsOf &transferFaults,
+            const QString &serviceFault, const FaultsOf &serviceFaults, int serviceSeeds)
 {
     scratchSettings();
     setup::Setup project;
@@ -226,7 +241,7 @@ void transfersOnALossyLine(benchmark::State &state)
     input.imageFirmware = QStringLiteral("6.53");
 
     // What fault-free runs give.
-    auto clean = startUnit(0.0, 1);
+    auto clean = startUnit(unitsim::Faults{});
     if (!clean) {
         state.SkipWithError("no pseudo-terminal");
         return;
@@ -247,14 +262,14 @@ void transfersOnALossyLine(benchmark::State &state)
         std::vector<std::future<void>> runs;
         for (int seed = 1; seed <= kSeeds; ++seed) {
             runs.push_back(std::async(std::launch::async, [&, seed] {
-                if (auto sim = startUnit(kDropRate, std::uint32_t(seed))) {
+                if (auto sim = startUnit(transferFaults(std::uint32_t(seed)))) {
                     CountingReporter reporter;
                     const auto outcome = unitlink::runReceive(reporter, programOptions(sim->devicePath()));
                     receives.add(judge("receive", seed, outcome.success, outcome.image == expected.image,
                                        reporter, *sim),
                                  reporter.lockNamed);
                 }
-                if (auto sim = startUnit(kDropRate, std::uint32_t(seed))) {
+                if (auto sim = startUnit(transferFaults(std::uint32_t(seed)))) {
                     CountingReporter reporter;
                     const auto outcome =
                         unitlink::runTransmit(reporter, programOptions(sim->devicePath()), input);
@@ -275,9 +290,9 @@ void transfersOnALossyLine(benchmark::State &state)
         hooks.commandWaitMs = 150;
         hooks.storeWaitMs = 20;
         const common::SeamGuard scoped = unitlink::linkRoutineHooksSeam().install(std::move(hooks));
-        for (int seed = 1; seed <= kSeeds; ++seed) {
+        for (int seed = 1; seed <= serviceSeeds; ++seed) {
             for (std::size_t c = 0; c < commands.size(); ++c) {
-                auto sim = startUnit(kDropRate, std::uint32_t(seed));
+                auto sim = startUnit(serviceFaults(std::uint32_t(seed)));
                 if (!sim)
                     continue;
                 common::registry::setCommDevice(1, sim->devicePath());
@@ -290,21 +305,60 @@ void transfersOnALossyLine(benchmark::State &state)
         }
 
         bool bad = false;
-        const auto check = [&](const std::string &name, const Ends &ends) {
-            report(state, name, ends);
+        const auto check = [&](const std::string &name, const QString &fault, int seeds, const Ends &ends) {
+            report(state, name, fault, seeds, ends);
             bad = bad || ends.of(End::FalseSuccess) + ends.of(End::Silent) > 0;
         };
-        check("receive", receives);
-        check("transmit", transmits);
+        check("receive", transferFault, kSeeds, receives);
+        check("transmit", transferFault, kSeeds, transmits);
         for (std::size_t c = 0; c < commands.size(); ++c)
-            check(commands[c].name, services[c]);
+            check(commands[c].name, serviceFault, serviceSeeds, services[c]);
         if (bad)
             state.SkipWithError("a run claimed a success it did not have, or ended without saying why");
     }
 }
 
+void transfersOnALossyLine(benchmark::State &state)
+{
+    const QString fault = QStringLiteral("drop rate %1").arg(kDropRate);
+    runAll(state, fault, dropFaults, fault, dropFaults, kSeeds);
+}
+
+// Slow mode: three replies in ten come late, past the time-out of the link
+// that waits for them: 1000 ms against a transfer's 720 ms, 400 ms against a
+// one-operation routine's 240 ms. The service commands' releases wait as a
+// transfer does, so the late ones among them come within its time.
+constexpr double kLateRate = 0.3;
+constexpr int kTransferLateMs = 1000;
+constexpr int kRoutineLateMs = 400;
+// The service commands run one after the other.
+constexpr int kSlowServiceSeeds = 20;
+
+FaultsOf slowFaults(int lateMs)
+{
+    return [lateMs](std::uint32_t seed) {
+        unitsim::Faults f;
+        f.slowMs = lateMs;
+        f.slowRate = kLateRate;
+        f.seed = seed;
+        return f;
+    };
+}
+
+QString slowText(int lateMs)
+{
+    return QStringLiteral("%1 of replies %2 ms late").arg(kLateRate).arg(lateMs);
+}
+
+void transfersAndServiceCommandsOnASlowLine(benchmark::State &state)
+{
+    runAll(state, slowText(kTransferLateMs), slowFaults(kTransferLateMs), slowText(kRoutineLateMs),
+           slowFaults(kRoutineLateMs), kSlowServiceSeeds);
+}
+
 } // namespace
 
 BENCHMARK(transfersOnALossyLine)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(transfersAndServiceCommandsOnASlowLine)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Start-up of ParvelR3 until its main window is on the screen, against a bare
-# main window program started the same way: whole processes, alternating,
-# several runs, medians in milliseconds and their ratio.
+# Start-up of ParvelR3 against a bare main window program started the same
+# way (tools/bare_window): whole processes, alternating, several runs,
+# medians in milliseconds and their ratios, to two moments:
+#   first frame  the main window exposed, painted and taken in by the display server;
+#   settled      its last change of size or place and its last repaint, once
+#                nothing of the kind has happened for a second (what the user
+#                sees has stopped moving).
 #
 #   bench/startup-ratio.sh [bin-dir] [runs]
 # bin-dir defaults to build/release/bin (cmake --preset release && cmake --build --preset release).
 #
-# Both programs end once their window has been exposed, painted and taken in
-# by the display server (PARVEL_EXIT_WHEN_SHOWN). They run twice: on a display
-# server of their own (Xvfb, what a user waits for: the window mapped), and on
-# Qt's offscreen platform, which leaves out the display server's share and so
-# shows the program's own start-up work more starkly.
+# Both programs print the two moments and end, without shutting down, when
+# PARVEL_EXIT_WHEN_SHOWN is set. They run twice: on a display server of
+# their own (Xvfb, started with -noreset so that it stays up between the
+# runs: what a user waits for, the window mapped), and on Qt's offscreen
+# platform, which leaves out the display server's share and so shows the
+# program's own start-up work more starkly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/release/bin}
@@ -30,37 +35,46 @@ cleanup() {
 }
 trap cleanup EXIT
 
-run_ms() {
-  local start end
+# "<first frame> <settled>" in microseconds from the start of the process.
+run_us() {
+  local start out shown settled
   start=$(date +%s%N)
-  "$1" >/dev/null 2>&1 || { echo "$1 exited with $?" >&2; exit 1; }
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
+  out=$("$1" 2>/dev/null) || { echo "$1 exited with $?" >&2; exit 1; }
+  shown=$(awk '$1 == "shown" {print $2}' <<<"$out")
+  settled=$(awk '$1 == "settled" {print $2}' <<<"$out")
+  [ -n "$shown" ] && [ -n "$settled" ] || { echo "$1 printed no times" >&2; exit 1; }
+  echo "$(((shown - start) / 1000)) $(((settled - start) / 1000))"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 
 measure() {
   # One warm-up each, so both start from a warm file cache.
-  run_ms "$bin/ParvelR3" >/dev/null
-  run_ms "$bin/bare_window" >/dev/null
-  local parvel=() bare=() i mp mb
+  run_us "$bin/ParvelR3" >/dev/null
+  run_us "$bin/bare_window" >/dev/null
+  local parvel=() bare=() i
   for ((i = 0; i < runs; i++)); do
-    parvel+=("$(run_ms "$bin/ParvelR3")")
-    bare+=("$(run_ms "$bin/bare_window")")
+    parvel+=("$(run_us "$bin/ParvelR3")")
+    bare+=("$(run_us "$bin/bare_window")")
   done
-  mp=$(printf '%s\n' "${parvel[@]}" | median)
-  mb=$(printf '%s\n' "${bare[@]}" | median)
-  awk -v t="$1" -v p="$mp" -v b="$mb" -v n="$runs" 'BEGIN {
-    printf "%s, runs each: %d\n  ParvelR3 median:    %.1f ms\n  bare_window median: %.1f ms\n  ratio: %.2f\n", t, n, p/1000, b/1000, p/b }'
+  local pf ps bf bs
+  pf=$(printf '%s\n' "${parvel[@]}" | awk '{print $1}' | median)
+  ps=$(printf '%s\n' "${parvel[@]}" | awk '{print $2}' | median)
+  bf=$(printf '%s\n' "${bare[@]}" | awk '{print $1}' | median)
+  bs=$(printf '%s\n' "${bare[@]}" | awk '{print $2}' | median)
+  awk -v t="$1" -v pf="$pf" -v ps="$ps" -v bf="$bf" -v bs="$bs" -v n="$runs" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
+    printf "%s, runs each: %d, load average %s\n", t, n, load
+    printf "                 ParvelR3   bare_window  ratio\n"
+    printf "  first frame  %8.1f ms  %8.1f ms  %5.2f\n", pf/1000, bf/1000, pf/bf
+    printf "  settled      %8.1f ms  %8.1f ms  %5.2f\n", ps/1000, bs/1000, ps/bs }'
 }
 
 if command -v Xvfb >/dev/null; then
-  exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+  exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!")
   read -r _ xvfb_pid <&3
   read -r display <&3
   DISPLAY=":$display" QT_QPA_PLATFORM=xcb measure "window mapped on a display server (Xvfb :$display)"
 else
-  echo "Xvfb not installed: the mapped-window figure is left out"
+  echo "Xvfb not installed (apt-get install xvfb): the mapped-window figures are left out"
 fi
 QT_QPA_PLATFORM=offscreen measure "offscreen platform, no display server"

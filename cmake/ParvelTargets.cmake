@@ -173,7 +173,12 @@ function(parvel_test)
   endif()
 endfunction()
 
-# Every .cpp in a folder is one libFuzzer target linked with the given libraries.
+# Every .cpp in a folder is one fuzz target linked with the given libraries.
+# With PARVEL_FUZZ (clang) it is a libFuzzer program. Otherwise (the dev
+# preset) it is linked with replay/SeedReplay.cpp instead and runs every file
+# of its seed corpus corpus/<target>/ once as a test (<target>.seeds), so
+# that a target that no longer compiles, or that its own seeds crash, fails
+# the tests and not only the next fuzzing session.
 #
 # parvel_fuzzers(DEPS <targets...>)
 function(parvel_fuzzers)
@@ -181,9 +186,16 @@ function(parvel_fuzzers)
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(_src IN LISTS _sources)
     get_filename_component(_name "${_src}" NAME_WE)
-    add_executable(${_name} "${_src}")
-    target_compile_options(${_name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
-    target_link_options(${_name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    if(PARVEL_FUZZ)
+      add_executable(${_name} "${_src}")
+      target_compile_options(${_name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+      target_link_options(${_name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    else()
+      add_executable(${_name} "${_src}" "${CMAKE_CURRENT_SOURCE_DIR}/replay/SeedReplay.cpp")
+      add_test(NAME ${_name}.seeds COMMAND ${_name} "${CMAKE_CURRENT_SOURCE_DIR}/corpus/${_name}")
+      set_tests_properties(${_name}.seeds PROPERTIES ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+    endif()
     target_link_libraries(${_name} PRIVATE ${ARG_DEPS})
     set_target_properties(${_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
   endforeach()

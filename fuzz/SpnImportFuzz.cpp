@@ -5,8 +5,8 @@
 #include "common/Messages.h"
 #include "settings/SpnAlarmFile.h"
 #include "settings/SpnAlarmTable.h"
-#include "settings/UnitTextFilter.h"
 #include "setup/Setup.h"
+#include "setup/UnitText.h"
 
 #include <cstdlib>
 
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const settings::spnfile::ImportedAlarm &a : read.alarms) {
         const bool editable = a.spn >= 0 && a.spn <= 65534 && a.fmi >= 0 && a.fmi <= 31 && a.delay >= 0 &&
                               a.delay <= 250 && settings::spn::offersAction(a.action) &&
-                              a.text.size() <= 30 && settings::unitText(a.text) == a.text;
+                              a.text.size() <= 30 && setup::unittext::filtered(a.text) == a.text;
         if (!editable)
             std::abort();
     }

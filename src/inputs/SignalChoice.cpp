@@ -153,4 +153,18 @@ QString analogSignalDescription(const QString &entryText)
     return common::leftOfLast(entryText, QStringLiteral("(")).trimmed();
 }
 
+QString fittedSignalDescription(const QString &entryText, int length, SignalBracket bracket)
+{
+    QString text = bracket == SignalBracket::Kept ? entryText : analogSignalDescription(entryText);
+    if (text.size() <= length)
+        return text;
+    if (const QString name = analogSignalDescription(text); !name.isEmpty())
+        text = name;
+    if (text.size() <= length)
+        return text;
+    // A blank at `length` keeps every character before it.
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), length);
+    return (blank > 0 ? text.left(blank) : text.left(length)).trimmed();
+}
+
 } // namespace inputs

@@ -77,4 +77,13 @@ SignalRange shownSignalRange(const QString &definition, const QString &alternati
 // "Coolant Temperature"); the whole text trimmed when it has no "(".
 QString analogSignalDescription(const QString &entryText);
 
+// The description a list entry gives an input whose description holds
+// `length` characters: the switch page keeps the entry's whole text, the
+// analog page its name (analogSignalDescription). A text too long for the
+// description loses its bracketed part first and then its last words, so
+// a description never ends in a cut word or a cut SPN number; a first word
+// longer than the description is cut at its end.
+enum class SignalBracket { Kept, Dropped };
+QString fittedSignalDescription(const QString &entryText, int length, SignalBracket bracket);
+
 } // namespace inputs

@@ -2,7 +2,9 @@
 
 // The limits of a J1939 analog input are stored counted from its signal's
 // offset, so that the unit compares them with the raw signal; the page
-// shows and takes them in the signal's own unit.
+// shows and takes them in the signal's own unit, and shows the signal's
+// range as the sensor range. The page and the report both ask here, so the
+// report prints what the page shows.
 
 #include "SignalChoice.h"
 
@@ -19,10 +21,15 @@ class AnalogInputView;
 
 namespace inputs {
 
-// The offset of the signal with that key in the catalogue: the offset of
-// the signal's alternative whose unit is `units` when there is one, else
-// the signal's own. 0 for no catalogue, key 0, a signal the catalogue does
-// not hold, and a missing or unreadable offset.
+// The range of the signal with that key in the catalogue, of the signal's
+// alternative whose unit is `units` when there is one, else the signal's
+// own: its offset (where the shown limits count from and the sensor range
+// begins) and its maximum. None for no catalogue, key 0 and a signal the
+// catalogue does not hold; a missing or unreadable number counts as 0.
+std::optional<SignalRange> signalScale(const common::Catalogue *catalogue, double signalKey,
+                                       const QString &units);
+
+// The offset alone; 0 where signalScale gives none.
 double signalOffset(const common::Catalogue *catalogue, double signalKey, const QString &units);
 
 // The range a J1939 input's limits lie in, as the page shows its sensor

@@ -27,6 +27,10 @@ struct LinkRoutineHooks {
     // store a written engine-hours setting.
     int commandWaitMs = 3000;
     int storeWaitMs = 500;
+    // How long the unit gets to answer a request on the program's own links
+    // (OptionA; a transfer's link gives it three times as long), asked before
+    // every try (SerialLink::setReplyTimeSource); empty: 240 ms.
+    std::function<int()> replyMs;
 };
 
 // The hooks in force; the defaults are LinkRoutineHooks{}.

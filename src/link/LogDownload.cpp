@@ -98,7 +98,19 @@ void LogDownload::request()
     m_port.write(bytes, sizeof bytes);
     emit requested(m_section);
     // Nothing at all within the silence also ends the answer.
-    m_silence.start(m_silenceMs);
+    restartSilence();
+}
+
+void LogDownload::restartSilence()
+{
+    if (m_silenceMs > 0)
+        m_silence.start(m_silenceMs);
+}
+
+void LogDownload::endAnswer()
+{
+    m_silence.stop();
+    sectionEnded();
 }
 
 void LogDownload::takeArrival()
@@ -108,7 +120,7 @@ void LogDownload::takeArrival()
     if (!answer || bytes.isEmpty())
         return;
     answer->append(bytes);
-    m_silence.start(m_silenceMs);
+    restartSilence();
     m_progress.arrival();
     emit arrived();
 }

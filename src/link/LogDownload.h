@@ -32,8 +32,12 @@ public:
     explicit LogDownload(QObject *parent = nullptr);
     ~LogDownload() override;
 
-    // How long the line must be silent before an answer counts as complete.
+    // How long the line must be silent before an answer counts as complete;
+    // 0: only endAnswer() ends it (a test, whose simulated unit tells when it
+    // has sent all it will, owns that clock instead of the wall clock).
     void setSilenceMs(int ms) { m_silenceMs = ms; }
+    // Ends the answer asked for now, as the silence does.
+    void endAnswer();
     // The clock of the start and closing lines (the system's by default).
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
 
@@ -61,6 +65,7 @@ signals:
 
 private:
     void request();
+    void restartSilence();
     void takeArrival();
     void sectionEnded();
     void finish();

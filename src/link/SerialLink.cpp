@@ -8,13 +8,14 @@
 #include <QStringList>
 
 #include <modbus/modbus.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 namespace unitlink {
 
@@ -52,17 +53,21 @@ bool isUnitRefusal(int error)
     return error > MODBUS_ENOBASE && error < MODBUS_ENOBASE + MODBUS_EXCEPTION_MAX;
 }
 
-// Worth another try: the reply did not come, or came damaged.
+// Worth another try: the reply did not come, or came damaged, or the unit
+// said it was busy (it did nothing and asks to be asked again).
 bool isLineFault(int error)
 {
     return error == ETIMEDOUT || error == EMBBADCRC || error == EMBBADDATA || error == EMBBADSLAVE ||
-           error == EMBBADEXC;
+           error == EMBBADEXC || error == EMBXSBUSY;
 }
 
 QString causeOf(int error)
 {
     if (error == ETIMEDOUT)
         return QStringLiteral("the unit did not answer (time-out)");
+    if (error == EMBXSBUSY)
+        return QStringLiteral("the unit stayed busy (exception code %1)")
+            .arg(MODBUS_EXCEPTION_SLAVE_OR_SERVER_BUSY);
     if (isUnitRefusal(error))
         return QStringLiteral("the unit refused it with exception code %1 (%2)")
             .arg(error - MODBUS_ENOBASE)
@@ -117,6 +122,12 @@ void SerialLink::setDevice(const QString &device)
 void SerialLink::setOptionA(int replyMs)
 {
     m_replyMs = std::max(0, replyMs);
+    m_replySource = {};
+}
+
+void SerialLink::setReplyTimeSource(std::function<int()> replyMs)
+{
+    m_replySource = std::move(replyMs);
 }
 
 void SerialLink::setOptionB(int retries)
@@ -173,6 +184,7 @@ common::Status SerialLink::open()
     // Whatever the line held before belongs to no request of ours.
     modbus_flush(ctx);
     m_ctx = ctx;
+    m_unsettled = false;
     m_baud = line->baud;
     m_bitsPerChar = 1 + line->dataBits + (line->parity == 'N' ? 0 : 1) + line->stopBits;
     return common::Status::ok();
@@ -182,6 +194,8 @@ void SerialLink::close()
 {
     if (!m_ctx)
         return;
+    if (m_unsettled)
+        (void)settleLine();
     modbus_close(m_ctx);
     modbus_free(m_ctx);
     m_ctx = nullptr;
@@ -192,9 +206,41 @@ void SerialLink::applyTimeout(int requestBytes)
     // The request leaves the line only after the write returned, so its own
     // time on the wire comes on top of the unit's reply time.
     const long long wireUs = 1000000LL * requestBytes * m_bitsPerChar / m_baud;
-    const long long totalUs = 1000LL * m_replyMs * m_factor + wireUs;
+    const int replyMs = m_replySource ? std::max(0, m_replySource()) : m_replyMs;
+    const long long totalUs = 1000LL * replyMs * m_factor + wireUs;
     modbus_set_response_timeout(m_ctx, static_cast<uint32_t>(totalUs / 1000000),
                                 static_cast<uint32_t>(totalUs % 1000000));
+}
+
+common::Status SerialLink::settleLine()
+{
+    // A reply the unit sends late has the shape of the next request's reply
+    // (same function, same count): taken for it, it would hand one request
+    // the answer to another. So the line must have been quiet for a whole
+    // reply time, everything that came meanwhile thrown away.
+    const int fd = modbus_get_socket(m_ctx);
+    const int quietMs = std::max(kByteTimeoutMs, m_replyMs * m_factor);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleLimitMs);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        pollfd line{fd, POLLIN, 0};
+        const int ready = ::poll(&line, 1, quietMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0) {
+            modbus_flush(m_ctx);
+            m_unsettled = false;
+            return common::Status::ok();
+        }
+        char discard[256];
+        if (ready < 0 || (line.revents & (POLLERR | POLLHUP | POLLNVAL)) ||
+            ::read(fd, discard, sizeof discard) <= 0) {
+            // The port itself is gone: the request that follows says so.
+            m_unsettled = false;
+            return common::Status::ok();
+        }
+    }
+    return common::Status::fail(
+        QStringLiteral("the line did not fall quiet within %1 s").arg(kSettleLimitMs / 1000));
 }
 
 template <typename Exchange>
@@ -202,20 +248,23 @@ common::Status SerialLink::exchange(const QString &what, int requestBytes, Excha
 {
     if (!m_ctx)
         return common::Status::fail(QStringLiteral("%1: the port is not open.").arg(what));
-    applyTimeout(requestBytes);
     int error = 0;
     for (int attempt = 0; attempt <= m_retries; ++attempt) {
-        if (attempt > 0) {
-            // The rest of a damaged reply may still be on its way.
-            std::this_thread::sleep_for(std::chrono::milliseconds(kByteTimeoutMs));
-            modbus_flush(m_ctx);
+        // Never a request while the reply to an earlier one may still come.
+        if (m_unsettled) {
+            if (const common::Status settled = settleLine(); !settled) {
+                m_lastError = EBUSY;
+                return common::Status::fail(QStringLiteral("%1: %2.").arg(what, settled.error()));
+            }
         }
+        applyTimeout(requestBytes);
         errno = 0;
         if (run() != -1)
             return common::Status::ok();
         error = errno;
         if (!isLineFault(error))
             break;
+        m_unsettled = true;
     }
     m_lastError = error;
     return common::Status::fail(QStringLiteral("%1: %2.").arg(what, causeOf(error)));

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 typedef struct _modbus modbus_t;
@@ -29,6 +30,9 @@ public:
     static constexpr int kProbeUnit = 8;
     // Wait between two bytes of one reply before it counts as broken off.
     static constexpr int kByteTimeoutMs = 100;
+    // The longest wait for a line that keeps sending to fall quiet before
+    // the next request; a line still busy then fails the request.
+    static constexpr int kSettleLimitMs = 5000;
 
     SerialLink();
     ~SerialLink();
@@ -51,6 +55,11 @@ public:
     // OptionA: the unit's reply time in milliseconds, counted from the
     // moment the request has left the line to the first byte of the reply.
     void setOptionA(int replyMs);
+    // A reply time asked afresh before every try, in place of OptionA until
+    // setOptionA() is called again. Tests use it: their simulated unit knows
+    // which replies it will leave unanswered, so only those are waited for
+    // briefly, and every other one as long as a hang takes.
+    void setReplyTimeSource(std::function<int()> replyMs);
     // OptionB: further tries of an exchange whose reply did not come or
     // came damaged; a refusal by the unit is never tried again.
     void setOptionB(int retries);
@@ -66,7 +75,9 @@ public:
     // line; false (what the program uses) keeps quiet.
     void setStatus(bool tracing);
 
-    // Closes the port; nothing happens when it is not open.
+    // Closes the port; nothing happens when it is not open. When a reply
+    // may still be on its way, it first waits for the line to fall quiet, so
+    // that the next link on the port does not take that reply for its own.
     void close();
 
     // Word operations at a word address. Runs longer than one request
@@ -93,18 +104,24 @@ private:
     template <typename Exchange>
     common::Status exchange(const QString &what, int requestBytes, Exchange &&run);
     void applyTimeout(int requestBytes);
+    common::Status settleLine();
 
     modbus_t *m_ctx = nullptr;
     QString m_settings = QStringLiteral("9600,o,8,1");
     int m_port = 0;
     QString m_device;
     int m_replyMs = 240;
+    std::function<int()> m_replySource;
     int m_retries = 0;
     int m_factor = 1;
     int m_baud = 9600;
     int m_bitsPerChar = 11;
     bool m_tracing = false;
     int m_lastError = 0;
+    // A request went unanswered or its reply came damaged: a (late) reply
+    // to it may still come, and no request goes out before the line has
+    // been quiet for a reply time.
+    bool m_unsettled = false;
 };
 
 } // namespace unitlink

@@ -6,6 +6,7 @@
 #include "UnitRoutines.h"
 #include "common/Messages.h"
 #include "common/RegistryValues.h"
+#include "setup/FirmwareTable.h"
 
 #include <algorithm>
 #include <chrono>
@@ -120,9 +121,14 @@ QString TransferSession::readUnitVersion()
 
 bool TransferSession::firmwareKnown(const QString &firmware)
 {
-    if (firmware != QLatin1String(kNoVersion))
+    if (setup::firmware::known(firmware))
         return true;
-    fail(OpenStep, QStringLiteral("the unit did not tell its firmware version"));
+    // A version the firmware table cannot place ("0.0") tells no more than
+    // none: the image's layout and the password check depend on it.
+    fail(OpenStep,
+         firmware == QLatin1String(kNoVersion)
+             ? QStringLiteral("the unit did not tell its firmware version")
+             : QStringLiteral("the unit's firmware version %1 is not one this program knows").arg(firmware));
     m_reporter.showMessage(m_transmit ? transfermessages::kFirmwareUnknownTransmit
                                       : transfermessages::kFirmwareUnknownReceive,
                            common::messages::Critical | common::messages::OkOnly);

@@ -26,7 +26,8 @@ public:
     // Reads the unit's firmware ("N/A" when it gives none) and writes its line.
     QString readUnitVersion();
     // False, with step 0 crossed and its message, when the firmware is not
-    // known: nothing may be read or written without it.
+    // known (none, or one the firmware table cannot place): nothing may be
+    // read or written without it.
     bool firmwareKnown(const QString &firmware);
     // The unit's stored password, read before the port step.
     common::Result<QString> readUnitPassword();

@@ -1,5 +1,6 @@
 #include "UnitAccess.h"
 
+#include "LinkRoutineHooks.h"
 #include "UnitConstants.h"
 #include "UnitMemoryMap.h"
 #include "common/RegistryValues.h"
@@ -24,6 +25,8 @@ common::Status openUnitLink(SerialLink &link, LinkUse use)
     link.setSettings(QString::fromLatin1(kUnitLineSettings));
     link.setPort(common::registry::getCommPort());
     link.setOptionA(kReplyMs);
+    if (const LinkRoutineHooks &hooks = linkRoutineHooks(); hooks.replyMs)
+        link.setReplyTimeSource(hooks.replyMs);
     link.setOptionB(transfer ? kTransferRetries : 0);
     link.setOptionC(transfer ? kTransferReplyFactor : 1);
     const common::Status opened = link.open();

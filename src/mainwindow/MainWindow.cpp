@@ -395,6 +395,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+void MainWindow::showEvent(QShowEvent *event)
+{
+    // The window's controls have just been shown, which makes some of them
+    // measure their contents again (a list sized to its entries); the
+    // layouts take that in now, so the window is mapped in the size it
+    // keeps rather than growing after its first frame.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QMainWindow::showEvent(event);
+}
+
 bool MainWindow::event(QEvent *event)
 {
     // Status tips would show as the status bar's temporary message, which

@@ -20,15 +20,32 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace mainwindow {
 
 using namespace mainwindow::pages;
 
+namespace {
+
+// The width of the window the pages are made for (each fits at 1000 x 700).
+// The window is never narrower: a page built while the window is idle,
+// after its first frame, then finds the room it needs and does not widen
+// the window under the user's eyes.
+constexpr int kPagesWindowWidth = 1000;
+
+} // namespace
+
 void MainWindow::buildTabBar()
 {
     auto *central = new QWidget(this);
-    auto *layout = new QHBoxLayout(central);
+    // The strut keeps the bar and the pages at least that wide together; a
+    // page that needs more still gets it.
+    auto *reserve = new QVBoxLayout(central);
+    reserve->setContentsMargins(0, 0, 0, 0);
+    reserve->addStrut(kPagesWindowWidth);
+    auto *layout = new QHBoxLayout;
+    reserve->addLayout(layout);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     m_tabBar = new TabBar(central);
@@ -61,6 +78,8 @@ void MainWindow::buildPages()
         if (c == Main || m_pageFactories[c].build == pagekit::PageFactory::Build::WithWindow)
             buildPage(c);
     }
+    if (!m_hooks.buildPagesWhenIdle)
+        return;
     m_pageBuilder = new QTimer(this);
     m_pageBuilder->setSingleShot(true);
     m_pageBuilder->setInterval(0);

@@ -85,6 +85,9 @@ struct MainWindowHooks {
     std::function<void(const QString &fileName)> updateWindowCaption;
     std::function<void(bool &cancel)> querySaveOnUnload;
     std::function<void(QWidget *parent)> showOptionsDialog;
+    // Off: a page is built on its first view only, never while the window is
+    // idle (a benchmark of first views keeps every page for its click).
+    bool buildPagesWhenIdle = true;
 };
 
 MainWindowServices defaultServices();

@@ -12,7 +12,8 @@ namespace mainwindow {
 // key and a caption whose "&" gives the access key (Alt+letter). Only the
 // user's choice of an item (a click, its access key or the arrow keys) raises
 // chosen(); the program's own selectKey and selectNumber change the bar
-// quietly, and the program shows the page itself.
+// quietly, and the program shows the page itself. Tab brings the keyboard
+// focus to the selected item, where it is drawn.
 class TabBar : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +34,13 @@ signals:
     // The user chose the item now selected.
     void chosen();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Only the selected item is a Tab stop.
+    void keepTabStopOnSelection();
+
     QList<QAbstractButton *> m_items;
     QButtonGroup *m_group;
     QVBoxLayout *m_layout;

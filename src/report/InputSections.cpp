@@ -4,6 +4,8 @@
 
 #include "common/CodeWords.h"
 #include "inputs/ActionLimits.h"
+#include "inputs/AnalogInputRules.h"
+#include "inputs/SignalOffset.h"
 #include "setup/Setup.h"
 
 #include <QStringList>
@@ -27,6 +29,13 @@ using setup::SwitchInputMember;
 QString shown(AnalogInputMember member, qint64 stored)
 {
     return memberText(member, double(stored));
+}
+
+// A value the page shows in the member's unit, written as the page's box
+// writes it.
+QString shownInUnit(AnalogInputMember member, double value)
+{
+    return memberText(member, setup::storedValue(setup::describe(member), value));
 }
 
 const QString kBlockFormat = QStringLiteral("<2500|<7200");
@@ -281,19 +290,32 @@ common::Status printAnalogInputs(ReportDocument &doc, const ReportSources &sourc
             limitWord = rpmDependent(action) ? QStringLiteral("limits") : QStringLiteral("limit");
         }
         const auto direction = [&](const QString &limitName) { return below + limitName + limitWord; };
+        // An engine-bus input shows its signal's range, and its limits
+        // counted from the signal's offset, as the page does.
+        const std::optional<inputs::SignalRange> scale =
+            input.InputType() == kEngineBusSignal
+                ? inputs::signalScale(sources.catalogue, inputs::storedSignalKey(input.Signal()),
+                                      input.Units())
+                : std::nullopt;
         const auto limitText = [&](int which) {
-            return rpmDependent(action) ? shown(AnalogInputMember::RPMLimit, input.RPMLimit(which))
-                                        : shown(AnalogInputMember::Limit, input.Limit(which));
+            if (rpmDependent(action))
+                return shown(AnalogInputMember::RPMLimit, input.RPMLimit(which));
+            if (scale)
+                return shownInUnit(AnalogInputMember::Limit,
+                                   inputs::shownLimit(input.Limit(which), scale->offset));
+            return shown(AnalogInputMember::Limit, input.Limit(which));
         };
+        const QString sensorMin = scale ? shownInUnit(AnalogInputMember::SensorMin, scale->offset)
+                                        : shown(AnalogInputMember::SensorMin, input.SensorMin());
+        const QString sensorMax = scale ? shownInUnit(AnalogInputMember::SensorMax, scale->maximum)
+                                        : shown(AnalogInputMember::SensorMax, input.SensorMax());
 
         Rows rows{{QStringLiteral("Description"), input.Description()},
                   {QStringLiteral("Input Type"), inputTypeText(InputKind::Analog, input.InputType())}};
         if (input.InputType() == kEngineBusSignal)
             rows << signalRows(input.Signal());
-        rows << QStringList{QStringLiteral("Sensor Min"),
-                            shown(AnalogInputMember::SensorMin, input.SensorMin()) + unit}
-             << QStringList{QStringLiteral("Sensor Max"),
-                            shown(AnalogInputMember::SensorMax, input.SensorMax()) + unit}
+        rows << QStringList{QStringLiteral("Sensor Min"), sensorMin + unit}
+             << QStringList{QStringLiteral("Sensor Max"), sensorMax + unit}
              << QStringList{QStringLiteral("Double Scale"), yesNo(input.DoubleScale())};
         if (action == 4 || action == 5) {
             const QString second = action == 4 ? QStringLiteral("Alarm ") : QStringLiteral("Shutdown ");

@@ -1,5 +1,6 @@
 #include "FirmwareTable.h"
 
+#include "FirmwareVersion.h"
 #include "common/VersionCompare.h"
 
 #include <optional>
@@ -7,6 +8,9 @@
 namespace setup::firmware {
 
 namespace {
+
+// The unit family every firmware below belongs to.
+constexpr int kFirmwareMajor = 6;
 
 struct FeatureRow {
     Feature feature;
@@ -72,6 +76,12 @@ QString firstWith(Feature feature)
             return QString::fromLatin1(row.firstVersion);
     }
     return QString();
+}
+
+bool known(const QString &firmware)
+{
+    // "N/A" reads as major 0.
+    return isVersionText(firmware) && versionMajor(firmware) == kFirmwareMajor;
 }
 
 bool has(Feature feature, const QString &firmware)

@@ -25,6 +25,13 @@ enum class Feature {
     RelayFunction95,   // the relay function of code 95
 };
 
+// True when the table can place the firmware: a version of the unit family
+// it describes (major 6). "N/A", an empty text, "0.0" (a unit that did not
+// fill in its version) and every other major number are unknown: neither
+// the image's layout nor the unit's features follow from them, so nothing
+// is read, written or decided by them.
+bool known(const QString &firmware);
+
 // True when that firmware has the feature.
 bool has(Feature feature, const QString &firmware);
 // The first firmware with the feature, as the texts shown to the user name it.

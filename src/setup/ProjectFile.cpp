@@ -220,6 +220,10 @@ struct Reader {
     bool readText(const Element &e, const MemberDesc &m, QString &text)
     {
         const pugi::xml_node node = e.node;
+        // Most texts beyond plain ASCII are written in hexadecimal: those
+        // written as this program writes them are decoded in one pass.
+        if (e.encoding && sameName(e.encoding, "hex") && hexAsWritten(e.text, text))
+            return true;
         const qsizetype size = qsizetype(std::strlen(e.text));
         if (checkEachText) {
             if (!decodeStrictly(e.text, size, text))

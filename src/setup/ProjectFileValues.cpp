@@ -1,6 +1,11 @@
 #include "ProjectFileValues.h"
 
+#include "ProjectFileBytes.h"
+
 #include <QStringDecoder>
+#include <QVarLengthArray>
+
+#include <array>
 
 namespace setup::projectfile {
 
@@ -9,6 +14,38 @@ bool decodeStrictly(const char *utf8, qsizetype size, QString &out)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     out = decoder.decode(QByteArrayView(utf8, size));
     return !decoder.hasError();
+}
+
+bool hexAsWritten(const char *text, QString &out)
+{
+    // The value of each byte as a hexadecimal digit, -1 for any other byte.
+    static constexpr std::array<signed char, 256> kDigit = [] {
+        std::array<signed char, 256> digit{};
+        for (int c = 0; c < 256; ++c) {
+            digit[std::size_t(c)] = c >= '0' && c <= '9'   ? char(c - '0')
+                                    : c >= 'a' && c <= 'f' ? char(c - 'a' + 10)
+                                    : c >= 'A' && c <= 'F' ? char(c - 'A' + 10)
+                                                           : char(-1);
+        }
+        return digit;
+    }();
+    const std::string_view digits = trimmedAscii(text);
+    if (digits.size() % 2 != 0)
+        return false;
+    QVarLengthArray<char, 256> bytes(qsizetype(digits.size() / 2));
+    const auto *in = reinterpret_cast<const unsigned char *>(digits.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const int high = kDigit[in[2 * i]];
+        const int low = kDigit[in[2 * i + 1]];
+        if ((high | low) < 0)
+            return false;
+        bytes[i] = char(high << 4 | low);
+    }
+    // Decoded text that is not valid UTF-8 is refused the slower way too.
+    if (!checkBytes(bytes.constData(), bytes.size()).utf8)
+        return false;
+    out = QString::fromUtf8(bytes.constData(), bytes.size());
+    return true;
 }
 
 bool wholeByQString(const char *text, qint64 &out)

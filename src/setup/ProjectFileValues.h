@@ -20,6 +20,12 @@ namespace setup::projectfile {
 // otherwise turn into U+FFFD unnoticed.
 bool decodeStrictly(const char *utf8, qsizetype size, QString &out);
 
+// A text written in hexadecimal as this program writes it, decoded: plain
+// ASCII, hexadecimal digits in pairs, ASCII blanks around them. Any other
+// form (a letter beyond ASCII, a stray character, an odd digit) goes the
+// slower way through QString, which decides and names the fault.
+bool hexAsWritten(const char *text, QString &out);
+
 inline bool isAsciiBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';

@@ -41,6 +41,18 @@ QString decode(const QByteArray &bytes)
     return common::unitTextToWindows(common::fromWindows1252(nul < 0 ? bytes : bytes.left(nul)));
 }
 
+Kept kept(const QString &text)
+{
+    Kept result;
+    for (const QChar typed : text) {
+        if (const std::optional<QString> one = filtered(QString(typed)))
+            result.text += *one;
+        else if (!result.leftOut.contains(typed))
+            result.leftOut += typed;
+    }
+    return result;
+}
+
 std::optional<QString> filtered(const QString &text)
 {
     QString shown;

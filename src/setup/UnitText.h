@@ -28,4 +28,13 @@ QString decode(const QByteArray &bytes);
 // that the unit cannot show.
 std::optional<QString> filtered(const QString &text);
 
+// A text as far as the unit can show it: each character filtered as above,
+// those the filter refuses left out (each named once in leftOut), as
+// typing the text key by key would leave it.
+struct Kept {
+    QString text;
+    QString leftOut;
+};
+Kept kept(const QString &text);
+
 } // namespace setup::unittext

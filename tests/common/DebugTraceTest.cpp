@@ -1,4 +1,5 @@
 #include "common/DebugTrace.h"
+#include "TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QLocalServer>
@@ -28,8 +29,8 @@ public:
         listening = server.listen(name);
     }
 
-    // The next line sent, or an empty text after a time-out.
-    QString nextLine(int timeoutMs = 3000)
+    // The next line sent, or an empty text when none comes (a hang).
+    QString nextLine(int timeoutMs = testenv::kHangMs)
     {
         if (!connection) {
             if (!server.waitForNewConnection(timeoutMs))

@@ -327,7 +327,6 @@ TEST_F(Registry, GenericValuesOfOtherOwners)
 
 TEST(RegistryInstallation, APipeInPlaceOfTheInstallationFileIsPassedOverAtOnce)
 {
-    using namespace std::chrono_literals;
     using testenv::PathKind;
     for (const PathKind kind :
          {PathKind::Regular, PathKind::Fifo, PathKind::LinkToFifo, PathKind::SwappedForFifo}) {
@@ -335,8 +334,7 @@ TEST(RegistryInstallation, APipeInPlaceOfTheInstallationFileIsPassedOverAtOnce)
         testenv::KindOfPath path(kind, "installation.conf", "[General]\nRegOwner=Ann Example\n");
         setInstallationInfoFile(path.path());
         QString owner = "unread";
-        EXPECT_TRUE(testenv::endsWithin(
-            1s, [&] { owner = getOwnerName(); }, [&] { path.release(); }));
+        EXPECT_TRUE(testenv::endsOnItsOwn([&] { owner = getOwnerName(); }, [&] { path.release(); }));
         EXPECT_EQ(owner, kind == PathKind::Regular ? "Ann Example" : "");
     }
     setInstallationInfoFile(QString());

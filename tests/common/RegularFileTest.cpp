@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 QString makeFile(const QString &name, const QByteArray &content)
@@ -74,8 +72,8 @@ TEST(RegularFile, FifoIsRefusedAtOnce)
     testenv::HeldFifo fifo(testenv::makeTempDir() + "/pipe");
     ASSERT_TRUE(fifo.isValid());
     common::Result<QByteArray> r = common::Result<QByteArray>::ok({});
-    EXPECT_TRUE(testenv::endsWithin(
-        1s, [&] { r = common::readRegularFile(fifo.path(), 1024); }, [&] { fifo.release(); }));
+    EXPECT_TRUE(testenv::endsOnItsOwn([&] { r = common::readRegularFile(fifo.path(), 1024); },
+                                      [&] { fifo.release(); }));
     EXPECT_FALSE(r);
 }
 
@@ -85,8 +83,7 @@ TEST(Catalogue, FifoCatalogueEndsWithAReason)
     ASSERT_TRUE(fifo.isValid());
     common::Catalogue catalogue;
     common::Status s = common::Status::ok();
-    EXPECT_TRUE(testenv::endsWithin(
-        1s, [&] { s = catalogue.init(fifo.path()); }, [&] { fifo.release(); }));
+    EXPECT_TRUE(testenv::endsOnItsOwn([&] { s = catalogue.init(fifo.path()); }, [&] { fifo.release(); }));
     ASSERT_FALSE(s);
     EXPECT_TRUE(s.error().contains("not a regular file")) << s.error().toStdString();
     EXPECT_FALSE(catalogue.isLoaded());

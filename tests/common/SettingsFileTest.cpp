@@ -61,17 +61,14 @@ class RefusedSettingsFile : public ::testing::TestWithParam<PathKind> {};
 
 TEST_P(RefusedSettingsFile, GivesTheDefaultsAndStaysAsItWas)
 {
-    using namespace std::chrono_literals;
     testenv::KindOfPath path(GetParam(), QStringLiteral("Parvel R3.conf"), kStored, kMaxSettingsFileBytes);
     if (!path.unavailable().isEmpty())
         GTEST_SKIP() << path.unavailable().toStdString();
     SettingsFileAt store(path.path());
 
     StoreUse use;
-    // A bound that only means "hangs": a pipe read as a settings file waits
-    // for a writer that never comes.
-    ASSERT_TRUE(testenv::endsWithin(
-        10s, [&use] { use = useTheStore(); }, [&path] { path.release(); }))
+    // A pipe read as a settings file would wait for a writer that never comes.
+    ASSERT_TRUE(testenv::endsOnItsOwn([&use] { use = useTheStore(); }, [&path] { path.release(); }))
         << "the settings file hung the program";
     EXPECT_TRUE(use.refusal.contains(QFileInfo(path.path()).fileName())) << use.refusal.toStdString();
     EXPECT_TRUE(use.refusal.contains(testenv::refusalWord(GetParam()))) << use.refusal.toStdString();

@@ -227,4 +227,42 @@ TEST(AnalogSignalDescription, DropsTheBracketedSuffixAndBlanks)
     EXPECT_EQ(analogSignalDescription(QStringLiteral("A (x) (SPN 1)")), "A (x)");
 }
 
+struct FitCase {
+    const char *name;
+    const char *entry;
+    SignalBracket bracket;
+    const char *description;
+};
+void PrintTo(const FitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FittedSignalDescription : public ::testing::TestWithParam<FitCase> {};
+
+// Descriptions of 30 characters, as both pages hold.
+TEST_P(FittedSignalDescription, ShortensByTheBracketFirstThenByWords)
+{
+    const FitCase &c = GetParam();
+    EXPECT_EQ(fittedSignalDescription(QString::fromUtf8(c.entry), 30, c.bracket),
+              QString::fromUtf8(c.description));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FittedSignalDescription,
+    ::testing::Values(FitCase{"SwitchKeepsAWholeNameThatFits", "Engine Oil Level (SPN 98)",
+                              SignalBracket::Kept, "Engine Oil Level (SPN 98)"},
+                      FitCase{"SwitchDropsTheBracketOfALongName", "Water In Fuel Indicator (SPN 97)",
+                              SignalBracket::Kept, "Water In Fuel Indicator"},
+                      FitCase{"AnalogAlwaysDropsTheBracket", "Engine Oil Level (SPN 98)",
+                              SignalBracket::Dropped, "Engine Oil Level"},
+                      FitCase{"ANameTooLongAloneEndsAtAWord",
+                              "Engine Turbocharger Lube Oil Pressure (SPN 104)", SignalBracket::Kept,
+                              "Engine Turbocharger Lube Oil"},
+                      FitCase{"ABlankRightAfterTheRoomKeepsItAll", "Engine Exhaust Gas Temperature Sensor",
+                              SignalBracket::Dropped, "Engine Exhaust Gas Temperature"},
+                      FitCase{"OneLongWordIsCutAtTheRoom", "Aftertreatmentdieselexhaustfluidtank",
+                              SignalBracket::Kept, "Aftertreatmentdieselexhaustflu"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

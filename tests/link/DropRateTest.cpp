@@ -23,13 +23,13 @@ class DropRate : public TransferTest {
 protected:
     // The program's three retries, with a short reply time and a fast line
     // (the simulated unit is not paced) so that a lost request costs little.
-    static unitlink::TransferOptions retryingOptions()
+    unitlink::TransferOptions retryingOptions()
     {
         unitlink::TransferOptions o = quickOptions();
-        o.openLink = [](unitlink::SerialLink &link) {
+        o.openLink = [this](unitlink::SerialLink &link) {
             link.setSettings(QStringLiteral("115200,o,8,1"));
             link.setPort(1);
-            link.setOptionA(30);
+            link.setReplyTimeSource([this] { return replyMs(30); });
             link.setOptionB(3);
             link.setOptionC(1);
             return link.open();

@@ -139,7 +139,7 @@ TEST_F(LostReplies, AReceiveTakesOneLostReplyAtEveryStepAndEndsClearlyWhenItsRet
 
     loseAtEveryStep(
         steps, unit().requests(),
-        [](FakeTransferReporter &r) { return unitlink::runReceive(r, quickOptions()); },
+        [this](FakeTransferReporter &r) { return unitlink::runReceive(r, quickOptions()); },
         [&](const unitlink::TransferOutcome &outcome) { EXPECT_EQ(outcome.image, expected.image); },
         [](const StepRequest &) {});
 }

@@ -132,6 +132,7 @@ TEST_F(SerialLinkExchanges, OnlyTheConfiguredUnitAddressAnswers)
     link->close();
     common::registry::setUnitAddress(5);
     EXPECT_TRUE(unitlink::openUnitLink(*link, unitlink::LinkUse::OneOperation));
+    link->setOptionA(240); // no answer comes: the program's own reply time
     EXPECT_FALSE(link->readWord(0)) << "the unit has address 1";
     link->close();
     common::registry::setUnitAddress(1);

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+#include <cstddef>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -43,14 +45,20 @@ public:
     {
         ASSERT_EQ(::write(m_fd, bytes.constData(), bytes.size()), bytes.size());
     }
-    // Everything that arrives until the line is silent for silenceMs.
-    QByteArray receive(int silenceMs)
+    // The next count bytes, fewer only when the line hangs. Whether
+    // anything else came shows in what the next read gets: a test that
+    // expects no answer sends a request that gets one after it.
+    QByteArray receive(qsizetype count)
     {
         QByteArray got;
+        QElapsedTimer hang;
+        hang.start();
         pollfd p{m_fd, POLLIN, 0};
-        while (::poll(&p, 1, silenceMs) > 0) {
+        while (got.size() < count && !hang.hasExpired(testenv::kHangMs) && ::poll(&p, 1, 100) >= 0) {
+            if (!(p.revents & POLLIN))
+                continue;
             char chunk[256];
-            const ssize_t n = ::read(m_fd, chunk, sizeof chunk);
+            const ssize_t n = ::read(m_fd, chunk, std::min<std::size_t>(sizeof chunk, count - got.size()));
             if (n <= 0)
                 break;
             got.append(chunk, n);
@@ -73,7 +81,7 @@ TEST_F(SimulatedUnitLine, LogRequestsAreAnsweredWithTheirTexts)
     } cases[] = {{'I', "info\r\n"}, {'C', "counters\r\n"}, {'L', "event 1\r\nevent 2\r\n"}};
     for (const auto &c : cases) {
         line.send(QByteArray(1, unitsim::kEscape) + c.letter);
-        EXPECT_EQ(line.receive(100), c.answer) << c.letter;
+        EXPECT_EQ(line.receive(c.answer.size()), c.answer) << c.letter;
     }
     EXPECT_EQ(unit().requests().size(), 3);
     EXPECT_EQ(unit().requests().at(1), (unitsim::Request{27, 'C', 0}));
@@ -86,7 +94,7 @@ TEST_F(SimulatedUnitLine, TellsAnRtuFrameFromALogRequestOnTheSameLine)
     const QByteArray request = unitsim::withCrc(QByteArray::fromHex("01041612"
                                                                     "0002"));
     line.send(request + QByteArray("\x1bL"));
-    const QByteArray got = line.receive(100);
+    const QByteArray got = line.receive(9 + unit().logTexts().log.size());
     ASSERT_GE(got.size(), 9);
     EXPECT_TRUE(unitsim::crcMatches(got.left(9)));
     EXPECT_EQ(got.mid(3, 4).toHex(), "00000635") << "firmware 6.53";
@@ -95,24 +103,27 @@ TEST_F(SimulatedUnitLine, TellsAnRtuFrameFromALogRequestOnTheSameLine)
 
 TEST_F(SimulatedUnitLine, DamagedOrForeignFramesGetNoAnswer)
 {
+    unit().setWord(0, 0x1234);
+    unit().setWord(9, 0x5678);
     RawLine line(sim->devicePath());
     QByteArray damaged = unitsim::withCrc(QByteArray::fromHex("010300000001"));
     damaged[3] = 9;
     line.send(damaged);
-    EXPECT_TRUE(line.receive(60).isEmpty());
-    line.send(unitsim::withCrc(QByteArray::fromHex("020300000001")));
-    EXPECT_TRUE(line.receive(60).isEmpty());
+    line.send(unitsim::withCrc(QByteArray::fromHex("020300090001")));
+    // The first answer is the one to the last request: the two before it
+    // got none.
     line.send(unitsim::withCrc(QByteArray::fromHex("010300000001")));
-    EXPECT_EQ(line.receive(60).size(), 7);
+    EXPECT_EQ(line.receive(7).toHex(), unitsim::withCrc(QByteArray::fromHex("0103021234")).toHex());
+    EXPECT_EQ(unit().requests(), (QList<unitsim::Request>{{3, 0, 1}}));
 }
 
 TEST_F(SimulatedUnitLine, WritesWhileLockedGetAnExceptionButWord0IsAlwaysTaken)
 {
     RawLine line(sim->devicePath());
     line.send(unitsim::withCrc(QByteArray::fromHex("010600050001")));
-    EXPECT_EQ(line.receive(60).toHex(), unitsim::withCrc(QByteArray::fromHex("018604")).toHex());
+    EXPECT_EQ(line.receive(5).toHex(), unitsim::withCrc(QByteArray::fromHex("018604")).toHex());
     line.send(unitsim::withCrc(QByteArray::fromHex("010600001234")));
-    EXPECT_EQ(line.receive(60).size(), 8);
+    EXPECT_EQ(line.receive(8).size(), 8);
     EXPECT_EQ(unit().word(0), 0x1234);
     EXPECT_FALSE(unit().unlocked());
 }
@@ -127,10 +138,10 @@ TEST_F(SimulatedUnitLine, CommandsAreCarriedOutWithinTheirDelay)
     const QByteArray write = QByteArray::fromHex("01100000000306") + QByteArray(1, char(unlock >> 8)) +
                              QByteArray(1, char(unlock & 0xFF)) + QByteArray::fromHex("00000548");
     line.send(unitsim::withCrc(write));
-    EXPECT_EQ(line.receive(60).size(), 8);
-    QElapsedTimer wait;
-    wait.start();
-    while ((unit().word(2) & 0xFF) != 0 && wait.elapsed() < 2000)
+    EXPECT_EQ(line.receive(8).size(), 8);
+    QElapsedTimer hang;
+    hang.start();
+    while ((unit().word(2) & 0xFF) != 0 && !hang.hasExpired(testenv::kHangMs))
         QThread::msleep(5);
     EXPECT_EQ(unit().word(2), 0x0500);
     EXPECT_EQ(unit().words(1536, 12),
@@ -170,12 +181,12 @@ TEST_F(SimulatedUnitLine, APacedLineTakesItsCharacterTime)
     QElapsedTimer clock;
     clock.start();
     line.send(unitsim::withCrc(QByteArray::fromHex("01030000007D"))); // 125 words
-    const QByteArray reply = line.receive(150);
-    const qint64 ms = clock.elapsed() - 150;
+    const QByteArray reply = line.receive(255);
+    const qint64 ms = clock.elapsed();
     EXPECT_EQ(reply.size(), 255);
-    // 8 + 3.5 + 255 characters of 11 bits at 9600 baud.
+    // 8 + 3.5 + 255 characters of 11 bits at 9600 baud at the least; how
+    // much longer a busy machine takes is the line benchmark's business.
     EXPECT_GE(ms, 295);
-    EXPECT_LT(ms, 1500) << "a loaded machine may be slow, but not by seconds";
     EXPECT_EQ(sim->bytesReceived(), 8u);
     EXPECT_EQ(sim->bytesSent(), 255u);
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/AboutBox.h"
+#include "TestEnvironment.h"
 
 #include "common/ProgramInfo.h"
 #include "link/UnitRoutines.h"
@@ -44,7 +45,7 @@ TEST_F(AboutBoxWindow, ShowsTheVersionsAndReadsTheUnitOnceShown)
     box.show();
     EXPECT_FALSE(box.unitRead());
     EXPECT_FALSE(box.findChild<QPushButton *>("okButton")->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, testenv::kHangMs));
     EXPECT_EQ(reads, QStringList({"firmware", "hardware"}));
     EXPECT_EQ(text(box, "versionFWLabel"), "6.48");
     EXPECT_EQ(text(box, "versionHWLabel"), "3");
@@ -63,7 +64,7 @@ TEST_F(AboutBoxWindow, CannotBeClosedUntilTheUnitWasRead)
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_TRUE(box.isVisible());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, testenv::kHangMs));
     QTest::keyClick(&box, Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Rejected);
@@ -75,7 +76,7 @@ TEST_F(AboutBoxWindow, EveryShowingReadsTheUnitAgain)
     for (int showing = 1; showing <= 2; ++showing) {
         box.show();
         EXPECT_EQ(text(box, "versionFWLabel"), "...");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, testenv::kHangMs));
         box.findChild<QPushButton *>("okButton")->click();
         EXPECT_FALSE(box.isVisible());
     }
@@ -86,7 +87,7 @@ TEST_F(AboutBoxWindow, WithoutAUnitBothUnitRowsShowNotAvailable)
 {
     mainwindow::AboutBox box(nullptr, "6.50");
     box.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, testenv::kHangMs));
     EXPECT_EQ(text(box, "versionFWLabel"), "N/A");
     EXPECT_EQ(text(box, "versionHWLabel"), "N/A");
     EXPECT_EQ(unitlink::readUnitVersion(true), "N/A");

@@ -3,6 +3,7 @@
 // into view, and no letter is used twice in the window as it shows. Fields
 // take only letters the menus and tabs leave free.
 #include "PropulsionWindowFixture.h"
+#include "TestEnvironment.h"
 #include "common/ui/AccessKeys.h"
 
 #include <QAbstractButton>
@@ -52,7 +53,7 @@ QMultiMap<QChar, QString> shownKeys(QWidget &window)
 
 template <typename Ready> bool waitFor(Ready ready)
 {
-    const QDeadlineTimer deadline(2000);
+    const QDeadlineTimer deadline(testenv::kHangMs);
     while (!ready() && !deadline.hasExpired())
         QTest::qWait(10);
     return ready();
@@ -68,7 +69,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return window().currentPage() == container; }))
             << page->text().toStdString();
         QApplication::setActiveWindow(&window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), testenv::kHangMs));
     }
 };
 

@@ -1,9 +1,11 @@
 // The Analog page inside the whole program window, driven with the mouse
 // and the keyboard: a cleared input's row, an engine-bus input without a
 // signal shown after one with a signal, typed units the unit cannot show,
-// and a form that keeps still beside a list that shows its descriptions.
+// a pasted description, an engine-bus input in the report, and a form that
+// keeps still beside a list that shows its descriptions.
 #include "JoinedSubsystems.h"
 #include "PageWindow.h"
+#include "PasteOver.h"
 
 #include "app/ProgramSubsystems.h"
 #include "common/Messages.h"
@@ -14,6 +16,10 @@
 #include "mainwindow/StatusPanels.h"
 #include "mainwindow/TabBar.h"
 #include "pagekit/Containers.h"
+#include "pagekit/NumberBox.h"
+#include "report/ReportBuilder.h"
+#include "report/ReportDocument.h"
+#include "report/ReportSources.h"
 #include "setup/Setup.h"
 
 #include <QApplication>
@@ -171,6 +177,90 @@ TEST_F(AnalogPageInTheWindow, TheFormKeepsStillBesideDescriptionsShownWholeWhate
         EXPECT_EQ(left, formLeft) << "the form moves with the input on view";
         EXPECT_TRUE(shownWhole()) << "the list elides " << qPrintable(description.data().toString());
     }
+}
+
+// The user chooses an engine-bus signal for the input on view by keys in
+// the signal list.
+void chooseSignalByKeys(QComboBox *signal, const QString &name)
+{
+    signal->setFocus();
+    QTest::keyClick(signal, Qt::Key_Home);
+    for (int presses = 0; presses < signal->count() && !signal->currentText().startsWith(name); ++presses)
+        QTest::keyClick(signal, Qt::Key_Down);
+}
+
+TEST_F(AnalogPageInTheWindow, TheReportPrintsAnEngineBusInputsRangeAndLimitsAsThePageShowsThem)
+{
+    clickChannel(12);
+    chooseSignalByKeys(form().signal, QStringLiteral("Engine Coolant Temperature"));
+    ASSERT_TRUE(form().signal->currentText().startsWith(QStringLiteral("Engine Coolant Temperature")));
+    // 110 and 120 degrees, stored counted from the signal's offset of -40.
+    auto in = input(12);
+    ASSERT_TRUE(in.SetAction(inputs::WarningAndAlarm) && in.SetLimit(1, 1500) && in.SetLimit(0, 1600));
+    clickChannel(13);
+    clickChannel(12);
+    const QString units = QLatin1Char(' ') + input(12).Units();
+    const QString sensorMin = form().sensorMin->text();
+    ASSERT_TRUE(sensorMin.startsWith(QStringLiteral("-40"))) << qPrintable(sensorMin);
+    const QString alarmLimit =
+        form().limit[0]->isVisible() ? form().limit[0]->text() : form().limit[2]->text();
+    ASSERT_TRUE(alarmLimit.startsWith(QStringLiteral("120"))) << qPrintable(alarmLimit);
+
+    report::ReportSources sources;
+    sources.setup = &window().state().setup();
+    sources.catalogue = window().state().catalogue();
+    report::ReportDocument doc;
+    doc.setPageSize(11906, 16838);
+    ASSERT_TRUE(report::buildReport(doc, sources).isOk());
+    const QString dump = doc.textDump();
+    for (const QString &row : {QStringLiteral("Sensor Min|") + sensorMin + units,
+                               QStringLiteral("Sensor Max|") + form().sensorMax->text() + units,
+                               QStringLiteral("Warning Limit|") + form().limit[1]->text() + units,
+                               QStringLiteral("Alarm Limit|") + alarmLimit + units})
+        EXPECT_TRUE(dump.contains(row)) << "the report lacks " << qPrintable(row);
+}
+
+TEST_F(AnalogPageInTheWindow, AnInputTurnedEngineBusShowsItsOwnUnitsNotThoseOfTheInputBefore)
+{
+    window().state().setExpertMode(true); // no jumper notices on the way
+    clickChannel(12);
+    chooseSignalByKeys(form().signal, QStringLiteral("Engine Coolant Temperature"));
+    const QString signalUnits = input(12).Units().trimmed();
+    ASSERT_EQ(form().engineBusUnits->currentText(), signalUnits);
+
+    clickChannel(7);
+    ASSERT_NE(input(7).InputType(), inputs::J1939);
+    const int j1939 = form().inputType->findData(inputs::J1939);
+    ASSERT_GE(j1939, 0) << "channel 7 may read the engine bus";
+    form().inputType->setFocus();
+    for (int presses = 0; presses < form().inputType->count() && form().inputType->currentIndex() != j1939;
+         ++presses)
+        QTest::keyClick(form().inputType,
+                        form().inputType->currentIndex() < j1939 ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(input(7).InputType(), inputs::J1939);
+    ASSERT_TRUE(form().engineBusUnits->isVisible());
+    EXPECT_NE(form().engineBusUnits->currentText(), signalUnits);
+    EXPECT_EQ(form().engineBusUnits->currentText(), input(7).Units().trimmed());
+}
+
+TEST_F(AnalogPageInTheWindow, APastedDescriptionLosesOnlyWhatTheUnitCannotShowAndSaysSo)
+{
+    clickChannel(3);
+    QLineEdit *description = form().description;
+    window().statusPanels()->setStatusText(QString());
+    pasteOver(description, QStringLiteral("Pump\u20acRoom"));
+    EXPECT_EQ(description->text(), "PumpRoom");
+    EXPECT_EQ(input(3).Description(), "PumpRoom");
+    EXPECT_TRUE(statusText().contains(QStringLiteral("\u20ac"))) << qPrintable(statusText());
+}
+
+TEST_F(AnalogPageInTheWindow, RefusedUnitsAreToldInThePagesWords)
+{
+    clickChannel(3);
+    pasteOver(form().units->lineEdit(), QStringLiteral("m\u20ac3"));
+    EXPECT_EQ(input(3).Units(), "C");
+    EXPECT_FALSE(statusText().contains(QStringLiteral("AnalogInput"))) << qPrintable(statusText());
+    EXPECT_TRUE(statusText().contains(QStringLiteral("units"))) << qPrintable(statusText());
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 // control, and a list that Tab brings the focus to shows its current row
 // and answers the arrow keys and Space at once.
 #include "PropulsionWindowFixture.h"
+#include "TestEnvironment.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -58,11 +60,11 @@ protected:
     {
         const int container = containerOfTab(tab);
         QTest::mouseClick(tab, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window().currentPage() == container; }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window().currentPage() == container; }, testenv::kHangMs))
             << tab->text().toStdString();
         // A page may show a notice window of its own (the jumper notice).
         QApplication::setActiveWindow(&window());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window(), testenv::kHangMs));
         return window().findChild<QStackedWidget *>(QStringLiteral("conMain"))->currentWidget();
     }
 
@@ -136,6 +138,50 @@ TEST_F(KeyboardWindow, TabRunsThroughEveryPageFromTopLeftToBottomRightAndReaches
                 EXPECT_TRUE(visited.contains(w)) << "Tab never reaches " << controlName(w);
             }
     }
+}
+
+// The tab bar is one stop of the Tab chain: the focus comes to it on the
+// page on view, shows there, and Space keeps that page.
+TEST_F(KeyboardWindow, TabReachesTheBarOnThePageOnViewAndShowsTheFocus)
+{
+    QToolButton *speedRelays = nullptr;
+    for (QToolButton *tab : tabs())
+        if (tab->objectName() == QLatin1String("tabSPEEDRELAYS"))
+            speedRelays = tab;
+    ASSERT_NE(speedRelays, nullptr);
+    const int container = containerOfTab(speedRelays);
+    ASSERT_NE(open(speedRelays), nullptr);
+    for (QToolButton *tab : tabs())
+        EXPECT_TRUE(tab == speedRelays || !tab->hasFocus()) << "the focus is drawn on " << controlName(tab);
+    speedRelays->clearFocus();
+    const QImage unfocused = speedRelays->grab().toImage();
+
+    QWidget *focus = QApplication::focusWidget();
+    for (int presses = 0; presses < 200 && focus && !window().tabBarWidget()->isAncestorOf(focus);
+         ++presses) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+    }
+    ASSERT_NE(focus, nullptr);
+    ASSERT_TRUE(window().tabBarWidget()->isAncestorOf(focus)) << "Tab never reaches the tab bar";
+    EXPECT_EQ(focus, speedRelays) << "the focus comes to " << controlName(focus);
+    EXPECT_NE(speedRelays->grab().toImage(), unfocused) << "the focus is not drawn";
+
+    QTest::keyClick(focus, Qt::Key_Tab);
+    EXPECT_FALSE(window().tabBarWidget()->isAncestorOf(QApplication::focusWidget()))
+        << "the next Tab stays in the bar on " << controlName(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), speedRelays) << "Shift+Tab comes back to the page on view";
+    QTest::keyClick(speedRelays, Qt::Key_Space);
+    EXPECT_EQ(window().currentPage(), container);
+
+    // The arrow keys go on to the next page.
+    const QList<QToolButton *> onView = tabs();
+    const qsizetype next = onView.indexOf(speedRelays) + 1;
+    ASSERT_LT(next, onView.size());
+    speedRelays->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(speedRelays, Qt::Key_Down);
+    EXPECT_EQ(window().currentPage(), containerOfTab(onView.at(next)));
 }
 
 } // namespace

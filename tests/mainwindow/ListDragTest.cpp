@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "common/ui/DragScrollStrip.h"
 #include "common/ui/ListDragData.h"
 #include "common/ui/ListDropRules.h"
@@ -195,7 +196,7 @@ protected:
             list.addItem(QString("row %1").arg(i));
         list.resize(200, 100);
         list.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, testenv::kHangMs));
         list.verticalScrollBar()->setValue(20);
     }
 
@@ -220,8 +221,8 @@ TEST_F(ScrollStrips, StripsScrollTheirListOneLineWhileARowIsDraggedOverThem)
     EXPECT_EQ(enter(down, ours), 1);
     EXPECT_TRUE(down.isScrolling());
     const int before = list.verticalScrollBar()->value();
-    QTest::qWait(3 * common::ui::DragScrollStrip::kIntervalMs + 50);
-    EXPECT_GE(list.verticalScrollBar()->value() - before, 2) << "keeps scrolling while the drag rests";
+    // Keeps scrolling while the drag rests.
+    QTRY_VERIFY_WITH_TIMEOUT(list.verticalScrollBar()->value() - before >= 2, testenv::kHangMs);
 
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(&down, &leave);

@@ -41,6 +41,34 @@ protected:
     }
 };
 
+// The notice why Classifiable is locked takes the width of its frame and
+// so a line or two, not a narrow column that pushes the frame down.
+TEST_F(MainPageInTheWindow, TheClassifiableNoticeTakesTheWidthOfItsFrame)
+{
+    setup::Setup locked = setup::Setup::newWithDefaults();
+    for (const int channel : {3, 4, 5}) {
+        auto sw = *locked.switchInputs().item(channel);
+        ASSERT_TRUE(sw.SetActive(true) && sw.SetAction(3) && sw.SetBrokenWireDetection(false));
+    }
+    for (const int channel : {2, 4, 6, 7}) {
+        auto in = *locked.analogInputs().item(channel);
+        ASSERT_TRUE(in.SetActive(true) && in.SetAction(3) && in.SetActionDirection(1));
+    }
+    ASSERT_TRUE(showProject(locked));
+    clickTab("MAIN");
+    QApplication::processEvents();
+    QLabel *text = mainForm().classifiableNoticeText;
+    ASSERT_TRUE(text->isVisible());
+    ASSERT_TRUE(text->text().startsWith(QStringLiteral("Disabled due to"))) << qPrintable(text->text());
+    QWidget *frame = mainForm().classifiable->parentWidget();
+    // A few pixels of the frame's margin aside, the text reaches its right edge.
+    const int textRight = text->mapTo(frame, QPoint(text->width(), 0)).x();
+    EXPECT_GE(textRight, frame->contentsRect().right() - 24)
+        << "the notice ends at " << textRight << " px in a frame of " << frame->width();
+    EXPECT_LE(text->height(), text->heightForWidth(frame->contentsRect().width() - 48))
+        << "the notice runs over " << text->height() << " px";
+}
+
 TEST_F(MainPageInTheWindow, TheClassifiableBoxIsEnabledWheneverTheMainPageComesBackIntoView)
 {
     ASSERT_TRUE(mainForm().classifiable->isEnabled());

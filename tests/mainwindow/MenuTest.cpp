@@ -1,5 +1,6 @@
 // Menu, toolbar and the command dispatcher of the main window.
 #include "MainWindowFixture.h"
+#include "TestEnvironment.h"
 
 #include "app/ProgramSubsystems.h"
 #include "common/KeyState.h"
@@ -164,18 +165,19 @@ TEST_F(MainWindowMenu, AHelpTextGoesWhenThePointerLeavesItsItem)
 {
     ASSERT_TRUE(start().showWindow);
     mainWindow().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow(), testenv::kHangMs));
     QMenu *file = topMenu(mainWindow(), "File");
     mainwindow::StatusPanels *bar = mainWindow().statusPanels();
     file->popup(mainWindow().mapToGlobal(QPoint(10, 10)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file, testenv::kHangMs));
     const QRect item = file->actionGeometry(mainWindow().menuItem("FileSaveAs"));
     QTest::mouseMove(file, item.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->panelText("TEXT") == "Save setup as a new file"; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->panelText("TEXT") == "Save setup as a new file"; },
+                                testenv::kHangMs));
 
     // Beside the menu, which stays open.
     QTest::mouseMove(file, QPoint(file->width() + 20, item.center().y()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->panelText("TEXT").isEmpty(); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->panelText("TEXT").isEmpty(); }, testenv::kHangMs))
         << bar->panelText("TEXT").toStdString();
     EXPECT_TRUE(file->isVisible());
     file->hide();

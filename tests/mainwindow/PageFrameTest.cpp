@@ -1,6 +1,7 @@
 // Tab bar, page changes, new setup and the recovery from a setup that
 // cannot be shown.
 #include "MainWindowFixture.h"
+#include "TestEnvironment.h"
 
 #include "common/Messages.h"
 #include "mainwindow/StatusPanels.h"
@@ -184,7 +185,7 @@ TEST(TabBarLook, TheSelectedPageStandsOutMoreThanThePageUnderTheMouse)
     bar.addItem("C", "&Charlie");
     bar.resize(140, 200);
     bar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, testenv::kHangMs));
     bar.selectKey("A");
     auto *selected = bar.findChild<QAbstractButton *>("tabA");
     auto *hovered = bar.findChild<QAbstractButton *>("tabB");
@@ -210,7 +211,7 @@ TEST(TabBarLook, TheCaptionOfThePageOnViewShowsWholeInBold)
     bar.addItem("ADDITIONAL", "A&dditional Switch inputs");
     bar.resize(bar.sizeHint().width(), 200);
     bar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, testenv::kHangMs));
     bar.selectKey("ADDITIONAL");
     auto *selected = bar.findChild<QAbstractButton *>("tabADDITIONAL");
     QFont bold = selected->font();

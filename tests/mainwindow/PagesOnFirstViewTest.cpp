@@ -3,6 +3,7 @@
 // would have shown had it been built with the window.
 #include "JoinedSubsystems.h"
 #include "PageWindow.h"
+#include "TestEnvironment.h"
 
 #include "app/ProgramSubsystems.h"
 #include "inputs/InputCodes.h"
@@ -70,6 +71,11 @@ std::string shownState(QWidget *page)
     return lines.join(QLatin1Char('\n')).toStdString();
 }
 
+std::string sizeText(QSize size)
+{
+    return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
 void clickTab(mainwindow::MainWindow &window, int container)
 {
     const auto &tab = mainwindow::pages::tabItems()[mainwindow::pages::tabOfContainer(container)];
@@ -109,9 +115,41 @@ TEST(PagesOnFirstView, TheWindowShowsWithThePageOnViewAndBuildsTheOthersWhenIdle
         EXPECT_FALSE(window.pageBuilt(c)) << c;
 
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.pageBuilt(pagekit::Additional) && window.pageBuilt(pagekit::Fuel), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.pageBuilt(pagekit::Additional) && window.pageBuilt(pagekit::Fuel),
+                             testenv::kHangMs);
     for (int c = 0; c < kPageCount; ++c)
         EXPECT_TRUE(window.pageBuilt(c)) << c;
+}
+
+TEST(PagesOnFirstView, TheWindowShowsInTheSizeItKeepsOnceEveryPageIsBuilt)
+{
+    JoinedSubsystems joined;
+    testenv::PageWindow program(app::programSubsystems());
+    ASSERT_TRUE(program.started());
+    mainwindow::MainWindow &window = program.window();
+    // The Propulsion page has its tab too: every page may come into view.
+    window.addFuelTab();
+    // The size the window is mapped in, before any event has been handled.
+    window.show();
+    const std::string shown = sizeText(window.size());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTRY_VERIFY_WITH_TIMEOUT(window.pageBuilt(pagekit::Additional) && window.pageBuilt(pagekit::Fuel), 10000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sizeText(window.size()), shown);
+    // Every page, brought into view, fits in that size.
+    for (int tab = 0; tab < kPageCount; ++tab) {
+        const int c = mainwindow::pages::containerOfTab(tab);
+        window.selectTab(QString::fromLatin1(mainwindow::pages::tabItems()[tab].key));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window.currentPage(), c);
+        EXPECT_EQ(sizeText(window.size()), shown) << mainwindow::pages::tabItems()[tab].key;
+        const QWidget *page = window.pageAt(c)->widget();
+        EXPECT_EQ(sizeText(page->size().expandedTo(page->minimumSizeHint())), sizeText(page->size()))
+            << mainwindow::pages::tabItems()[tab].key;
+    }
 }
 
 TEST(PagesOnFirstView, APageBuiltOnItsFirstViewShowsWhatAPageBuiltWithTheWindowShows)

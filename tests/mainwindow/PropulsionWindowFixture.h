@@ -6,6 +6,7 @@
 
 #include "JoinedSubsystems.h"
 #include "PageWindow.h"
+#include "TestEnvironment.h"
 #include "app/ProgramSubsystems.h"
 #include "mainwindow/PageTable.h"
 #include "setup/Setup.h"
@@ -28,7 +29,7 @@ protected:
         window().resize(1000, 700);
         window().show();
         QApplication::setActiveWindow(&window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), testenv::kHangMs));
     }
     // Changes the new setup before the window shows it.
     virtual void prepare(setup::Setup &) {}

@@ -18,7 +18,23 @@ namespace {
 using relays::rows::Card;
 using relays::ui::RelayPickerDialog;
 
-using RelayPickerInTheWindow = ProgramWindowFixture;
+class RelayPickerInTheWindow : public ProgramWindowFixture {
+protected:
+    // A project file whose speed relay 2 holds a speed the unit cannot
+    // take, opened as the user opens it.
+    void openSpeedsOutsideTheLimits()
+    {
+        setup::Setup onDisk = setup::Setup::newWithDefaults();
+        auto fine = *onDisk.speedRelays().item(1);
+        auto tooFast = *onDisk.speedRelays().item(2);
+        ASSERT_TRUE(fine.SetInUse(true) && fine.SetSpeed(1450));
+        ASSERT_TRUE(tooFast.SetInUse(true) && tooFast.SetSpeed(7000));
+        const QString path = testenv::makeTempDir() + QStringLiteral("/speeds.pwf3");
+        ASSERT_TRUE(onDisk.saveFile(path));
+        openWithShortcut(path);
+        ASSERT_EQ(project().speedRelays().item(2)->Speed(), 7000);
+    }
+};
 
 // What the picker showed of one entry.
 struct SeenEntry {
@@ -26,6 +42,9 @@ struct SeenEntry {
     bool red = false;
     bool bold = false;
     QString warningOnView; // the text under the list, empty while hidden
+    // Where the text stands: over a row of the list, or outside the picker.
+    bool textOverTheList = false;
+    bool textOutsideThePicker = false;
 };
 
 SeenEntry clickEntry(RelayPickerDialog *picker, const QString &key)
@@ -41,24 +60,27 @@ SeenEntry clickEntry(RelayPickerDialog *picker, const QString &key)
         seen.bold = item->font(0).bold();
         list->scrollToItem(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        if (picker->warningLabel()->isVisible())
+        if (picker->warningLabel()->isVisible()) {
             seen.warningOnView = picker->warningLabel()->text();
+            QCoreApplication::processEvents(); // the layout takes the text in
+            const QLabel *text = picker->warningLabel();
+            const QRect note(text->mapTo(picker, QPoint()), text->size());
+            const QWidget *view = list->viewport();
+            QRect lastRow;
+            if (QTreeWidgetItem *last = list->itemAt(QPoint(4, view->height() - 1)))
+                lastRow = list->visualItemRect(last);
+            lastRow.moveTopLeft(view->mapTo(picker, lastRow.topLeft()));
+            seen.textOverTheList = note.intersects(lastRow) ||
+                                   note.intersects(QRect(view->mapTo(picker, QPoint()), view->size()));
+            seen.textOutsideThePicker = !picker->rect().contains(note);
+        }
     }
     return seen;
 }
 
 TEST_F(RelayPickerInTheWindow, ASpeedRelayOutsideTheSpeedLimitsIsOfferedMarkedWithItsRange)
 {
-    setup::Setup onDisk = setup::Setup::newWithDefaults();
-    auto fine = *onDisk.speedRelays().item(1);
-    auto tooFast = *onDisk.speedRelays().item(2);
-    ASSERT_TRUE(fine.SetInUse(true) && fine.SetSpeed(1450));
-    ASSERT_TRUE(tooFast.SetInUse(true) && tooFast.SetSpeed(7000));
-    const QString path = testenv::makeTempDir() + QStringLiteral("/speeds.pwf3");
-    ASSERT_TRUE(onDisk.saveFile(path));
-    openWithShortcut(path);
-    ASSERT_EQ(project().speedRelays().item(2)->Speed(), 7000);
-
+    openSpeedsOutsideTheLimits();
     clickTab("RELAYS");
     ASSERT_EQ(window().currentPage(), pagekit::Relays);
     auto *page = dynamic_cast<relays::ui::RelaysPage *>(window().pageAt(pagekit::Relays));
@@ -86,11 +108,35 @@ TEST_F(RelayPickerInTheWindow, ASpeedRelayOutsideTheSpeedLimitsIsOfferedMarkedWi
     EXPECT_TRUE(outside.red);
     EXPECT_TRUE(outside.bold);
     EXPECT_EQ(outside.warningOnView, "Relay Activate Speed must be between 0 and 6000 RPM!");
+    EXPECT_FALSE(outside.textOverTheList) << "the range note covers the list's last rows";
+    EXPECT_FALSE(outside.textOutsideThePicker);
     EXPECT_TRUE(inside.offered);
     EXPECT_FALSE(inside.red || inside.bold);
     EXPECT_EQ(inside.warningOnView, "") << "the text goes with the marked entry";
     EXPECT_FALSE(project().relayCardRelays().item(4)->InUse()) << "Escape chose nothing";
     EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(QLatin1Char('|')).toStdString();
+}
+
+// The transmit, chosen from the Communication menu by its access keys,
+// refuses the setup and names the relay to mend.
+TEST_F(RelayPickerInTheWindow, TheTransmitRefusesASpeedRelayOutsideTheLimitsByItsName)
+{
+    openSpeedsOutsideTheLimits();
+    shownMessages.clear();
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), 10000));
+    QTest::keyClick(&window(), Qt::Key_C, Qt::AltModifier);
+    // Bounds meaning "never": the menu and the message come with events.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 10000))
+        << "the Communication menu opens";
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_T);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !shownMessages.isEmpty(); }, 10000));
+    ASSERT_EQ(shownMessages.size(), 1) << shownMessages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shownMessages.first().startsWith(QStringLiteral("Speed Relay 2: ")))
+        << shownMessages.first().toStdString();
+    EXPECT_TRUE(shownMessages.first().contains(QStringLiteral("6000")))
+        << shownMessages.first().toStdString();
+    EXPECT_EQ(window().currentPage(), pagekit::SpeedRelays);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The status bar's panels, texts and click functions.
 #include "MainWindowFixture.h"
+#include "TestEnvironment.h"
 
 #include "common/KeyState.h"
 #include "common/Messages.h"
@@ -70,20 +71,20 @@ TEST_F(MainWindowStatusBar, ClickOnTheStatusTextCopiesItAndTheTextComesBack)
     clickPanel(mainWindow(), "TEXT");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Opened a.pwf3"));
     EXPECT_EQ(bar->panelText("TEXT"), QStringLiteral("Status line copied to clipboard"));
-    QTRY_COMPARE_WITH_TIMEOUT(bar->panelText("TEXT"), QStringLiteral("Opened a.pwf3"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->panelText("TEXT"), QStringLiteral("Opened a.pwf3"), testenv::kHangMs);
     EXPECT_FALSE(bar->restoreTimer()->isActive());
 
     // A newer status text within the notice's time stays.
     clickPanel(mainWindow(), "TEXT");
     bar->showStatusText("Transmitting setup to Control Unit...");
-    QTest::qWait(120);
+    EXPECT_FALSE(bar->restoreTimer()->isActive()) << "no restore is due";
     EXPECT_EQ(bar->panelText("TEXT"), QStringLiteral("Transmitting setup to Control Unit..."));
 
     // A text written straight into the panel does not stop the restore.
     clickPanel(mainWindow(), "TEXT");
     bar->setStatusText("God Mode activated");
     QTRY_COMPARE_WITH_TIMEOUT(bar->panelText("TEXT"), QStringLiteral("Transmitting setup to Control Unit..."),
-                              2000);
+                              testenv::kHangMs);
 }
 
 TEST_F(MainWindowStatusBar, NoticeStaysFiveSecondsByDefault)
@@ -113,7 +114,7 @@ TEST_F(MainWindowStatusBar, EmptyStatusTextClickDoesNothingAndUserClickCopiesThe
     clickPanel(mainWindow(), "USER");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Kari Nordmann"));
     EXPECT_EQ(bar->panelText("TEXT"), QStringLiteral("Username copied to clipboard"));
-    QTRY_COMPARE_WITH_TIMEOUT(bar->panelText("TEXT"), QStringLiteral("Opened a.pwf3"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->panelText("TEXT"), QStringLiteral("Opened a.pwf3"), testenv::kHangMs);
 }
 
 TEST_F(MainWindowStatusBar, HiddenChordsOnTheModePanel)

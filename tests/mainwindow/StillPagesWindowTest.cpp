@@ -2,6 +2,7 @@
 // input or relay shows other rows of its form, moves no control that stays
 // on view. Hidden rows keep their room.
 #include "PropulsionWindowFixture.h"
+#include "TestEnvironment.h"
 #include "inputs/InputCodes.h"
 
 #include <QAbstractItemView>
@@ -69,7 +70,8 @@ TEST_F(StillPages, PickingAnotherKindOfRowMovesNoControlThatStaysOnView)
     for (QToolButton *tab : tabs()) {
         SCOPED_TRACE(tab->text().toStdString());
         QTest::mouseClick(tab, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window().currentPage() == containerOfTab(tab); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window().currentPage() == containerOfTab(tab); }, testenv::kHangMs));
         QWidget *page = window().findChild<QStackedWidget *>(QStringLiteral("conMain"))->currentWidget();
         for (QTreeWidget *list : page->findChildren<QTreeWidget *>()) {
             if (!list->isVisible() || list->topLevelItemCount() < 2)

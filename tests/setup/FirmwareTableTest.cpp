@@ -36,6 +36,16 @@ TEST(FirmwareTable, EachFeatureStartsAtItsFirmware)
     }
 }
 
+// Only a firmware of the unit family the table describes is placed; the
+// rest tells neither the image's layout nor the unit's features.
+TEST(FirmwareTable, OnlyAFirmwareOfTheUnitFamilyIsKnown)
+{
+    for (const char *fw : {"6.0", "6.5", "6.39", "6.53", "6.99", " 6.40 "})
+        EXPECT_TRUE(firmware::known(QLatin1String(fw))) << fw;
+    for (const char *fw : {"N/A", "", "0.0", "5.99", "7.0", "255.255", "6.x", "six"})
+        EXPECT_FALSE(firmware::known(QLatin1String(fw))) << fw;
+}
+
 TEST(FirmwareTable, TheAreasLieApartInsideTheImage)
 {
     const Area areas[] = {Area::Base, Area::Fw640, Area::Fw652, Area::Fw653};

@@ -180,6 +180,14 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
          "ProjectName holds a broken character"},
         {"broken UTF-8 in hex", withName("<ProjectName encoding=\"hex\">61ff62</ProjectName>"), "PWF", "3.0",
          "ProjectName holds a broken character"},
+        {"surrogate in hex", withName("<ProjectName encoding=\"hex\">61eda08062</ProjectName>"), "PWF", "3.0",
+         "ProjectName holds a broken character"},
+        {"odd hex digit", withName("<ProjectName encoding=\"hex\">616</ProjectName>"), "PWF", "3.0",
+         "ProjectName holds broken hexadecimal text"},
+        {"no hex digit", withName("<ProjectName encoding=\"hex\">61zz</ProjectName>"), "PWF", "3.0",
+         "ProjectName holds broken hexadecimal text"},
+        {"blank inside hex", withName("<ProjectName encoding=\"hex\">61 62</ProjectName>"), "PWF", "3.0",
+         "ProjectName holds broken hexadecimal text"},
         {"NUL reference", withName("<ProjectName>a&#0;b</ProjectName>"), "PWF", "3.0", "NUL"},
         {"NUL hex reference", withName("<ProjectName>a&#x00;b</ProjectName>"), "PWF", "3.0", "NUL"},
         {"raw NUL", withName(QByteArray("<ProjectName>a\0b</ProjectName>", 30)), "PWF", "3.0", "NUL"},
@@ -225,6 +233,29 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
     EXPECT_TRUE(missing.error().contains("no such file.pwf3")) << missing.error().toStdString();
 }
 
+TEST(ProjectFile, HexadecimalTextsReadInEveryFormTheFileMayHold)
+{
+    const QByteArray good = samples::setupFromData(samples::populatedData()).saveBytes();
+    const qsizetype from = good.indexOf("<ProjectName");
+    const qsizetype to = good.indexOf("</ProjectName>") + qsizetype(strlen("</ProjectName>"));
+    const struct {
+        const char *element;
+        QString name;
+    } cases[] = {
+        {"<ProjectName encoding=\"hex\">4a6f</ProjectName>", QStringLiteral("Jo")},
+        {"<ProjectName encoding=\"hex\"> 4A6F\r\n</ProjectName>", QStringLiteral("Jo")},
+        {"<ProjectName encoding=\"hex\">c3a46e</ProjectName>", QStringLiteral("\u00e4n")},
+        {"<ProjectName encoding=\"hex\"></ProjectName>", QString()},
+        // A blank the parser keeps as a character reference beyond ASCII.
+        {"<ProjectName encoding=\"hex\">4a6f&#xA0;</ProjectName>", QStringLiteral("Jo")},
+    };
+    for (const auto &c : cases) {
+        setup::Setup s;
+        ASSERT_TRUE(s.loadBytes(QByteArray(good).replace(from, to - from, c.element))) << c.element;
+        EXPECT_EQ(s.mainSettings().ProjectName(), c.name) << c.element;
+    }
+}
+
 TEST(ProjectFile, SavedByNamesTheUserWithoutTheEnvironment)
 {
     struct Unset {
@@ -260,15 +291,13 @@ TEST(ProjectFile, FileOnlyTextsHaveALimit)
 
 TEST(ProjectFile, FilesThatNeverEndAreRefusedAtOnce)
 {
-    using namespace std::chrono_literals;
     const SetupData before = samples::populatedData();
     setup::Setup s = samples::setupFromData(before);
     testenv::HeldFifo fifo(testenv::makeTempDir() + "/pipe.pwf3");
     ASSERT_TRUE(fifo.isValid());
     for (const QString &path : {fifo.path(), testenv::makeTempDir()}) {
         common::Status st = common::Status::ok();
-        EXPECT_TRUE(testenv::endsWithin(
-            1s, [&] { st = s.loadFile(path); }, [&] { fifo.release(); }))
+        EXPECT_TRUE(testenv::endsOnItsOwn([&] { st = s.loadFile(path); }, [&] { fifo.release(); }))
             << path.toStdString();
         EXPECT_FALSE(st.isOk());
         EXPECT_TRUE(st.error().contains("not a regular file")) << st.error().toStdString();

@@ -1,7 +1,10 @@
 #include "EndlessFiles.h"
 
+#include "TestEnvironment.h"
+
 #include <QFile>
 
+#include <chrono>
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
@@ -29,11 +32,10 @@ void HeldFifo::release()
     m_fd = -1;
 }
 
-bool endsWithin(std::chrono::milliseconds limit, const std::function<void()> &work,
-                const std::function<void()> &release)
+bool endsOnItsOwn(const std::function<void()> &work, const std::function<void()> &release)
 {
     std::future<void> running = std::async(std::launch::async, work);
-    const bool ended = running.wait_for(limit) == std::future_status::ready;
+    const bool ended = running.wait_for(std::chrono::milliseconds(kHangMs)) == std::future_status::ready;
     if (!ended)
         release();
     running.get();

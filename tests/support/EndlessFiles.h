@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <chrono>
 #include <functional>
 
 namespace testenv {
@@ -28,9 +27,9 @@ private:
     int m_fd = -1;
 };
 
-// Runs work on its own thread and tells whether it ended within the limit;
-// when it did not, release() lets it end before this returns.
-bool endsWithin(std::chrono::milliseconds limit, const std::function<void()> &work,
-                const std::function<void()> &release);
+// Runs work on its own thread and tells whether it ended on its own; when
+// it has not ended within kHangMs it waits on the file, and release() lets
+// it end before this returns.
+bool endsOnItsOwn(const std::function<void()> &work, const std::function<void()> &release);
 
 } // namespace testenv

@@ -232,23 +232,19 @@ void KindOfPath::release()
         m_fifo->release();
 }
 
-::testing::AssertionResult readRefusedInTime(KindOfPath &path, const FileAction &read)
+::testing::AssertionResult readRefusedAtOnce(KindOfPath &path, const FileAction &read)
 {
-    using namespace std::chrono_literals;
     QString reason;
-    if (!endsWithin(
-            1s, [&] { reason = read(path.path()); }, [&] { path.release(); }))
-        return ::testing::AssertionFailure() << "the read did not end within a second";
+    if (!endsOnItsOwn([&] { reason = read(path.path()); }, [&] { path.release(); }))
+        return ::testing::AssertionFailure() << "the read waited on the file instead of ending";
     return refusedWithReason(path, reason);
 }
 
 ::testing::AssertionResult writeRefused(KindOfPath &path, const FileAction &write)
 {
-    using namespace std::chrono_literals;
     QString reason;
-    if (!endsWithin(
-            1s, [&] { reason = write(path.path()); }, [&] { path.release(); }))
-        return ::testing::AssertionFailure() << "the write did not end within a second";
+    if (!endsOnItsOwn([&] { reason = write(path.path()); }, [&] { path.release(); }))
+        return ::testing::AssertionFailure() << "the write waited on the file instead of ending";
     ::testing::AssertionResult refused = refusedWithReason(path, reason);
     if (!refused)
         return refused;
@@ -302,7 +298,7 @@ void checkRead(const ReadCase &c)
         EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
         return;
     }
-    EXPECT_TRUE(readRefusedInTime(path, reader.read));
+    EXPECT_TRUE(readRefusedAtOnce(path, reader.read));
 }
 
 void checkWrite(const WriteCase &c)

@@ -5,7 +5,7 @@
 // a pipe, a device node, a folder, a link to each, a file swapped for a pipe
 // between the file dialog and the open, a file over the reader's limit.
 // A reader must refuse each kind but the regular file (and a link to one)
-// within a second with a reason naming the file; a writer must refuse
+// at once, without waiting on the file, with a reason naming the file; a writer must refuse
 // every kind that is not a regular file and leave it as it was.
 
 #include "EndlessFiles.h"
@@ -93,9 +93,9 @@ private:
 // when it succeeded.
 using FileAction = std::function<QString(const QString &path)>;
 
-// The read of the path ended within a second, refused with a reason that
+// The read of the path ended without waiting on the file, refused with a reason that
 // names the file and (for a special file or a file too large) says why.
-::testing::AssertionResult readRefusedInTime(KindOfPath &path, const FileAction &read);
+::testing::AssertionResult readRefusedAtOnce(KindOfPath &path, const FileAction &read);
 // The write was refused with a reason naming the file and left the path,
 // what it links to and its folder as they were.
 ::testing::AssertionResult writeRefused(KindOfPath &path, const FileAction &write);

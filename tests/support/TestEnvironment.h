@@ -5,6 +5,10 @@
 
 namespace testenv {
 
+// The bound of every wait in a test: a test waits for the event it expects,
+// and only a hang, never a slow or busy machine, takes this long.
+constexpr int kHangMs = 30000;
+
 // Folder that holds this run's settings (XDG_CONFIG_HOME) and scratch files;
 // removed when the test program ends.
 QString scratchDir();

@@ -122,6 +122,7 @@ void SimulatedUnit::serve()
         m_unit.serviceCommands(Clock::now());
 
         if (fds[0].revents & POLLIN) {
+            m_busy = true;
             char chunk[512];
             const ssize_t n = ::read(m_pty.masterFd(), chunk, sizeof chunk);
             if (n > 0) {
@@ -139,6 +140,7 @@ void SimulatedUnit::serve()
         }
         const bool silenceEnded = !buffer.isEmpty() && Clock::now() - lastByte >= kSilence;
         handle(buffer, firstByte, silenceEnded);
+        m_busy = false;
     }
 }
 
@@ -161,8 +163,10 @@ void SimulatedUnit::handle(QByteArray &buffer, Clock::time_point firstByte, bool
         firstByte = requestEnd;
 
         const Faults faults = m_unit.faults();
-        if (faults.silent)
+        if (faults.silent) {
+            m_logDone += start.kind == FrameKind::LogRequest ? 1 : 0;
             continue;
+        }
         const auto vanishes = [&] {
             return faults.vanishAfterRequests >= 0 && m_served + m_logRequests >= faults.vanishAfterRequests;
         };
@@ -173,6 +177,7 @@ void SimulatedUnit::handle(QByteArray &buffer, Clock::time_point firstByte, bool
             }
             ++m_logRequests;
             answerLog(m_unit.logAnswer(frame.at(1)), requestEnd, faults);
+            ++m_logDone;
             continue;
         }
         const int address = static_cast<std::uint8_t>(frame.at(0));
@@ -188,15 +193,27 @@ void SimulatedUnit::handle(QByteArray &buffer, Clock::time_point firstByte, bool
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         if (faults.dropRate > 0 && chance(m_random) < faults.dropRate)
             continue;
+        if (faults.busyRate > 0 && chance(m_random) < faults.busyRate) {
+            answer(m_unit.busyReply(frame), requestEnd);
+            continue;
+        }
         QByteArray reply = m_unit.reply(frame);
         const int served = m_served++;
-        if (reply.isEmpty() || (faults.loseRepliesFrom >= 0 && served >= faults.loseRepliesFrom &&
-                                served < faults.loseRepliesFrom + faults.loseReplies))
+        const auto among = [served](int from, int count) {
+            return from >= 0 && served >= from && served < from + count;
+        };
+        if (reply.isEmpty() || among(faults.loseRepliesFrom, faults.loseReplies))
             continue;
         if (faults.corruptRate > 0 && chance(m_random) < faults.corruptRate) {
             std::uniform_int_distribution<qsizetype> position(0, reply.size() - 1);
             reply[position(m_random)] ^= 0x5A;
         }
+        const bool late =
+            faults.slowMs > 0 && (faults.slowFrom >= 0 ? among(faults.slowFrom, faults.slowCount)
+                                                       : chance(m_random) < faults.slowRate);
+        // A slow unit keeps the line (and what arrives meanwhile) waiting.
+        if (late)
+            waitUntil(requestEnd + std::chrono::milliseconds(faults.slowMs));
         answer(reply, requestEnd);
     }
 }
@@ -252,6 +269,30 @@ void SimulatedUnit::answerLog(const QByteArray &text, Clock::time_point requestE
             std::this_thread::sleep_for(std::chrono::milliseconds(faults.logBurstGapMs));
         answer(text.mid(done, faults.logBurstBytes), requestEnd);
     }
+}
+
+bool SimulatedUnit::waitUntilIdle(std::chrono::milliseconds limit) const
+{
+    const Clock::time_point end = Clock::now() + limit;
+    for (;;) {
+        // Unread bytes first: the serving thread is busy from before it
+        // reads them until it has handled them.
+        pollfd unread{m_pty.masterFd(), POLLIN, 0};
+        const bool waiting = unread.fd >= 0 && ::poll(&unread, 1, 0) > 0 && (unread.revents & POLLIN);
+        if (!m_running || (!waiting && !m_busy))
+            return true;
+        if (Clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool SimulatedUnit::nextReplyLost() const
+{
+    const Faults faults = m_unit.faults();
+    const int next = m_served;
+    return faults.loseRepliesFrom >= 0 && next >= faults.loseRepliesFrom &&
+           next < faults.loseRepliesFrom + faults.loseReplies;
 }
 
 void SimulatedUnit::vanish()

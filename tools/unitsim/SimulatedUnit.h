@@ -53,6 +53,16 @@ public:
     // Bytes that crossed the line, both ways.
     std::uint64_t bytesReceived() const { return m_received; }
     std::uint64_t bytesSent() const { return m_sent; }
+    // Log requests the unit is through with: answered in full, or left
+    // unanswered by a fault.
+    std::uint64_t logRequestsDone() const { return m_logDone; }
+    // True when the faults lose the reply to the next request the unit
+    // carries out (Faults::loseRepliesFrom).
+    bool nextReplyLost() const;
+    // Waits until the unit is through with every request that has reached
+    // its line: none waits unread, none is being handled. False when that
+    // takes longer than the limit.
+    bool waitUntilIdle(std::chrono::milliseconds limit) const;
 
 private:
     void serve();
@@ -70,9 +80,11 @@ private:
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_running{false};
+    std::atomic<bool> m_busy{false};
     std::atomic<std::uint64_t> m_received{0};
     std::atomic<std::uint64_t> m_sent{0};
-    int m_served = 0;
+    std::atomic<std::uint64_t> m_logDone{0};
+    std::atomic<int> m_served{0};
     int m_arrived = 0;
     int m_logRequests = 0;
     int m_logAnswered = 0;

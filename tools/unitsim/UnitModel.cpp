@@ -24,6 +24,16 @@ int wordAt(const QByteArray &frame, qsizetype i)
     return (byteAt(frame, i) << 8) | byteAt(frame, i + 1);
 }
 
+// The request log's entry for a Modbus request.
+Request requestOf(const QByteArray &frame)
+{
+    const int function = byteAt(frame, 1);
+    const bool memory = function == 3 || function == 6 || function == 16;
+    const int address = memory || function == 4 ? wordAt(frame, 2) : 0;
+    const int count = function == 6 ? 1 : (memory || function == 4 ? wordAt(frame, 4) : 0);
+    return {function, address, count};
+}
+
 bool covers(int address, int count, int word)
 {
     return word >= address && word < address + count;
@@ -233,17 +243,27 @@ QByteArray UnitModel::exceptionReply(const QByteArray &frame, int code)
     return reply;
 }
 
+QByteArray UnitModel::busyReply(const QByteArray &frame)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_ctx)
+        return QByteArray();
+    m_requests.append(requestOf(frame));
+    return exceptionReply(frame, kBusyException);
+}
+
 QByteArray UnitModel::reply(const QByteArray &frame)
 {
     std::lock_guard lock(m_mutex);
     if (!m_ctx || !m_map)
         return QByteArray();
-    const int function = byteAt(frame, 1);
+    const Request request = requestOf(frame);
+    const int function = request.function;
     const bool write = function == 6 || function == 16;
     const bool memory = write || function == 3;
-    const int address = memory || function == 4 ? wordAt(frame, 2) : 0;
-    const int count = function == 6 ? 1 : (memory || function == 4 ? wordAt(frame, 4) : 0);
-    m_requests.append({function, address, count});
+    const int address = request.address;
+    const int count = request.count;
+    m_requests.append(request);
 
     if (memory && m_faults.strict && address + count > imageLimitLocked())
         return exceptionReply(frame, MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);

@@ -37,6 +37,17 @@ struct Faults {
     // nothing.
     int loseRepliesFrom = -1;
     int loseReplies = 1;
+    // Slow mode: replies go out slowMs late (after the time the unit takes
+    // anyway). With slowFrom >= 0 only the replies to requests slowFrom ..
+    // slowFrom + slowCount - 1 (counted as loseRepliesFrom is) are late;
+    // otherwise each reply is late by chance, at slowRate.
+    int slowMs = 0;
+    double slowRate = 1.0;
+    int slowFrom = -1;
+    int slowCount = 1;
+    // Share of requests the unit answers "busy" (exception code 6) without
+    // carrying them out.
+    double busyRate = 0.0;
     // The requests unheardFrom .. unheardFrom + unheard - 1 (counted from 0
     // over the Modbus requests that reached the unit since it started, these
     // among them) are not heard: not carried out, no reply.
@@ -49,7 +60,7 @@ struct Faults {
     int logBurstBytes = 0;        // log answers go out in pieces of this many bytes (0: at once)
     int logBurstGapMs = 0;        // pause between two pieces of a log answer
     int muteLogAfter = -1;        // log requests after this many answered ones get no answer
-    std::uint32_t seed = 1;       // of the corrupt and drop choices
+    std::uint32_t seed = 1;       // of the corrupt, drop, slow and busy choices
 };
 
 // One request as it arrived: its function code, first address and count.
@@ -81,6 +92,8 @@ public:
     static constexpr int kParameters = 4096;
     // The exception code of a write while the unit is locked.
     static constexpr int kLockedException = 4;
+    // The exception code of a request the unit is too busy to carry out.
+    static constexpr int kBusyException = 6;
 
     // The unlock value is the one word 0 must hold for writes to be taken;
     // any other value written to word 0 (the second handshake value, 0) locks.
@@ -120,6 +133,9 @@ public:
     // The reply to a Modbus request whose CRC is right and that is addressed
     // to the unit; empty for a broadcast. Records the request.
     QByteArray reply(const QByteArray &frame);
+    // The "busy" reply (exception code 6) to such a request, which is not
+    // carried out. Records the request.
+    QByteArray busyReply(const QByteArray &frame);
     // The answer to a log request ("I", "C" or "L"). Records the request.
     QByteArray logAnswer(char letter);
 

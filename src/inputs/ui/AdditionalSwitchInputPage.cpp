@@ -5,6 +5,8 @@
 #include "inputs/AdditionalSwitchInputRules.h"
 #include "inputs/InputCodes.h"
 
+#include "common/ui/EntryWidth.h"
+
 #include "pagekit/Binder.h"
 #include "pagekit/Page.h"
 #include "pagekit/PageHost.h"
@@ -29,7 +31,7 @@ AdditionalSwitchInputPage::AdditionalSwitchInputPage(pagekit::PageHost &host)
     for (int i = 0; i < kAdditionalSwitchInputs; ++i) {
         const int number = i + 1;
         m_combos[i] = new QComboBox(frame);
-        m_combos[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        common::ui::fitWidthToEntries(m_combos[i]);
         // "Terminal 61" and "Terminal 62", the last digit the access key.
         auto *label = new QLabel(QStringLiteral("Terminal 6&%1").arg(number), frame);
         label->setBuddy(m_combos[i]);
@@ -77,8 +79,15 @@ common::Status AdditionalSwitchInputPage::refresh(setup::Setup &)
 
 void AdditionalSwitchInputPage::fillAdditionalSwitchInputCombos()
 {
-    m_functions = additionalFunctionList();
+    // The entries are put in again only when their texts have changed (the
+    // message texts were read anew): a list that changes its entries is
+    // measured and drawn again.
+    CodedList functions = additionalFunctionList();
+    const bool changed = functions != m_functions || m_combos[0]->count() != functions.size() + 1;
+    m_functions = std::move(functions);
     for (QComboBox *list : m_combos) {
+        if (!changed)
+            break;
         const QSignalBlocker quiet(list);
         list->clear();
         list->addItem(QString(), 0);

@@ -11,6 +11,7 @@
 #include "inputs/InputTypeChange.h"
 #include "inputs/RpmSetpoints.h"
 #include "inputs/SignalChoice.h"
+#include "inputs/SignalOffset.h"
 
 #include "common/Catalogue.h"
 #include "common/J1939Scaling.h"
@@ -23,6 +24,7 @@
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "setup/MemberTable.h"
 #include "setup/Setup.h"
 
 #include <QComboBox>
@@ -35,6 +37,17 @@
 
 namespace inputs::ui {
 
+namespace {
+
+// A signal's name as the analog description takes it.
+QString signalName(const QString &entryText)
+{
+    return fittedSignalDescription(entryText, setup::describe(setup::AnalogInputMember::Description).length,
+                                   SignalBracket::Dropped);
+}
+
+} // namespace
+
 AnalogSignalForm::AnalogSignalForm(AnalogDetailForm &form, AnalogPanels &panels, pagekit::PageHost &host,
                                    pagekit::ItemBinder &items, std::function<InputDialogs &()> dialogs,
                                    QObject *parent)
@@ -43,6 +56,7 @@ AnalogSignalForm::AnalogSignalForm(AnalogDetailForm &form, AnalogPanels &panels,
 {
     AnalogDetailForm &f = m_form;
     f.description->setMaxLength(setup::describe(setup::AnalogInputMember::Description).length);
+    leaveOutWhatTheUnitCannotShow(f.description, host);
     connect(f.inputType, &QComboBox::activated, this, &AnalogSignalForm::onInputTypeChosen);
     // A selection by program runs this one as the user's does.
     connect(f.signal, &QComboBox::currentIndexChanged, this, &AnalogSignalForm::onSignalChosen);
@@ -110,6 +124,9 @@ void AnalogSignalForm::onInputTypeChosen(int position)
     pagekit::ProgramState &state = m_host.state();
     const int type = m_form.inputType->itemData(position).toInt();
     applyInputTypeControls(type, in->Action());
+    // The signal list was filled anew and has no signal chosen yet.
+    if (readsEngineBus(type))
+        showOwnUnits(*in);
     {
         // The action list's rebuild leaves the filling flag as it found it.
         const bool filling = state.fillingControls();
@@ -185,15 +202,21 @@ void AnalogSignalForm::prepare(const setup::AnalogInput &in)
     const double key = storedSignalKey(in.Signal());
     const int position = key != 0 ? m_host.state().analogSignals().getJDataPosition(key) : -1;
     if (position < 0 || position >= f.signal->count()) {
-        // No signal, no units to offer: the list shows the input's own
-        // unit, never the one of the input shown before.
-        const QSignalBlocker quiet(f.engineBusUnits);
-        f.engineBusUnits->clear();
-        if (const QString units = in.Units().trimmed(); !units.isEmpty())
-            f.engineBusUnits->addItem(units);
+        showOwnUnits(in);
         return;
     }
     f.signal->setCurrentIndex(position);
+}
+
+void AnalogSignalForm::showOwnUnits(const setup::AnalogInput &in)
+{
+    // No signal, no units to offer: the list shows the input's own unit,
+    // never the one of the input shown before.
+    QComboBox *units = m_form.engineBusUnits;
+    const QSignalBlocker quiet(units);
+    units->clear();
+    if (const QString own = in.Units().trimmed(); !own.isEmpty())
+        units->addItem(own);
 }
 
 void AnalogSignalForm::show(const setup::AnalogInput &in)
@@ -206,10 +229,10 @@ void AnalogSignalForm::show(const setup::AnalogInput &in)
     if (in.InputType() != J1939 || position < 0)
         return;
     // The range comes from the chosen signal.
-    const QString definition = signalDefinition(position);
-    const QString alternative =
-        common::Catalogue::getAlternativeNode(definition, f.engineBusUnits->currentText());
-    const SignalRange range = shownSignalRange(definition, alternative);
+    pagekit::ProgramState &state = m_host.state();
+    const SignalRange range = signalScale(state.catalogue(), state.analogSignals().getJData(position),
+                                          f.engineBusUnits->currentText())
+                                  .value_or(SignalRange{});
     f.sensorMin->setValue(range.offset);
     f.sensorMax->setValue(range.maximum);
 }
@@ -268,7 +291,7 @@ void AnalogSignalForm::onSignalChosen(int position)
     AnalogDetailForm &f = m_form;
     const bool shift = m_host.keysDown({common::vk::Shift});
     if (shift)
-        setDescriptionByUser(analogSignalDescription(f.signal->currentText()));
+        setDescriptionByUser(signalName(f.signal->currentText()));
     const QString definition = signalDefinition(position);
     if (m_host.state().fillingControls()) {
         loadEngineBusUnits(definition, *in);
@@ -279,7 +302,7 @@ void AnalogSignalForm::onSignalChosen(int position)
     loadEngineBusUnits(definition, *in);
     storeSignalChoice(*in, definition, QString());
     if (!shift)
-        setDescriptionByUser(analogSignalDescription(f.signal->itemText(position)));
+        setDescriptionByUser(signalName(f.signal->itemText(position)));
     m_items.showAll();
 }
 
@@ -350,7 +373,7 @@ void AnalogSignalForm::onUnitsEdited(const QString &text)
         if (const common::Status stored = in->SetUnits(text); !stored) {
             // A unit the unit cannot show is refused whole; the box shows
             // what is stored.
-            m_host.setStatusText(stored.error());
+            m_host.setStatusText(unitsRefusedText(text));
             m_host.beep();
             m_form.units->setEditText(in->Units());
             m_form.setUnitCaptions(in->Units());

@@ -83,6 +83,7 @@ private:
     void onDescriptionEdited(const QString &text);
     void onUnitsEdited(const QString &text);
     void loadEngineBusUnits(const QString &definition, const setup::AnalogInput &input);
+    void showOwnUnits(const setup::AnalogInput &input);
     void storeSignalChoice(setup::AnalogInput &input, const QString &definition, const QString &alternative);
     QString signalDefinition(int position) const;
     void storeResult(const common::Status &stored);

@@ -1,6 +1,10 @@
 #include "CodedCombo.h"
 
 #include "common/UnitCharset.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/ProgramState.h"
+#include "pagekit/UnitTextValidator.h"
+#include "setup/UnitText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -47,6 +51,29 @@ bool filterUnitKey(QLineEdit *edit, QKeyEvent *event)
                        static_cast<quint16>(event->count()));
     QCoreApplication::sendEvent(edit, &replaced);
     return true;
+}
+
+void leaveOutWhatTheUnitCannotShow(QLineEdit *description, pagekit::PageHost &host)
+{
+    using pagekit::UnitTextValidator;
+    auto *validator = new UnitTextValidator(description, UnitTextValidator::Refused::Character,
+                                            [&host] { return host.state().fillingControls(); });
+    description->setValidator(validator);
+    QObject::connect(description, &QLineEdit::inputRejected, description, [&host] { host.beep(); });
+    QObject::connect(validator, &UnitTextValidator::leftOut, description, [&host](const QString &characters) {
+        host.setStatusText(
+            QStringLiteral("The unit cannot show \"%1\": left out of the description.").arg(characters));
+        host.beep();
+    });
+}
+
+QString unitsRefusedText(const QString &refused)
+{
+    const QString leftOut = setup::unittext::kept(refused).leftOut;
+    if (leftOut.isEmpty())
+        return QStringLiteral("The unit cannot take \"%1\" as units: the units stay as they were.")
+            .arg(refused);
+    return QStringLiteral("The unit cannot show \"%1\": the units stay as they were.").arg(leftOut);
 }
 
 } // namespace inputs::ui

@@ -1,13 +1,16 @@
 #pragma once
 
 // Combo boxes holding a coded list (entry text, code as item data), and
-// the unit's key filter of the texts the unit displays.
+// the unit's filters of the texts the unit displays.
 
 #include "inputs/InputLists.h"
 
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
+namespace pagekit {
+class PageHost;
+}
 
 namespace inputs::ui {
 
@@ -23,5 +26,13 @@ void selectCode(QComboBox *combo, const CodedList &list, int code);
 // Keys typed with Ctrl, and control keys, pass. True when the event was
 // handled here and must not reach the edit.
 bool filterUnitKey(QLineEdit *edit, QKeyEvent *event);
+
+// A description box takes a paste as typing would: the characters the unit
+// cannot show are left out, with a beep and a word in the status bar.
+void leaveOutWhatTheUnitCannotShow(QLineEdit *description, pagekit::PageHost &host);
+
+// The status bar's word when the setup refuses typed or chosen units
+// (mostly for characters the unit cannot show): `refused` are the units.
+QString unitsRefusedText(const QString &refused);
 
 } // namespace inputs::ui

@@ -1,8 +1,10 @@
 #include "FormParts.h"
 
+#include "common/ui/EntryWidth.h"
 #include "common/ui/NoticePicture.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -75,9 +77,19 @@ QWidget *typeAndSignalRow(QWidget *parent, QComboBox *type, QWidget *signal)
 void keepEntriesWhole(std::initializer_list<QComboBox *> lists)
 {
     for (QComboBox *list : lists) {
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        common::ui::fitWidthToEntries(list);
         list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
+}
+
+void keepWidthOfEntries(QComboBox *list, const QStringList &allEntries)
+{
+    // Measured as the list measures itself, on a list holding them all.
+    QComboBox probe;
+    probe.setFont(list->font());
+    probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    probe.addItems(allEntries);
+    list->setMinimumWidth(probe.sizeHint().width());
 }
 
 namespace {

@@ -30,6 +30,9 @@ QWidget *typeAndSignalRow(QWidget *parent, QComboBox *type, QWidget *signal);
 // Lists as wide as their entries, never narrower: a page too narrow for
 // them scrolls rather than cut an entry short.
 void keepEntriesWhole(std::initializer_list<QComboBox *> lists);
+// A list that other entries fill from item to item stays as wide as the
+// widest of all of them, so that what follows it on its row keeps its place.
+void keepWidthOfEntries(QComboBox *list, const QStringList &allEntries);
 
 // The list of engine-bus signals. Catalogue names run long: the list takes
 // the room its row leaves, down to a few words of a name, and its drop-down

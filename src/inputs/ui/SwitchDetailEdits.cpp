@@ -5,6 +5,7 @@
 #include "SwitchSignalList.h"
 
 #include "inputs/InputCodes.h"
+#include "inputs/SignalChoice.h"
 #include "inputs/SwitchInputRules.h"
 
 #include "common/KeyState.h"
@@ -14,7 +15,7 @@
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
-#include "pagekit/UnitTextValidator.h"
+#include "setup/MemberTable.h"
 #include "setup/Setup.h"
 
 #include <QCheckBox>
@@ -29,6 +30,14 @@ namespace {
 
 constexpr int kRuleMessageBox = common::messages::OkOnly | common::messages::Exclamation;
 
+// A signal's name as the switch description takes it: the whole entry
+// while it fits.
+QString signalName(const QString &entryText)
+{
+    return fittedSignalDescription(entryText, setup::describe(setup::SwitchInputMember::Description).length,
+                                   SignalBracket::Kept);
+}
+
 } // namespace
 
 SwitchDetailEdits::SwitchDetailEdits(pagekit::PageHost &host, SwitchDetailForm &form,
@@ -36,9 +45,7 @@ SwitchDetailEdits::SwitchDetailEdits(pagekit::PageHost &host, SwitchDetailForm &
     : m_host(host), m_form(form), m_items(items), m_signals(signalList)
 {
     connect(form.signal, &QComboBox::activated, this, &SwitchDetailEdits::onSignalChosen);
-    // Pasted text goes through the unit's filter as typed text does.
-    form.description->setValidator(new pagekit::UnitTextValidator(form.description));
-    connect(form.description, &QLineEdit::inputRejected, this, [this] { m_host.beep(); });
+    leaveOutWhatTheUnitCannotShow(form.description, host);
     for (QObject *watched : {static_cast<QObject *>(form.delay), static_cast<QObject *>(form.initialDelay),
                              static_cast<QObject *>(form.description), static_cast<QObject *>(form.comments)})
         watched->installEventFilter(this);
@@ -156,14 +163,13 @@ void SwitchDetailEdits::onSignalChosen(int position)
     QComboBox *list = m_form.signal;
     const bool hadFocus = list->hasFocus();
     const bool shift = shiftHeld();
-    // The switch description takes the entry's whole text.
     if (shift)
-        setDescriptionByUser(list->currentText());
+        setDescriptionByUser(signalName(list->currentText()));
     if (const auto record = m_signals.chosen(position, in->Signal()))
         m_items.store(
             list, [&record](setup::Setup &s, int n) { return s.switchInputs().item(n)->SetSignal(*record); });
     if (!shift)
-        setDescriptionByUser(list->itemText(position));
+        setDescriptionByUser(signalName(list->itemText(position)));
     m_items.showAll();
     if (hadFocus)
         list->setFocus();

@@ -1,6 +1,7 @@
 #include "SwitchInputPage.h"
 
 #include "CodedCombo.h"
+#include "FormParts.h"
 #include "InputList.h"
 #include "InputListPanel.h"
 #include "PageFrame.h"
@@ -228,9 +229,22 @@ void SwitchInputPage::resetSwitchCombos()
 void SwitchInputPage::fillSwitchActionCombo(int channel)
 {
     const auto mainSettings = m_host.state().setup().mainSettings();
-    m_actions = switchActionList(mainSettings.OperationMode(), mainSettings.Classifiable(), channel);
+    const int mode = int(mainSettings.OperationMode());
+    const bool classifiable = mainSettings.Classifiable();
+    m_actions = switchActionList(mode, classifiable, channel);
     const auto in = input(channel);
     fillCodedCombo(m_form->action, m_actions, in ? positionOfCode(m_actions, in->Action()) : -1);
+    // Channels offer different actions; "after" and the delay keep their
+    // place from channel to channel all the same.
+    if (const std::pair<int, bool> lists{mode, classifiable}; m_actionWidthOf != lists) {
+        m_actionWidthOf = lists;
+        QStringList entries;
+        for (const setup::SwitchInput &each : m_host.state().setup().switchInputs())
+            for (const CodedEntry &entry : switchActionList(mode, classifiable, each.traceChannel()))
+                if (!entries.contains(entry.text))
+                    entries << entry.text;
+        keepWidthOfEntries(m_form->action, entries);
+    }
 }
 
 void SwitchInputPage::fillSwitchInputTypeCombo(int kind)

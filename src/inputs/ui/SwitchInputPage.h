@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace setup {
 class Setup;
@@ -92,6 +93,9 @@ private:
     std::unique_ptr<SwitchSignalList> m_signals;
     std::unique_ptr<SwitchDetailEdits> m_edits;
     CodedList m_actions;
+    // The operation mode and Classifiable flag whose action lists the
+    // action list's width was taken from.
+    std::optional<std::pair<int, bool>> m_actionWidthOf;
     CodedList m_types;
 };
 

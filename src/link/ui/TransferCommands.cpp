@@ -16,6 +16,7 @@
 #include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
+#include "setup/FirmwareTable.h"
 #include "setup/Setup.h"
 
 namespace unitlink::ui {
@@ -79,6 +80,35 @@ bool offerImageFileBeforeTransmit(pagekit::CommandHost &host, const setup::Setup
     return askYesNo(QStringLiteral("Continue transmit to Control Unit?"));
 }
 
+// What a transmit puts into the setup for the unit (the catalogue's
+// stop-time override) stays only when the setup went into the unit: a
+// transmit that did not leaves the setup as it found it, with nothing new
+// to save.
+class TransmitEdits {
+public:
+    explicit TransmitEdits(setup::Setup &project)
+        : m_project(project), m_stopTime(project.StopTimeOverride()), m_wasChanged(project.changed())
+    {
+    }
+    ~TransmitEdits()
+    {
+        if (m_kept)
+            return;
+        (void)m_project.SetStopTimeOverride(m_stopTime);
+        if (!m_wasChanged)
+            m_project.clearChanged();
+    }
+    TransmitEdits(const TransmitEdits &) = delete;
+    TransmitEdits &operator=(const TransmitEdits &) = delete;
+    void keep() { m_kept = true; }
+
+private:
+    setup::Setup &m_project;
+    const quint8 m_stopTime;
+    const bool m_wasChanged;
+    bool m_kept = false;
+};
+
 bool runDialog(pagekit::CommandHost &host, const TransferCommandHooks &hooks, int commType, bool noDiagnose)
 {
     setup::Setup &project = host.state().setup();
@@ -140,14 +170,29 @@ bool transmitViaComm(pagekit::CommandHost &host, bool noDiagnose, const Transfer
 {
     pagekit::ProgramState &state = host.state();
     const common::Catalogue *catalogue = state.catalogue();
+    const bool debug = state.debugInfo();
+    // Whether a unit answers comes first: a missing unit is told as such
+    // (message 140), and no firmware is taken from a line with nobody on it.
+    // Debug mode may save the image to a file first, without a unit.
+    if (!debug && !unitReachable(host, hooks.choosePort, hooks.findControlUnit))
+        return false;
     QString target;
-    if (state.debugInfo())
+    if (debug)
         target = catalogue ? catalogue->getSupportedFW() : QString::fromLatin1(kNoVersion);
     else
         target = hooks.readUnitVersion ? hooks.readUnitVersion() : readTransferFirmwareVersion();
+    // A unit that answers but gives no firmware this program can place
+    // ("N/A", "0.0"): the image cannot be encoded for it, and nothing is
+    // written.
+    if (!debug && !setup::firmware::known(target)) {
+        host.showMessage(transfermessages::kFirmwareUnknownTransmit,
+                         common::messages::Critical | common::messages::OkOnly);
+        return false;
+    }
     state.setUnitFirmwareVersion(target);
 
     setup::Setup &project = state.setup();
+    TransmitEdits edits(project);
     if (const auto stopTime = stopTimeOverrideValue(catalogue ? catalogue->getStopTimeOverride() : QString()))
         (void)project.SetStopTimeOverride(*stopTime);
     if (const common::Status accepted = project.setTargetFirmware(target); !accepted) {
@@ -156,18 +201,14 @@ bool transmitViaComm(pagekit::CommandHost &host, bool noDiagnose, const Transfer
                          {accepted.error()});
         return false;
     }
-    if (state.debugInfo() && !offerImageFileBeforeTransmit(host, project))
+    if (debug && !offerImageFileBeforeTransmit(host, project))
         return false;
-    if (!unitReachable(host, hooks.choosePort, hooks.findControlUnit))
+    if (debug && !unitReachable(host, hooks.choosePort, hooks.findControlUnit))
         return false;
-    // A unit answers but did not tell its firmware: the image cannot be
-    // encoded for it, and nothing is written.
-    if (!state.debugInfo() && target == QLatin1String(kNoVersion)) {
-        host.showMessage(transfermessages::kFirmwareUnknownTransmit,
-                         common::messages::Critical | common::messages::OkOnly);
-        return false;
-    }
-    return runDialog(host, hooks, TransferDialog::Transmit, noDiagnose);
+    const bool written = runDialog(host, hooks, TransferDialog::Transmit, noDiagnose);
+    if (written)
+        edits.keep();
+    return written;
 }
 
 } // namespace unitlink::ui

@@ -46,8 +46,11 @@ bool receiveViaComm(pagekit::CommandHost &host, const TransferCommandHooks &hook
 // Writes the current setup into the unit: the target firmware (the
 // catalogue's newest in debug mode) and the catalogue's stop-time override
 // go into the setup first; true when it was written and read back equal.
-// Outside debug mode a unit that answers but does not tell its firmware
-// gets nothing written.
+// Outside debug mode it first asks whether a unit answers (message 140 when
+// none does), and a unit that answers but gives no firmware the firmware
+// table can place gets nothing written (9362). A transmit that does not
+// succeed takes the stop-time override out again and leaves the setup's
+// changed state as it was.
 // Reports nothing but the messages of the port, the unit and the dialog. In
 // debug mode it offers to save the setup's image to a file first (178).
 // With debug mode on, the transfer dialog saves each transfer's image.

@@ -1,5 +1,7 @@
 #include "TransmitCommand.h"
 
+#include "UnitReachable.h"
+
 #include "common/Catalogue.h"
 #include "common/CodeWords.h"
 #include "common/DebugTrace.h"
@@ -8,6 +10,7 @@
 #include "common/VersionCompare.h"
 #include "inputs/AnalogInputRules.h"
 #include "link/J1939ScalingPrep.h"
+#include "link/TransferRun.h"
 #include "link/TransmitChecks.h"
 #include "link/UnitMemoryMap.h"
 #include "link/UnitRoutines.h"
@@ -39,10 +42,14 @@ bool checksPass(pagekit::CommandHost &host, const TransmitCommandHooks &hooks, c
     pagekit::ProgramState &state = host.state();
     if (!host.validateCurrentPage())
         return false;
-    if (speedRelayOutsideLimits(project) != 0) {
+    if (const int relay = speedRelayOutsideLimits(project); relay != 0) {
         const setup::MemberDesc &speed = setup::describe(setup::SpeedRelayMember::Speed);
-        ask(kSpeedRelayRangeMessage, Exclamation | OkOnly | Foreground,
-            {QString::number(setup::lowerLimit(speed)), QString::number(setup::upperLimit(speed))});
+        // The page's own words for the relay, so the user knows which to mend.
+        host.showFixedMessage(QStringLiteral("Speed Relay %1: ").arg(relay) +
+                                  getMessageText(kSpeedRelayRangeMessage,
+                                                 QString::number(setup::lowerLimit(speed)),
+                                                 QString::number(setup::upperLimit(speed))),
+                              Exclamation | OkOnly | Foreground);
         host.selectTab(QStringLiteral("SPEEDRELAYS"));
         return false;
     }
@@ -72,7 +79,15 @@ bool checksPass(pagekit::CommandHost &host, const TransmitCommandHooks &hooks, c
     // checks below that need the unit's firmware.
     const QString fw = hooks.readUnitVersion ? hooks.readUnitVersion() : readTransferFirmwareVersion();
     state.setUnitFirmwareVersion(fw);
-    const bool unitKnown = fw != QLatin1String(kNoVersion);
+    const bool unitKnown = setup::firmware::known(fw);
+    // The questions below depend on the unit's firmware: without one this
+    // program can place, none of them could be asked, so the transmit stops
+    // here rather than skip them. Debug mode goes on to its image file.
+    if (!unitKnown && !state.debugInfo()) {
+        if (unitReachable(host, hooks.transfer.choosePort, hooks.transfer.findControlUnit))
+            ask(transfermessages::kFirmwareUnknownTransmit, Critical | OkOnly, {});
+        return false;
+    }
     const QString supported =
         state.catalogue() ? state.catalogue()->getSupportedFW() : QString::fromLatin1(kNoVersion);
     if (unitKnown && common::compareVersion(fw, supported) > 0 &&

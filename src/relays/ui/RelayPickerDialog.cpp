@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kShownCharacters = 48;
 constexpr int kShownEntries = 20;
+// The room under the list for what is wrong with an entry.
+constexpr int kWarningLines = 2;
 
 } // namespace
 
@@ -44,10 +46,17 @@ RelayPickerDialog::RelayPickerDialog(QWidget *parent) : QDialog(parent)
     common::ui::keepSelectionVisible(m_list);
     m_list->viewport()->installEventFilter(this);
 
-    // What is wrong with the entry on view, where something is.
+    // What is wrong with the entry on view, where something is. Its room
+    // under the list is kept from the start, so that the list keeps all its
+    // rows in view whichever entry is on view.
     m_warning = new QLabel(this);
     m_warning->setObjectName(QStringLiteral("warningLabel"));
     m_warning->setWordWrap(true);
+    m_warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_warning->setMinimumHeight(kWarningLines * m_warning->fontMetrics().lineSpacing());
+    QSizePolicy keepRoom = m_warning->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_warning->setSizePolicy(keepRoom);
     m_warning->hide();
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
         const QString warning = current ? current->toolTip(0) : QString();

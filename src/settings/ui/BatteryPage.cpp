@@ -6,6 +6,7 @@
 #include "pagekit/Page.h"
 #include "settings/CatalogueLists.h"
 
+#include "common/ui/EntryWidth.h"
 #include "pagekit/Binder.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/NumberBox.h"
@@ -47,7 +48,7 @@ pagekit::Binder::Limits alarmRequired(const Setup &s)
 QComboBox *comboOf(const QList<Entry> &entries)
 {
     auto *combo = new QComboBox;
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    common::ui::fitWidthToEntries(combo);
     for (const Entry &e : entries)
         combo->addItem(e.text, e.value);
     return combo;

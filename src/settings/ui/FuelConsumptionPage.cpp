@@ -8,6 +8,7 @@
 
 #include "common/Catalogue.h"
 #include "common/ui/ComboBoxSink.h"
+#include "common/ui/EntryWidth.h"
 #include "pagekit/Binder.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/PageHost.h"
@@ -71,7 +72,7 @@ void FuelConsumptionPage::build()
     f.measuringFrame = new QGroupBox(QStringLiteral("Fuel Consumption"), m_widget.get());
     QFormLayout *form = forms::formIn(f.measuringFrame);
     f.measuringType = new QComboBox;
-    f.measuringType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    common::ui::fitWidthToEntries(f.measuringType);
     forms::addField(form, QStringLiteral("&Measuring Type:"), f.measuringType);
     f.measuringText = note(f.measuringFrame);
     form->addRow(f.measuringText);

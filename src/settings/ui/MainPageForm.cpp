@@ -1,6 +1,7 @@
 #include "MainPageForm.h"
 
 #include "common/CodeWords.h"
+#include "common/ui/EntryWidth.h"
 #include "common/ui/NoticePicture.h"
 #include "pagekit/NumberBox.h"
 #include "pagekit/Page.h"
@@ -27,8 +28,9 @@ QFormLayout *formIn(QGroupBox *box)
     return form;
 }
 
-// A field followed by what belongs to it, kept at their natural widths.
-QWidget *row(QWidget *parent, std::initializer_list<QWidget *> widgets)
+// A field followed by what belongs to it, kept at their natural widths;
+// or, with `lastTakesRest`, the last one taking the rest of the row.
+QWidget *row(QWidget *parent, std::initializer_list<QWidget *> widgets, bool lastTakesRest = false)
 {
     auto *holder = new QWidget(parent);
     auto *layout = new QHBoxLayout(holder);
@@ -37,16 +39,21 @@ QWidget *row(QWidget *parent, std::initializer_list<QWidget *> widgets)
         w->setParent(holder);
         layout->addWidget(w);
     }
-    layout->addStretch(1);
+    if (lastTakesRest)
+        layout->setStretch(layout->count() - 1, 1);
+    else
+        layout->addStretch(1);
     return holder;
 }
 
-// An icon with a short note, as the page shows its notices.
+// An icon with a short note, as the page shows its notices. A long note
+// takes the width of its frame and wraps only there, rather than stand in
+// a narrow column beside an empty stretch.
 QWidget *notice(QWidget *parent, QStyle::StandardPixmap icon, QLabel *text)
 {
     auto *picture = new common::ui::NoticePicture(icon);
     picture->setAlignment(Qt::AlignTop);
-    QWidget *holder = row(parent, {picture, text});
+    QWidget *holder = row(parent, {picture, text}, true);
     text->setWordWrap(true);
     return holder;
 }
@@ -95,12 +102,12 @@ QGroupBox *controlUnitFrame(QWidget *page, MainPageForm &f)
     form->addRow(f.t44);
 
     f.engineType = new QComboBox(box);
-    f.engineType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    common::ui::fitWidthToEntries(f.engineType);
     form->addRow(QStringLiteral("En&gine Manufacturer:"), f.engineType);
     f.engineHours = comboWith(box, {{QStringLiteral("Local"), 0}, {QStringLiteral("Read from J1939"), 1}});
     form->addRow(QStringLiteral("Total &Engine Hours:"), f.engineHours);
     f.language = new QComboBox(box);
-    f.language->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    common::ui::fitWidthToEntries(f.language);
     form->addRow(QStringLiteral("&Language:"), f.language);
     f.output = comboWith(box, {{QStringLiteral("Communication"), 0}, {QStringLiteral("Log To Printer"), 1}});
     f.comliId = new QLabel;

@@ -4,6 +4,7 @@
 #include "pagekit/Page.h"
 #include "settings/SpeedSensorRules.h"
 
+#include "common/ui/EntryWidth.h"
 #include "pagekit/NumberBox.h"
 
 #include <QComboBox>
@@ -24,7 +25,7 @@ QComboBox *listOf(const QStringList &entries)
 {
     auto *combo = new QComboBox;
     combo->addItems(entries);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    common::ui::fitWidthToEntries(combo);
     return combo;
 }
 

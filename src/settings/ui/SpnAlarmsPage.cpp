@@ -218,7 +218,14 @@ void SpnAlarmsPage::removeEntryOnView()
             spn::clearAlarm(*m_host.state().setup().spnAlarms().item(m_items->item()));
         !cleared)
         m_host.setStatusText(cleared.error());
-    m_items->changeRows([row] { delete row; });
+    // Qt would make the next row current and draw it selected; the page
+    // holds no alarm after a removal, so no row may look like it does.
+    QTreeWidget *list = m_form.list;
+    m_items->changeRows([row, list] {
+        delete row;
+        list->setCurrentItem(nullptr);
+        list->clearSelection();
+    });
     m_items->showItem(0);
     updateAdd();
 }

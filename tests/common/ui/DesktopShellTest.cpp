@@ -223,7 +223,7 @@ TEST(HelpWindowBrowsing, ShowsTheShippedIndexAndFollowsItsLinksInside)
     const QString index = QStringLiteral(PARVEL_SOURCE_DIR "/data/help/index.html");
     auto *window = new common::ui::HelpWindow;
     window->showPage(QUrl::fromLocalFile(index));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testenv::kHangMs));
     QTextBrowser *browser = window->browser();
     EXPECT_EQ(browser->documentTitle(), "Parvel R3 Help");
     EXPECT_TRUE(browser->toPlainText().contains("The main window"));

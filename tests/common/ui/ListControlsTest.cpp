@@ -1,4 +1,5 @@
 #include "common/ui/ListControls.h"
+#include "TestEnvironment.h"
 #include "common/ui/WindowLook.h"
 #include "common/ui/WindowPlacementUi.h"
 
@@ -60,7 +61,7 @@ TEST(ListItemUnderCursor, RowOnlyWhereThereIsOne)
     auto *first = new QTreeWidgetItem(&list, {"1", "Input 1"});
     auto *second = new QTreeWidgetItem(&list, {"2", "Input 2"});
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, testenv::kHangMs));
 
     QWidget *viewport = list.viewport();
     const QPoint onSecond = viewport->mapToGlobal(list.visualItemRect(second).center());
@@ -85,7 +86,7 @@ TEST(ListItemUnderCursor, ListBoxes)
     list.resize(200, 200);
     auto *item = new QListWidgetItem("only", &list);
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, testenv::kHangMs));
     EXPECT_EQ(listItemAt(&list, list.viewport()->mapToGlobal(list.visualItemRect(item).center())), item);
     EXPECT_EQ(listItemAt(&list, list.viewport()->mapToGlobal(QPoint(5, 190))), nullptr);
 }

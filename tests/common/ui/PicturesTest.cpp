@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "common/ui/NoticePicture.h"
 #include "common/ui/PictureIcon.h"
 #include "common/ui/SharedIcons.h"
@@ -34,7 +35,7 @@ TEST(NoticePicture, ComesWhenTheNoticeShowsAndMovesNothing)
         layout->addStretch(1);
         picture->setVisible(shownWithWindow);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kHangMs));
         const QSize room = picture->sizeHint();
         EXPECT_EQ(picture->pixmap().isNull(), !shownWithWindow);
         if (!shownWithWindow) {

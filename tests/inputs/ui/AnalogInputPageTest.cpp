@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -470,29 +472,35 @@ TEST_F(AnalogPage, ShiftClickNamesTheChannelAndShowsTheLongDescriptionNotice)
     EXPECT_TRUE(input(8).Description().isEmpty());
 }
 
-TEST_F(AnalogPage, APastedDescriptionWithACharacterTheUnitLacksIsRefusedWhole)
+TEST_F(AnalogPage, APastedDescriptionLosesOnlyTheCharacterTheUnitLacks)
 {
     activate(2);
     ASSERT_TRUE(input(2).SetDescription("Fuel"));
     select(3);
     select(2);
     const int beeps = host.beeps;
-    form().description->setText(QString::fromUtf8("Fuel € level"));
-    emit form().description->textEdited(form().description->text());
-    EXPECT_EQ(input(2).Description(), "Fuel");
-    EXPECT_EQ(form().description->text(), "Fuel");
+    form().description->setFocus();
+    form().description->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Fuel € level"));
+    QTest::keyClick(form().description, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(input(2).Description(), "Fuel  level");
+    EXPECT_EQ(form().description->text(), "Fuel  level");
     EXPECT_EQ(host.beeps, beeps + 1);
+    ASSERT_FALSE(host.statusTexts.isEmpty());
+    EXPECT_TRUE(host.statusTexts.last().contains(QString::fromUtf8("€")))
+        << qPrintable(host.statusTexts.last());
 }
 
-TEST_F(AnalogPage, AStoredDescriptionTheUnitLacksIsPutBackOnceAndKept)
+TEST_F(AnalogPage, AStoredDescriptionTheUnitLacksIsShownUntilTheFirstEdit)
 {
     // A project written elsewhere holds a character the filter refuses.
     ASSERT_TRUE(input(2).SetActive(true) && input(2).SetDescription(QString::fromUtf8("Tank §")));
     select(2);
     EXPECT_EQ(form().description->text(), QString::fromUtf8("Tank §"));
+    // The first edit leaves out what the unit cannot show, as a paste does.
     QTest::keyClicks(form().description, "x");
-    EXPECT_EQ(input(2).Description(), QString::fromUtf8("Tank §"));
-    EXPECT_EQ(form().description->text(), QString::fromUtf8("Tank §"));
+    EXPECT_EQ(input(2).Description(), "Tank x");
+    EXPECT_EQ(form().description->text(), "Tank x");
     EXPECT_EQ(host.beeps, 1);
 }
 

@@ -123,12 +123,13 @@ TEST_F(EngineBusAnalogPage, ChoosingASignalStoresItsRecordUnitsRangeAndName)
     EXPECT_TRUE(dialogs->warnings.isEmpty());
 }
 
-TEST_F(EngineBusAnalogPage, ASignalWithALongNameGivesTheDescriptionItsFirstCharacters)
+TEST_F(EngineBusAnalogPage, ASignalWithALongNameGivesTheDescriptionItsFirstWords)
 {
     loadCatalogue(host, kLongNamesCatalogue);
     activate(12);
     chooseAt(form().signal, 0);
-    EXPECT_EQ(input(12).Description(), "Engine Intercooler Thermostat ");
+    // Cut at a word: the description never ends in a cut word.
+    EXPECT_EQ(input(12).Description(), "Engine Intercooler Thermostat");
     EXPECT_EQ(form().description->text(), input(12).Description());
     EXPECT_EQ(page->list()->row(12)->text(2), input(12).Description()) << "the row shows what is stored";
 }
@@ -404,7 +405,7 @@ TEST_F(EngineBusSwitchPage, EngineBusTypesShowTheSignalListAndASignalIsStoredWit
     EXPECT_EQ(host.programState.switchSignals().count(), 0);
 }
 
-TEST_F(EngineBusSwitchPage, ASignalWithALongNameGivesTheDescriptionItsFirstCharacters)
+TEST_F(EngineBusSwitchPage, ASignalWithALongNameGivesTheDescriptionItsFirstWords)
 {
     loadCatalogue(host, kLongNamesCatalogue);
     pagetest::clickRow(page->list(), 9);
@@ -412,7 +413,7 @@ TEST_F(EngineBusSwitchPage, ASignalWithALongNameGivesTheDescriptionItsFirstChara
     ASSERT_TRUE(input(10).Active());
     choose(form().inputType, J1939);
     chooseAt(form().signal, 0);
-    EXPECT_EQ(input(10).Description(), "Amber Warning Lamp Of The Engi");
+    EXPECT_EQ(input(10).Description(), "Amber Warning Lamp Of The");
     EXPECT_EQ(form().description->text(), input(10).Description());
     EXPECT_EQ(page->list()->row(10)->text(2), input(10).Description());
 }

@@ -283,11 +283,15 @@ TEST_F(SwitchPage, PastedDescriptionGoesThroughTheUnitFilter)
     QGuiApplication::clipboard()->setText(QString::fromUtf8("Bjørn"));
     QTest::keyClick(form().description, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(input(1).Description(), QString::fromUtf8("Björn"));
+    // Only what the unit cannot show is left out, and the user is told.
     QGuiApplication::clipboard()->setText(QString::fromUtf8(" 5 €"));
     QTest::keyClick(form().description, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(input(1).Description(), QString::fromUtf8("Björn"));
+    EXPECT_EQ(input(1).Description(), QString::fromUtf8("Björn 5 "));
     EXPECT_EQ(form().description->text(), input(1).Description());
     EXPECT_EQ(host.beeps, 1);
+    ASSERT_FALSE(host.statusTexts.isEmpty());
+    EXPECT_TRUE(host.statusTexts.last().contains(QString::fromUtf8("€")))
+        << qPrintable(host.statusTexts.last());
 }
 
 TEST_F(SwitchPage, KeysAndDoubleClickWithoutASelectedRowChangeNothing)

@@ -1,7 +1,10 @@
 #include "SimulatedUnitFixture.h"
 
+#include "TestEnvironment.h"
 #include "common/RegistryStore.h"
 #include "common/RegistryValues.h"
+
+#include <QElapsedTimer>
 
 #include <chrono>
 #include <thread>
@@ -11,12 +14,13 @@ namespace {
 constexpr int kTestCommandWaitMs = 150;
 constexpr int kTestStoreWaitMs = 20;
 constexpr auto kTestCommandDelay = std::chrono::milliseconds(10);
+// The program's own reply time, for a unit that leaves requests unanswered.
+constexpr int kProgramReplyMs = 240;
 
 } // namespace
 
 void SimulatedUnitTest::SetUp()
 {
-    restart({});
     unitlink::LinkRoutineHooks h;
     h.choosePort = [this] {
         events << QStringLiteral("port dialog");
@@ -29,13 +33,21 @@ void SimulatedUnitTest::SetUp()
         events << (busy ? QStringLiteral("busy on") : QStringLiteral("busy off"));
     };
     h.showStatus = [this](int id) { events << QStringLiteral("status %1").arg(id); };
+    // The routines wait for the unit to carry out a command; the test's unit
+    // takes far less than that wait, so the wait ends once it has, however
+    // slowly a busy machine runs the unit's thread.
     h.sleep = [this](int ms) {
         events << QStringLiteral("sleep %1").arg(ms);
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        QElapsedTimer hang;
+        hang.start();
+        while (sim && sim->unit().nextCommandDue() && !hang.hasExpired(testenv::kHangMs))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     h.commandWaitMs = kTestCommandWaitMs;
     h.storeWaitMs = kTestStoreWaitMs;
+    h.replyMs = [this] { return replyMs(kProgramReplyMs); };
     hooks = unitlink::linkRoutineHooksSeam().install(std::move(h));
+    restart({});
 }
 
 void SimulatedUnitTest::TearDown()
@@ -60,6 +72,16 @@ void SimulatedUnitTest::setFaults(const std::function<void(unitsim::Faults &)> &
     unitsim::Faults faults = unit().faults();
     change(faults);
     unit().setFaults(faults);
+}
+
+int SimulatedUnitTest::replyMs(int shortMs) const
+{
+    // A lost reply is known once the unit is through with what came before.
+    (void)sim->waitUntilIdle(std::chrono::milliseconds(testenv::kHangMs));
+    const unitsim::Faults f = sim->unit().faults();
+    const bool leavesUnanswered =
+        f.silent || f.dropRate > 0 || f.corruptRate > 0 || f.vanishAfterRequests >= 0 || sim->nextReplyLost();
+    return leavesUnanswered || !sim->running() ? shortMs : testenv::kHangMs;
 }
 
 QList<unitsim::Request> SimulatedUnitTest::requestsOf(int function) const

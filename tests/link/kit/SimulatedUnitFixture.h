@@ -2,8 +2,8 @@
 
 // A fresh simulated unit on its own pseudo-terminal for every test (a
 // terminal whose line settings another test changed misbehaves), chosen as
-// the program's COM1, with the link routines' waits shortened and their
-// window side recorded.
+// the program's COM1, with the link routines' waits ending once the unit has
+// done what they wait for, and their window side recorded.
 
 #include "common/Seam.h"
 #include "link/LinkRoutineHooks.h"
@@ -26,6 +26,13 @@ protected:
 
     unitsim::UnitModel &unit() { return sim->unit(); }
     void setFaults(const std::function<void(unitsim::Faults &)> &change);
+    // The reply time the test's links give the unit for their next try
+    // (SerialLink::setReplyTimeSource): short (the given time) when the unit
+    // is set to leave that request unanswered, so that a test of the fault
+    // costs little; as long as a hang takes when it will answer, so that a
+    // busy machine that runs the unit's thread late never turns an answer
+    // into a silence.
+    int replyMs(int shortMs) const;
     // Addresses and counts of the Modbus requests of one function.
     QList<unitsim::Request> requestsOf(int function) const;
     // Where the last request that matches stands among those the unit

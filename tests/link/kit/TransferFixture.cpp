@@ -7,10 +7,10 @@
 unitlink::TransferOptions TransferTest::quickOptions()
 {
     unitlink::TransferOptions o;
-    o.openLink = [](unitlink::SerialLink &link) {
+    o.openLink = [this](unitlink::SerialLink &link) {
         link.setSettings(QString::fromLatin1(unitlink::kUnitLineSettings));
         link.setPort(common::registry::getCommPort());
-        link.setOptionA(60);
+        link.setReplyTimeSource([this] { return replyMs(60); });
         link.setOptionB(1);
         link.setOptionC(1);
         const common::Status opened = link.open();

@@ -1,8 +1,8 @@
 #pragma once
 
-// The simulated unit with the transfer's link set up for tests: a short
-// reply time and one retry, so a silent unit costs a fraction of a second,
-// and no fixed waits.
+// The simulated unit with the transfer's link set up for tests: one retry,
+// the reply time of replyMs() (so a silent unit costs a fraction of a
+// second, and an answering one is never given up on), and no fixed waits.
 
 #include "SimulatedUnitFixture.h"
 #include "link/TransferPlan.h"
@@ -10,7 +10,7 @@
 
 class TransferTest : public SimulatedUnitTest {
 protected:
-    static unitlink::TransferOptions quickOptions();
+    unitlink::TransferOptions quickOptions();
     // Fills the unit's whole memory with words that differ from their
     // neighbours and from 0.
     void fillMemory();

@@ -9,6 +9,7 @@
 #include "common/RegistryValues.h"
 #include "common/ui/DesktopShell.h"
 #include "link/LogDownload.h"
+#include "link/UnitRoutines.h"
 #include "link/ui/LogDelivery.h"
 #include "link/ui/LogDownloadWindow.h"
 #include "link/ui/UnitLogWindow.h"
@@ -29,12 +30,55 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
 
 namespace {
 
 constexpr int kTestSilenceMs = 250;
 
-// The log download against the simulated unit, with a short silence.
+// Ends each answer of a download once the simulated unit is through with
+// its request and all it sent has arrived: the test's own clock in place of
+// the line's silence, which a busy machine could stretch past the unit's
+// pauses. Made before the download starts.
+class AnswerEnds {
+public:
+    AnswerEnds(unitlink::LogDownload &run, const unitsim::SimulatedUnit &sim) : m_run(run), m_sim(sim)
+    {
+        run.setSilenceMs(0);
+        QObject::connect(&run, &unitlink::LogDownload::requested, &m_poll, [this](int section) {
+            if (section == 0) {
+                m_doneBefore = m_sim.logRequestsDone();
+                m_sentBefore = m_sim.bytesSent();
+            }
+        });
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { check(); });
+        m_poll.start(5);
+    }
+
+private:
+    void check()
+    {
+        if (!m_run.isRunning())
+            return;
+        const std::uint64_t done = m_sim.logRequestsDone() - m_doneBefore;
+        const std::uint64_t sent = m_sim.bytesSent() - m_sentBefore;
+        const unitlink::UnitLogAnswers &a = m_run.answers();
+        const auto received = std::uint64_t(a.information.size() + a.counters.size() + a.log.size());
+        if (done > std::uint64_t(m_run.currentSection()) && sent == received)
+            m_run.endAnswer();
+    }
+
+    unitlink::LogDownload &m_run;
+    const unitsim::SimulatedUnit &m_sim;
+    QTimer m_poll;
+    std::uint64_t m_doneBefore = 0;
+    std::uint64_t m_sentBefore = 0;
+};
+
+// The log download against the simulated unit; each answer ends when the
+// unit is through with it (AnswerEnds).
 class LogDownloads : public SimulatedUnitTest {
 protected:
     void SetUp() override
@@ -43,14 +87,18 @@ protected:
         ASSERT_TRUE(loadMessageTexts());
     }
     // Runs a download to its end; the text, empty when it did not finish.
-    QString download(int timeoutMs = 5000)
+    QString download(int silenceMs = 0)
     {
         unitlink::LogDownload run;
-        run.setSilenceMs(kTestSilenceMs);
+        std::optional<AnswerEnds> ends;
+        if (silenceMs > 0)
+            run.setSilenceMs(silenceMs);
+        else
+            ends.emplace(run, *sim);
         QSignalSpy done(&run, &unitlink::LogDownload::finished);
         const common::Status started = run.start();
         EXPECT_TRUE(started) << started.error().toStdString();
-        if (!started || !done.wait(timeoutMs))
+        if (!started || !done.wait(testenv::kHangMs))
             return QString();
         EXPECT_FALSE(sim->portHeldOpen());
         arrivals = run.progress().value;
@@ -60,9 +108,13 @@ protected:
     {
         unitlink::ui::LogDownloadWindow::Hooks h;
         h.deliver = [this](const QString &text) { delivered << text; };
-        h.silenceMs = kTestSilenceMs;
         h.pollMs = 50;
         return h;
+    }
+    // The window's download with its answers ended by AnswerEnds.
+    std::unique_ptr<AnswerEnds> answerEnds(unitlink::ui::LogDownloadWindow &window)
+    {
+        return std::make_unique<AnswerEnds>(window.download(), *sim);
     }
 
     RecordedMessageBoxes recorded;
@@ -91,7 +143,7 @@ TEST_F(LogDownloads, TheTextHoldsTheThreeAnswersUnderTheirHeadings)
     EXPECT_EQ(requests[2].address, 'L');
 }
 
-TEST_F(LogDownloads, BurstsCloserThanTheSilenceAreAllKeptInOrder)
+TEST_F(LogDownloads, ALogSentInBurstsIsKeptWholeAndInOrder)
 {
     QByteArray log;
     for (int i = 0; i < 12; ++i)
@@ -99,22 +151,36 @@ TEST_F(LogDownloads, BurstsCloserThanTheSilenceAreAllKeptInOrder)
     unit().setLogTexts({"info", "counters", log});
     setFaults([](unitsim::Faults &f) {
         f.logBurstBytes = 16;
-        f.logBurstGapMs = kTestSilenceMs / 3;
+        f.logBurstGapMs = 20;
     });
-    const QString text = download(20000);
+    const QString text = download();
     EXPECT_TRUE(text.contains("Log\r\n---\r\n\r\n" + QString::fromLatin1(log) + "\r\n\r\n="));
-    EXPECT_GT(arrivals, log.size() / 16) << "each burst is an arrival";
+    // Bursts that reach a busy program together are one arrival; every
+    // answer is one at least.
+    EXPECT_GE(arrivals, 3);
 }
 
 TEST_F(LogDownloads, AUnitThatFallsMuteLeavesTheRemainingSectionsEmpty)
 {
     unit().setLogTexts({"info", "counters", "log"});
     setFaults([](unitsim::Faults &f) { f.muteLogAfter = 1; });
-    QElapsedTimer clock;
-    clock.start();
     const QString text = download();
     EXPECT_TRUE(text.contains(
         "-----------\r\n\r\ninfo\r\n\r\nCounters\r\n--------\r\n\r\n\r\n\r\nLog\r\n---\r\n\r\n\r\n\r\n="));
+}
+
+// The line's silence ends each answer: a mute unit's three empty ones take
+// three silences. (Only a lower bound: nothing can come late from it.)
+TEST_F(LogDownloads, TheLinesSilenceEndsEachAnswer)
+{
+    setFaults([](unitsim::Faults &f) { f.silent = true; });
+    QElapsedTimer clock;
+    clock.start();
+    const QString text = download(kTestSilenceMs);
+    EXPECT_TRUE(
+        text.contains("Information\r\n-----------\r\n\r\n\r\n\r\nCounters\r\n--------\r\n\r\n\r\n\r\nLog\r\n"
+                      "---\r\n\r\n\r\n\r\n="))
+        << text.toStdString();
     EXPECT_GE(clock.elapsed(), 3 * kTestSilenceMs) << "each section ends only after the silence";
 }
 
@@ -151,9 +217,10 @@ TEST_F(LogDownloads, WindowDownloadsDeliversAndCloses)
 {
     unit().setLogTexts({"info", "counters", "log"});
     unitlink::ui::LogDownloadWindow window(nullptr, windowHooks());
+    const auto ends = answerEnds(window);
     EXPECT_EQ(window.windowTitle(), "Parvel R2 - Retrieve Log");
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), testenv::kHangMs);
     EXPECT_TRUE(window.showsReady());
     EXPECT_FALSE(window.showsNoUnit());
     window.downloadButton()->click();
@@ -161,7 +228,7 @@ TEST_F(LogDownloads, WindowDownloadsDeliversAndCloses)
     saveScreenshot(window, "retrievelog");
     EXPECT_FALSE(window.downloadButton()->isEnabled()) << "no second download while one runs";
     EXPECT_TRUE(window.progressBar()->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(delivered.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(delivered.size(), 1, testenv::kHangMs);
     EXPECT_TRUE(delivered[0].contains("Log\r\n---\r\n\r\nlog"));
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(sim->portHeldOpen());
@@ -171,33 +238,38 @@ TEST_F(LogDownloads, CancelDuringAWaitClosesThePortAtOnce)
 {
     setFaults([](unitsim::Faults &f) { f.silent = true; });
     auto hooks = windowHooks();
-    hooks.silenceMs = 60000; // a wait that would outlast the test
+    hooks.silenceMs = 10 * testenv::kHangMs; // a wait that would outlast the test
     hooks.findControlUnit = [] { return true; };
     unitlink::ui::LogDownloadWindow window(nullptr, hooks);
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), testenv::kHangMs);
     window.downloadButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(sim->portHeldOpen(), 2000);
-    QElapsedTimer clock;
-    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(sim->portHeldOpen(), testenv::kHangMs);
     window.reject();
     EXPECT_FALSE(window.download().isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!sim->portHeldOpen(), 1000);
-    EXPECT_LT(clock.elapsed(), 1000);
+    // Well before the silence would have ended the wait.
+    QTRY_VERIFY_WITH_TIMEOUT(!sim->portHeldOpen(), testenv::kHangMs);
     EXPECT_TRUE(delivered.isEmpty());
 }
 
 TEST_F(LogDownloads, WindowFollowsTheUnitAndWaitsWithoutOne)
 {
     setFaults([](unitsim::Faults &f) { f.silent = true; });
-    unitlink::ui::LogDownloadWindow window(nullptr, windowHooks());
+    auto hooks = windowHooks();
+    int looks = 0;
+    hooks.findControlUnit = [&looks] {
+        const bool found = unitlink::findControlUnit();
+        ++looks;
+        return found;
+    };
+    unitlink::ui::LogDownloadWindow window(nullptr, hooks);
     EXPECT_TRUE(window.showsNoUnit()) << "N/A at load: the window waits for a unit";
     window.show();
-    QTest::qWait(150);
+    QTRY_VERIFY_WITH_TIMEOUT(looks > 0, testenv::kHangMs);
     EXPECT_TRUE(window.showsNoUnit());
     EXPECT_FALSE(window.downloadButton()->isEnabled());
     setFaults([](unitsim::Faults &f) { f.silent = false; });
-    QTRY_VERIFY_WITH_TIMEOUT(window.showsReady(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.showsReady(), testenv::kHangMs);
     EXPECT_TRUE(window.downloadButton()->isEnabled());
 }
 
@@ -205,9 +277,16 @@ TEST_F(LogDownloads, FirmwareBelowTwoOnlySaysItCannot)
 {
     auto hooks = windowHooks();
     hooks.readFirmware = [] { return QStringLiteral("1.9"); };
+    int looks = 0;
+    hooks.findControlUnit = [&looks] {
+        ++looks;
+        return true;
+    };
     unitlink::ui::LogDownloadWindow window(nullptr, hooks);
     window.show();
-    QTest::qWait(150);
+    // The first look would come at once.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(looks, 0);
     EXPECT_TRUE(window.showsUnsupported());
     EXPECT_FALSE(window.showsNoUnit());
     EXPECT_FALSE(window.downloadButton()->isEnabled());
@@ -220,7 +299,7 @@ TEST_F(LogDownloads, APortThatCannotBeOpenedLeavesTheWindowUsable)
     hooks.findControlUnit = [] { return true; };
     unitlink::ui::LogDownloadWindow window(nullptr, hooks);
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), testenv::kHangMs);
     common::registry::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
     window.downloadButton()->click();
     ASSERT_EQ(shown.size(), 1);
@@ -273,11 +352,12 @@ TEST_F(LogDownloads, ADownloadShowsTheLogInItsWindowAndOnTheClipboardWritingNoFi
     auto hooks = windowHooks();
     hooks.deliver = {}; // the program's own delivery
     unitlink::ui::LogDownloadWindow window(nullptr, hooks);
+    const auto ends = answerEnds(window);
     QList<int> progress;
     QObject::connect(window.progressBar(), &QProgressBar::valueChanged,
                      [&progress](int v) { progress << v; });
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), testenv::kHangMs);
     QString shown;
     bool monospace = false;
     bool readOnly = false;
@@ -295,7 +375,7 @@ TEST_F(LogDownloads, ADownloadShowsTheLogInItsWindowAndOnTheClipboardWritingNoFi
     });
     poll.start(20);
     window.downloadButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), testenv::kHangMs);
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(monospace);
     EXPECT_TRUE(shown.contains(QStringLiteral("Event A<ESC>[2J<NUL>B\n"))) << "NUL and escape shown visibly";

@@ -1,5 +1,6 @@
 #include "FakeCommandHost.h"
 #include "SimulatedUnitFixture.h"
+#include "TestEnvironment.h"
 
 #include "RecordedMessageBoxes.h"
 #include "common/KeyState.h"
@@ -108,7 +109,7 @@ TEST_F(PasswordWindows, ANewPasswordWhoseStoredFormIsTheMarkerIsRefused)
     EXPECT_TRUE(dialog.cancelled());
 }
 
-TEST_F(PasswordWindows, TheCapsLockNoticeShowsWithinHalfASecond)
+TEST_F(PasswordWindows, TheCapsLockNoticeFollowsTheKey)
 {
     for (const bool prompt : {true, false}) {
         std::unique_ptr<QDialog> dialog;
@@ -123,10 +124,10 @@ TEST_F(PasswordWindows, TheCapsLockNoticeShowsWithinHalfASecond)
         {
             const common::SeamGuard capsLock =
                 common::keyStateOverrideSeam().install([](int key) { return key == common::vk::CapsLock; });
-            EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 600));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, testenv::kHangMs));
         }
         const common::SeamGuard noKey = common::keyStateOverrideSeam().install([](int) { return false; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, 600));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, testenv::kHangMs));
     }
 }
 

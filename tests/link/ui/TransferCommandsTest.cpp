@@ -50,7 +50,7 @@ protected:
             dialog.setSkvObject(&project);
             handedOver = project.saveBytes();
             dialog.show();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, 30000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, testenv::kHangMs));
             steps.clear();
             reasons.clear();
             for (int s = 0; s < unitlink::kTransferSteps; ++s) {
@@ -234,43 +234,79 @@ TEST_F(TransferCommands, EveryFaultOfTheUnitEndsATransmitClearly)
     }
 }
 
-// A unit that answers but whose firmware version read is lost, retries and
-// all: the receive reads nothing, the transmit writes nothing, each says so.
-TEST_F(TransferCommands, AUnitThatDoesNotTellItsFirmwareGetsNothingReadOrWritten)
+// A unit that answers but does not tell a firmware this program can place:
+// its version read is lost, retries and all, or it reads "0.0" (a unit
+// that did not fill in its version). The receive reads nothing, the
+// transmit writes nothing, whatever password the unit holds; each says so.
+TEST_F(TransferCommands, AUnitWithoutAKnownFirmwareGetsNothingReadOrWritten)
 {
-    // A receive looks for the unit first (one request), then its own read
-    // tries twice (the tests' link); a transmit reads before it looks, four
-    // times (a transfer's link).
-    for (const bool transmit : {false, true}) {
-        SCOPED_TRACE(transmit ? "transmit" : "receive");
-        restart({});
-        holdSetupOf(6, 53);
-        setFaults([transmit](unitsim::Faults &f) {
-            f.loseRepliesFrom = transmit ? 0 : 1;
-            f.loseReplies = transmit ? 4 : 2;
-        });
-        const unitsim::Words before = unit().words(0, unitsim::UnitModel::kWords);
-        host.page.messages.clear();
-        host.page.statusTexts.clear();
-        boxes.clear();
-        steps.clear();
-        if (transmit) {
-            host.state().startNewSetup();
-            EXPECT_FALSE(unitlink::ui::transmitViaComm(host, false, hooks()));
-            ASSERT_EQ(host.page.messages.size(), 1);
-            EXPECT_EQ(host.page.messages[0].id, unitlink::transfermessages::kFirmwareUnknownTransmit);
-            EXPECT_TRUE(steps.isEmpty()) << "no dialog";
-        } else {
-            unitlink::ui::receiveSetup(host, hooks());
-            EXPECT_EQ(host.page.statusTexts.last(), statusOf(224));
-            EXPECT_EQ(boxes, QStringList{textOf(unitlink::transfermessages::kFirmwareUnknownReceive)});
-            EXPECT_EQ(failedStep(), unitlink::OpenStep);
-            EXPECT_TRUE(transcript.endsWith("Control Unit Version: N/A"));
+    // Both look for the unit first (one request); then a receive's own read
+    // tries twice (the tests' link), a transmit's four times (a transfer's).
+    for (const bool lost : {true, false}) {
+        for (const bool transmit : {false, true}) {
+            SCOPED_TRACE(std::string(lost ? "version lost, " : "version 0.0, ") +
+                         (transmit ? "transmit" : "receive"));
+            restart({});
+            holdSetupOf(6, 53);
+            unit().setWords(unitlink::kUnitPasswordWord, {0x4142, 0x4300, 0, 0});
+            if (lost) {
+                setFaults([transmit](unitsim::Faults &f) {
+                    f.loseRepliesFrom = 1;
+                    f.loseReplies = transmit ? 4 : 2;
+                });
+            } else {
+                unit().setFirmware(0, 0);
+            }
+            const QString seen = lost ? QStringLiteral("N/A") : QStringLiteral("0.0");
+            const unitsim::Words before = unit().words(0, unitsim::UnitModel::kWords);
+            host.page.messages.clear();
+            host.page.statusTexts.clear();
+            boxes.clear();
+            steps.clear();
+            if (transmit) {
+                host.state().startNewSetup();
+                EXPECT_FALSE(unitlink::ui::transmitViaComm(host, false, hooks()));
+                ASSERT_EQ(host.page.messages.size(), 1);
+                EXPECT_EQ(host.page.messages[0].id, unitlink::transfermessages::kFirmwareUnknownTransmit);
+                EXPECT_TRUE(steps.isEmpty()) << "no dialog";
+                EXPECT_FALSE(host.state().setup().changed());
+            } else {
+                unitlink::ui::receiveSetup(host, hooks());
+                EXPECT_EQ(host.page.statusTexts.last(), statusOf(224));
+                EXPECT_EQ(boxes, QStringList{textOf(unitlink::transfermessages::kFirmwareUnknownReceive)});
+                EXPECT_EQ(failedStep(), unitlink::OpenStep);
+                EXPECT_TRUE(transcript.endsWith("Control Unit Version: " + seen));
+                EXPECT_TRUE(requestsOf(3).isEmpty()) << "nothing read";
+            }
+            EXPECT_TRUE(requestsOf(16).isEmpty() && requestsOf(6).isEmpty()) << "nothing written";
+            EXPECT_EQ(unit().words(0, unitsim::UnitModel::kWords), before);
+            EXPECT_FALSE(sim->portHeldOpen());
         }
-        EXPECT_TRUE(requestsOf(16).isEmpty() && requestsOf(6).isEmpty()) << "nothing written";
-        EXPECT_EQ(unit().words(0, unitsim::UnitModel::kWords), before);
-        EXPECT_FALSE(sim->portHeldOpen());
     }
+}
+
+// With nothing behind the port a transmit says so (message 140) before it
+// touches the setup: no firmware taken, no stop-time override written, so
+// there is nothing new to save.
+TEST_F(TransferCommands, ATransmitWithNoUnitSays140AndLeavesTheSetupAsItWas)
+{
+    auto catalogue = std::make_unique<common::Catalogue>();
+    ASSERT_TRUE(catalogue->initFromData(
+        "<parvel><settings><fw>6.56</fw><stoptimeoverride>90</stoptimeoverride></settings></parvel>"));
+    host.state().setCatalogue(std::move(catalogue));
+    setFaults([](unitsim::Faults &f) { f.silent = true; });
+    host.state().startNewSetup();
+    ASSERT_TRUE(host.state().setup().SetStopTimeOverride(77));
+    host.state().setup().clearChanged();
+    host.state().setUnitFirmwareVersion(QStringLiteral("6.53"));
+
+    EXPECT_FALSE(unitlink::ui::transmitViaComm(host, false, hooks()));
+    ASSERT_EQ(host.page.messages.size(), 1);
+    EXPECT_EQ(host.page.messages[0].id, 140);
+    EXPECT_TRUE(steps.isEmpty());
+    EXPECT_EQ(host.state().setup().StopTimeOverride(), 77);
+    EXPECT_FALSE(host.state().setup().changed()) << "nothing to save";
+    EXPECT_EQ(host.state().unitFirmwareVersion(), "6.53") << "no \"N/A\" taken from an empty line";
 }
 
 // A port pointed at a file or a folder is no line to a unit: message 140
@@ -339,9 +375,14 @@ TEST_F(TransferCommands, TheCataloguesStopTimeOverrideIsHeldTo30To254)
         host.state().setCatalogue(std::move(catalogue));
         ASSERT_TRUE(host.state().setup().SetStopTimeOverride(77));
         auto h = hooks();
-        h.runDialog = [](QWidget *, int, bool, setup::Setup &) { return false; };
+        int handedOver = -1;
+        h.runDialog = [&handedOver](QWidget *, int, bool, setup::Setup &project) {
+            handedOver = project.StopTimeOverride();
+            return false;
+        };
         EXPECT_FALSE(unitlink::ui::transmitViaComm(host, false, h));
-        EXPECT_EQ(host.state().setup().StopTimeOverride(), c.written);
+        EXPECT_EQ(handedOver, c.written);
+        EXPECT_EQ(host.state().setup().StopTimeOverride(), 77) << "a transmit that failed takes it out again";
         EXPECT_EQ(host.state().unitFirmwareVersion(), "6.53");
     }
 }
@@ -487,7 +528,7 @@ TEST_F(ImageFileRuns, TheTransferDialogSavesTheImageItReadOrEncoded)
         dialog.setCommType(type);
         dialog.setSkvObject(&host.state().setup());
         dialog.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, testenv::kHangMs));
         return dialog.success();
     };
     ASSERT_TRUE(run(TransferDialog::Receive));

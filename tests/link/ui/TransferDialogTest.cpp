@@ -18,8 +18,6 @@ namespace {
 using unitlink::StepState;
 using unitlink::ui::TransferDialog;
 
-constexpr int kEndWithinMs = 30000;
-
 // The transfer dialog, offscreen, against the simulated unit.
 class TransferWindow : public TransferTest {
 protected:
@@ -28,7 +26,7 @@ protected:
         TransferTest::SetUp();
         ASSERT_TRUE(loadMessageTexts());
     }
-    static TransferDialog::Hooks hooks()
+    TransferDialog::Hooks hooks()
     {
         TransferDialog::Hooks h;
         h.options = quickOptions();
@@ -39,7 +37,7 @@ protected:
     static bool runToEnd(TransferDialog &dialog)
     {
         dialog.show();
-        return QTest::qWaitFor([&] { return dialog.hasEnded(); }, kEndWithinMs);
+        return QTest::qWaitFor([&] { return dialog.hasEnded(); }, testenv::kHangMs);
     }
     static QPushButton *button(TransferDialog &d) { return d.findChild<QPushButton *>("okButton"); }
 
@@ -91,7 +89,7 @@ TEST_F(TransferWindow, ACancelDuringTheReadWaitsForTheBlockAndEndsUnsuccessful)
     dialog.setSkvObject(&project);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.stepState(unitlink::DataStep) == StepState::Working; },
-                                kEndWithinMs));
+                                testenv::kHangMs));
 
     EXPECT_FALSE(dialog.close()) << "no closing while the unit talks";
     EXPECT_TRUE(dialog.isVisible());
@@ -100,7 +98,7 @@ TEST_F(TransferWindow, ACancelDuringTheReadWaitsForTheBlockAndEndsUnsuccessful)
     EXPECT_TRUE(dialog.waitNoticeShown());
     EXPECT_EQ(dialog.buttonText(), "Cancel");
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, kEndWithinMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, testenv::kHangMs));
     EXPECT_FALSE(dialog.success());
     EXPECT_EQ(dialog.buttonText(), "OK");
     EXPECT_FALSE(dialog.waitNoticeShown());
@@ -122,10 +120,10 @@ TEST_F(TransferWindow, ACancelWhileWritingStopsBetweenTwoRequestsAndSaysWhatTheU
     dialog.setCommType(TransferDialog::Transmit);
     dialog.setSkvObject(&project);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requestsOf(16).isEmpty(); }, kEndWithinMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requestsOf(16).isEmpty(); }, testenv::kHangMs));
     QTest::mouseClick(button(dialog), Qt::LeftButton);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, kEndWithinMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.hasEnded(); }, testenv::kHangMs));
     EXPECT_FALSE(dialog.success());
     EXPECT_EQ(dialog.stepState(unitlink::DataStep), StepState::Failed);
     EXPECT_LT(requestsOf(16).size(), 10) << "not the whole block";

@@ -31,7 +31,12 @@ protected:
     {
         unitlink::ui::TransmitCommandHooks h;
         h.readUnitVersion = [firmware] { return firmware; };
-        h.readEngineHours = [] { return std::int64_t(-1); };
+        h.readEngineHours = [this] {
+            ++engineHoursRead;
+            return std::int64_t(-1);
+        };
+        h.transfer.choosePort = [](QWidget *) { return true; };
+        h.transfer.findControlUnit = [this] { return unitAnswers; };
         h.transmit = [this](pagekit::CommandHost &, bool) {
             ++transmits;
             return transmitOk;
@@ -51,6 +56,8 @@ protected:
     FakeCommandHost host;
     int transmits = 0;
     bool transmitOk = true;
+    bool unitAnswers = true; // a unit answers the look for one
+    int engineHoursRead = 0;
     int overviews = 0;
     int recorded = 0;
 };
@@ -118,8 +125,36 @@ TEST_F(TransmitCommand, TheUnitsFirmwareDecidesWhatIsAsked)
     host.state().setCatalogue(std::move(empty));
     run("6.10");
     EXPECT_EQ(ids(), QList<int>({99})) << "a catalogue without a supported firmware asks for every unit";
-    run("N/A");
-    EXPECT_TRUE(ids().isEmpty());
+}
+
+// Every question from the firmware check on needs the unit's firmware: a
+// version that was not read, or one the firmware table cannot place, ends
+// the transmit there with the reason (no unit: 140; a unit without a known
+// firmware: 9362) instead of skipping them.
+TEST_F(TransmitCommand, AFirmwareThatIsNotKnownStopsTheTransmitBeforeTheQuestionsThatNeedIt)
+{
+    host.state().setExpertMode(true);
+    ASSERT_TRUE(project().mainSettings().SetShutdownOverride(true));
+    auto service = project().serviceSettings();
+    ASSERT_TRUE(service.SetEnabled(1, true) && service.SetResetCounter(1, true));
+    ASSERT_TRUE(service.SetNextServiceAt(0, 100) && service.SetEnabled(0, true));
+    const struct {
+        const char *firmware;
+        bool unitAnswers;
+        int message;
+    } cases[] = {{"N/A", true, 9362}, {"N/A", false, 140}, {"0.0", true, 9362}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.firmware) + (c.unitAnswers ? ", a unit answers" : ", no unit"));
+        unitAnswers = c.unitAnswers;
+        engineHoursRead = 0;
+        run(c.firmware);
+        EXPECT_EQ(ids(), QList<int>({c.message}));
+        EXPECT_EQ(engineHoursRead, 0);
+        EXPECT_EQ(transmits, 0);
+        EXPECT_TRUE(host.page.statusTexts.isEmpty());
+    }
+    run("6.56");
+    EXPECT_EQ(ids(), QList<int>({404})) << "a known firmware asks";
 }
 
 TEST_F(TransmitCommand, ANoToTheServiceResetShowsTheServicePage)
@@ -142,9 +177,16 @@ TEST_F(TransmitCommand, ASpeedRelayOutsideItsLimitsIsRefused)
     host.state().setExpertMode(true);
     auto relay = project().speedRelays().add(3, QStringLiteral("Speed Relay 3")).value();
     ASSERT_TRUE(relay.SetSpeed(7000)); // as a project file may bring it
+    host.page.fixedMessages.clear();
     run();
-    EXPECT_EQ(ids(), QList<int>({847}));
-    EXPECT_EQ(host.page.messages[0].args, QStringList({"0", "6000"}));
+    EXPECT_TRUE(ids().isEmpty());
+    ASSERT_EQ(host.page.fixedMessages.size(), 1);
+    // Message 847 after the relay's name.
+    EXPECT_EQ(host.page.fixedMessages[0].text,
+              "Speed Relay 3: " +
+                  common::messages::getMessageText(847, QStringLiteral("0"), QStringLiteral("6000")));
+    EXPECT_TRUE(host.page.fixedMessages[0].text.contains("6000"))
+        << qPrintable(host.page.fixedMessages[0].text);
     EXPECT_EQ(host.page.selectedTabs, QStringList({"SPEEDRELAYS"}));
     EXPECT_EQ(transmits, 0);
     ASSERT_TRUE(relay.SetSpeed(6000));

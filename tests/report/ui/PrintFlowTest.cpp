@@ -500,8 +500,9 @@ TEST_F(PrintFlowTest, SaveAsPdfAddsThePdfSuffix)
         EXPECT_TRUE(window.run(false));
         const QString written = folder + "/" + c.written;
         EXPECT_TRUE(QFile::exists(written));
-        if (QString::fromLatin1(c.chosen) != QString::fromLatin1(c.written))
+        if (QString::fromLatin1(c.chosen) != QString::fromLatin1(c.written)) {
             EXPECT_FALSE(QFile::exists(platform.pdfAnswer.value_or(QString())));
+        }
         EXPECT_EQ(statusTexts,
                   QStringList{common::messages::getMessageText(255, QDir::toNativeSeparators(written))});
     }

@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "report/PreviewRules.h"
 #include "report/ui/PrintWindow.h"
 
@@ -47,9 +48,9 @@ protected:
     {
         auto window = std::make_unique<PrintWindow>(platform);
         window->setReport(sources);
-        window->preparePreview(PrintJob{"Office", {}, 2, true});
+        window->preparePreview(PrintJob{"Office", {}, 2, true, {}});
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), testenv::kHangMs));
         return window;
     }
 
@@ -230,7 +231,7 @@ TEST_F(PrintPreviewTest, Screenshot)
     auto window = openPreview();
     window->resize(1000, 700);
     typeZoom(*window, "75");
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     const QString path = QDir(testenv::binDir()).absoluteFilePath("../printpreview.png");
     ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
 }

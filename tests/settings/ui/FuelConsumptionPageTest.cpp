@@ -2,6 +2,7 @@
 // parameters, catalogue texts and the unit's firmware read on refresh.
 
 #include "EnginePagesFixture.h"
+#include "TestEnvironment.h"
 
 #include "common/Catalogue.h"
 #include "pagekit/NumberBox.h"
@@ -136,7 +137,7 @@ TEST_F(FuelConsumptionPageTest, ThePageShowsNothingEmptyAndEnableMovesNoParamete
     QWidget *page = fuel->widget();
     page->resize(1000, 700);
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page, testenv::kHangMs));
     auto shownEmpty = [page] {
         QStringList empty;
         for (const QLabel *label : page->findChildren<QLabel *>())

@@ -2,6 +2,7 @@
 
 #include "settings/ui/ServicePage.h"
 #include "SettingsPageTesting.h"
+#include "TestEnvironment.h"
 #include "common/Messages.h"
 #include "pagekit/NumberBox.h"
 
@@ -213,7 +214,7 @@ TEST_F(ServicePageTest, EveryHoursBoxShowsItsLargestNumberOnTheNarrowestPage)
     QWidget *widget = page->widget();
     widget->resize(widget->minimumSizeHint());
     widget->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget, testenv::kHangMs));
     for (int i = 0; i < 4; ++i) {
         pagekit::NumberBox *box = interval(i).hours;
         const QString largest = box->textOf(box->maximum());

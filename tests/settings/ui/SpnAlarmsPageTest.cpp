@@ -216,6 +216,45 @@ TEST_F(SpnAlarmsPageTest, DeleteAsks305UnlessShiftIsHeld)
     EXPECT_FALSE(entry(2).InUse());
 }
 
+// After a removal no row looks chosen: the page holds no alarm until the
+// user clicks one, and then Remove and Delete take the clicked one.
+TEST_F(SpnAlarmsPageTest, AfterARemovalTheRowClickedIsTheOneRemovedNext)
+{
+    for (int n = 1; n <= 3; ++n)
+        add({QString::number(100 + n), "0", QStringLiteral("Alarm %1").arg(n)});
+    QWidget *shown = page->widget();
+    shown->resize(700, 500);
+    shown->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown, 10000));
+    const auto clickRow = [this](int row) {
+        QTreeWidgetItem *item = list()->topLevelItem(row);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
+    };
+    QPushButton *remove = page->form().remove;
+
+    clickRow(0);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    ASSERT_EQ(rows(), (QStringList{"102-0", "103-0"}));
+    EXPECT_EQ(list()->currentItem(), nullptr);
+    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_FALSE(remove->isEnabled());
+
+    clickRow(0);
+    EXPECT_TRUE(remove->isEnabled()) << "the clicked row is the alarm on view";
+    host.answers[305] = common::messages::Yes;
+    QTest::keyClick(list(), Qt::Key_Delete);
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_EQ(host.messages.first().args, (QStringList{"SPN channel", "1"}));
+    EXPECT_EQ(rows(), QStringList{"103-0"});
+    EXPECT_FALSE(entry(2).InUse());
+
+    clickRow(0);
+    ASSERT_TRUE(remove->isEnabled()) << "the last alarm can be removed too";
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
+    EXPECT_FALSE(entry(3).InUse());
+}
+
 TEST_F(SpnAlarmsPageTest, ExpertModeDeletesWithoutAQuestion)
 {
     add({"100", "0", "A"});

@@ -38,6 +38,13 @@ const Option kOptions[] = {
     {"drop-rate", "Fault: share of requests (0..1) left without reply.", "rate"},
     {"lose-reply", "Fault: the reply to request <n> (from 0, of those carried out) is lost.", "n"},
     {"lose-replies", "Fault: with --lose-reply, this many replies in a row are lost (default 1).", "count"},
+    {"slow", "Fault: replies come <ms> late (all, or those --slow-rate or --slow-reply choose).", "ms"},
+    {"slow-rate", "Fault: with --slow, share of replies (0..1) that come late (default 1).", "rate"},
+    {"slow-reply", "Fault: with --slow, only the reply to request <n> (counted as --lose-reply) is late.",
+     "n"},
+    {"slow-replies", "Fault: with --slow-reply, this many replies in a row are late (default 1).", "count"},
+    {"busy-rate", "Fault: share of requests (0..1) answered \"busy\" (exception 6), not carried out.",
+     "rate"},
     {"unheard-request", "Fault: request <n> (from 0, of those that reached the unit) is not heard.", "n"},
     {"unheard-requests",
      "Fault: with --unheard-request, this many requests in a row are not heard (default 1).", "count"},
@@ -48,7 +55,7 @@ const Option kOptions[] = {
     {"log-burst-gap", "Fault: milliseconds between two pieces of a log answer.", "ms"},
     {"mute-log-after", "Fault: leave log requests unanswered once <n> were answered.", "n"},
     {"strict", "Refuse addresses beyond the firmware's setup image.", nullptr},
-    {"seed", "Seed of the corrupt and drop choices (default 1).", "n"},
+    {"seed", "Seed of the corrupt, drop, slow and busy choices (default 1).", "n"},
 };
 
 int fail(const QString &text)
@@ -100,6 +107,11 @@ int main(int argc, char **argv)
     faults.dropRate = rate("drop-rate", ok);
     faults.loseRepliesFrom = static_cast<int>(number("lose-reply", -1, 0, 1 << 30, ok));
     faults.loseReplies = static_cast<int>(number("lose-replies", 1, 1, 1 << 30, ok));
+    faults.slowMs = static_cast<int>(number("slow", 0, 0, 60000, ok));
+    faults.slowRate = parser.isSet(QStringLiteral("slow-rate")) ? rate("slow-rate", ok) : 1.0;
+    faults.slowFrom = static_cast<int>(number("slow-reply", -1, 0, 1 << 30, ok));
+    faults.slowCount = static_cast<int>(number("slow-replies", 1, 1, 1 << 30, ok));
+    faults.busyRate = rate("busy-rate", ok);
     faults.unheardFrom = static_cast<int>(number("unheard-request", -1, 0, 1 << 30, ok));
     faults.unheard = static_cast<int>(number("unheard-requests", 1, 1, 1 << 30, ok));
     faults.driftingWord =
