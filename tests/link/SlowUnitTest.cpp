@@ -32,7 +32,7 @@ protected:
     }
     // The transfer's link as the tests set it up, with the unit's own
     // reply time and one retry.
-    static unitlink::TransferOptions options()
+    unitlink::TransferOptions options()
     {
         unitlink::TransferOptions o = quickOptions();
         o.openLink = [](unitlink::SerialLink &link) {
