@@ -142,7 +142,7 @@ void BM_LogDownloads(benchmark::State &state)
     link.sleep = [](int ms) { QThread::msleep(ms); };
     link.commandWaitMs = 300;
     link.storeWaitMs = 20;
-    const unitlink::ScopedLinkRoutineHooks scoped(std::move(link));
+    const common::SeamGuard scoped = unitlink::linkRoutineHooksSeam().install(std::move(link));
     QWidget owner;
     measureKept(state, kDownloads, [&] {
         // The window reads the unit's firmware and looks for it as the

@@ -343,17 +343,19 @@ int main(int argc, char **argv)
     RepaintClock application(argc, argv);
     // A message box would wait for an answer nobody gives: each is answered
     // at once, and a click it answered is reported as not bringing its page.
-    common::messages::setMessageBoxPresenter([](const QString &text, std::uint32_t) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return 1;
-    });
+    const common::SeamGuard presenter =
+        common::messages::messageBoxPresenterSeam().install([](const QString &text, std::uint32_t) {
+            std::fprintf(stderr, "message: %s\n", qPrintable(text));
+            return 1;
+        });
     benchmark::Initialize(&argc, argv);
-    app::connectSubsystems();
+    const app::SubsystemJoins joins = app::connectSubsystems();
     // No unit is connected: the Propulsion page's question for the unit's
     // version is answered at once, as when none answers, instead of the
     // link trying the port until it gives up (the link's time, not the
     // page's).
-    settings::setUnitVersionReader([](bool) { return QStringLiteral("N/A"); });
+    const common::SeamGuard noUnit =
+        settings::unitVersionReaderSeam().install([](bool) { return QStringLiteral("N/A"); });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

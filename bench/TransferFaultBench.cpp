@@ -289,7 +289,7 @@ void runAll(benchmark::State &state, const QString &transferFault, const FaultsO
         unitlink::LinkRoutineHooks hooks;
         hooks.commandWaitMs = 150;
         hooks.storeWaitMs = 20;
-        const unitlink::ScopedLinkRoutineHooks scoped(std::move(hooks));
+        const common::SeamGuard scoped = unitlink::linkRoutineHooksSeam().install(std::move(hooks));
         for (int seed = 1; seed <= serviceSeeds; ++seed) {
             for (std::size_t c = 0; c < commands.size(); ++c) {
                 auto sim = startUnit(serviceFaults(std::uint32_t(seed)));

@@ -23,20 +23,16 @@ QList<pagekit::Subsystem> programSubsystems()
             report::ui::subsystem(), unitlink::ui::subsystem()};
 }
 
-void connectSubsystems()
+SubsystemJoins connectSubsystems()
 {
-    settings::setRunSignalFill(&inputs::ui::fillRunSignalList);
-    settings::setUnitVersionReader(&unitlink::readUnitVersion);
-    settings::ui::setServiceHoursLink({&unitlink::findControlUnit, &unitlink::ui::showServiceHours});
-    settings::ui::setPasswordDialogs({&unitlink::ui::typedPassword, &unitlink::ui::newPassword});
-}
-
-void disconnectSubsystems()
-{
-    settings::setRunSignalFill({});
-    settings::setUnitVersionReader({});
-    settings::ui::setServiceHoursLink({});
-    settings::ui::setPasswordDialogs({});
+    SubsystemJoins joins;
+    joins.push_back(settings::runSignalFillSeam().install(&inputs::ui::fillRunSignalList));
+    joins.push_back(settings::unitVersionReaderSeam().install(&unitlink::readUnitVersion));
+    joins.push_back(settings::ui::serviceHoursLinkSeam().install(
+        {&unitlink::findControlUnit, &unitlink::ui::showServiceHours}));
+    joins.push_back(settings::ui::passwordDialogsSeam().install(
+        {&unitlink::ui::typedPassword, &unitlink::ui::newPassword}));
+    return joins;
 }
 
 } // namespace app

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/Seam.h"
 #include "pagekit/Subsystem.h"
 
 #include <QList>
+
+#include <vector>
 
 namespace app {
 
@@ -15,10 +18,9 @@ QList<pagekit::Subsystem> programSubsystems();
 // Additional RUN Detection list is filled and edited by the input pages;
 // the settings pages read the unit's version, count its service hours and
 // ask for passwords through the link. Called before the main window is
-// built, by the program, its benchmarks and whole-window tests alike;
-// those tests undo it with disconnectSubsystems, so that no other test
-// finds it.
-void connectSubsystems();
-void disconnectSubsystems();
+// built, by the program, its benchmarks and whole-window tests alike; the
+// joins last as long as what it returns, so that no other test finds them.
+using SubsystemJoins = std::vector<common::SeamGuard>;
+[[nodiscard]] SubsystemJoins connectSubsystems();
 
 } // namespace app

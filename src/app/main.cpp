@@ -58,8 +58,8 @@ int main(int argc, char **argv)
         return printAnswer(*answer);
     QApplication::setApplicationName(common::program::kSettingsApplication);
     QApplication::setOrganizationName(common::program::kSettingsOrganisation);
-    common::ui::installMessageBoxPresenter();
-    common::ui::installWindowServices();
+    const common::SeamGuard presenter = common::ui::installMessageBoxPresenter();
+    const common::SeamGuard windowServices = common::ui::installWindowServices();
     // Without its texts the program cannot speak to the user: it explains
     // that with a built-in message and ends.
     if (!common::ui::loadMessageLibraryOrExplain())
@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     if (!settingsFile && runWithoutWindow)
         app::tellSettingsFileNotUsed(settingsFile.error(), nullptr);
 
-    app::connectSubsystems();
+    const app::SubsystemJoins joins = app::connectSubsystems();
     mainwindow::MainWindowServices services = mainwindow::defaultServices();
     services.waitForFonts = [&fonts] { fonts.wait(); };
     mainwindow::MainWindow window(std::move(services), app::programSubsystems());

@@ -2,23 +2,16 @@
 
 namespace common {
 
-namespace {
-BeepHandler &handler()
+Seam<BeepHandler> &beepHandlerSeam()
 {
-    static BeepHandler instance;
-    return instance;
-}
-} // namespace
-
-void setBeepHandler(BeepHandler newHandler)
-{
-    handler() = std::move(newHandler);
+    static Seam<BeepHandler> seam;
+    return seam;
 }
 
 void beep()
 {
-    if (handler())
-        handler()();
+    if (beepHandlerSeam())
+        beepHandlerSeam()();
 }
 
 } // namespace common

@@ -129,22 +129,10 @@ TraceChannel &traceChannel()
 }
 
 namespace testing {
-namespace {
-std::function<void(const QVariantList &)> &recorder()
+Seam<std::function<void(const QVariantList &items)>> &traceRecorderSeam()
 {
-    static std::function<void(const QVariantList &)> held;
-    return held;
-}
-} // namespace
-
-void setTraceRecorder(std::function<void(const QVariantList &items)> recorder)
-{
-    testing::recorder() = std::move(recorder);
-}
-
-const std::function<void(const QVariantList &items)> &traceRecorder()
-{
-    return recorder();
+    static Seam<std::function<void(const QVariantList &items)>> seam;
+    return seam;
 }
 } // namespace testing
 

@@ -13,6 +13,8 @@
 //   <program name>: <process id>: <thread id>: <yyyyMMdd HHmmss>: <item>\t<item>\t...
 // Trace failures are never reported and never change what the caller does.
 
+#include "Seam.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -97,15 +99,14 @@ template <typename T> QVariant toItem(const T &item)
 namespace testing {
 // Receives the items of every line the program traces, whether a viewer runs
 // or not; empty to stop. For tests only.
-void setTraceRecorder(std::function<void(const QVariantList &items)> recorder);
-const std::function<void(const QVariantList &items)> &traceRecorder();
+Seam<std::function<void(const QVariantList &items)>> &traceRecorderSeam();
 } // namespace testing
 
 // Traces the items (texts, numbers, lists) as one line.
 template <typename... A> void trace(const A &...items)
 {
-    if (testing::traceRecorder())
-        testing::traceRecorder()(QVariantList{detail::toItem(items)...});
+    if (const auto &recorder = testing::traceRecorderSeam())
+        recorder(QVariantList{detail::toItem(items)...});
     TraceChannel &channel = traceChannel();
     if (!channel.traceWindowPresent())
         return;

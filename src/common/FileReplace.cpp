@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kUniqueLength = 6;
 
-std::function<qint64(qint64)> &interruption()
-{
-    static std::function<qint64(qint64)> hook;
-    return hook;
-}
-
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -180,8 +174,8 @@ Status replaceFile(const QString &path, const QByteArray &bytes)
     }
 
     qint64 count = bytes.size();
-    if (interruption())
-        count = std::clamp<qint64>(interruption()(count), 0, count);
+    if (const auto &interruption = testing::writeInterruptionSeam())
+        count = std::clamp<qint64>(interruption(count), 0, count);
     for (qint64 done = 0; done < count;) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(count - done));
         if (n < 0 && errno == EINTR)
@@ -207,9 +201,10 @@ Status replaceFile(const QString &path, const QByteArray &bytes)
 }
 
 namespace testing {
-void setWriteInterruption(std::function<qint64(qint64)> hook)
+Seam<std::function<qint64(qint64 total)>> &writeInterruptionSeam()
 {
-    interruption() = std::move(hook);
+    static Seam<std::function<qint64(qint64 total)>> seam;
+    return seam;
 }
 } // namespace testing
 

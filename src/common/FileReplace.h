@@ -12,6 +12,8 @@
 // a regular file (a folder, a pipe, a device, also behind a link) is
 // refused with a reason naming it: a rename would replace it with a file.
 
+#include "Seam.h"
+
 #include "Result.h"
 
 #include <QByteArray>
@@ -31,7 +33,7 @@ namespace testing {
 // Simulates a save that stops part way (a crash, a full disk): the hook gets
 // the size and returns how many bytes get written before the writing stops.
 // An empty hook writes everything. For tests only.
-void setWriteInterruption(std::function<qint64(qint64 total)> hook);
+Seam<std::function<qint64(qint64 total)>> &writeInterruptionSeam();
 } // namespace testing
 
 } // namespace common

@@ -2,34 +2,23 @@
 
 namespace common {
 
-namespace {
-KeyStateSource &source()
+Seam<KeyStateSource> &keyStateSourceSeam()
 {
-    static KeyStateSource instance;
-    return instance;
-}
-KeyStateSource &override_()
-{
-    static KeyStateSource instance;
-    return instance;
-}
-} // namespace
-
-void setKeyStateSource(KeyStateSource newSource)
-{
-    source() = std::move(newSource);
+    static Seam<KeyStateSource> seam;
+    return seam;
 }
 
-void setKeyStateOverride(KeyStateSource state)
+Seam<KeyStateSource> &keyStateOverrideSeam()
 {
-    override_() = std::move(state);
+    static Seam<KeyStateSource> seam;
+    return seam;
 }
 
 bool isKeyDown(int virtualKey)
 {
-    if (override_())
-        return override_()(virtualKey);
-    return source() ? source()(virtualKey) : false;
+    if (keyStateOverrideSeam())
+        return keyStateOverrideSeam()(virtualKey);
+    return keyStateSourceSeam() ? keyStateSourceSeam()(virtualKey) : false;
 }
 
 bool keysDownList(std::initializer_list<int> virtualKeys)

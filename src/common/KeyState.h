@@ -6,6 +6,8 @@
 // so the interface needs no window library: the window layer installs the
 // real source at start-up, and tests set the state they need.
 
+#include "Seam.h"
+
 #include <functional>
 #include <initializer_list>
 
@@ -23,11 +25,11 @@ inline constexpr int CapsLock = 20;
 using KeyStateSource = std::function<bool(int virtualKey)>;
 
 // The source of the running program (installed by the window layer).
-void setKeyStateSource(KeyStateSource source);
+Seam<KeyStateSource> &keyStateSourceSeam();
 
 // A state that wins over the source while it is set; tests use it.
-// An empty function removes it.
-void setKeyStateOverride(KeyStateSource state);
+// An empty function wins over nothing.
+Seam<KeyStateSource> &keyStateOverrideSeam();
 
 // True when the key is held down; False without any source.
 bool isKeyDown(int virtualKey);

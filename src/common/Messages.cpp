@@ -46,9 +46,6 @@ MessageLibrary &messageLibrary()
 
 constexpr const char *kEntryPoint = "SKVLAN3_LoadString";
 
-MessageBoxPresenter g_presenter;
-StatusTextSink g_statusSink;
-
 // Fetches the text of id into buffer; the count of characters copied,
 // 0 when no library is loaded or the id has no text.
 int fetch(std::int32_t id, std::u16string &buffer, int limit)
@@ -89,23 +86,26 @@ std::optional<std::int32_t> roundToInt32(double value)
 
 int present(const QString &text, std::uint32_t style, const MessageBoxExtras &extras = {})
 {
-    if (!g_presenter) {
+    if (!messageBoxPresenterSeam()) {
         qWarning("Message box without a presenter: %s %s", qUtf8Printable(text),
                  qUtf8Printable(extras.detail));
         return NoButton;
     }
-    return g_presenter(text, style, extras);
+    return messageBoxPresenterSeam()(text, style, extras);
 }
 
 } // namespace
 
-void setMessageBoxPresenter(MessageBoxPresenter presenter)
+Seam<MessageBoxPresenter> &messageBoxPresenterSeam()
 {
-    g_presenter = std::move(presenter);
+    static Seam<MessageBoxPresenter> seam;
+    return seam;
 }
-void setStatusTextSink(StatusTextSink sink)
+
+Seam<StatusTextSink> &statusTextSinkSeam()
 {
-    g_statusSink = std::move(sink);
+    static Seam<StatusTextSink> seam;
+    return seam;
 }
 
 Status loadMessageLibrary(const QString &absolutePath)
@@ -251,8 +251,8 @@ int showFixedMessage(const QString &text, std::uint32_t style, const MessageBoxE
 void showStatusMessageArgs(int id, const QStringList &args)
 {
     const QString text = id == 0 ? QString() : getMessageTextArgs(id, args);
-    if (g_statusSink)
-        g_statusSink(text);
+    if (statusTextSinkSeam())
+        statusTextSinkSeam()(text);
 }
 
 QString thresholdIndexHex(std::int32_t value)

@@ -5,6 +5,7 @@
 // replaced by the caller's arguments in order.
 
 #include "Result.h"
+#include "Seam.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,12 +80,12 @@ public:
 private:
     Full m_answer;
 };
-void setMessageBoxPresenter(MessageBoxPresenter presenter);
+Seam<MessageBoxPresenter> &messageBoxPresenterSeam();
 
 // Receives the text for the status-bar panel "TEXT" (and must stop the
 // panel's restore timer). Installed by the main window.
 using StatusTextSink = std::function<void(const QString &text)>;
-void setStatusTextSink(StatusTextSink sink);
+Seam<StatusTextSink> &statusTextSinkSeam();
 
 // Loads the library from an absolute path (the program's own folder by
 // default); frees one held before. Fails with the reason when the file is

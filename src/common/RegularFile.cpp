@@ -18,12 +18,6 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-std::function<void(const QString &)> &beforeOpen()
-{
-    static std::function<void(const QString &)> hook;
-    return hook;
-}
-
 } // namespace
 
 QString fileKindName(unsigned mode)
@@ -43,8 +37,8 @@ QString fileKindName(unsigned mode)
 
 Result<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
 {
-    if (beforeOpen())
-        beforeOpen()(path);
+    if (const auto &beforeOpen = testing::beforeOpenSeam())
+        beforeOpen(path);
     // Opened without waiting (a FIFO without a writer would block the open
     // itself) and checked on the open descriptor, so the file cannot be
     // swapped for another kind between the check and the read.
@@ -97,9 +91,10 @@ Result<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
 }
 
 namespace testing {
-void setBeforeOpen(std::function<void(const QString &)> hook)
+Seam<std::function<void(const QString &path)>> &beforeOpenSeam()
 {
-    beforeOpen() = std::move(hook);
+    static Seam<std::function<void(const QString &path)>> seam;
+    return seam;
 }
 } // namespace testing
 

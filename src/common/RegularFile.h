@@ -9,6 +9,8 @@
 // after the user chose it, so opening a file can neither hang nor exhaust
 // memory. A /proc file reports a size of 0 and ends at the limit.
 
+#include "Seam.h"
+
 #include "Result.h"
 
 #include <QByteArray>
@@ -31,7 +33,7 @@ namespace testing {
 // Runs just before the reader opens a path, as a user's file could be
 // swapped between the file dialog and the open. An empty hook does nothing.
 // For tests only.
-void setBeforeOpen(std::function<void(const QString &path)> hook);
+Seam<std::function<void(const QString &path)>> &beforeOpenSeam();
 } // namespace testing
 
 } // namespace common

@@ -1,37 +1,16 @@
 #include "LinkRoutineHooks.h"
 
-#include <utility>
-
 namespace unitlink {
 
-namespace {
-
-LinkRoutineHooks &installed()
+common::Seam<LinkRoutineHooks> &linkRoutineHooksSeam()
 {
-    static LinkRoutineHooks hooks;
-    return hooks;
-}
-
-} // namespace
-
-void setLinkRoutineHooks(LinkRoutineHooks hooks)
-{
-    installed() = std::move(hooks);
+    static common::Seam<LinkRoutineHooks> seam;
+    return seam;
 }
 
 const LinkRoutineHooks &linkRoutineHooks()
 {
-    return installed();
-}
-
-ScopedLinkRoutineHooks::ScopedLinkRoutineHooks(LinkRoutineHooks hooks) : m_former(linkRoutineHooks())
-{
-    setLinkRoutineHooks(std::move(hooks));
-}
-
-ScopedLinkRoutineHooks::~ScopedLinkRoutineHooks()
-{
-    setLinkRoutineHooks(std::move(m_former));
+    return linkRoutineHooksSeam().get();
 }
 
 } // namespace unitlink

@@ -4,6 +4,8 @@
 // The program installs window-backed hooks at start-up; tests install their
 // own, so no routine ever waits for a person.
 
+#include "common/Seam.h"
+
 #include <functional>
 
 namespace unitlink {
@@ -31,20 +33,8 @@ struct LinkRoutineHooks {
     std::function<int()> replyMs;
 };
 
-// Replaces the hooks in force; the defaults are LinkRoutineHooks{}.
-void setLinkRoutineHooks(LinkRoutineHooks hooks);
+// The hooks in force; the defaults are LinkRoutineHooks{}.
+common::Seam<LinkRoutineHooks> &linkRoutineHooksSeam();
 const LinkRoutineHooks &linkRoutineHooks();
-
-// Installs hooks for its lifetime and puts the former ones back after.
-class ScopedLinkRoutineHooks {
-public:
-    explicit ScopedLinkRoutineHooks(LinkRoutineHooks hooks);
-    ~ScopedLinkRoutineHooks();
-    ScopedLinkRoutineHooks(const ScopedLinkRoutineHooks &) = delete;
-    ScopedLinkRoutineHooks &operator=(const ScopedLinkRoutineHooks &) = delete;
-
-private:
-    LinkRoutineHooks m_former;
-};
 
 } // namespace unitlink

@@ -41,7 +41,7 @@ AboutBox::AboutBox(QWidget *owner, const QString &supportedFirmware, Hooks hooks
 
     auto *grid = new QGridLayout;
     auto *heading = new QLabel(tr("Version Information"), this);
-    heading->setObjectName("lblVersion0");
+    heading->setObjectName("versionLabel0");
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -56,15 +56,15 @@ AboutBox::AboutBox(QWidget *owner, const QString &supportedFirmware, Hooks hooks
         grid->addWidget(value, row, 1);
         return value;
     };
-    m_exe = addRow(1, tr("EXE"), "lblVersion1", "lblVersionEXE");
-    m_pwf = addRow(2, tr("PWF"), "lblVersion2", "lblVersionPWF");
-    m_supported = addRow(3, tr("Supported FW"), "lblVersion5", "lblFWSupport");
-    m_firmware = addRow(4, tr("Firmware"), "lblVersion4", "lblVersionFW");
-    m_hardware = addRow(5, tr("Hardware"), "lblVersion3", "lblVersionHW");
+    m_exe = addRow(1, tr("EXE"), "versionLabel1", "versionEXELabel");
+    m_pwf = addRow(2, tr("PWF"), "versionLabel2", "versionPWFLabel");
+    m_supported = addRow(3, tr("Supported FW"), "versionLabel5", "fwSupportLabel");
+    m_firmware = addRow(4, tr("Firmware"), "versionLabel4", "versionFWLabel");
+    m_hardware = addRow(5, tr("Hardware"), "versionLabel3", "versionHWLabel");
     grid->setColumnMinimumWidth(1, 120);
 
     m_ok = new QPushButton(tr("OK"), this);
-    m_ok->setObjectName("cmdOK");
+    m_ok->setObjectName("okButton");
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -62,7 +62,7 @@ MainWindow::MainWindow(MainWindowServices services, QList<pagekit::Subsystem> su
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(common::program::kTitle));
     setWindowIcon(common::ui::pictureIcon(QStringLiteral(":/mainwindow/icons/app.png")));
-    common::ui::setMessageBoxMainWindow(this);
+    m_boxesOver = common::ui::messageBoxMainWindowSeam().install(this);
     // Every list of the window and its dialogs shows its row when the
     // keyboard brings the focus to it; the rule goes with the window.
     QCoreApplication::instance()->installEventFilter(new common::ui::ListFocusRule(this));
@@ -81,8 +81,7 @@ MainWindow::MainWindow(MainWindowServices services, QList<pagekit::Subsystem> su
 
 MainWindow::~MainWindow()
 {
-    if (m_built)
-        common::messages::setStatusTextSink({});
+    m_statusText = {};
     // Pages go before the widgets that hold their containers.
     for (auto &page : m_pages)
         page.reset();

@@ -5,6 +5,7 @@
 #include "PageTable.h"
 #include "StartupSequence.h"
 
+#include "common/Seam.h"
 #include "pagekit/Notifications.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
@@ -209,6 +210,10 @@ private:
     TabBar *m_tabBar = nullptr;
     QStackedWidget *m_pageStack = nullptr;
     StatusPanels *m_status = nullptr;
+    // Status texts of every subsystem go to this window while it is built.
+    common::SeamGuard m_statusText;
+    // Message boxes stand over this window while it lives.
+    common::SeamGuard m_boxesOver;
 
     int m_currentPage = mainwindow::pages::kNoPage;
     int m_helpTopic = 0;

@@ -39,7 +39,8 @@ void MainWindow::buildStatusPanels()
         if (m_services.beep)
             m_services.beep();
     });
-    common::messages::setStatusTextSink([this](const QString &text) { m_status->showStatusText(text); });
+    m_statusText = common::messages::statusTextSinkSeam().install(
+        [this](const QString &text) { m_status->showStatusText(text); });
 }
 
 void MainWindow::setStatusPanel(const QString &key, const QString &text)

@@ -90,10 +90,10 @@ OptionsDialog::OptionsDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_ho
     buildCommPortPage(addPage(CommPortPage, "commport", tr("&Commport")));
 
     auto *ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName("cmdOK");
+    ok->setObjectName("okButton");
     ok->setDefault(true);
     auto *cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName("cmdCancel");
+    cancel->setObjectName("cancelButton");
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::applyOptions);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -122,9 +122,9 @@ void OptionsDialog::showOptions(QWidget *owner)
 void OptionsDialog::buildPreferencesPage(QWidget *page)
 {
     auto *label = new QLabel(tr("Parvel R3 Mode"), page);
-    label->setObjectName("lblPreferences");
+    label->setObjectName("preferencesLabel");
     m_mode = new QComboBox(page);
-    m_mode->setObjectName("cmbPWFMode");
+    m_mode->setObjectName("pwfModeCombo");
     m_mode->addItems({tr("Normal Mode"), tr("Expert Mode")});
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(label);
@@ -138,14 +138,14 @@ void OptionsDialog::buildFilePage(QWidget *page)
     const auto addRow = [&](int row, const QString &caption, const QString &name, QCheckBox *&box,
                             QWidget *&container, QLineEdit *&text, QLabel *&marker, int markerIndex) {
         box = new QCheckBox(caption, page);
-        box->setObjectName("chkPWFDir" + name);
+        box->setObjectName("pwfDir" + name + "Check");
         container = new QWidget(page);
         container->setObjectName("conPWFDir" + name);
         text = new QLineEdit(container);
-        text->setObjectName("txtPWFDir" + name);
+        text->setObjectName("pwfDir" + name + "Box");
         text->setMinimumWidth(260);
         auto *browseButton = new QPushButton(tr("Browse..."), container);
-        browseButton->setObjectName("cmdPWFDir" + name);
+        browseButton->setObjectName("pwfDir" + name + "Button");
         auto *rowLayout = new QHBoxLayout(container);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->addWidget(text);
@@ -171,22 +171,22 @@ void OptionsDialog::buildFilePage(QWidget *page)
 void OptionsDialog::buildCommPortPage(QWidget *page)
 {
     auto *label = new QLabel(tr("Parvel R3 COM Port"), page);
-    label->setObjectName("lblCommSetup");
+    label->setObjectName("commSetupLabel");
     m_port = new QComboBox(page);
-    m_port->setObjectName("cmbCommPort");
+    m_port->setObjectName("commPortCombo");
     // Wide enough for the longest device name behind a port.
     m_port->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_portWait = new QWidget(page);
     m_portWait->setObjectName("picCommMessage");
     auto *waitText = new QLabel(
         tr("Parvel is reading communication information from your computer. Please wait...."), m_portWait);
-    waitText->setObjectName("lblCommMessage");
+    waitText->setObjectName("commMessageLabel");
     waitText->setWordWrap(true);
     auto *waitLayout = new QVBoxLayout(m_portWait);
     waitLayout->addWidget(waitText);
     m_portWait->hide();
     m_portError = new QLabel(page);
-    m_portError->setObjectName("lblCommError");
+    m_portError->setObjectName("commErrorLabel");
     m_portError->setWordWrap(true);
     m_portError->hide();
 

@@ -2,7 +2,7 @@
 
 // What a page, dialog or command may ask of the main window, and nothing
 // else. The main window implements it; page tests use a fake host
-// (tests/support/FakePageHost.h).
+// (tests/pagekit/kit/FakePageHost.h).
 
 #include <QList>
 #include <QString>

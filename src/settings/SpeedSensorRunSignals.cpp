@@ -2,25 +2,16 @@
 
 namespace settings {
 
-namespace {
-
-RunSignalFill &installed()
+common::Seam<RunSignalFill> &runSignalFillSeam()
 {
-    static RunSignalFill fill;
-    return fill;
-}
-
-} // namespace
-
-void setRunSignalFill(RunSignalFill fill)
-{
-    installed() = std::move(fill);
+    static common::Seam<RunSignalFill> seam;
+    return seam;
 }
 
 void fillRunSignals(QTreeWidget &list, QLabel &caption, pagekit::PageHost &host)
 {
-    if (installed())
-        installed()(list, caption, host);
+    if (runSignalFillSeam())
+        runSignalFillSeam()(list, caption, host);
 }
 
 } // namespace settings

@@ -6,6 +6,8 @@
 // and its caption and asks the installed fill to rebuild them whenever it
 // comes into view or the inputs change.
 
+#include "common/Seam.h"
+
 #include <functional>
 
 class QLabel;
@@ -19,8 +21,8 @@ namespace settings {
 
 using RunSignalFill = std::function<void(QTreeWidget &list, QLabel &caption, pagekit::PageHost &host)>;
 
-// Installs the fill (an empty one: the list stays as it is).
-void setRunSignalFill(RunSignalFill fill);
+// The fill in force (an empty one: the list stays as it is).
+common::Seam<RunSignalFill> &runSignalFillSeam();
 void fillRunSignals(QTreeWidget &list, QLabel &caption, pagekit::PageHost &host);
 
 } // namespace settings

@@ -2,24 +2,15 @@
 
 namespace settings {
 
-namespace {
-
-UnitVersionRead &installed()
+common::Seam<UnitVersionRead> &unitVersionReaderSeam()
 {
-    static UnitVersionRead reader;
-    return reader;
-}
-
-} // namespace
-
-void setUnitVersionReader(UnitVersionRead reader)
-{
-    installed() = std::move(reader);
+    static common::Seam<UnitVersionRead> seam;
+    return seam;
 }
 
 QString readUnitVersion(bool firmware)
 {
-    return installed() ? installed()(firmware) : QStringLiteral("N/A");
+    return unitVersionReaderSeam() ? unitVersionReaderSeam()(firmware) : QStringLiteral("N/A");
 }
 
 } // namespace settings

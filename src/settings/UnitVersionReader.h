@@ -4,6 +4,8 @@
 // program installs the link's reader; tests install their own. Without
 // one no unit answers.
 
+#include "common/Seam.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,7 +16,7 @@ namespace settings {
 // version. "N/A" when no unit answered.
 using UnitVersionRead = std::function<QString(bool firmware)>;
 
-void setUnitVersionReader(UnitVersionRead reader);
+common::Seam<UnitVersionRead> &unitVersionReaderSeam();
 QString readUnitVersion(bool firmware);
 
 } // namespace settings

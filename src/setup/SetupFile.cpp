@@ -25,9 +25,9 @@ QString savingUser()
 } // namespace
 
 namespace testhooks {
-void setSaveInterruption(std::function<qint64(qint64)> hook)
+common::Seam<std::function<qint64(qint64 total)>> &saveInterruptionSeam()
 {
-    common::testing::setWriteInterruption(std::move(hook));
+    return common::testing::writeInterruptionSeam();
 }
 } // namespace testhooks
 

@@ -361,12 +361,13 @@ TEST_F(CatalogueReader, AnEncipheredSectionThatDoesNotDecipherGivesTheFallbacks)
 TEST_F(CatalogueReader, AMissingOrTamperedEncipheredSectionIsTraced)
 {
     QStringList traced;
-    common::trace::testing::setTraceRecorder([&](const QVariantList &items) {
-        QStringList texts;
-        for (const QVariant &item : items)
-            texts << item.toString();
-        traced << texts.join('|');
-    });
+    const common::SeamGuard recording =
+        common::trace::testing::traceRecorderSeam().install([&](const QVariantList &items) {
+            QStringList texts;
+            for (const QVariant &item : items)
+                texts << item.toString();
+            traced << texts.join('|');
+        });
     const common::Result<QString> good =
         settingscipher::encryptString("<settings><fw>6.1</fw></settings>", QString());
     const common::Result<QString> notSettings = settingscipher::encryptString("not a document <", QString());
@@ -394,7 +395,6 @@ TEST_F(CatalogueReader, AMissingOrTamperedEncipheredSectionIsTraced)
             EXPECT_TRUE(traced[0].endsWith("the built-in settings are used.")) << traced[0].toStdString();
         }
     }
-    common::trace::testing::setTraceRecorder({});
 }
 
 TEST_F(CatalogueReader, TheSettingsKeyValueReplacesTheBuiltInKey)

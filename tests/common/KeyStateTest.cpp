@@ -11,12 +11,13 @@ namespace {
 // Holds the given keys down for the test's duration.
 class HeldKeys {
 public:
-    explicit HeldKeys(QSet<int> keys) : m_keys(std::move(keys))
+    explicit HeldKeys(QSet<int> keys)
+        : m_keys(std::move(keys)),
+          m_held(keyStateOverrideSeam().install([this](int key) { return m_keys.contains(key); }))
     {
-        setKeyStateOverride([this](int key) { return m_keys.contains(key); });
     }
-    ~HeldKeys() { setKeyStateOverride(nullptr); }
     QSet<int> m_keys;
+    SeamGuard m_held;
 };
 
 } // namespace
@@ -46,18 +47,19 @@ TEST(KeyState, EveryListedKeyMustBeDown)
 TEST(KeyState, AskedInOrderUntilTheFirstKeyThatIsUp)
 {
     QList<int> asked;
-    setKeyStateOverride([&asked](int key) {
-        asked << key;
-        return key != vk::Control;
-    });
-    EXPECT_FALSE(keysDown(vk::Shift, vk::Control, 'A'));
-    setKeyStateOverride(nullptr);
+    {
+        const SeamGuard held = keyStateOverrideSeam().install([&asked](int key) {
+            asked << key;
+            return key != vk::Control;
+        });
+        EXPECT_FALSE(keysDown(vk::Shift, vk::Control, 'A'));
+    }
     EXPECT_EQ(asked, (QList<int>{vk::Shift, vk::Control}));
 }
 
 TEST(KeyState, WithoutAnySourceNoKeyIsDown)
 {
-    setKeyStateSource(nullptr);
+    const SeamGuard none = keyStateSourceSeam().install(nullptr);
     EXPECT_FALSE(keysDown(vk::Shift));
     EXPECT_FALSE(keysDownList({}));
 }

@@ -19,15 +19,16 @@ class MessageBoxRecorder {
 public:
     MessageBoxRecorder()
     {
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style,
-                                                        const common::messages::MessageBoxExtras &extras) {
-            shown.append({text, style, extras});
-            return static_cast<int>(common::messages::Ok);
-        });
+        presenterGuard = common::messages::messageBoxPresenterSeam().install(
+            [this](const QString &text, std::uint32_t style,
+                   const common::messages::MessageBoxExtras &extras) {
+                shown.append({text, style, extras});
+                return static_cast<int>(common::messages::Ok);
+            });
     }
-    ~MessageBoxRecorder() { common::messages::setMessageBoxPresenter(nullptr); }
     MessageBoxRecorder(const MessageBoxRecorder &) = delete;
     MessageBoxRecorder &operator=(const MessageBoxRecorder &) = delete;
 
     QList<ShownBox> shown;
+    common::SeamGuard presenterGuard;
 };

@@ -12,12 +12,8 @@ namespace {
 // Counts the beeps of refused keys.
 class BeepCounter {
 public:
-    BeepCounter()
-    {
-        setBeepHandler([this] { ++count; });
-    }
-    ~BeepCounter() { setBeepHandler(nullptr); }
     int count = 0;
+    SeamGuard counting = beepHandlerSeam().install([this] { ++count; });
 };
 
 int code(char16_t ch)

@@ -145,9 +145,10 @@ TEST(ErrorReport, ShownAsCriticalOkBox)
 
 TEST(ErrorReport, PresenterThatThrowsIsIgnored)
 {
-    common::messages::setMessageBoxPresenter(
-        [](const QString &, std::uint32_t) -> int { throw std::runtime_error("x"); });
-    EXPECT_NO_THROW(showErrorReport("ParvelR3", 1, "x", "p", "m"));
-    common::messages::setMessageBoxPresenter(nullptr);
+    {
+        const common::SeamGuard presenter = common::messages::messageBoxPresenterSeam().install(
+            [](const QString &, std::uint32_t) -> int { throw std::runtime_error("x"); });
+        EXPECT_NO_THROW(showErrorReport("ParvelR3", 1, "x", "p", "m"));
+    }
     EXPECT_NO_THROW(showErrorReport("ParvelR3", 1, "x", "p", "m"));
 }

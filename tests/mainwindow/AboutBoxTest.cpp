@@ -35,26 +35,26 @@ TEST_F(AboutBoxWindow, ShowsTheVersionsAndReadsTheUnitOnceShown)
     mainwindow::AboutBox box(nullptr, "6.50", hooks());
     box.setPwfVersion("3.2");
     EXPECT_EQ(box.windowTitle(), "About Parvel R3");
-    EXPECT_EQ(text(box, "lblVersionEXE"), common::program::version());
-    EXPECT_EQ(text(box, "lblVersionPWF"), "3.2");
-    EXPECT_EQ(text(box, "lblFWSupport"), "6.50");
-    EXPECT_EQ(text(box, "lblVersionFW"), "...");
-    EXPECT_EQ(text(box, "lblVersionHW"), "...");
+    EXPECT_EQ(text(box, "versionEXELabel"), common::program::version());
+    EXPECT_EQ(text(box, "versionPWFLabel"), "3.2");
+    EXPECT_EQ(text(box, "fwSupportLabel"), "6.50");
+    EXPECT_EQ(text(box, "versionFWLabel"), "...");
+    EXPECT_EQ(text(box, "versionHWLabel"), "...");
     EXPECT_TRUE(reads.isEmpty()) << "the unit is read only once the box is on the screen";
 
     box.show();
     EXPECT_FALSE(box.unitRead());
-    EXPECT_FALSE(box.findChild<QPushButton *>("cmdOK")->isEnabled());
+    EXPECT_FALSE(box.findChild<QPushButton *>("okButton")->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, testenv::kHangMs));
     EXPECT_EQ(reads, QStringList({"firmware", "hardware"}));
-    EXPECT_EQ(text(box, "lblVersionFW"), "6.48");
-    EXPECT_EQ(text(box, "lblVersionHW"), "3");
+    EXPECT_EQ(text(box, "versionFWLabel"), "6.48");
+    EXPECT_EQ(text(box, "versionHWLabel"), "3");
 }
 
 TEST_F(AboutBoxWindow, CannotBeClosedUntilTheUnitWasRead)
 {
     mainwindow::AboutBox box(nullptr, "", hooks());
-    EXPECT_EQ(text(box, "lblFWSupport"), "N/A");
+    EXPECT_EQ(text(box, "fwSupportLabel"), "N/A");
     box.show();
 
     QCloseEvent closeRequest;
@@ -75,9 +75,9 @@ TEST_F(AboutBoxWindow, EveryShowingReadsTheUnitAgain)
     mainwindow::AboutBox box(nullptr, "6.50", hooks());
     for (int showing = 1; showing <= 2; ++showing) {
         box.show();
-        EXPECT_EQ(text(box, "lblVersionFW"), "...");
+        EXPECT_EQ(text(box, "versionFWLabel"), "...");
         ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, testenv::kHangMs));
-        box.findChild<QPushButton *>("cmdOK")->click();
+        box.findChild<QPushButton *>("okButton")->click();
         EXPECT_FALSE(box.isVisible());
     }
     EXPECT_EQ(reads.size(), 4);
@@ -88,8 +88,8 @@ TEST_F(AboutBoxWindow, WithoutAUnitBothUnitRowsShowNotAvailable)
     mainwindow::AboutBox box(nullptr, "6.50");
     box.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.unitRead(); }, testenv::kHangMs));
-    EXPECT_EQ(text(box, "lblVersionFW"), "N/A");
-    EXPECT_EQ(text(box, "lblVersionHW"), "N/A");
+    EXPECT_EQ(text(box, "versionFWLabel"), "N/A");
+    EXPECT_EQ(text(box, "versionHWLabel"), "N/A");
     EXPECT_EQ(unitlink::readUnitVersion(true), "N/A");
 }
 

@@ -40,10 +40,11 @@ class AnalogPageInTheWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            shownMessages << text;
-            return int(common::messages::Yes);
-        });
+        presenterGuard =
+            common::messages::messageBoxPresenterSeam().install([this](const QString &text, std::uint32_t) {
+                shownMessages << text;
+                return int(common::messages::Yes);
+            });
         ASSERT_TRUE(shown.started());
         setup::Setup project = setup::Setup::newWithDefaults();
         for (const int channel : {3, 12}) {
@@ -64,7 +65,6 @@ protected:
         QTest::mouseClick(tab, Qt::LeftButton);
         ASSERT_EQ(window().currentPage(), pagekit::Analog);
     }
-    void TearDown() override { common::messages::setMessageBoxPresenter({}); }
 
     mainwindow::MainWindow &window() { return shown.window(); }
     setup::AnalogInput input(int channel) { return *window().state().setup().analogInputs().item(channel); }
@@ -102,6 +102,7 @@ protected:
     const JoinedSubsystems joined;
     testenv::PageWindow shown{app::programSubsystems()};
     QStringList shownMessages;
+    common::SeamGuard presenterGuard;
 };
 
 TEST_F(AnalogPageInTheWindow, AClearedInputsRowShowsItsClearedDescription)

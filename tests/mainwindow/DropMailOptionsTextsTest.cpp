@@ -22,22 +22,21 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            shown << text;
-            return answer;
-        });
-        common::messages::setStatusTextSink([this](const QString &text) { status << text; });
+        presenterGuard =
+            common::messages::messageBoxPresenterSeam().install([this](const QString &text, std::uint32_t) {
+                shown << text;
+                return answer;
+            });
+        statusSinkGuard =
+            common::messages::statusTextSinkSeam().install([this](const QString &text) { status << text; });
     }
-    void TearDown() override
-    {
-        common::messages::setMessageBoxPresenter({});
-        common::messages::setStatusTextSink({});
-        common::messages::freeMessageLibrary();
-    }
+    void TearDown() override { common::messages::freeMessageLibrary(); }
 
     int answer = common::messages::Yes;
     QStringList shown;
     QStringList status;
+    common::SeamGuard presenterGuard;
+    common::SeamGuard statusSinkGuard;
 };
 
 TEST_F(DropMailOptionsTexts, ReplaceQuestionsNameTheReplacedRowFirst)

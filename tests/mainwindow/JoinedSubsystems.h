@@ -7,8 +7,5 @@
 #include "app/ProgramSubsystems.h"
 
 struct JoinedSubsystems {
-    JoinedSubsystems() { app::connectSubsystems(); }
-    ~JoinedSubsystems() { app::disconnectSubsystems(); }
-    JoinedSubsystems(const JoinedSubsystems &) = delete;
-    JoinedSubsystems &operator=(const JoinedSubsystems &) = delete;
+    app::SubsystemJoins joins = app::connectSubsystems();
 };

@@ -27,7 +27,7 @@ mainwindow::MainWindowServices quietServices()
 void MainWindowFixture::SetUp()
 {
     QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
-    common::messages::setMessageBoxPresenter(
+    presenterGuard = common::messages::messageBoxPresenterSeam().install(
         [this](const QString &text, std::uint32_t style, const common::messages::MessageBoxExtras &extras) {
             messageBoxes.append({text, style, extras.detail});
             return answer;
@@ -41,7 +41,6 @@ void MainWindowFixture::SetUp()
 void MainWindowFixture::TearDown()
 {
     m_window.reset();
-    common::messages::setMessageBoxPresenter({});
 }
 
 mainwindow::MainWindow &MainWindowFixture::mainWindow()

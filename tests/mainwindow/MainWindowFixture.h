@@ -4,6 +4,7 @@
 // recorded message box, held keys, a fixed work area and recorded browser
 // calls. The settings store is the real one in the test's temporary folder.
 
+#include "common/Seam.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowServices.h"
 #include "pagekit/Page.h"
@@ -97,6 +98,7 @@ protected:
     std::function<void(pagekit::CommandRegistry &, pagekit::CommandHost &)> bindCommands;
     // Further subsystems of the window under test.
     QList<pagekit::Subsystem> subsystems;
+    common::SeamGuard presenterGuard;
 
 private:
     std::unique_ptr<mainwindow::MainWindow> m_window;

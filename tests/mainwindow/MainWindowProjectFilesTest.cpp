@@ -23,12 +23,12 @@ protected:
     {
         MainWindowFixture::SetUp();
         hooks.querySaveOnUnload = nullptr; // the window's own save question
-        common::setKeyStateOverride([](int) { return false; });
+        noKey = common::keyStateOverrideSeam().install([](int) { return false; });
         dir = testenv::makeTempDir();
     }
     void TearDown() override
     {
-        common::setKeyStateOverride({});
+        noKey = {};
         MainWindowFixture::TearDown();
     }
 
@@ -48,6 +48,7 @@ protected:
     }
 
     QString dir;
+    common::SeamGuard noKey;
 };
 
 } // namespace

@@ -262,7 +262,7 @@ TEST_F(MainWindowMenu, ProgramBindsTheSubsystemsOfThisBuild)
 {
     // The link's binding installs the window side of its routines; put the
     // former back afterwards.
-    const unitlink::ScopedLinkRoutineHooks restore{unitlink::LinkRoutineHooks{}};
+    const common::SeamGuard restore = unitlink::linkRoutineHooksSeam().install({});
     mainwindow::MainWindow window(quietServices(), app::programSubsystems());
     ASSERT_TRUE(window.start({}).showWindow);
     EXPECT_EQ(window.state().dragFormat(), common::ui::listDragFormat());

@@ -238,11 +238,11 @@ TEST_F(OptionsDialogWindow, ShowsTheStoredOptions)
                        {"FileOpenLocation", open},
                        {"FileSaveLocation", "/not/there/"}};
     mainwindow::OptionsDialog dialog(nullptr, hooks());
-    EXPECT_EQ(child<QComboBox>(dialog, "cmbPWFMode")->currentIndex(), 1);
-    EXPECT_TRUE(child<QCheckBox>(dialog, "chkPWFDirOpen")->isChecked());
-    EXPECT_EQ(child<QLineEdit>(dialog, "txtPWFDirOpen")->text(), open);
-    EXPECT_FALSE(child<QCheckBox>(dialog, "chkPWFDirSave")->isChecked());
-    EXPECT_EQ(child<QLineEdit>(dialog, "txtPWFDirSave")->text(), "/not/there/");
+    EXPECT_EQ(child<QComboBox>(dialog, "pwfModeCombo")->currentIndex(), 1);
+    EXPECT_TRUE(child<QCheckBox>(dialog, "pwfDirOpenCheck")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(dialog, "pwfDirOpenBox")->text(), open);
+    EXPECT_FALSE(child<QCheckBox>(dialog, "pwfDirSaveCheck")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(dialog, "pwfDirSaveBox")->text(), "/not/there/");
     EXPECT_TRUE(child<QWidget>(dialog, "conPWFDirOpen")->isEnabled());
     EXPECT_FALSE(child<QWidget>(dialog, "conPWFDirSave")->isEnabled());
     EXPECT_EQ(child<QTabWidget>(dialog, "tabOptions")->currentIndex(), 0);
@@ -254,8 +254,8 @@ TEST_F(OptionsDialogWindow, PortIsStoredOnlyAfterItsPageWasShown)
     settings.values = {{"CommPort", "2"}};
     {
         mainwindow::OptionsDialog dialog(nullptr, hooks());
-        child<QComboBox>(dialog, "cmbPWFMode")->setCurrentIndex(1);
-        child<QPushButton>(dialog, "cmdOK")->click();
+        child<QComboBox>(dialog, "pwfModeCombo")->setCurrentIndex(1);
+        child<QPushButton>(dialog, "okButton")->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(settings.values.value("CommPort"), "2");
         EXPECT_EQ(settings.values.value("Mode"), "1");
@@ -265,8 +265,8 @@ TEST_F(OptionsDialogWindow, PortIsStoredOnlyAfterItsPageWasShown)
         mainwindow::OptionsDialog dialog(nullptr, hooks());
         child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
         EXPECT_TRUE(dialog.commPortPageShown());
-        EXPECT_EQ(child<QComboBox>(dialog, "cmbCommPort")->currentText(), "COM1   /dev/ttyS0");
-        child<QPushButton>(dialog, "cmdOK")->click();
+        EXPECT_EQ(child<QComboBox>(dialog, "commPortCombo")->currentText(), "COM1   /dev/ttyS0");
+        child<QPushButton>(dialog, "okButton")->click();
         EXPECT_EQ(settings.values.value("CommPort"), "1");
     }
 }
@@ -276,8 +276,8 @@ TEST_F(OptionsDialogWindow, PortPageMarksAPortThatCannotBeOpened)
     settings.values = {{"CommPort", "2"}};
     mainwindow::OptionsDialog dialog(nullptr, hooks());
     auto *tabs = child<QTabWidget>(dialog, "tabOptions");
-    auto *combo = child<QComboBox>(dialog, "cmbCommPort");
-    auto *error = child<QLabel>(dialog, "lblCommError");
+    auto *combo = child<QComboBox>(dialog, "commPortCombo");
+    auto *error = child<QLabel>(dialog, "commErrorLabel");
     tabs->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
     EXPECT_EQ(combo->currentText(), "COM2   /dev/ttyS1   *");
     EXPECT_FALSE(error->isHidden());
@@ -306,10 +306,10 @@ TEST_F(OptionsDialogWindow, ConfiguredPortThatIsNoLongerListedStaysChosen)
     settings.values = {{"CommPort", "15"}};
     mainwindow::OptionsDialog dialog(nullptr, hooks());
     child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
-    auto *combo = child<QComboBox>(dialog, "cmbCommPort");
+    auto *combo = child<QComboBox>(dialog, "commPortCombo");
     EXPECT_EQ(combo->currentText(), "COM15   *");
     EXPECT_EQ(combo->currentIndex(), combo->count() - 1) << "kept in ascending order";
-    child<QPushButton>(dialog, "cmdOK")->click();
+    child<QPushButton>(dialog, "okButton")->click();
     EXPECT_EQ(settings.values.value("CommPort"), "15");
 }
 
@@ -321,16 +321,16 @@ TEST_F(OptionsDialogWindow, DecliningToCreateTheSaveFolderKeepsTheDialogOpenAndS
     answer = common::messages::No;
     mainwindow::OptionsDialog dialog(nullptr, hooks());
     dialog.show();
-    child<QComboBox>(dialog, "cmbPWFMode")->setCurrentIndex(1);
+    child<QComboBox>(dialog, "pwfModeCombo")->setCurrentIndex(1);
     auto *tabs = child<QTabWidget>(dialog, "tabOptions");
     tabs->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
-    child<QComboBox>(dialog, "cmbCommPort")->setCurrentIndex(0);
+    child<QComboBox>(dialog, "commPortCombo")->setCurrentIndex(0);
     tabs->setCurrentIndex(mainwindow::OptionsDialog::FilePage);
-    child<QCheckBox>(dialog, "chkPWFDirSave")->click();
-    auto *saveBox = child<QLineEdit>(dialog, "txtPWFDirSave");
+    child<QCheckBox>(dialog, "pwfDirSaveCheck")->click();
+    auto *saveBox = child<QLineEdit>(dialog, "pwfDirSaveBox");
     saveBox->setText(missing);
 
-    child<QPushButton>(dialog, "cmdOK")->click();
+    child<QPushButton>(dialog, "okButton")->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(asked == QList<Question>({{95, {missing + "/"}}}));
@@ -340,7 +340,7 @@ TEST_F(OptionsDialogWindow, DecliningToCreateTheSaveFolderKeepsTheDialogOpenAndS
     EXPECT_EQ(tabs->currentIndex(), mainwindow::OptionsDialog::FilePage);
 
     // Cancel stores nothing either.
-    child<QPushButton>(dialog, "cmdCancel")->click();
+    child<QPushButton>(dialog, "cancelButton")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(describe(settings.values).toStdString(), describe(before).toStdString());
 }
@@ -351,8 +351,8 @@ TEST_F(OptionsDialogWindow, FolderRowsWarnAboutMissingFoldersAndBrowse)
     settings.values = {{"FileOpenLocationAlways", "1"}, {"FileOpenLocation", "/no/such/folder"}};
     mainwindow::OptionsDialog dialog(nullptr, hooks());
     child<QTabWidget>(dialog, "tabOptions")->setCurrentIndex(mainwindow::OptionsDialog::FilePage);
-    auto *openBox = child<QLineEdit>(dialog, "txtPWFDirOpen");
-    auto *openCheck = child<QCheckBox>(dialog, "chkPWFDirOpen");
+    auto *openBox = child<QLineEdit>(dialog, "pwfDirOpenBox");
+    auto *openCheck = child<QCheckBox>(dialog, "pwfDirOpenCheck");
     auto *openMarker = child<QLabel>(dialog, "picActionText0");
     auto *saveMarker = child<QLabel>(dialog, "picActionText1");
     EXPECT_FALSE(openMarker->isHidden());
@@ -367,14 +367,14 @@ TEST_F(OptionsDialogWindow, FolderRowsWarnAboutMissingFoldersAndBrowse)
 
     openCheck->click();
     browseAnswer = existing;
-    child<QPushButton>(dialog, "cmdPWFDirOpen")->click();
+    child<QPushButton>(dialog, "pwfDirOpenButton")->click();
     EXPECT_EQ(browsed, QStringList({"PWF File Open Folder|/no/such/folder"}));
     EXPECT_EQ(openBox->text(), existing);
     EXPECT_TRUE(openMarker->isHidden());
 
     browseAnswer.clear();
-    child<QPushButton>(dialog, "cmdPWFDirSave")->click();
-    EXPECT_EQ(child<QLineEdit>(dialog, "txtPWFDirSave")->text(), "") << "a cancelled picker changes nothing";
+    child<QPushButton>(dialog, "pwfDirSaveButton")->click();
+    EXPECT_EQ(child<QLineEdit>(dialog, "pwfDirSaveBox")->text(), "") << "a cancelled picker changes nothing";
 }
 
 } // namespace

@@ -104,11 +104,12 @@ TEST_F(MainWindowPageFrame, ASetupThatCannotBeShownIsReplacedWithoutASaveQuestio
     analog->failShow = true;
     const int showsBefore = analog->shows;
     messageBoxes.clear();
-    common::messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
-        messageBoxes.append({text, style});
-        analog->failShow = false; // the next setup is a sound one
-        return 1;
-    });
+    const common::SeamGuard presenter =
+        common::messages::messageBoxPresenterSeam().install([&](const QString &text, std::uint32_t style) {
+            messageBoxes.append({text, style});
+            analog->failShow = false; // the next setup is a sound one
+            return 1;
+        });
     EXPECT_FALSE(mainWindow().refreshAllTabs());
     EXPECT_EQ(analog->shows - showsBefore, 2) << "the damaged setup, then the new one";
     ASSERT_EQ(messageBoxes.size(), 1);

@@ -22,7 +22,7 @@ namespace {
 TEST_F(MainWindowPageHost, AFixedTextReachesThePresenterWithItsTitle)
 {
     QStringList titles;
-    common::messages::setMessageBoxPresenter(
+    const common::SeamGuard presenter = common::messages::messageBoxPresenterSeam().install(
         [&titles](const QString &, std::uint32_t, const common::messages::MessageBoxExtras &extras) {
             titles << extras.title;
             return common::messages::No;

@@ -19,8 +19,7 @@ namespace {
 
 class PdfPrinters : public report::ui::PrintPlatform {
 public:
-    PdfPrinters() { report::ui::setPrintPlatform(this); }
-    ~PdfPrinters() override { report::ui::setPrintPlatform(nullptr); }
+    PdfPrinters() : m_installed(report::ui::printPlatformSeam().install(this)) {}
     QStringList printerNames() const override { return names; }
     QString defaultPrinterName() const override { return names.value(0); }
     QPageLayout pageLayout(const QString &) const override
@@ -43,6 +42,9 @@ public:
     QString pdf = testenv::makeTempDir() + "/printed.pdf";
     QStringList jobs;
     mutable int papersAsked = 0; // once for every report laid out
+
+private:
+    common::SeamGuard m_installed;
 };
 
 } // namespace

@@ -25,16 +25,16 @@ class ProgramWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            shownMessages << text;
-            return 1;
-        });
+        presenterGuard =
+            common::messages::messageBoxPresenterSeam().install([this](const QString &text, std::uint32_t) {
+                shownMessages << text;
+                return 1;
+            });
         ASSERT_TRUE(shown.started());
         shown.window().resize(1000, 700);
         shown.window().show();
         QApplication::setActiveWindow(&shown.window());
     }
-    void TearDown() override { common::messages::setMessageBoxPresenter({}); }
 
     mainwindow::MainWindow &window() { return shown.window(); }
     setup::Setup &project() { return window().state().setup(); }
@@ -65,4 +65,5 @@ protected:
     const JoinedSubsystems joined;
     testenv::PageWindow shown{app::programSubsystems()};
     QStringList shownMessages;
+    common::SeamGuard presenterGuard;
 };

@@ -53,13 +53,14 @@ TEST(FileVersionConflictDialog, WebButtonSaysWhenNoBrowserShowedTheSite)
     ASSERT_TRUE(testenv::writeAll(opener, "#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n"));
     ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     common::ui::SystemShell shell(opener);
-    common::ui::setDesktopShell(&shell);
+    const common::SeamGuard installed = common::ui::desktopShellSeam().install(&shell);
     common::registry::deleteRegValue("WebSite");
     QStringList messages;
-    common::messages::setMessageBoxPresenter([&messages](const QString &text, std::uint32_t) {
-        messages << text;
-        return int(common::messages::Ok);
-    });
+    const common::SeamGuard presenter =
+        common::messages::messageBoxPresenterSeam().install([&messages](const QString &text, std::uint32_t) {
+            messages << text;
+            return int(common::messages::Ok);
+        });
 
     mainwindow::FileVersionConflictDialog dialog(nullptr);
     whenModal<mainwindow::FileVersionConflictDialog>([](mainwindow::FileVersionConflictDialog *d) {
@@ -71,9 +72,6 @@ TEST(FileVersionConflictDialog, WebButtonSaysWhenNoBrowserShowedTheSite)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(common::builtInWebSite().toString())) << messages[0].toStdString();
     EXPECT_FALSE(messages[0].contains("no method")) << messages[0].toStdString();
-
-    common::messages::setMessageBoxPresenter({});
-    common::ui::setDesktopShell(nullptr);
 }
 
 TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
@@ -151,10 +149,11 @@ TEST(ProjectFileDialogs, EachKindOfDialogIsMadeOnceAndReused)
 TEST(LibraryMessages, BuiltInTextsGoThroughTheMessagePresenter)
 {
     std::vector<std::pair<QString, std::uint32_t>> seen;
-    common::messages::setMessageBoxPresenter([&](const QString &text, std::uint32_t style) {
-        seen.emplace_back(text, style);
-        return int(common::messages::No);
-    });
+    const common::SeamGuard presenter =
+        common::messages::messageBoxPresenterSeam().install([&](const QString &text, std::uint32_t style) {
+            seen.emplace_back(text, style);
+            return int(common::messages::No);
+        });
     rig::Rig r;
     mainwindow::projectfiles::LibraryMessages library;
     mainwindow::projectfiles::ProjectFileCommands commands(mainwindow::projectfiles::ProjectFileServices{
@@ -167,22 +166,23 @@ TEST(LibraryMessages, BuiltInTextsGoThroughTheMessagePresenter)
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].first, "Folder " + folder + " does not ecists. Do you want to create it?");
     EXPECT_EQ(seen[0].second, common::messages::YesNo | common::messages::Question);
-    common::messages::setMessageBoxPresenter({});
 }
 
 TEST(LibraryMessages, SaveQuestionIsAnsweredThroughTheMessagePresenter)
 {
     std::vector<std::uint32_t> styles;
-    common::messages::setMessageBoxPresenter([&](const QString &, std::uint32_t style) {
-        styles.push_back(style);
-        return int(common::messages::No);
-    });
+    const common::SeamGuard presenter =
+        common::messages::messageBoxPresenterSeam().install([&](const QString &, std::uint32_t style) {
+            styles.push_back(style);
+            return int(common::messages::No);
+        });
     QStringList statusTexts;
     int statusCount = 0;
-    common::messages::setStatusTextSink([&](const QString &text) {
-        statusTexts << text;
-        ++statusCount;
-    });
+    const common::SeamGuard statusSink =
+        common::messages::statusTextSinkSeam().install([&](const QString &text) {
+            statusTexts << text;
+            ++statusCount;
+        });
 
     rig::Rig r;
     mainwindow::projectfiles::LibraryMessages library;
@@ -194,7 +194,4 @@ TEST(LibraryMessages, SaveQuestionIsAnsweredThroughTheMessagePresenter)
     EXPECT_TRUE(commands.openProjectFile(r.project("p.pwf3", "3.0")));
     EXPECT_EQ(styles, std::vector<std::uint32_t>{common::messages::YesNoCancel | common::messages::Question});
     EXPECT_EQ(statusCount, 2); // opening, opened
-
-    common::messages::setMessageBoxPresenter({});
-    common::messages::setStatusTextSink({});
 }

@@ -162,11 +162,11 @@ TEST(ProjectFilesWithSetup, SaveStoppedPartWayLeavesThePreviousFileLoadable)
         }();
         s.rig.messages.clear();
         s.rig.messages.answer(189, common::messages::Yes);
-        setup::testhooks::setSaveInterruption([](qint64 total) { return total / 2; });
-
-        EXPECT_FALSE(s.rig.commands.saveProject(false));
-
-        setup::testhooks::setSaveInterruption({});
+        {
+            const common::SeamGuard halfWritten =
+                setup::testhooks::saveInterruptionSeam().install([](qint64 total) { return total / 2; });
+            EXPECT_FALSE(s.rig.commands.saveProject(false));
+        }
         EXPECT_EQ(s.rig.messages.statuses(), V{260});
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -53,13 +53,14 @@ protected:
     {
         ProgramWindowFixture::SetUp();
         // The save question is answered Yes, every other box with its first button.
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
-            shownMessages << text;
-            const std::uint32_t buttons = style & 7;
-            return buttons == common::messages::YesNo || buttons == common::messages::YesNoCancel
-                       ? int(common::messages::Yes)
-                       : int(common::messages::Ok);
-        });
+        presenterGuard = common::messages::messageBoxPresenterSeam().install(
+            [this](const QString &text, std::uint32_t style) {
+                shownMessages << text;
+                const std::uint32_t buttons = style & 7;
+                return buttons == common::messages::YesNo || buttons == common::messages::YesNoCancel
+                           ? int(common::messages::Yes)
+                           : int(common::messages::Ok);
+            });
         setup::Setup defaults = setup::Setup::newWithDefaults();
         for (const int n : {1, 2}) {
             auto relay = defaults.speedRelays().item(defaults.speedRelays().numberAt(n - 1));
@@ -77,6 +78,7 @@ protected:
         QCoreApplication::processEvents();
     }
     template <typename P> P *page(int container) { return dynamic_cast<P *>(window().pageAt(container)); }
+    common::SeamGuard presenterGuard;
 };
 
 // A list page, its number box and text the box refuses.

@@ -41,17 +41,17 @@ protected:
     void SetUp() override
     {
         freeMessageLibrary();
-        setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
-            m_shown.push_back({text, style});
-            return m_answer;
-        });
-        setStatusTextSink([this](const QString &text) { m_status = text; });
+        presenterGuard = common::messages::messageBoxPresenterSeam().install(
+            [this](const QString &text, std::uint32_t style) {
+                m_shown.push_back({text, style});
+                return m_answer;
+            });
+        statusSinkGuard =
+            common::messages::statusTextSinkSeam().install([this](const QString &text) { m_status = text; });
     }
     void TearDown() override
     {
         freeMessageLibrary();
-        setMessageBoxPresenter(nullptr);
-        setStatusTextSink(nullptr);
         QLocale::setDefault(QLocale::c());
     }
     void load(const QString &path) { ASSERT_TRUE(loadMessageLibrary(path)) << qPrintable(path); }
@@ -59,6 +59,8 @@ protected:
     std::vector<Shown> m_shown;
     int m_answer = Yes;
     std::optional<QString> m_status;
+    common::SeamGuard presenterGuard;
+    common::SeamGuard statusSinkGuard;
 };
 
 TEST_F(MessageAccess, FormatsLibraryTextsWithTheCallersArguments)

@@ -120,7 +120,7 @@ TEST(MessageBoxPresenter, BoxesStandOverTheOpenDialogElseOverTheMainWindow)
 {
     QWidget main;
     main.setWindowIcon(QIcon(QPixmap(16, 16)));
-    common::ui::setMessageBoxMainWindow(&main);
+    const common::SeamGuard boxesOver = common::ui::messageBoxMainWindowSeam().install(&main);
     main.show();
     EXPECT_EQ(common::ui::messageBoxParent(), &main);
     const auto box = common::ui::buildMessageBox(QStringLiteral("Text"), common::messages::OkOnly,
@@ -138,7 +138,6 @@ TEST(MessageBoxPresenter, BoxesStandOverTheOpenDialogElseOverTheMainWindow)
     // command line) is no place for a box.
     main.hide();
     EXPECT_NE(common::ui::messageBoxParent(), &main);
-    common::ui::setMessageBoxMainWindow(nullptr);
 }
 
 TEST(MessageBoxPresenter, MapsButtonsToTheirCodes)
@@ -169,11 +168,10 @@ TEST(MessageBoxPresenter, AnswersUnattendedBoxesWithTheAnswerThatChangesNothing)
 
 TEST(MessageBoxPresenter, InstalledPresenterServesShowMessage)
 {
-    common::ui::installMessageBoxPresenter();
+    const common::SeamGuard presenter = common::ui::installMessageBoxPresenter();
     EXPECT_EQ(common::messages::showFixedMessage(QStringLiteral("Save?"),
                                                  common::messages::YesNoCancel | common::messages::Question),
               common::messages::Cancel);
-    common::messages::setMessageBoxPresenter(nullptr);
 }
 
 TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
@@ -181,7 +179,7 @@ TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
     // The test program's folder holds no message library.
     std::vector<std::pair<QString, std::uint32_t>> shown;
     QString detail;
-    common::messages::setMessageBoxPresenter(
+    const common::SeamGuard presenter = common::messages::messageBoxPresenterSeam().install(
         [&](const QString &text, std::uint32_t style, const common::messages::MessageBoxExtras &extras) {
             shown.emplace_back(text, style);
             detail = extras.detail;
@@ -199,7 +197,6 @@ TEST(MessageLibraryCheck, ExplainsAMissingLibraryAndReportsFailure)
                   "Language component libSKVLAN3.so could not be loaded. Parvel R3 need this library to run. "
                   "Please make sure this library is located in the program folder ") +
                   QCoreApplication::applicationDirPath() + QStringLiteral("!\n\nParvel R3 will now exit."));
-    common::messages::setMessageBoxPresenter(nullptr);
 }
 
 } // namespace

@@ -315,10 +315,11 @@ TEST(ProjectFile, AFailedOrInterruptedSaveLeavesThePreviousFile)
     ASSERT_TRUE(s.mainSettings().SetProjectName("second version"));
 
     for (const qint64 written : {qint64(0), qint64(100), qint64(-1)}) {
-        setup::testhooks::setSaveInterruption(
-            [written](qint64 total) { return written < 0 ? total - 1 : written; });
-        const common::Status st = s.saveFile();
-        setup::testhooks::setSaveInterruption({});
+        const common::Status st = [&] {
+            const common::SeamGuard cut = setup::testhooks::saveInterruptionSeam().install(
+                [written](qint64 total) { return written < 0 ? total - 1 : written; });
+            return s.saveFile();
+        }();
         EXPECT_FALSE(st.isOk()) << written;
         EXPECT_TRUE(st.error().contains("interrupted")) << st.error().toStdString();
         EXPECT_TRUE(s.changed());
@@ -354,12 +355,13 @@ TEST(ProjectFile, TheNextSaveRemovesWhatAKilledSaveLeft)
     // What a save has beside the project while it writes is what a kill at
     // that moment leaves behind.
     QStringList during;
-    setup::testhooks::setSaveInterruption([&](qint64 total) {
-        during = QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-        return total;
-    });
-    ASSERT_TRUE(s.saveFile());
-    setup::testhooks::setSaveInterruption({});
+    {
+        const common::SeamGuard looking = setup::testhooks::saveInterruptionSeam().install([&](qint64 total) {
+            during = QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+            return total;
+        });
+        ASSERT_TRUE(s.saveFile());
+    }
     during.removeAll("project.pwf3");
     ASSERT_EQ(during.size(), 1);
     const QString temporary = during.front();

@@ -195,7 +195,7 @@ KindOfPath::KindOfPath(PathKind kind, const QString &fileName, const QByteArray 
         break;
     case PathKind::SwappedForFifo:
         writeAll(m_path, content);
-        common::testing::setBeforeOpen([this](const QString &opened) {
+        m_swap = common::testing::beforeOpenSeam().install([this](const QString &opened) {
             if (opened != m_path || m_fifo)
                 return;
             QFile::remove(m_path);
@@ -209,11 +209,7 @@ KindOfPath::KindOfPath(PathKind kind, const QString &fileName, const QByteArray 
     m_made = std::make_unique<Snapshot>(snapshot());
 }
 
-KindOfPath::~KindOfPath()
-{
-    if (m_kind == PathKind::SwappedForFifo)
-        common::testing::setBeforeOpen({});
-}
+KindOfPath::~KindOfPath() = default;
 
 KindOfPath::Snapshot KindOfPath::snapshot() const
 {

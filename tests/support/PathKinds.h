@@ -9,6 +9,7 @@
 // every kind that is not a regular file and leave it as it was.
 
 #include "EndlessFiles.h"
+#include "common/Seam.h"
 
 #include <QByteArray>
 #include <QString>
@@ -85,6 +86,7 @@ private:
     QString m_unavailable;
     std::unique_ptr<HeldFifo> m_fifo;
     std::unique_ptr<Snapshot> m_made;
+    common::SeamGuard m_swap;
 };
 
 // A reader's or a writer's verdict on a path: the failure's reason, empty

@@ -45,23 +45,18 @@ void sayWhenNotOpened(bool opened, const QString &text)
         common::messages::showFixedMessage(text, common::messages::OkOnly | common::messages::Exclamation);
 }
 
-DesktopShell *&installedShell()
-{
-    static DesktopShell *shell = nullptr;
-    return shell;
-}
-
 } // namespace
 
 DesktopShell &desktopShell()
 {
     static SystemShell system;
-    return installedShell() ? *installedShell() : system;
+    return desktopShellSeam() ? *desktopShellSeam().get() : system;
 }
 
-void setDesktopShell(DesktopShell *shell)
+common::Seam<DesktopShell *> &desktopShellSeam()
 {
-    installedShell() = shell;
+    static common::Seam<DesktopShell *> seam;
+    return seam;
 }
 
 Status showHelp(const QString &fileName, const QString &anchor)

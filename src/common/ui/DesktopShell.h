@@ -5,6 +5,8 @@
 // Everything goes through one replaceable shell so that tests never open
 // anything.
 
+#include "common/Seam.h"
+
 #include "common/Result.h"
 #include "common/ShellTargets.h"
 
@@ -50,10 +52,10 @@ private:
     QString m_opener;
 };
 
-// The shell in use; a SystemShell unless one was set. Setting nullptr
-// restores it. The caller keeps ownership of a shell it sets.
+// The shell in use; a SystemShell unless one is installed (nullptr is
+// none). The installer keeps ownership of its shell.
 DesktopShell &desktopShell();
-void setDesktopShell(DesktopShell *shell);
+common::Seam<DesktopShell *> &desktopShellSeam();
 
 // Shows the help file from the program's folder in the help window, at the
 // given anchor when one is given. Fails (showing nothing) when the file is

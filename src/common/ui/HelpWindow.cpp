@@ -38,12 +38,12 @@ HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
 
     auto *back = new QPushButton(QStringLiteral("&Back"), this);
-    back->setObjectName(QStringLiteral("cmdBack"));
+    back->setObjectName(QStringLiteral("backButton"));
     back->setEnabled(false);
     connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     auto *close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &HelpWindow::close);
 
     auto *buttons = new QHBoxLayout;

@@ -29,7 +29,9 @@ KeyTracker *KeyTracker::install()
     tracker = new KeyTracker(app);
     app->installEventFilter(tracker);
     QPointer<KeyTracker> weak = tracker;
-    common::setKeyStateSource([weak](int virtualKey) { return weak ? weak->isKeyDown(virtualKey) : false; });
+    // Held for the whole run; made after the seam, so it ends before it.
+    static const common::SeamGuard source = common::keyStateSourceSeam().install(
+        [weak](int virtualKey) { return weak ? weak->isKeyDown(virtualKey) : false; });
     return tracker;
 }
 

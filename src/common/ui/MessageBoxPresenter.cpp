@@ -142,17 +142,10 @@ int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent,
     return clicked ? buttonCode(box->standardButton(clicked)) : common::messages::NoButton;
 }
 
-namespace {
-QPointer<QWidget> &mainWindow()
+common::Seam<QPointer<QWidget>> &messageBoxMainWindowSeam()
 {
-    static QPointer<QWidget> window;
-    return window;
-}
-} // namespace
-
-void setMessageBoxMainWindow(QWidget *window)
-{
-    mainWindow() = window;
+    static common::Seam<QPointer<QWidget>> seam;
+    return seam;
 }
 
 QWidget *messageBoxParent()
@@ -162,14 +155,14 @@ QWidget *messageBoxParent()
     // screen and lose the program's icon.
     if (QWidget *dialog = QApplication::activeModalWidget())
         return dialog;
-    if (mainWindow() && mainWindow()->isVisible())
-        return mainWindow();
+    if (QWidget *main = messageBoxMainWindowSeam().get(); main && main->isVisible())
+        return main;
     return QApplication::activeWindow();
 }
 
-void installMessageBoxPresenter()
+common::SeamGuard installMessageBoxPresenter()
 {
-    common::messages::setMessageBoxPresenter(
+    return common::messages::messageBoxPresenterSeam().install(
         [](const QString &text, std::uint32_t style, const common::messages::MessageBoxExtras &extras) {
             return showMessageBox(text, style, messageBoxParent(), extras);
         });

@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -41,14 +42,15 @@ int showMessageBox(const QString &text, std::uint32_t style, QWidget *parent = n
 
 // The program's main window, which boxes are shown over while no dialog is
 // open: centred on it, with its icon. Held until the window goes.
-void setMessageBoxMainWindow(QWidget *window);
+common::Seam<QPointer<QWidget>> &messageBoxMainWindowSeam();
 
 // The parent of the next box: the open modal dialog, else the main window
 // while it is shown, else the active window (none at start-up).
 QWidget *messageBoxParent();
 
 // Makes showMessageBox (over messageBoxParent()) the presenter of message
-// access. The program's main calls it once, before anything is shown.
-void installMessageBoxPresenter();
+// access while the guard lasts. The program's main calls it once, before
+// anything is shown.
+common::SeamGuard installMessageBoxPresenter();
 
 } // namespace common::ui

@@ -8,10 +8,10 @@
 
 namespace common::ui {
 
-void installWindowServices()
+common::SeamGuard installWindowServices()
 {
     KeyTracker::install();
-    common::setBeepHandler([] { QApplication::beep(); });
+    return common::beepHandlerSeam().install([] { QApplication::beep(); });
 }
 
 } // namespace common::ui

@@ -29,23 +29,23 @@ CommSetupDialog::CommSetupDialog(QWidget *owner, Hooks hooks) : QDialog(owner), 
         setWindowIcon(owner->windowIcon());
 
     m_port = new QComboBox(this);
-    m_port->setObjectName(QStringLiteral("cmbCommPort"));
+    m_port->setObjectName(QStringLiteral("commPortCombo"));
     // Wide enough for the longest device name behind a port.
     m_port->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto *portLabel = new QLabel(tr("COM &Port"), this);
-    portLabel->setObjectName(QStringLiteral("lblCommSetup"));
+    portLabel->setObjectName(QStringLiteral("commSetupLabel"));
     portLabel->setBuddy(m_port);
 
     m_error = new QLabel(this);
-    m_error->setObjectName(QStringLiteral("lblCommError"));
+    m_error->setObjectName(QStringLiteral("commErrorLabel"));
     m_error->setWordWrap(true);
     m_error->hide();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CommSetupDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CommSetupDialog::reject);
 

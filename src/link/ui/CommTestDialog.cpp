@@ -43,18 +43,18 @@ CommTestDialog::CommTestDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_
         setWindowIcon(owner->windowIcon());
 
     auto *text = new QPlainTextEdit(tr(kInstructions), this);
-    text->setObjectName(QStringLiteral("txtCommTest"));
+    text->setObjectName(QStringLiteral("commTestView"));
     text->setReadOnly(true);
     text->setMinimumWidth(300);
     m_back = new UnitBackView(this);
 
     auto *buttons = new QDialogButtonBox(this);
     auto *tryAgain = buttons->addButton(tr("&Re-check Communication"), QDialogButtonBox::ActionRole);
-    tryAgain->setObjectName(QStringLiteral("cmdTryAgain"));
+    tryAgain->setObjectName(QStringLiteral("tryAgainButton"));
     auto *setup = buttons->addButton(tr("&Open Communication Setup..."), QDialogButtonBox::ActionRole);
-    setup->setObjectName(QStringLiteral("cmdCommSetup"));
+    setup->setObjectName(QStringLiteral("commSetupButton"));
     auto *close = buttons->addButton(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setObjectName(QStringLiteral("closeButton"));
     connect(tryAgain, &QPushButton::clicked, this, &CommTestDialog::tryAgain);
     connect(setup, &QPushButton::clicked, this, &CommTestDialog::openCommSetup);
     connect(buttons, &QDialogButtonBox::rejected, this, &CommTestDialog::reject);

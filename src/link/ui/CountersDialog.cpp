@@ -41,16 +41,16 @@ CountersDialog::CountersDialog(QWidget *parent, Hooks hooks) : QDialog(parent), 
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     m_hours = new pagekit::NumberBox(this);
-    m_hours->setObjectName(QStringLiteral("numHours"));
+    m_hours->setObjectName(QStringLiteral("hoursBox"));
     m_hours->setRange(0, double(kMaxEngineHours));
     m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("lblMessage"));
+    m_message->setObjectName(QStringLiteral("messageLabel"));
     m_message->setWordWrap(true);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("New engine hour reading"), m_hours);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CountersDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CountersDialog::reject);
     auto *layout = new QVBoxLayout(this);

@@ -30,12 +30,6 @@ public:
     }
 };
 
-ImageFileDialogs *&installedDialogs()
-{
-    static ImageFileDialogs *dialogs = nullptr;
-    return dialogs;
-}
-
 // The image files are debug files of their own kind: they start where the
 // last one went, never in the working directory.
 std::optional<QString> chooseImageFileToSave(QWidget *parent, const QString &projectFilePath)
@@ -53,12 +47,13 @@ std::optional<QString> chooseImageFileToSave(QWidget *parent, const QString &pro
 ImageFileDialogs &imageFileDialogs()
 {
     static SystemImageFileDialogs system;
-    return installedDialogs() ? *installedDialogs() : system;
+    return imageFileDialogsSeam() ? *imageFileDialogsSeam().get() : system;
 }
 
-void setImageFileDialogs(ImageFileDialogs *dialogs)
+common::Seam<ImageFileDialogs *> &imageFileDialogsSeam()
 {
-    installedDialogs() = dialogs;
+    static common::Seam<ImageFileDialogs *> seam;
+    return seam;
 }
 
 common::Status saveWordImageFile(QWidget *parent, const setup::SetupImage &words)

@@ -5,6 +5,8 @@
 // asking before it replaces a file) and the three procedures the transfer
 // runs call. Cancelling a dialog does nothing.
 
+#include "common/Seam.h"
+
 #include "common/Result.h"
 #include "setup/SetupImage.h"
 
@@ -33,10 +35,10 @@ public:
                                                     const QString &filter, const QString &startFolder) = 0;
 };
 
-// The dialogs in use: the system's unless others were set; nullptr puts the
-// system's back. The caller keeps ownership.
+// The dialogs in use: the system's unless others are installed (nullptr is
+// none). The installer keeps ownership.
 ImageFileDialogs &imageFileDialogs();
-void setImageFileDialogs(ImageFileDialogs *dialogs);
+common::Seam<ImageFileDialogs *> &imageFileDialogsSeam();
 
 // Asks for a file and writes the words into it. A write that fails is
 // reported; a cancelled dialog writes nothing and counts as done.

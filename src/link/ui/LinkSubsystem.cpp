@@ -9,16 +9,20 @@
 #include "link/LinkRoutineHooks.h"
 #include "pagekit/PageHost.h"
 
+#include <memory>
+
 namespace unitlink::ui {
 
 pagekit::Subsystem subsystem()
 {
     pagekit::Subsystem s;
     s.name = QStringLiteral("link");
-    s.bindCommands = [](pagekit::CommandRegistry &commands, pagekit::CommandHost &host) {
+    // Held by the window's registration: the window's end ends them too.
+    auto windowHooks = std::make_shared<common::SeamGuard>();
+    s.bindCommands = [windowHooks](pagekit::CommandRegistry &commands, pagekit::CommandHost &host) {
         // The one-operation routines ask for a port over the main window
         // and show its hourglass.
-        installLinkWindowHooks(host.dialogParent());
+        *windowHooks = installLinkWindowHooks(host.dialogParent());
         commands.setHandler(QStringLiteral("COMMUNICATIONRECEIVE"),
                             [&host](const QString &) { receiveSetup(host); });
         // kTransmit is the same key: "-t" transmits as the menu item does.
@@ -32,10 +36,10 @@ pagekit::Subsystem subsystem()
                             [&host](const QString &) { runCommunicationTest(host.dialogParent()); });
         serviceCommands(commands, host);
     };
-    s.shutdown = [] {
+    s.shutdown = [windowHooks] {
         releaseServiceWindows();
         // Nobody is left to choose a port over the closing window.
-        setLinkRoutineHooks({});
+        *windowHooks = {};
     };
     return s;
 }

@@ -10,7 +10,7 @@
 
 namespace unitlink::ui {
 
-void installLinkWindowHooks(QWidget *mainWindow)
+common::SeamGuard installLinkWindowHooks(QWidget *mainWindow)
 {
     LinkRoutineHooks hooks;
     // Once the main window is gone, or where nobody can see a dialog, there
@@ -24,7 +24,7 @@ void installLinkWindowHooks(QWidget *mainWindow)
         else
             QGuiApplication::restoreOverrideCursor();
     };
-    setLinkRoutineHooks(std::move(hooks));
+    return linkRoutineHooksSeam().install(std::move(hooks));
 }
 
 } // namespace unitlink::ui

@@ -68,13 +68,13 @@ LogDownloadWindow::LogDownloadWindow(QWidget *parent, Hooks hooks)
     setWindowTitle(QStringLiteral("Parvel R2 - Retrieve Log"));
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
-    m_noUnit = makeLabel(this, "lblLog0", QStringLiteral("No Control Unit was detected by Parvel!"));
+    m_noUnit = makeLabel(this, "logLabel0", QStringLiteral("No Control Unit was detected by Parvel!"));
     m_ready =
-        makeLabel(this, "lblLog2",
+        makeLabel(this, "logLabel2",
                   QStringLiteral("Click Download Log to receive all log information from the Control Unit."));
-    m_retrieving = makeLabel(this, "lblLog3", QStringLiteral("Retrieving Log. Please wait..."));
-    m_unsupported =
-        makeLabel(this, "lblLog4", QStringLiteral("This Control Unit does not support this functionality."));
+    m_retrieving = makeLabel(this, "logLabel3", QStringLiteral("Retrieving Log. Please wait..."));
+    m_unsupported = makeLabel(this, "logLabel4",
+                              QStringLiteral("This Control Unit does not support this functionality."));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("proLog"));
     m_progress->setRange(0, kSectionSteps * kLogSections);
@@ -83,10 +83,10 @@ LogDownloadWindow::LogDownloadWindow(QWidget *parent, Hooks hooks)
 
     auto *buttons = new QDialogButtonBox(this);
     m_download = buttons->addButton(QStringLiteral("&Download Log"), QDialogButtonBox::AcceptRole);
-    m_download->setObjectName(QStringLiteral("cmdDownload"));
+    m_download->setObjectName(QStringLiteral("downloadButton"));
     m_download->setEnabled(false);
     QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(m_download, &QPushButton::clicked, this, &LogDownloadWindow::startDownload);
     connect(cancel, &QPushButton::clicked, this, &LogDownloadWindow::reject);
 

@@ -17,10 +17,10 @@ PasswordPromptDialog::PasswordPromptDialog(QWidget *owner) : QDialog(owner)
     if (owner)
         setWindowIcon(owner->windowIcon());
     m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("lblMessage"));
+    m_message->setObjectName(QStringLiteral("messageLabel"));
     m_message->setWordWrap(true);
     m_message->hide();
-    m_box = newPasswordBox(QStringLiteral("txtPassword0"), this);
+    m_box = newPasswordBox(QStringLiteral("passwordBox0"), this);
     auto *form = new QFormLayout;
     form->addRow(tr("&Password"), m_box);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -28,8 +28,8 @@ PasswordSetDialog::PasswordSetDialog(QWidget *owner) : QDialog(owner)
     setWindowTitle(tr("Set password"));
     if (owner)
         setWindowIcon(owner->windowIcon());
-    m_first = newPasswordBox(QStringLiteral("txtPassword0"), this);
-    m_second = newPasswordBox(QStringLiteral("txtPassword1"), this);
+    m_first = newPasswordBox(QStringLiteral("passwordBox0"), this);
+    m_second = newPasswordBox(QStringLiteral("passwordBox1"), this);
     m_first->installEventFilter(this);
     m_second->installEventFilter(this);
     auto *form = new QFormLayout;

@@ -45,13 +45,13 @@ ServiceHoursDialog::ServiceHoursDialog(QWidget *parent, Hooks hooks)
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("lblMessage"));
+    m_message->setObjectName(QStringLiteral("messageLabel"));
     m_message->setWordWrap(true);
     auto *grid = new QGridLayout;
     for (int i = 0; i < kServiceRecords; ++i) {
         Row row;
         row.check = new QCheckBox(QStringLiteral("Adjust"), this);
-        row.check->setObjectName(QStringLiteral("chkServiceSetNextAt%1").arg(i));
+        row.check->setObjectName(QStringLiteral("serviceSetNextAtCheck%1").arg(i));
         row.check->setEnabled(false);
         row.panel = new QWidget(this);
         row.panel->setObjectName(QStringLiteral("conServiceNext%1").arg(i));
@@ -60,7 +60,7 @@ ServiceHoursDialog::ServiceHoursDialog(QWidget *parent, Hooks hooks)
         panelLayout->setContentsMargins(0, 0, 0, 0);
         panelLayout->addWidget(new QLabel(QStringLiteral("New reading"), row.panel));
         row.number = new pagekit::NumberBox(row.panel);
-        row.number->setObjectName(QStringLiteral("numServiceNext%1").arg(i));
+        row.number->setObjectName(QStringLiteral("serviceNextBox%1").arg(i));
         row.number->setMember(nextServiceMember());
         panelLayout->addWidget(row.number);
         panelLayout->addWidget(new QLabel(QStringLiteral("Hours"), row.panel));
@@ -71,9 +71,9 @@ ServiceHoursDialog::ServiceHoursDialog(QWidget *parent, Hooks hooks)
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setEnabled(false);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ServiceHoursDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ServiceHoursDialog::reject);
     auto *layout = new QVBoxLayout(this);

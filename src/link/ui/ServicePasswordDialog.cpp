@@ -38,15 +38,15 @@ ServicePasswordDialog::ServicePasswordDialog(QWidget *parent, std::function<QDat
 {
     auto *label = new QLabel(
         QStringLiteral("In order to complete this operation you need to enter the Service Password."), this);
-    label->setObjectName(QStringLiteral("lblServicePassword"));
+    label->setObjectName(QStringLiteral("servicePasswordLabel"));
     label->setWordWrap(true);
     m_password = new QLineEdit(this);
-    m_password->setObjectName(QStringLiteral("txtServicePassword"));
+    m_password->setObjectName(QStringLiteral("servicePasswordBox"));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->installEventFilter(new SelectAllOnFocus(m_password));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ServicePasswordDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ServicePasswordDialog::reject);
     auto *layout = new QVBoxLayout(this);

@@ -124,9 +124,9 @@ TransferDialog::TransferDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_
         m_pictures[i] = new StepPicture(this);
         m_pictures[i]->setObjectName(QStringLiteral("picCheck%1").arg(i));
         m_captions[i] = new QLabel(QString::fromLatin1(kStepCaptions[i]), this);
-        m_captions[i]->setObjectName(QStringLiteral("lblAction%1").arg(i));
+        m_captions[i]->setObjectName(QStringLiteral("actionLabel%1").arg(i));
         m_reasons[i] = new QLabel(this);
-        m_reasons[i]->setObjectName(QStringLiteral("lblReason%1").arg(i));
+        m_reasons[i]->setObjectName(QStringLiteral("reasonLabel%1").arg(i));
         m_reasons[i]->setForegroundRole(QPalette::PlaceholderText);
         steps->addWidget(m_pictures[i], i, 0);
         steps->addWidget(m_captions[i], i, 1);
@@ -142,7 +142,7 @@ TransferDialog::TransferDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_
     m_touchPicture->setObjectName(QStringLiteral("picCommTouch"));
     m_touchPrompt =
         new QLabel(tr("Do not press any buttons on Control Unit while setup is being transmitted!"), this);
-    m_touchPrompt->setObjectName(QStringLiteral("lblCommTouch"));
+    m_touchPrompt->setObjectName(QStringLiteral("commTouchLabel"));
     m_touchPrompt->setWordWrap(true);
     auto *touch = new QHBoxLayout;
     touch->addWidget(m_touchPicture);
@@ -154,17 +154,17 @@ TransferDialog::TransferDialog(QWidget *owner, Hooks hooks) : QDialog(owner), m_
     connect(m_blink, &QTimer::timeout, this, &TransferDialog::blink);
 
     m_summary = new QPlainTextEdit(this);
-    m_summary->setObjectName(QStringLiteral("txtCommSummary"));
+    m_summary->setObjectName(QStringLiteral("commSummaryView"));
     m_summary->setReadOnly(true);
     m_summary->setMinimumHeight(fontMetrics().height() * 10);
 
     m_waitNotice = new QLabel(tr("Please wait for communication to end..."), this);
-    m_waitNotice->setObjectName(QStringLiteral("lblComm"));
+    m_waitNotice->setObjectName(QStringLiteral("commLabel"));
     m_waitNotice->hide();
 
     m_buttons = new QDialogButtonBox(this);
     m_button = m_buttons->addButton(tr("Cancel"), QDialogButtonBox::AcceptRole);
-    m_button->setObjectName(QStringLiteral("cmdOK"));
+    m_button->setObjectName(QStringLiteral("okButton"));
     m_button->setDefault(true);
     connect(m_button, &QPushButton::clicked, this, &TransferDialog::buttonClicked);
 

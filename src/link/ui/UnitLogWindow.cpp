@@ -51,7 +51,7 @@ UnitLogWindow::UnitLogWindow(const QString &text, QWidget *parent, Hooks hooks)
     setSizeGripEnabled(true);
 
     m_view = new QPlainTextEdit(this);
-    m_view->setObjectName(QStringLiteral("txtLog"));
+    m_view->setObjectName(QStringLiteral("logView"));
     m_view->setReadOnly(true);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -62,16 +62,16 @@ UnitLogWindow::UnitLogWindow(const QString &text, QWidget *parent, Hooks hooks)
 
     auto *buttons = new QDialogButtonBox(this);
     m_save = buttons->addButton(QStringLiteral("&Save As..."), QDialogButtonBox::ActionRole);
-    m_save->setObjectName(QStringLiteral("cmdSaveAs"));
+    m_save->setObjectName(QStringLiteral("saveAsButton"));
     m_copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
-    m_copy->setObjectName(QStringLiteral("cmdCopy"));
+    m_copy->setObjectName(QStringLiteral("copyButton"));
     if (m_hooks.hasPrinter()) {
         m_print = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
-        m_print->setObjectName(QStringLiteral("cmdPrint"));
+        m_print->setObjectName(QStringLiteral("printButton"));
         connect(m_print, &QPushButton::clicked, this, [this] { m_hooks.print(this, m_text); });
     }
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setObjectName(QStringLiteral("closeButton"));
     close->setDefault(true);
     connect(m_save, &QPushButton::clicked, this, &UnitLogWindow::saveAs);
     connect(m_copy, &QPushButton::clicked, this, &UnitLogWindow::copy);

@@ -16,7 +16,7 @@ UnitPasswordDialog::UnitPasswordDialog(QWidget *owner) : QDialog(owner)
     if (owner)
         setWindowIcon(owner->windowIcon());
     m_code = new QLineEdit(this);
-    m_code->setObjectName(QStringLiteral("txtTorvoPassword"));
+    m_code->setObjectName(QStringLiteral("torvoPasswordBox"));
     m_code->setReadOnly(true);
     m_code->installEventFilter(this);
     auto *note = new QLabel(
@@ -24,7 +24,7 @@ UnitPasswordDialog::UnitPasswordDialog(QWidget *owner) : QDialog(owner)
         this);
     note->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("cmdClose"));
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Encrypted Control Unit Password"), this));

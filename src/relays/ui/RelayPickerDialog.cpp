@@ -50,7 +50,7 @@ RelayPickerDialog::RelayPickerDialog(QWidget *parent) : QDialog(parent)
     // under the list is kept from the start, so that the list keeps all its
     // rows in view whichever entry is on view.
     m_warning = new QLabel(this);
-    m_warning->setObjectName(QStringLiteral("lblWarning"));
+    m_warning->setObjectName(QStringLiteral("warningLabel"));
     m_warning->setWordWrap(true);
     m_warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_warning->setMinimumHeight(kWarningLines * m_warning->fontMetrics().lineSpacing());

@@ -66,12 +66,6 @@ public:
     }
 };
 
-PrintPlatform *&installed()
-{
-    static PrintPlatform *platform = nullptr;
-    return platform;
-}
-
 } // namespace
 
 QPageLayout paperLayout(Paper paper)
@@ -91,12 +85,13 @@ QPageLayout PrintPlatform::paperFor(const QString &printerName) const
 PrintPlatform &printPlatform()
 {
     static SystemPrintPlatform system;
-    return installed() ? *installed() : system;
+    return printPlatformSeam() ? *printPlatformSeam().get() : system;
 }
 
-void setPrintPlatform(PrintPlatform *platform)
+common::Seam<PrintPlatform *> &printPlatformSeam()
 {
-    installed() = platform;
+    static common::Seam<PrintPlatform *> seam;
+    return seam;
 }
 
 } // namespace report::ui

@@ -6,6 +6,8 @@
 // QFileDialog, QPrinter); tests set one that answers and writes PDF files,
 // so that no test opens a dialog or reaches a real printer.
 
+#include "common/Seam.h"
+
 #include "common/Result.h"
 #include "report/LocalePaper.h"
 #include "report/ReportDocument.h"
@@ -56,9 +58,9 @@ public:
 // The paper, portrait, without margins.
 QPageLayout paperLayout(Paper paper);
 
-// The platform in use; the system's unless one was set (nullptr restores
-// it). The caller keeps ownership of a platform it sets.
+// The platform in use; the system's unless one is installed (nullptr is
+// none). The installer keeps ownership of its platform.
 PrintPlatform &printPlatform();
-void setPrintPlatform(PrintPlatform *platform);
+common::Seam<PrintPlatform *> &printPlatformSeam();
 
 } // namespace report::ui

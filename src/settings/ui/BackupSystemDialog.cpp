@@ -16,12 +16,6 @@ namespace settings::ui {
 
 namespace {
 
-BackupDialogRunner &runner()
-{
-    static BackupDialogRunner run;
-    return run;
-}
-
 QLabel *bold(const QString &text)
 {
     auto *label = new QLabel(text);
@@ -97,8 +91,8 @@ void showBackupSystemSettings(pagekit::PageHost &host)
 {
     BackupSystemDialog dialog(host.dialogParent());
     dialog.initSettings(host.state().setup());
-    if (runner())
-        runner()(dialog);
+    if (backupDialogRunnerSeam())
+        backupDialogRunnerSeam()(dialog);
     else
         dialog.exec();
 }
@@ -112,9 +106,10 @@ void runBackupSystemSettingsCommand(pagekit::PageHost &host)
     showBackupSystemSettings(host);
 }
 
-void setBackupDialogRunner(BackupDialogRunner runner)
+common::Seam<BackupDialogRunner> &backupDialogRunnerSeam()
 {
-    ui::runner() = std::move(runner);
+    static common::Seam<BackupDialogRunner> seam;
+    return seam;
 }
 
 } // namespace settings::ui

@@ -5,6 +5,8 @@
 // over the serial line. Shown by its menu command and after every
 // successful transmit.
 
+#include "common/Seam.h"
+
 #include "settings/BackupSwitches.h"
 
 #include <QDialog>
@@ -50,6 +52,6 @@ void runBackupSystemSettingsCommand(pagekit::PageHost &host);
 
 // How the overview is shown (tests record it instead of waiting).
 using BackupDialogRunner = std::function<void(BackupSystemDialog &dialog)>;
-void setBackupDialogRunner(BackupDialogRunner runner);
+common::Seam<BackupDialogRunner> &backupDialogRunnerSeam();
 
 } // namespace settings::ui

@@ -6,20 +6,10 @@
 
 namespace settings::ui {
 
-namespace {
-
-testing::DialogRunner &installed()
-{
-    static testing::DialogRunner runner;
-    return runner;
-}
-
-} // namespace
-
 int runDialog(QDialog &dialog)
 {
-    if (installed())
-        return installed()(dialog);
+    if (const auto &runner = testing::dialogRunnerSeam())
+        return runner(dialog);
     if (common::ui::isUnattendedPlatform())
         return QDialog::Rejected;
     return dialog.exec();
@@ -27,14 +17,10 @@ int runDialog(QDialog &dialog)
 
 namespace testing {
 
-ScopedDialogRunner::ScopedDialogRunner(DialogRunner runner) : m_former(std::move(installed()))
+common::Seam<DialogRunner> &dialogRunnerSeam()
 {
-    installed() = std::move(runner);
-}
-
-ScopedDialogRunner::~ScopedDialogRunner()
-{
-    installed() = std::move(m_former);
+    static common::Seam<DialogRunner> seam;
+    return seam;
 }
 
 } // namespace testing

@@ -4,6 +4,8 @@
 // that tests can answer it: a test installs a runner that fills in the
 // dialog and accepts or rejects it instead of waiting for a person.
 
+#include "common/Seam.h"
+
 #include <functional>
 
 class QDialog;
@@ -19,17 +21,8 @@ namespace testing {
 
 using DialogRunner = std::function<int(QDialog &dialog)>;
 
-// Installs a runner for its lifetime and puts the former one back after.
-class ScopedDialogRunner {
-public:
-    explicit ScopedDialogRunner(DialogRunner runner);
-    ~ScopedDialogRunner();
-    ScopedDialogRunner(const ScopedDialogRunner &) = delete;
-    ScopedDialogRunner &operator=(const ScopedDialogRunner &) = delete;
-
-private:
-    DialogRunner m_former;
-};
+// The runner in force; none by default.
+common::Seam<DialogRunner> &dialogRunnerSeam();
 
 } // namespace testing
 

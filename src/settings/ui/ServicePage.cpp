@@ -38,17 +38,11 @@ int intervalCount()
     return setup::describe(ServiceMember::Interval).count;
 }
 
-ServicePage::UnitServiceHours &installedLink()
-{
-    static ServicePage::UnitServiceHours link;
-    return link;
-}
-
 } // namespace
 
 ServicePage::ServicePage(pagekit::PageHost &host)
     : m_host(host), m_widget(std::make_unique<QWidget>()), m_binder(std::make_unique<pagekit::Binder>(host)),
-      m_unit(installedLink())
+      m_unit(serviceHoursLinkSeam().get())
 {
     buildForm();
     for (int i = 0; i < intervalCount(); ++i)
@@ -187,9 +181,10 @@ void ServicePage::adjustServiceHours()
     m_unit.showServiceHours(m_host.dialogParent(), m_host.state().setup());
 }
 
-void setServiceHoursLink(ServicePage::UnitServiceHours link)
+common::Seam<ServicePage::UnitServiceHours> &serviceHoursLinkSeam()
 {
-    installedLink() = std::move(link);
+    static common::Seam<ServicePage::UnitServiceHours> seam;
+    return seam;
 }
 
 } // namespace settings::ui

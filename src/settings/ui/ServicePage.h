@@ -5,6 +5,8 @@
 // service is due and its pre-warning; and the way to the connected unit's
 // own service counters. Every edit is written into the setup at once.
 
+#include "common/Seam.h"
+
 #include "pagekit/Page.h"
 
 #include <QList>
@@ -39,7 +41,7 @@ public:
     // The unit link's part of "Adjust Service Hours": whether a unit
     // answers, and its service-hours dialog for the setup over the given
     // window. While either is missing no unit counts as connected. A page
-    // starts with the link the program installed (setServiceHoursLink).
+    // starts with the link the program installed (serviceHoursLinkSeam).
     struct UnitServiceHours {
         std::function<bool()> findControlUnit;
         std::function<void(QWidget *parent, setup::Setup &project)> showServiceHours;
@@ -73,6 +75,6 @@ private:
 
 // The link every Service page made afterwards starts with; the program
 // installs the unit link's before its window builds the pages.
-void setServiceHoursLink(ServicePage::UnitServiceHours link);
+common::Seam<ServicePage::UnitServiceHours> &serviceHoursLinkSeam();
 
 } // namespace settings::ui

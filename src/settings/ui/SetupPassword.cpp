@@ -16,20 +16,14 @@ namespace {
 
 constexpr int kWrongPassword = 136;
 
-PasswordDialogs &dialogs()
-{
-    static PasswordDialogs installed;
-    return installed;
-}
-
 const PasswordDialogs::Run kRun = [](QDialog &dialog) { return runDialog(dialog); };
 
 bool currentPasswordGiven(pagekit::PageHost &host, const QString &stored)
 {
     const auto ask = [&host](const QString &prompt) -> std::optional<QString> {
-        if (!dialogs().askPassword)
+        if (!passwordDialogsSeam().get().askPassword)
             return std::nullopt;
-        return dialogs().askPassword(host.dialogParent(), prompt, kRun);
+        return passwordDialogsSeam().get().askPassword(host.dialogParent(), prompt, kRun);
     };
     const auto wrong = [&host] {
         host.showMessage(kWrongPassword, common::messages::OkOnly | common::messages::Exclamation);
@@ -46,9 +40,10 @@ void changeSetupPassword(pagekit::PageHost &host)
     const QString stored = state.setupPassword();
     if (!stored.isEmpty() && !currentPasswordGiven(host, stored))
         return;
-    if (!dialogs().askNewPassword)
+    if (!passwordDialogsSeam().get().askNewPassword)
         return;
-    const std::optional<QString> typed = dialogs().askNewPassword(host.dialogParent(), kRun);
+    const std::optional<QString> typed =
+        passwordDialogsSeam().get().askNewPassword(host.dialogParent(), kRun);
     if (!typed)
         return;
     const QString scrambled = unitlink::scramblePassword(*typed);
@@ -61,9 +56,10 @@ void changeSetupPassword(pagekit::PageHost &host)
     state.setSetupPassword(scrambled);
 }
 
-void setPasswordDialogs(PasswordDialogs installed)
+common::Seam<PasswordDialogs> &passwordDialogsSeam()
 {
-    dialogs() = std::move(installed);
+    static common::Seam<PasswordDialogs> seam;
+    return seam;
 }
 
 } // namespace settings::ui

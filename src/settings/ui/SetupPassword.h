@@ -5,6 +5,8 @@
 // twice, which is kept scrambled in the program state and in the setup.
 // Cancelling either dialog changes nothing.
 
+#include "common/Seam.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,6 +32,6 @@ struct PasswordDialogs {
     std::function<std::optional<QString>(QWidget *owner, const QString &prompt, const Run &run)> askPassword;
     std::function<std::optional<QString>(QWidget *owner, const Run &run)> askNewPassword;
 };
-void setPasswordDialogs(PasswordDialogs dialogs);
+common::Seam<PasswordDialogs> &passwordDialogsSeam();
 
 } // namespace settings::ui

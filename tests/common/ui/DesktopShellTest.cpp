@@ -24,8 +24,7 @@ namespace {
 // Records what would have been opened; opens nothing.
 class FakeShell : public common::ui::DesktopShell {
 public:
-    FakeShell() { common::ui::setDesktopShell(this); }
-    ~FakeShell() override { common::ui::setDesktopShell(nullptr); }
+    FakeShell() : m_installed(common::ui::desktopShellSeam().install(this)) {}
 
     void openUrl(const QUrl &url, std::function<void(bool)> ended) override
     {
@@ -49,6 +48,9 @@ public:
     QString answer;
     QString askedTitle;
     QString askedStart;
+
+private:
+    common::SeamGuard m_installed;
 };
 
 void clearStore()
@@ -112,13 +114,16 @@ QString fakeOpener(int exitCode)
 // The desktop's real shell with another opener, for as long as it lives.
 class OpenerShell {
 public:
-    explicit OpenerShell(const QString &opener) : m_shell(opener) { common::ui::setDesktopShell(&m_shell); }
-    ~OpenerShell() { common::ui::setDesktopShell(nullptr); }
+    explicit OpenerShell(const QString &opener)
+        : m_shell(opener), m_installed(common::ui::desktopShellSeam().install(&m_shell))
+    {
+    }
     OpenerShell(const OpenerShell &) = delete;
     OpenerShell &operator=(const OpenerShell &) = delete;
 
 private:
     common::ui::SystemShell m_shell;
+    common::SeamGuard m_installed;
 };
 
 } // namespace
@@ -130,10 +135,11 @@ TEST(SystemShell, AnOpenerThatFailsIsToldWithTheAddress)
 {
     clearStore();
     QStringList messages;
-    common::messages::setMessageBoxPresenter([&messages](const QString &text, std::uint32_t) {
-        messages << text;
-        return int(common::messages::Ok);
-    });
+    const common::SeamGuard presenter =
+        common::messages::messageBoxPresenterSeam().install([&messages](const QString &text, std::uint32_t) {
+            messages << text;
+            return int(common::messages::Ok);
+        });
     {
         OpenerShell shell(fakeOpener(3));
         const common::Status site = openWebSiteAndWait();
@@ -161,7 +167,6 @@ TEST(SystemShell, AnOpenerThatFailsIsToldWithTheAddress)
         EXPECT_FALSE(openWebSiteAndWait()) << "an opener that is not installed";
     }
     EXPECT_EQ(messages.size(), 1);
-    common::messages::setMessageBoxPresenter({});
 }
 
 TEST(DesktopShell, HelpOpensOnlyAnExistingFileOfTheProgramsFolder)
@@ -231,10 +236,11 @@ TEST(HelpWindowBrowsing, ShowsTheShippedIndexAndFollowsItsLinksInside)
     // A page with an address outside the help: the desktop gets it, and
     // without a program for it a message gives the address.
     QList<QString> messages;
-    common::messages::setMessageBoxPresenter([&messages](const QString &text, std::uint32_t) {
-        messages << text;
-        return int(common::messages::Ok);
-    });
+    const common::SeamGuard presenter =
+        common::messages::messageBoxPresenterSeam().install([&messages](const QString &text, std::uint32_t) {
+            messages << text;
+            return int(common::messages::Ok);
+        });
     const QString folder = testenv::makeTempDir();
     QFile page(folder + "/web.html");
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
@@ -246,7 +252,6 @@ TEST(HelpWindowBrowsing, ShowsTheShippedIndexAndFollowsItsLinksInside)
     EXPECT_EQ(browser->source().toLocalFile(), page.fileName()) << "the page stays";
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("https://example.org/parvel")) << messages[0].toStdString();
-    common::messages::setMessageBoxPresenter({});
     delete window;
 }
 

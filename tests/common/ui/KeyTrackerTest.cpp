@@ -44,9 +44,10 @@ TEST(KeyTracker, FollowsLetterKeysOfTheApplication)
 
     // A test's override wins over the tracker.
     sendKey(&target, QEvent::KeyPress, Qt::Key_Q);
-    setKeyStateOverride([](int) { return false; });
-    EXPECT_FALSE(keysDown('Q'));
-    setKeyStateOverride(nullptr);
+    {
+        const SeamGuard up = keyStateOverrideSeam().install([](int) { return false; });
+        EXPECT_FALSE(keysDown('Q'));
+    }
     EXPECT_TRUE(keysDown('Q'));
     sendKey(&target, QEvent::KeyRelease, Qt::Key_Q);
 }

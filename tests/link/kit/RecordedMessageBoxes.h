@@ -12,15 +12,16 @@ class RecordedMessageBoxes {
 public:
     RecordedMessageBoxes()
     {
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            texts << text;
-            return answers.value(text, int(common::messages::Ok));
-        });
+        presenterGuard =
+            common::messages::messageBoxPresenterSeam().install([this](const QString &text, std::uint32_t) {
+                texts << text;
+                return answers.value(text, int(common::messages::Ok));
+            });
     }
-    ~RecordedMessageBoxes() { common::messages::setMessageBoxPresenter(nullptr); }
     RecordedMessageBoxes(const RecordedMessageBoxes &) = delete;
     RecordedMessageBoxes &operator=(const RecordedMessageBoxes &) = delete;
 
     QStringList texts;
     QMap<QString, int> answers;
+    common::SeamGuard presenterGuard;
 };

@@ -46,13 +46,13 @@ void SimulatedUnitTest::SetUp()
     h.commandWaitMs = kTestCommandWaitMs;
     h.storeWaitMs = kTestStoreWaitMs;
     h.replyMs = [this] { return replyMs(kProgramReplyMs); };
-    hooks = std::make_unique<unitlink::ScopedLinkRoutineHooks>(std::move(h));
+    hooks = unitlink::linkRoutineHooksSeam().install(std::move(h));
     restart({});
 }
 
 void SimulatedUnitTest::TearDown()
 {
-    hooks.reset();
+    hooks = {};
     sim.reset();
     common::registry::deleteRegValue(QString::fromLatin1(common::registry::names::CommPort));
     common::registry::setCommDevice(1, QString());

@@ -5,6 +5,7 @@
 // the program's COM1, with the link routines' waits ending once the unit has
 // done what they wait for, and their window side recorded.
 
+#include "common/Seam.h"
 #include "link/LinkRoutineHooks.h"
 #include "unitsim/SimulatedUnit.h"
 
@@ -40,7 +41,7 @@ protected:
     int lastRequestIndex(const std::function<bool(const unitsim::Request &)> &matches) const;
 
     std::unique_ptr<unitsim::SimulatedUnit> sim;
-    std::unique_ptr<unitlink::ScopedLinkRoutineHooks> hooks;
+    common::SeamGuard hooks;
     QStringList events; // "status 240", "busy on", "port dialog", "sleep 150"
     // What the port dialog does when shown: the port it stores, 0 = cancel.
     int portDialogChoice = 0;

@@ -43,28 +43,29 @@ class CommWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
-            shown << text;
-            styles << style;
-            return int(common::messages::Ok);
-        });
+        presenterGuard = common::messages::messageBoxPresenterSeam().install(
+            [this](const QString &text, std::uint32_t style) {
+                shown << text;
+                styles << style;
+                return int(common::messages::Ok);
+            });
     }
     void TearDown() override
     {
-        common::messages::setMessageBoxPresenter(nullptr);
         common::registry::deleteRegValue(QString::fromLatin1(common::registry::names::CommPort));
     }
     CommSetupDialog::Hooks hooks(bool shift = false)
     {
         return {[shift] { return shift; }, &ports};
     }
-    static QLabel *warning(CommSetupDialog &d) { return d.findChild<QLabel *>("lblCommError"); }
-    static QComboBox *combo(CommSetupDialog &d) { return d.findChild<QComboBox *>("cmbCommPort"); }
-    static QPushButton *ok(CommSetupDialog &d) { return d.findChild<QPushButton *>("cmdOK"); }
+    static QLabel *warning(CommSetupDialog &d) { return d.findChild<QLabel *>("commErrorLabel"); }
+    static QComboBox *combo(CommSetupDialog &d) { return d.findChild<QComboBox *>("commPortCombo"); }
+    static QPushButton *ok(CommSetupDialog &d) { return d.findChild<QPushButton *>("okButton"); }
 
     FakeSerialPorts ports;
     QStringList shown;
     QList<std::uint32_t> styles;
+    common::SeamGuard presenterGuard;
 };
 
 TEST_F(CommWindows, WithoutAPortNothingIsSelectedAndOkIsDisabled)
@@ -123,7 +124,7 @@ TEST_F(CommWindows, OkStoresTheChosenPortCancelAndTheCloseBoxKeepTheStoredOne)
         if (how == "ok")
             ok(dialog)->click();
         else if (how == "cancel")
-            dialog.findChild<QPushButton *>("cmdCancel")->click();
+            dialog.findChild<QPushButton *>("cancelButton")->click();
         else if (how == "close box")
             dialog.close();
         else
@@ -166,16 +167,16 @@ TEST_F(CommWindows, ReCheckTellsWhetherTheUnitAnswersNowAndStaysOpen)
     int setupShown = 0;
     unitlink::ui::CommTestDialog dialog(nullptr, {[&] { return version; }, [&](QWidget *) { ++setupShown; }});
     dialog.show();
-    dialog.findChild<QPushButton *>("cmdTryAgain")->click();
+    dialog.findChild<QPushButton *>("tryAgainButton")->click();
     version = "6.53";
-    dialog.findChild<QPushButton *>("cmdTryAgain")->click();
+    dialog.findChild<QPushButton *>("tryAgainButton")->click();
     EXPECT_EQ(shown,
               QStringList({common::messages::getMessageText(93), common::messages::getMessageText(92)}));
     EXPECT_EQ(styles, (QList<std::uint32_t>{common::messages::Exclamation, common::messages::Information}));
     EXPECT_TRUE(dialog.isVisible());
-    dialog.findChild<QPushButton *>("cmdCommSetup")->click();
+    dialog.findChild<QPushButton *>("commSetupButton")->click();
     EXPECT_EQ(setupShown, 1);
-    dialog.findChild<QPushButton *>("cmdClose")->click();
+    dialog.findChild<QPushButton *>("closeButton")->click();
     EXPECT_FALSE(dialog.isVisible());
 }
 

@@ -14,7 +14,7 @@ TEST(LinkCommands, TheLinkRegistersItsCommandsAndNoPage)
 {
     // Binding installs the window side of the link routines; put the
     // former back afterwards.
-    const unitlink::ScopedLinkRoutineHooks restore{unitlink::LinkRoutineHooks{}};
+    const common::SeamGuard restore = unitlink::linkRoutineHooksSeam().install({});
     const pagekit::Subsystem link = unitlink::ui::subsystem();
     EXPECT_TRUE(link.pages.isEmpty());
     RecordingRegistry registry;
@@ -39,7 +39,7 @@ using LinkCommandsWithAUnit = SimulatedUnitTest;
 
 TEST_F(LinkCommandsWithAUnit, TheCommunicationTestCommandFindsTheUnit)
 {
-    const unitlink::ScopedLinkRoutineHooks restore{unitlink::LinkRoutineHooks{}};
+    const common::SeamGuard restore = unitlink::linkRoutineHooksSeam().install({});
     RecordedMessageBoxes boxes;
     RecordingRegistry registry;
     FakeCommandHost host;

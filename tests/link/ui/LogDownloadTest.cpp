@@ -333,9 +333,8 @@ public:
 // the shell's save dialog, which the test answers.
 class LogWindowShell {
 public:
-    LogWindowShell() { common::ui::setDesktopShell(&shell); }
-    ~LogWindowShell() { common::ui::setDesktopShell(nullptr); }
     RecordingShell shell;
+    common::SeamGuard installed = common::ui::desktopShellSeam().install(&shell);
 };
 
 QStringList unitLogsIn(const QString &folder)
@@ -399,7 +398,7 @@ TEST_F(LogDownloads, SaveAsWritesTheTextWholeBesideTheProjectAndRefusesAFolder)
     hooks.hasPrinter = [] { return false; };
     unitlink::ui::UnitLogWindow window(text, nullptr, hooks);
     window.show();
-    EXPECT_EQ(window.findChild<QPushButton *>("cmdPrint"), nullptr) << "no printer, no Print";
+    EXPECT_EQ(window.findChild<QPushButton *>("printButton"), nullptr) << "no printer, no Print";
 
     const QString target = projectFolder + "/kept.txt";
     shell.shell.saveAnswer = target;

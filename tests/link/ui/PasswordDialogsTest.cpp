@@ -28,10 +28,9 @@ using unitlink::ui::PasswordSetDialog;
 class PasswordWindows : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(loadMessageTexts()); }
-    void TearDown() override { common::setKeyStateOverride({}); }
     static QLineEdit *box(QWidget &d, int i)
     {
-        return d.findChild<QLineEdit *>(QStringLiteral("txtPassword%1").arg(i));
+        return d.findChild<QLineEdit *>(QStringLiteral("passwordBox%1").arg(i));
     }
     RecordedMessageBoxes recorded_;
     QStringList &shown = recorded_.texts;
@@ -41,7 +40,7 @@ TEST_F(PasswordWindows, APromptHandsOverItsTextUpperCasedOrNothingOnCancel)
 {
     PasswordPromptDialog dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Type Password");
-    auto *message = dialog.findChild<QLabel *>("lblMessage");
+    auto *message = dialog.findChild<QLabel *>("messageLabel");
     dialog.setMessage("   ");
     EXPECT_TRUE(message->isHidden()) << "a blank prompt hides its label";
     dialog.setMessage("Type password stored in the Control Unit");
@@ -122,9 +121,12 @@ TEST_F(PasswordWindows, TheCapsLockNoticeFollowsTheKey)
         QWidget *notice = dialog->findChild<QWidget *>("picActionText");
         ASSERT_TRUE(notice);
         EXPECT_TRUE(notice->isHidden());
-        common::setKeyStateOverride([](int key) { return key == common::vk::CapsLock; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, testenv::kHangMs));
-        common::setKeyStateOverride([](int) { return false; });
+        {
+            const common::SeamGuard capsLock =
+                common::keyStateOverrideSeam().install([](int key) { return key == common::vk::CapsLock; });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, testenv::kHangMs));
+        }
+        const common::SeamGuard noKey = common::keyStateOverrideSeam().install([](int) { return false; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, testenv::kHangMs));
     }
 }

@@ -36,18 +36,15 @@ protected:
     {
         SimulatedUnitTest::SetUp();
         ASSERT_TRUE(loadMessageTexts());
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t) {
-            fixedTexts << text;
-            return fixedAnswer;
-        });
+        presenterGuard =
+            common::messages::messageBoxPresenterSeam().install([this](const QString &text, std::uint32_t) {
+                fixedTexts << text;
+                return fixedAnswer;
+            });
         unit().setLogTexts({"info", "counters", "some events"});
         unit().setWord(1536, 77); // a counter word the reset clears
     }
-    void TearDown() override
-    {
-        common::messages::setMessageBoxPresenter(nullptr);
-        SimulatedUnitTest::TearDown();
-    }
+    void TearDown() override { SimulatedUnitTest::TearDown(); }
     ServiceCommandHooks hooks()
     {
         ServiceCommandHooks h;
@@ -98,6 +95,7 @@ protected:
     bool passwordGiven = true;
     int countersShown = 0;
     int logWindowShown = 0;
+    common::SeamGuard presenterGuard;
 };
 
 TEST_F(ServiceCommands, DeleteAndResetAskThePasswordAndReportSuccess)
@@ -163,7 +161,7 @@ TEST_F(ServiceCommands, AChangeIsASuccessOnlyOnceTheUnitIsLockedAgain)
              unitlink::ui::CountersDialog dialog;
              dialog.show();
              dialog.hoursBox()->setValue(4321);
-             QTest::mouseClick(dialog.findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+             QTest::mouseClick(dialog.findChild<QPushButton *>("okButton"), Qt::LeftButton);
          },
          [&] { return unit().word(1547) == 4321; }, common::messages::getMessageText(477),
          "The Engine Hours were set"},
@@ -350,7 +348,7 @@ TEST_F(CountersWindow, OpensWithTheUnitsHoursAndTheFirmwaresNote)
     EXPECT_EQ(dialog.windowTitle(), "Counters");
     EXPECT_EQ(dialog.hoursBox()->value(), 4321.0);
     EXPECT_EQ(dialog.firmware(), "6.20");
-    EXPECT_EQ(dialog.findChild<QLabel *>("lblMessage")->text(), common::messages::getMessageText(401));
+    EXPECT_EQ(dialog.findChild<QLabel *>("messageLabel")->text(), common::messages::getMessageText(401));
     EXPECT_TRUE(dialog.storeEngineHours());
     EXPECT_EQ(fixedTexts, QStringList({common::messages::getMessageText(177)}));
     saveScreenshot(dialog, "counters");

@@ -414,7 +414,7 @@ protected:
     void SetUp() override
     {
         TransferCommands::SetUp();
-        unitlink::ui::setImageFileDialogs(&dialogs);
+        installedDialogs = unitlink::ui::imageFileDialogsSeam().install(&dialogs);
         host.state().setDebug(true, false);
         auto catalogue = std::make_unique<common::Catalogue>();
         ASSERT_TRUE(catalogue->initFromData("<parvel><settings><fw>6.53</fw></settings></parvel>"));
@@ -422,12 +422,13 @@ protected:
     }
     void TearDown() override
     {
-        unitlink::ui::setImageFileDialogs(nullptr);
+        installedDialogs = {};
         TransferCommands::TearDown();
     }
     QString pathIn(const char *name) const { return QDir(folder).absoluteFilePath(QLatin1String(name)); }
 
     Dialogs dialogs;
+    common::SeamGuard installedDialogs;
     const QString folder = testenv::makeTempDir();
     const QString readFromFile = QStringLiteral("Read Log file, not Control Unit?");
     const QString continueTransmit = QStringLiteral("Continue transmit to Control Unit?");

@@ -39,7 +39,7 @@ protected:
         dialog.show();
         return QTest::qWaitFor([&] { return dialog.hasEnded(); }, testenv::kHangMs);
     }
-    static QPushButton *button(TransferDialog &d) { return d.findChild<QPushButton *>("cmdOK"); }
+    static QPushButton *button(TransferDialog &d) { return d.findChild<QPushButton *>("okButton"); }
 
     RecordedMessageBoxes recorded_;
     QStringList &shown = recorded_.texts;

@@ -6,6 +6,7 @@
 // save dialogs, and a print that sends
 // each job to a PDF printer the way a real one is sent, paper included.
 
+#include "common/Seam.h"
 #include "report/ui/PrintPlatform.h"
 #include "report/ui/ReportRenderer.h"
 
@@ -17,8 +18,7 @@
 
 class FakePrintPlatform : public report::ui::PrintPlatform {
 public:
-    FakePrintPlatform() { report::ui::setPrintPlatform(this); }
-    ~FakePrintPlatform() override { report::ui::setPrintPlatform(nullptr); }
+    FakePrintPlatform() : m_installed(report::ui::printPlatformSeam().install(this)) {}
 
     QStringList printerNames() const override { return printers; }
     QString defaultPrinterName() const override { return defaultPrinter; }
@@ -62,4 +62,7 @@ public:
     QStringList pdfSuggestions;
     QStringList jobs; // "printer xcopies"
     QString lastPdf;
+
+private:
+    common::SeamGuard m_installed;
 };

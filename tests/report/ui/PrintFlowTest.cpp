@@ -40,18 +40,16 @@ protected:
     {
         ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
         QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
-        common::messages::setMessageBoxPresenter([this](const QString &text, std::uint32_t style) {
-            boxes << text;
-            styles << style;
-            return int(common::messages::Ok);
-        });
-        common::messages::setStatusTextSink([this](const QString &text) { statusTexts << text; });
+        presenterGuard = common::messages::messageBoxPresenterSeam().install(
+            [this](const QString &text, std::uint32_t style) {
+                boxes << text;
+                styles << style;
+                return int(common::messages::Ok);
+            });
+        statusSinkGuard = common::messages::statusTextSinkSeam().install(
+            [this](const QString &text) { statusTexts << text; });
     }
-    void TearDown() override
-    {
-        common::messages::setMessageBoxPresenter({});
-        common::messages::setStatusTextSink({});
-    }
+    void TearDown() override {}
 
     ReportSources sources()
     {
@@ -79,6 +77,8 @@ protected:
     QStringList boxes;
     QList<std::uint32_t> styles;
     QStringList statusTexts;
+    common::SeamGuard presenterGuard;
+    common::SeamGuard statusSinkGuard;
 };
 
 } // namespace

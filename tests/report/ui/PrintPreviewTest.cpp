@@ -35,12 +35,12 @@ protected:
     {
         ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
         QSettings(common::program::kSettingsOrganisation, common::program::kSettingsApplication).clear();
-        common::messages::setStatusTextSink([this](const QString &text) { statusTexts << text; });
+        statusSinkGuard = common::messages::statusTextSinkSeam().install(
+            [this](const QString &text) { statusTexts << text; });
         setup.mainSettings().SetProjectName("Preview");
         sources.setup = &setup;
         sources.ownerName = "Ann Example";
     }
-    void TearDown() override { common::messages::setStatusTextSink({}); }
 
     // The preview as the print dialog's "Print Preview" opens it, shown
     // without blocking.
@@ -72,6 +72,7 @@ protected:
     setup::Setup setup;
     ReportSources sources;
     QStringList statusTexts;
+    common::SeamGuard statusSinkGuard;
 };
 
 } // namespace

@@ -16,18 +16,14 @@ protected:
     void SetUp() override
     {
         EnginePagesFixture::SetUp();
-        settings::ui::setBackupDialogRunner([this](settings::ui::BackupSystemDialog &dialog) {
-            shown << QStringList{dialog.windowTitle(), dialog.switchDigit(0), dialog.switchDigit(1),
-                                 dialog.switchDigit(2)};
-        });
+        runner =
+            settings::ui::backupDialogRunnerSeam().install([this](settings::ui::BackupSystemDialog &dialog) {
+                shown << QStringList{dialog.windowTitle(), dialog.switchDigit(0), dialog.switchDigit(1),
+                                     dialog.switchDigit(2)};
+            });
     }
-    void TearDown() override
-    {
-        settings::ui::setBackupDialogRunner({});
-        EnginePagesFixture::TearDown();
-    }
-
     QList<QStringList> shown;
+    common::SeamGuard runner;
 };
 
 // Records the handlers a subsystem binds.

@@ -11,7 +11,7 @@ void EnginePagesFixture::SetUp()
     ASSERT_TRUE(loadMessageTexts());
     // Numbers read as the test expects them, whatever the machine's locale.
     QLocale::setDefault(QLocale::c());
-    settings::setUnitVersionReader([this](bool) {
+    versionReader = settings::unitVersionReaderSeam().install([this](bool) {
         ++versionReads;
         return unitAnswer;
     });
@@ -31,8 +31,6 @@ void EnginePagesFixture::SetUp()
 
 void EnginePagesFixture::TearDown()
 {
-    settings::setUnitVersionReader({});
-    settings::setRunSignalFill({});
     QLocale::setDefault(savedLocale);
 }
 

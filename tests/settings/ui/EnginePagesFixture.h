@@ -5,6 +5,7 @@
 
 #include "FakePageHost.h"
 #include "SettingsPageTesting.h"
+#include "common/Seam.h"
 #include "settings/ui/BatteryPage.h"
 #include "settings/ui/FuelConsumptionPage.h"
 #include "settings/ui/PrelubePage.h"
@@ -52,4 +53,5 @@ protected:
     int versionReads = 0;
     QString unitAnswer = QStringLiteral("N/A");
     QLocale savedLocale;
+    common::SeamGuard versionReader;
 };

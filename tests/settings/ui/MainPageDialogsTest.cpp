@@ -31,12 +31,10 @@
 
 namespace {
 
-using settings::ui::testing::ScopedDialogRunner;
-
 // Answers every dialog with `fill`, then the button it names.
-ScopedDialogRunner answerWith(std::function<void(QDialog &)> fill, QDialogButtonBox::StandardButton button)
+common::SeamGuard answerWith(std::function<void(QDialog &)> fill, QDialogButtonBox::StandardButton button)
 {
-    return ScopedDialogRunner([fill, button](QDialog &dialog) {
+    return settings::ui::testing::dialogRunnerSeam().install([fill, button](QDialog &dialog) {
         fill(dialog);
         dialog.findChild<QDialogButtonBox *>()->button(button)->click();
         return dialog.result();
@@ -50,13 +48,11 @@ protected:
         MainPageFixture::SetUp();
         page->setDialogs(settings::ui::mainPageDialogs(host));
         // The program joins the link's password dialogs to the page.
-        settings::ui::setPasswordDialogs({&unitlink::ui::typedPassword, &unitlink::ui::newPassword});
+        passwords = settings::ui::passwordDialogsSeam().install(
+            {&unitlink::ui::typedPassword, &unitlink::ui::newPassword});
     }
-    void TearDown() override
-    {
-        settings::ui::setPasswordDialogs({});
-        MainPageFixture::TearDown();
-    }
+
+    common::SeamGuard passwords;
 };
 
 TEST_F(MainPageDialogs, ANewSetupShowsId1Mid171AndDm1Interval2)
@@ -201,9 +197,9 @@ TEST_F(MainPageDialogs, TheHiddenStatusBarFunctionOpensTheSecretSettings)
 class PasswordAnswers {
 public:
     explicit PasswordAnswers(QStringList typed) : m_typed(std::move(typed)) {}
-    ScopedDialogRunner runner()
+    common::SeamGuard runner()
     {
-        return ScopedDialogRunner([this](QDialog &dialog) {
+        return settings::ui::testing::dialogRunnerSeam().install([this](QDialog &dialog) {
             shown << dialog.windowTitle();
             if (m_typed.isEmpty()) {
                 dialog.reject();
@@ -211,11 +207,11 @@ public:
             }
             const QString typed = m_typed.takeFirst();
             if (dynamic_cast<unitlink::ui::PasswordPromptDialog *>(&dialog)) {
-                prompts << dialog.findChild<QLabel *>("lblMessage")->text();
-                dialog.findChild<QLineEdit *>("txtPassword0")->setText(typed);
+                prompts << dialog.findChild<QLabel *>("messageLabel")->text();
+                dialog.findChild<QLineEdit *>("passwordBox0")->setText(typed);
             } else if (dynamic_cast<unitlink::ui::PasswordSetDialog *>(&dialog)) {
-                dialog.findChild<QLineEdit *>("txtPassword0")->setText(typed);
-                dialog.findChild<QLineEdit *>("txtPassword1")->setText(typed.toLower());
+                dialog.findChild<QLineEdit *>("passwordBox0")->setText(typed);
+                dialog.findChild<QLineEdit *>("passwordBox1")->setText(typed.toLower());
             }
             dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             return dialog.result();

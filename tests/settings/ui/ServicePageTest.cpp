@@ -181,10 +181,11 @@ TEST_F(ServicePageTest, AdjustServiceHoursOpensTheUnitsDialogOnTheSetup)
 TEST_F(ServicePageTest, APageStartsWithTheInstalledUnitLink)
 {
     int shown = 0;
-    settings::ui::setServiceHoursLink(
-        {[] { return true; }, [&shown](QWidget *, setup::Setup &) { ++shown; }});
-    const auto later = settingstest::newPageWithSetup<ServicePage>(host);
-    settings::ui::setServiceHoursLink({});
+    const auto later = [&] {
+        const common::SeamGuard link = settings::ui::serviceHoursLinkSeam().install(
+            {[] { return true; }, [&shown](QWidget *, setup::Setup &) { ++shown; }});
+        return settingstest::newPageWithSetup<ServicePage>(host);
+    }();
     later->adjustServiceHours();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(host.messages.isEmpty());

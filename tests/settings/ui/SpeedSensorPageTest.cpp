@@ -209,12 +209,13 @@ TEST_F(SpeedSensorPageTest, StoredValuesTheListsCannotShowStayUntilTheUserPicks)
 TEST_F(SpeedSensorPageTest, RunSignalListIsRefilledByTheInputEditorsFill)
 {
     int fills = 0;
-    settings::setRunSignalFill([&fills](QTreeWidget &list, QLabel &caption, pagekit::PageHost &) {
-        ++fills;
-        list.clear();
-        list.addTopLevelItem(new QTreeWidgetItem(QStringList{"SW 3", "Oil pressure"}));
-        caption.setText("None Selected");
-    });
+    const common::SeamGuard fill = settings::runSignalFillSeam().install(
+        [&fills](QTreeWidget &list, QLabel &caption, pagekit::PageHost &) {
+            ++fills;
+            list.clear();
+            list.addTopLevelItem(new QTreeWidgetItem(QStringList{"SW 3", "Oil pressure"}));
+            caption.setText("None Selected");
+        });
     emit host.notes.runSignalsChanged();
     EXPECT_EQ(fills, 1);
     ASSERT_TRUE(speed->refresh(project()));

@@ -222,9 +222,11 @@ TEST_F(SpnAlarmTable, AnInterruptedExportLeavesThePreviousFileByteForByte)
     const QByteArray previous = "previous file\r\nkept\r\n";
     const QString path = settingstest::writeFile("alarms.xml", previous);
     put(1, 190, 0);
-    common::testing::setWriteInterruption([](qint64 total) { return total / 2; });
-    const common::Status written = spnfile::exportFile(path, project);
-    common::testing::setWriteInterruption({});
+    const common::Status written = [&] {
+        const common::SeamGuard halfWritten =
+            common::testing::writeInterruptionSeam().install([](qint64 total) { return total / 2; });
+        return spnfile::exportFile(path, project);
+    }();
     EXPECT_FALSE(written);
     EXPECT_EQ(settingstest::readFile(path), previous);
     ASSERT_TRUE(spnfile::exportFile(path, project));

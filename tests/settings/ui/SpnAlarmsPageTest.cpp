@@ -47,9 +47,9 @@ protected:
         return out;
     }
     // The user fills in the editor and presses OK (or Cancel).
-    settings::ui::testing::ScopedDialogRunner answer(const Typed &typed, bool ok = true)
+    common::SeamGuard answer(const Typed &typed, bool ok = true)
     {
-        return settings::ui::testing::ScopedDialogRunner([this, typed, ok](QDialog &dialog) {
+        return settings::ui::testing::dialogRunnerSeam().install([this, typed, ok](QDialog &dialog) {
             ++editorRuns;
             auto &editor = dynamic_cast<SpnEditDialog &>(dialog);
             const SpnEditDialog::Form &f = editor.form();
