@@ -395,6 +395,20 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+void MainWindow::setVisible(bool visible)
+{
+    // The controls take their style now and the layouts what that changes,
+    // while none is on view yet. The status bar rebuilds its layout when its
+    // panels' height changes, and when it does so on view it shows its size
+    // grip a second time, which draws it again after the window's first
+    // frame.
+    if (visible && !isVisible()) {
+        ensurePolished();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     // The window's controls have just been shown, which makes some of them
