@@ -1,6 +1,7 @@
 // Heap that file dialogs and log downloads keep after they have closed:
 // the heap in use (malloc's own count) after a warm-up and again after
-// 200 file dialogs of each kind (Open, Save As, the desktop shell's Save),
+// 200 file dialogs of each kind (Open, Save As, the desktop shell's Save
+// and folder choice),
 // and after log downloads against the simulated unit through the program's
 // own windows (the download window, the delivery and the log window), also
 // along the user's whole way from the main window's menu. With the heap,
@@ -146,6 +147,20 @@ void BM_ShellSaveDialogs(benchmark::State &state)
     });
 }
 BENCHMARK(BM_ShellSaveDialogs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The desktop shell's folder choice (the options' folders).
+void BM_ShellFolderDialogs(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    QWidget owner;
+    common::ui::SystemShell shell;
+    measureKept(state, kDialogs, [&] {
+        closeNextModal<QFileDialog>();
+        (void)shell.chooseFolder(&owner, QStringLiteral("Choose a folder"), folder.path());
+        return true;
+    });
+}
+BENCHMARK(BM_ShellFolderDialogs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_NewFileDialogs(benchmark::State &state)
 {

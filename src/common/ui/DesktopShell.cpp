@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace common::ui {
@@ -29,7 +28,12 @@ void SystemShell::openUrl(const QUrl &url, std::function<void(bool opened)> ende
 
 QString SystemShell::chooseFolder(QWidget *owner, const QString &title, const QString &initialFolder)
 {
-    return QFileDialog::getExistingDirectory(owner, title, initialFolder, QFileDialog::ShowDirsOnly);
+    // One dialog for every use, as the file dialogs are (see ReusedFileDialog.h).
+    FileDialogSetup setup;
+    setup.title = title;
+    setup.folder = initialFolder;
+    setup.folderOnly = true;
+    return runReusedFileDialog(owner, QStringLiteral("Folder"), setup).value_or(QString());
 }
 
 QString SystemShell::chooseFileToSave(QWidget *owner, const QString &title, const QString &filter,

@@ -29,7 +29,10 @@ void setUpFileDialog(QFileDialog &dialog, const FileDialogSetup &setup)
     dialog.setWindowTitle(setup.title);
     dialog.setNameFilters(setup.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
     dialog.setAcceptMode(setup.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(setup.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(setup.folderOnly ? QFileDialog::Directory
+                       : setup.save     ? QFileDialog::AnyFile
+                                        : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ShowDirsOnly, setup.folderOnly);
     dialog.setDefaultSuffix(setup.defaultSuffix);
     dialog.setDirectory(setup.folder);
     // The last use's choice must not be offered again.

@@ -21,10 +21,12 @@ struct FileDialogSetup {
     QString fileName; // the name offered; none when empty
     QString filter;   // "PDF files (*.pdf)"; ";;" between several
     bool save = false;
-    QString defaultSuffix; // added to a name typed without one
+    bool folderOnly = false; // a folder is chosen, not a file
+    QString defaultSuffix;   // added to a name typed without one
 };
 
-// Runs the dialog of the kind ("Open", "Save As", "Save as PDF", "Save")
+// Runs the dialog of the kind ("Open", "Save As", "Save as PDF", "Save",
+// "Folder")
 // modally, set up as asked: the file chosen, nothing on Cancel. The dialog
 // is made on first use as a child of the owner's outermost window and kept
 // while that window lives; without an owner it is made for the one use.

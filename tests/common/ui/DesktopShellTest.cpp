@@ -331,3 +331,33 @@ TEST(DesktopShell, TheSaveDialogIsMadeOnceAndReused)
     EXPECT_EQ(again, shown.data());
     EXPECT_FALSE(offered.contains(first + "/log.txt"));
 }
+
+TEST(DesktopShell, TheFolderDialogIsMadeOnceAndReused)
+{
+    const QString first = testenv::makeTempDir();
+    const QString second = testenv::makeTempDir();
+    QWidget window;
+    common::ui::SystemShell shell;
+    QList<QPointer<QFileDialog>> shown;
+    const auto answer = [&](bool accept) {
+        QTimer::singleShot(0, [&shown, accept] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown.append(dialog);
+            EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+            EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
+            if (accept)
+                QMetaObject::invokeMethod(dialog, "accept");
+            else
+                dialog->reject();
+        });
+    };
+    answer(true);
+    EXPECT_EQ(shell.chooseFolder(&window, "Choose a folder", first), first);
+    answer(false);
+    EXPECT_EQ(shell.chooseFolder(&window, "Choose a folder", second), "");
+    ASSERT_EQ(shown.size(), 2);
+    ASSERT_FALSE(shown[0].isNull()) << "the dialog is kept for the next use";
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(shown[1]->directory().absolutePath(), second);
+}
