@@ -34,15 +34,18 @@ bool hexAsWritten(const char *text, QString &out)
         return false;
     QVarLengthArray<char, 256> bytes(qsizetype(digits.size() / 2));
     const auto *in = reinterpret_cast<const unsigned char *>(digits.data());
+    bool nul = false;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const int high = kDigit[in[2 * i]];
         const int low = kDigit[in[2 * i + 1]];
         if ((high | low) < 0)
             return false;
         bytes[i] = char(high << 4 | low);
+        nul |= bytes[i] == 0;
     }
-    // Decoded text that is not valid UTF-8 is refused the slower way too.
-    if (!checkBytes(bytes.constData(), bytes.size()).utf8)
+    // Decoded text that holds a NUL or is not valid UTF-8 is refused the
+    // slower way too.
+    if (nul || !checkBytes(bytes.constData(), bytes.size()).utf8)
         return false;
     out = QString::fromUtf8(bytes.constData(), bytes.size());
     return true;

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -21,9 +22,11 @@ namespace setup::projectfile {
 bool decodeStrictly(const char *utf8, qsizetype size, QString &out);
 
 // A text written in hexadecimal as this program writes it, decoded: plain
-// ASCII, hexadecimal digits in pairs, ASCII blanks around them. Any other
-// form (a letter beyond ASCII, a stray character, an odd digit) goes the
-// slower way through QString, which decides and names the fault.
+// ASCII, hexadecimal digits in pairs, ASCII blanks around them, standing
+// for UTF-8 without a NUL, so that the text needs no further check of its
+// characters. Any other form (a letter beyond ASCII, a stray character, an
+// odd digit, a NUL or broken UTF-8 in the bytes) goes the slower way
+// through QString, which decides and names the fault.
 bool hexAsWritten(const char *text, QString &out);
 
 inline bool isAsciiBlank(char c)
@@ -31,16 +34,16 @@ inline bool isAsciiBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The text without the ASCII blanks around it, in one pass.
+// The text without the ASCII blanks around it. Its end is found by the C
+// library, many bytes at a time (a text in hexadecimal runs to hundreds of
+// digits), and the blanks are looked for at both ends only.
 inline std::string_view trimmedAscii(const char *text)
 {
     while (isAsciiBlank(*text))
         ++text;
-    const char *end = text;
-    for (const char *p = text; *p; ++p) {
-        if (!isAsciiBlank(*p))
-            end = p + 1;
-    }
+    const char *end = text + std::strlen(text);
+    while (end > text && isAsciiBlank(end[-1]))
+        --end;
     return std::string_view(text, std::size_t(end - text));
 }
 
