@@ -1,6 +1,6 @@
 #include "AnalogInputRules.h"
 
-#include "AnalogPanels.h"
+#include "ActionLimits.h"
 #include "ChannelLayout.h"
 #include "InputCodes.h"
 #include "OperationModeActions.h"
@@ -86,7 +86,13 @@ common::Status setDefaultAnalogInputs(setup::Setup &project)
 
 bool isRpmDependent(int action)
 {
-    return action == RpmDependentAlarm || action == RpmDependentWarning || action == RpmDependentShutdown;
+    const std::optional<ActionLimits> limits = actionLimits(action);
+    return limits && limits->rpmDependent;
+}
+
+bool readsEngineBus(int inputType)
+{
+    return inputType >= J1587;
 }
 
 int analogIconIndex(int action, bool below, bool runDetection, bool active)

@@ -36,6 +36,8 @@ inline constexpr int kBelowLimit = 1;
 
 // 6, 7 and 8: the limit depends on the engine speed.
 bool isRpmDependent(int action);
+// A terminal input (0 to 2) or one read from the engine bus (3, 4).
+bool readsEngineBus(int inputType);
 
 // 1-based position of the row's icon in the analog icon list: the
 // action's base (an action outside 0..8 counts as none), + 1 below the

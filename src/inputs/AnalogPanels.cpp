@@ -2,7 +2,6 @@
 
 #include "ActionLimits.h"
 #include "AnalogInputRules.h"
-#include "InputCodes.h"
 
 namespace inputs {
 
@@ -179,11 +178,6 @@ std::optional<AnalogPanel> AnalogPanels::shownInRow(int row) const
             return panel;
     }
     return std::nullopt;
-}
-
-bool readsEngineBus(int inputType)
-{
-    return inputType >= J1587;
 }
 
 AnalogArrangement arrangeAnalogDetailPanels(AnalogPanels &panels, const AnalogArrangeFacts &facts)

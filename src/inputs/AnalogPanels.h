@@ -102,7 +102,4 @@ struct AnalogArrangement {
 // rules leave alone keep the state the previous input left them in.
 AnalogArrangement arrangeAnalogDetailPanels(AnalogPanels &panels, const AnalogArrangeFacts &facts);
 
-// A terminal input (0 to 2) or one read from the engine bus (3, 4).
-bool readsEngineBus(int inputType);
-
 } // namespace inputs

@@ -10,11 +10,7 @@ namespace unitlink {
 
 namespace {
 
-constexpr int kTextByte = 1;
-constexpr int kTextBytes = 38;
-constexpr int kNextHighByte = 39;
-constexpr int kNextLowByte = 40;
-constexpr int kIntervalByte = 42;
+namespace image = setup::image;
 
 QByteArray blockBytes(const SerialLink::Words &block)
 {
@@ -55,13 +51,11 @@ QList<ServiceRecordView> serviceRecords(const SerialLink::Words &block, int coun
         return records;
     const QByteArray bytes = blockBytes(block);
     for (int i = 0; i < qBound(0, count, kServiceRecords); ++i) {
-        const qsizetype base = qsizetype(i) * kServiceRecordBytes;
         ServiceRecordView record;
-        record.next =
-            std::int64_t(byteAt(bytes, base + kNextHighByte)) * 10000 + wordAt(bytes, base + kNextLowByte);
-        record.interval = wordAt(bytes, base + kIntervalByte);
-        QString text =
-            common::unitTextToWindows(common::bytesToString(bytes.mid(base + kTextByte, kTextBytes)));
+        record.next = image::nextServiceHours(bytes, image::serviceBlockOffset(i, image::kServiceNextByte));
+        record.interval = wordAt(bytes, image::serviceBlockOffset(i, image::kServiceIntervalByte));
+        QString text = common::unitTextToWindows(common::bytesToString(
+            bytes.mid(image::serviceBlockOffset(i, image::kServiceTextByte), image::kServiceTextBytes)));
         if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
             text.truncate(nul);
         record.text = text.trimmed();
@@ -99,11 +93,7 @@ common::Result<SerialLink::Words> withNextService(const SerialLink::Words &block
     if (next < 0 || next > most)
         return R::fail(QStringLiteral("A next service at %1 hours lies outside 0..%2.").arg(next).arg(most));
     QByteArray bytes = blockBytes(block);
-    const qsizetype base = qsizetype(record) * kServiceRecordBytes;
-    const int remainder = int(next % 10000);
-    bytes[base + kNextHighByte] = char(next / 10000);
-    bytes[base + kNextLowByte] = char(remainder >> 8);
-    bytes[base + kNextLowByte + 1] = char(remainder & 0xFF);
+    image::putNextServiceHours(bytes, image::serviceBlockOffset(record, image::kServiceNextByte), next);
     return R::ok(blockWords(bytes));
 }
 
@@ -120,10 +110,7 @@ UnitChange writeServiceBlock(const SerialLink::Words &block)
     if (block.size() != size_t(kServiceBlockWords))
         return UnitChange::refused(common::Status::fail(
             QStringLiteral("A service block of %1 words is not written.").arg(block.size())));
-    SerialLink link;
-    if (const common::Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
-        return UnitChange::refused(opened);
-    return changeUnlocked(link, [&block](SerialLink &l) { return l.writeBlock(kServiceBlockWord, block); });
+    return unlockedExchange([&block](SerialLink &link) { return link.writeBlock(kServiceBlockWord, block); });
 }
 
 } // namespace unitlink

@@ -1,19 +1,13 @@
 #pragma once
 
-// The unit's service block: four records of 44 bytes at word 1792, one per
-// service interval of the setup. The unit counts each record's next-service
-// hour down to the next service; the service hours dialog reads the block,
-// shows it and writes chosen next-service values back.
-//
-// Bytes of a record: 0 unused here, 1-38 the message text (unit character
-// set, NUL padded), 39 the next service's ten-thousands of hours, 40-41 its
-// remainder below 10000, 42-43 the repeat interval in hours (16-bit values
-// high byte first). A next service of 0 means the unit has the interval
-// switched off.
+// The unit's service block as the service hours dialog reads it, shows it
+// and writes chosen next-service values back; the records' layout is the
+// setup image's (setup/ServiceRecord.h).
 
 #include "SerialLink.h"
 #include "UnitAccess.h"
 #include "common/Result.h"
+#include "setup/ServiceRecord.h"
 
 #include <QList>
 #include <QString>
@@ -22,8 +16,8 @@
 
 namespace unitlink {
 
-inline constexpr int kServiceRecordBytes = 44;
-inline constexpr int kServiceRecords = 4;
+using setup::image::kServiceRecordBytes;
+using setup::image::kServiceRecords;
 
 struct ServiceRecordView {
     QString text;
@@ -43,8 +37,8 @@ QString serviceRecordCaption(const ServiceRecordView &record);
 // "Current Control Unit setting: 123456 hours" or "Disabled in Control Unit!".
 QString serviceRecordToolTip(const ServiceRecordView &record);
 
-// The block with the next-service value of one record replaced (bytes 39
-// and 40-41); every other byte as it was. Fails for a block of another
+// The block with the next-service value of one record replaced; every other
+// byte as it was. Fails for a block of another
 // size, a record outside 0..3, and a value below 0 (0: disabled) or above
 // the upper limit of the setup's next-service member.
 common::Result<SerialLink::Words> withNextService(const SerialLink::Words &block, int record,

@@ -6,17 +6,16 @@
 #include "UnitRoutines.h"
 #include "common/Messages.h"
 #include "setup/FirmwareTable.h"
+#include "setup/ServiceRecord.h"
 
 namespace unitlink {
 
 namespace {
 
+namespace image = setup::image;
+
 // The transfer reads the service records up to the last next-service value.
-constexpr int kServiceWordsRead = 87;
-// Bytes 39-41 of a service record: the next service, ten-thousands of hours
-// and the remainder.
-constexpr int kNextServiceByte = 39;
-constexpr int kNextServiceBytes = 3;
+constexpr int kServiceWordsRead = image::kServiceBytesThroughLastNext / 2;
 
 // Hides the touch prompt again on every way out.
 class TouchPrompt {
@@ -129,14 +128,15 @@ common::Status keepUnitValues(TransferSession &session, const TransmitInput &inp
     for (int i = 0; i < int(input.keepNextService.size()); ++i) {
         if (!input.keepNextService[std::size_t(i)])
             continue;
-        const int next = setup::image::kServiceRecordBytes * i + kNextServiceByte;
-        if (allZero(service.value(), next, kNextServiceBytes)) {
-            if (!allZero(block1.words, setup::image::kServiceBlockByte + next, kNextServiceBytes))
+        const int next = image::serviceBlockOffset(i, image::kServiceNextByte);
+        if (allZero(service.value(), next, image::kServiceNextBytes)) {
+            if (!allZero(block1.words, image::serviceImageByte(i, image::kServiceNextByte),
+                         image::kServiceNextBytes))
                 enabledInUnit.push_back(i);
             continue;
         }
-        for (int b = 0; b < kNextServiceBytes; ++b)
-            setByteAt(block1.words, setup::image::kServiceBlockByte + next + b,
+        for (int b = 0; b < image::kServiceNextBytes; ++b)
+            setByteAt(block1.words, image::serviceImageByte(i, image::kServiceNextByte) + b,
                       byteAt(service.value(), next + b));
     }
     return common::Status::ok();

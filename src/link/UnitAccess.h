@@ -5,6 +5,8 @@
 
 #include "SerialLink.h"
 
+#include <utility>
+
 namespace unitlink {
 
 // The unit's line settings.
@@ -94,6 +96,17 @@ template <typename Exchange> UnitChange changeUnlocked(SerialLink &link, Exchang
     outcome.change = unlocked ? exchange(link) : unlocked.status();
     outcome.mayBeUnlocked = unlocked.release();
     return outcome;
+}
+
+// Opens a one-operation link on the configured port and runs the exchange
+// with the unit unlocked (changeUnlocked); the link closes last. A link
+// that does not open refuses the change.
+template <typename Exchange> UnitChange unlockedExchange(Exchange &&exchange)
+{
+    SerialLink link;
+    if (const common::Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
+        return UnitChange::refused(opened);
+    return changeUnlocked(link, std::forward<Exchange>(exchange));
 }
 
 } // namespace unitlink

@@ -4,6 +4,7 @@
 // word (byte offset / 2), each word high byte first, and the numbered
 // parameters it reads. docs/link-protocol.md tells how they travel.
 
+#include "setup/ServiceRecord.h"
 #include "setup/SetupImage.h"
 
 #include <QString>
@@ -36,10 +37,9 @@ inline constexpr int kUnitPasswordWords = 4;
 inline constexpr int kEngineHoursHighIndex = 10; // within the counter block
 inline constexpr int kEngineHoursLowIndex = 11;
 
-// Words 1792..1879: four service records of 22 words.
+// Words 1792..1879: the service block, laid out as setup/ServiceRecord.h tells.
 inline constexpr int kServiceBlockWord = setup::image::kServiceBlockByte / 2;
-inline constexpr int kServiceBlockWords =
-    setup::image::kServiceRecords * setup::image::kServiceRecordBytes / 2;
+inline constexpr int kServiceBlockWords = setup::image::kServiceBlockBytes / 2;
 
 // The unit's parameters (read with SerialLink::readParameter).
 enum UnitParameter : int {

@@ -113,17 +113,14 @@ QString orNoVersion(const QString &version)
     return version.isEmpty() ? QString::fromLatin1(kNoVersion) : version;
 }
 
-// Unlocks the unit, runs the exchange and locks the unit again; the link
-// closes last.
-template <typename Exchange> UnitChange unlockedExchange(Exchange &&exchange)
+// unlockedExchange once a port is configured, if need be after the port
+// dialog.
+template <typename Exchange> UnitChange unlockedExchangeOnPort(Exchange &&exchange)
 {
     StatusText none(0);
     if (!portConfigured(none))
         return UnitChange::refused(common::Status::fail(kCancelled));
-    SerialLink link;
-    if (const common::Status opened = openUnitLink(link, LinkUse::OneOperation); !opened)
-        return UnitChange::refused(opened);
-    return changeUnlocked(link, std::forward<Exchange>(exchange));
+    return unlockedExchange(std::forward<Exchange>(exchange));
 }
 
 } // namespace
@@ -235,7 +232,7 @@ QString unitPasswordText(const SerialLink::Words &words)
 
 UnitChange setUnitRegisterByte(std::uint8_t command)
 {
-    return unlockedExchange([command](SerialLink &link) {
+    return unlockedExchangeOnPort([command](SerialLink &link) {
         auto block = link.readWords(kControlBlockWord, kControlBlockWords);
         if (!block)
             return common::Status::fail(block.error());
@@ -263,7 +260,7 @@ UnitChange writeEngineHours(const std::array<std::int64_t, 2> &hours, const QStr
                 QStringLiteral("An engine-hours word must lie in 0..65535, not %1.").arg(part)));
     const std::uint16_t high = static_cast<std::uint16_t>(hours[0]);
     const std::uint16_t low = static_cast<std::uint16_t>(hours[1]);
-    return unlockedExchange([high, low](SerialLink &link) {
+    return unlockedExchangeOnPort([high, low](SerialLink &link) {
         auto block = link.readWords(kCounterBlockWord, kCounterBlockWords);
         if (!block)
             return common::Status::fail(block.error());

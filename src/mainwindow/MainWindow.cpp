@@ -344,10 +344,13 @@ bool MainWindow::querySave()
 
 void MainWindow::openProjectFile(const QString &path)
 {
-    if (m_hooks.openProjectFile)
-        m_hooks.openProjectFile(path);
-    else
-        m_projectFiles->commands().openProjectFile(path);
+    (void)openProjectByPath(path);
+}
+
+bool MainWindow::openProjectByPath(const QString &path)
+{
+    return m_hooks.openProjectFile ? m_hooks.openProjectFile(path)
+                                   : m_projectFiles->commands().openProjectFile(path);
 }
 
 void MainWindow::showMainPage()

@@ -171,6 +171,9 @@ private:
     void buildToolbar();
     void bindCommands();
     void openRecentFile(const QString &key);
+    // Opens a project file by its path (a recent file, the command line's
+    // "-f") through the hook, else the project-file commands.
+    bool openProjectByPath(const QString &path);
     void onMenuHighlighted(QAction *action);
     void onSettingsMenuOpening();
     void buildTabBar();

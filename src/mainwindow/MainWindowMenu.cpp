@@ -227,9 +227,7 @@ void MainWindow::openRecentFile(const QString &key)
     const QString path = item ? item->data().toString() : QString();
     if (path.isEmpty())
         return;
-    const bool opened = m_hooks.openProjectFile ? m_hooks.openProjectFile(path)
-                                                : m_projectFiles->commands().openProjectFile(path);
-    if (opened)
+    if (openProjectByPath(path))
         return;
     if (m_hooks.removeRecentFile)
         m_hooks.removeRecentFile(key);

@@ -122,6 +122,21 @@ void ProjectFileCommands::fileOpen()
         lowerFilling();
         return;
     }
+    loadProjectFile(path, OpenRoad::Dialog);
+}
+
+bool ProjectFileCommands::openProjectFile(const QString &path)
+{
+    if (!querySave())
+        return true;
+    raiseFilling();
+    return loadProjectFile(path, OpenRoad::Path);
+}
+
+bool ProjectFileCommands::loadProjectFile(const QString &path, OpenRoad road)
+{
+    const bool byDialog = road == OpenRoad::Dialog;
+    bool opened = false;
     setBusy(true);
     m_s.messages.status(230, {fileNameOf(path)});
 
@@ -129,16 +144,21 @@ void ProjectFileCommands::fileOpen()
     const bool newer =
         mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
     if (attempt.loaded && !newer) {
-        adoptLoadedProject(path, [&] {
-            const QString shownName =
-                m_s.document.filePath().isEmpty() ? QStringLiteral("?") : fileNameOf(path);
-            m_s.messages.status(229, {shownName, m_s.document.savedByVersion()});
+        opened = adoptLoadedProject(path, [&] {
+            if (byDialog) {
+                const QString shownName =
+                    m_s.document.filePath().isEmpty() ? QStringLiteral("?") : fileNameOf(path);
+                m_s.messages.status(229, {shownName, m_s.document.savedByVersion()});
+            } else if (mainwindow::filerules::predatesClassifiable(m_s.document.savedByVersion())) {
+                m_s.pages.markClassifiableIneligible();
+                m_s.pages.updateClassifiableCheckbox(false);
+            }
         });
     } else {
         // The load went into a setup of its own: the project being edited is
         // still whole, and a refused file never becomes the current project.
         m_s.document.discardCandidate();
-        if (!attempt.loaded && attempt.formatTag != QLatin1String(kProjectFormatTag)) {
+        if (byDialog && !attempt.loaded && attempt.formatTag != QLatin1String(kProjectFormatTag)) {
             m_s.messages.showWithDetail(94, common::messages::OkOnly | common::messages::Exclamation, {path},
                                         attempt.reason);
         } else if (newer) {
@@ -155,48 +175,16 @@ void ProjectFileCommands::fileOpen()
         m_s.messages.status(233, {});
     }
 
+    // The Classifiable check runs while the pages still fill after the
+    // dialog, so it writes nothing into the setup; after an open by path
+    // it runs once they are done and stores the check box's state.
+    if (!byDialog)
+        lowerFilling();
     setBusy(false);
     m_s.pages.updateClassifiableEligibility();
     m_s.pages.updateClassifiableCheckbox(false);
-    lowerFilling();
-}
-
-bool ProjectFileCommands::openProjectFile(const QString &path)
-{
-    if (!querySave())
-        return true;
-    bool opened = false;
-    raiseFilling();
-    setBusy(true);
-    m_s.messages.status(230, {fileNameOf(path)});
-
-    const LoadAttempt attempt = m_s.document.loadCandidate(path);
-    const bool newer =
-        mainwindow::filerules::isNewerFile(attempt.savedByVersion, m_s.document.libraryVersion());
-    if (attempt.loaded && !newer) {
-        opened = adoptLoadedProject(path, [&] {
-            if (mainwindow::filerules::predatesClassifiable(m_s.document.savedByVersion())) {
-                m_s.pages.markClassifiableIneligible();
-                m_s.pages.updateClassifiableCheckbox(false);
-            }
-        });
-    } else {
-        m_s.document.discardCandidate();
-        if (newer) {
-            showNewerFileNotice(attempt.savedByVersion);
-            m_s.messages.status(233, {});
-        } else {
-            startNewSetup();
-            m_s.messages.showWithDetail(104, common::messages::OkOnly | common::messages::Exclamation, {path},
-                                        attempt.reason);
-            m_s.messages.status(233, {});
-        }
-    }
-
-    lowerFilling();
-    setBusy(false);
-    m_s.pages.updateClassifiableEligibility();
-    m_s.pages.updateClassifiableCheckbox(false);
+    if (byDialog)
+        lowerFilling();
     return opened;
 }
 

@@ -65,6 +65,12 @@ public:
 
 private:
     void startNewSetup();
+    // The one load sequence of both roads that open a project file: the
+    // open dialog, and a path (a recent file, the command line's "-f").
+    // Runs with the pages filling (raised by the caller, lowered here).
+    // True when the file became the current project.
+    enum class OpenRoad { Dialog, Path };
+    bool loadProjectFile(const QString &path, OpenRoad road);
     // Makes the loaded candidate the current project: caption, then
     // beforeRefresh, then the pages; when they show it, the recent files,
     // the "opened" status and the user panel. False when the pages failed.

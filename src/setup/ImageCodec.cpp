@@ -2,6 +2,7 @@
 
 #include "FirmwareTable.h"
 #include "ImageLayout.h"
+#include "ServiceRecord.h"
 #include "UnitText.h"
 #include "common/Windows1252.h"
 
@@ -238,10 +239,8 @@ SetupImage encode(const SetupData &data, const QString &target)
     // The unit's working next-service value: 0 switches an interval off.
     const ServiceSettingsData &service = data.service;
     for (int i = 0; i < kServiceRecords; ++i) {
-        const int at = kServiceBlockByte + i * kServiceRecordBytes + kServiceNextByte;
         const qint64 next = service.Enabled[std::size_t(i)] ? service.NextServiceAt[std::size_t(i)] : 0;
-        putUnsigned(b, at, quint64(next / 10000), 1);
-        putUnsigned(b, at + 1, quint64(next % 10000), 2);
+        putNextServiceHours(b, serviceImageByte(i, kServiceNextByte), next);
     }
     SetupImage words(kWholeImageWords);
     for (int w = 0; w < kWholeImageWords; ++w)
@@ -327,8 +326,8 @@ common::Status decode(const SetupImage &words, const QString &firmware, SetupDat
     for (int i = 0; i < kServiceRecords; ++i) {
         if (!service.Enabled[std::size_t(i)])
             continue;
-        const int at = kServiceBlockByte + i * kServiceRecordBytes + kServiceNextByte;
-        const qint64 hours = qint64(getUnsigned(b, at, 1)) * 10000 + qint64(getUnsigned(b, at + 1, 2));
+        const int at = serviceImageByte(i, kServiceNextByte);
+        const qint64 hours = nextServiceHours(b, at);
         const QString why = checkValue(*next, Value(hours));
         if (!why.isEmpty())
             return common::Status::fail(

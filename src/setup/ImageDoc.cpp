@@ -2,6 +2,7 @@
 
 #include "FirmwareTable.h"
 #include "ImageLayout.h"
+#include "ServiceRecord.h"
 
 namespace setup::image {
 
@@ -102,8 +103,8 @@ QString layoutTable()
                         QStringLiteral(" ") + place(p.offset).section(QStringLiteral(" | "), 2) +
                             QStringLiteral(" "));
     }
-    for (int i = 0; i < 4; ++i) {
-        const int byte = 3584 + 44 * i + kServiceNextByte;
+    for (int i = 0; i < kServiceRecords; ++i) {
+        const int byte = serviceImageByte(i, kServiceNextByte);
         out += QStringLiteral("| ServiceSettings.NextServiceAt(%1), unit's working value | Long | byte "
                               "ten-thousands + word "
                               "remainder; 0 while the interval is disabled | all (service record) | %2 |\n")

@@ -1,6 +1,7 @@
 #include "ImageLayout.h"
 
 #include "FirmwareTable.h"
+#include "ServiceRecord.h"
 #include "SetupImage.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ struct Span {
 const Span kFixedBlocks[] = {
     {0, 6},                                                      // handshake and control words
     {kCounterBlockByte, kCounterBlockByte + kCounterBlockBytes}, // counter block
-    {kServiceBlockByte, kServiceBlockByte + kServiceRecords *kServiceRecordBytes}, // service records
+    {kServiceBlockByte, kServiceBlockByte + kServiceBlockBytes}, // service records
 };
 
 // Regions are placed in this order, the largest first, so that they fit
@@ -113,9 +114,8 @@ Layout build()
             if (isRegionArea(m.area) || !m.inImage())
                 continue;
             for (int i = 0; i < m.count; ++i) {
-                const int byte = m.area == Area::CounterBlock
-                                     ? kCounterBlockByte + m.fixedOffset
-                                     : kServiceBlockByte + i * kServiceRecordBytes + m.fixedOffset;
+                const int byte = m.area == Area::CounterBlock ? kCounterBlockByte + m.fixedOffset
+                                                              : serviceImageByte(i, m.fixedOffset);
                 out.placements.push_back(Placement{&g, &m, i, byte, 0, 1, m.area});
             }
         }
@@ -140,7 +140,7 @@ std::pair<int, int> areaBounds(Area a)
     case Area::CounterBlock:
         return {kCounterBlockByte, kCounterBlockByte + kCounterBlockBytes};
     case Area::ServiceBlock:
-        return {kServiceBlockByte, kServiceBlockByte + kServiceRecords * kServiceRecordBytes};
+        return {kServiceBlockByte, kServiceBlockByte + kServiceBlockBytes};
     case Area::File:
         break;
     }

@@ -48,8 +48,4 @@ std::pair<int, int> areaBounds(Area a);
 // written-only area is not read back).
 int wordsNeeded(const QString &firmware);
 
-// The unit's service record bytes holding the next-service value (a byte of
-// ten-thousands of hours, then the remainder as a word).
-inline constexpr int kServiceNextByte = 39;
-
 } // namespace setup::image

@@ -52,7 +52,7 @@ enum class Area {
     Fw652,        // firmware 6.52 and later, written only (bytes 10944-11075)
     Fw653,        // firmware 6.53 and later (bytes 11668-14483)
     CounterBlock, // the unit's counter block (bytes 3072-3095), fixed place
-    ServiceBlock, // the unit's service records (bytes 3584-3759), fixed place
+    ServiceBlock, // the unit's service records (ServiceRecord.h), fixed place
 };
 
 enum class Access { ReadWrite, ReadOnly };

@@ -29,6 +29,8 @@
 //            list(first, last) "code-name" texts, byCode(first, last) the
 //            text of code c is message first + c; NoTexts
 
+#include "ServiceRecord.h"
+
 // clang-format off
 
 // Members of the setup object itself.
@@ -130,18 +132,18 @@
     X(Text, String, 1, Lines, 38, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)
 
 // Indexed by the service interval (0..3). Text and Interval live in the
-// unit's service records (44 bytes per interval); NextServiceAt is kept in
-// the base area and also written, as the unit's working value, into bytes
-// 39-41 of the interval's service record (0 for a disabled interval); its
-// limits are those of a new reading the service hours dialog gives the unit.
-#define PARVEL_SERVICE_SETTINGS_FIELDS(X)                                                                                       \
-    X(Enabled, Bool, 4, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (0), NoTexts)                                      \
-    X(Interval, Long, 4, U16, 0, ServiceBlock, 42, ReadWrite, "Hours", 1, 1, 1, 65500, 854, (250, 1000, 10000, 20000), NoTexts) \
-    X(Text, String, 4, Text, 38, ServiceBlock, 1, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)                                \
-    X(NextServiceAt, Long, 4, Hours, 0, Base, 0, ReadWrite, "Hours", 1, 1, 1, 1000000, 0, (250, 1000, 10000, 20000), NoTexts)  \
-    X(PreWarning, Bool, 4, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (0), NoTexts)                                   \
-    X(UneditedFlag, Bool, 4, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (0), NoTexts)                                 \
-    X(ResetCounter, Bool, 4, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)                                  \
+// unit's service records (ServiceRecord.h); NextServiceAt is kept in the
+// base area and also written, as the unit's working value, into the
+// interval's service record (0 for a disabled interval); its limits are
+// those of a new reading the service hours dialog gives the unit.
+#define PARVEL_SERVICE_SETTINGS_FIELDS(X)                                                                                                                \
+    X(Enabled, Bool, 4, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (0), NoTexts)                                                               \
+    X(Interval, Long, 4, U16, 0, ServiceBlock, image::kServiceIntervalByte, ReadWrite, "Hours", 1, 1, 1, 65500, 854, (250, 1000, 10000, 20000), NoTexts) \
+    X(Text, String, 4, Text, image::kServiceTextBytes, ServiceBlock, image::kServiceTextByte, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)             \
+    X(NextServiceAt, Long, 4, Hours, 0, Base, 0, ReadWrite, "Hours", 1, 1, 1, 1000000, 0, (250, 1000, 10000, 20000), NoTexts)                            \
+    X(PreWarning, Bool, 4, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (0), NoTexts)                                                            \
+    X(UneditedFlag, Bool, 4, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (0), NoTexts)                                                          \
+    X(ResetCounter, Bool, 4, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)                                                           \
     X(OverwriteCounters, Bool, 1, Bool8, 0, Base, 0, ReadWrite, "", 1, 0, Own, Own, 0, (), NoTexts)
 
 // The estimation values need firmware 6.48, so they live in the 6.40 area.

@@ -18,9 +18,7 @@ inline constexpr int kWholeImageWords = 7242;
 
 inline constexpr int kCounterBlockByte = 3072; // 12 words
 inline constexpr int kCounterBlockBytes = 24;
-inline constexpr int kServiceBlockByte = 3584; // 4 records of 44 bytes
-inline constexpr int kServiceRecordBytes = 44;
-inline constexpr int kServiceRecords = 4;
+// The service block and its records: ServiceRecord.h.
 
 // The image holds 0 in the counter block's words other than the password
 // (1536-1539 and 1544-1547, the engine-hours setting among them). Before a

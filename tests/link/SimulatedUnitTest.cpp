@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <fcntl.h>
+#include <functional>
+#include <optional>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -189,6 +191,92 @@ TEST_F(SimulatedUnitLine, APacedLineTakesItsCharacterTime)
     EXPECT_GE(ms, 295);
     EXPECT_EQ(sim->bytesReceived(), 8u);
     EXPECT_EQ(sim->bytesSent(), 255u);
+}
+
+// What the unit says of the next request before it is sent is what becomes
+// of it: the test links give a reply that will come all the time a busy
+// machine may need, and only a missing one the short time.
+TEST_F(SimulatedUnitLine, ItKnowsBeforehandWhichRequestsGetNoSoundReply)
+{
+    const QByteArray request = unitsim::withCrc(QByteArray::fromHex("010300000001"));
+    const struct {
+        const char *name;
+        std::function<void(unitsim::Faults &)> faults;
+        int requests;
+        // The requests that get no reply or a damaged one; none: some by
+        // chance, which the unit must have foretold.
+        std::optional<QList<int>> unanswered;
+        // Those answered late, which only the unit can tell.
+        QList<int> late;
+    } cases[] = {
+        {"no faults", [](unitsim::Faults &) {}, 3, QList<int>{}, {}},
+        {"silent", [](unitsim::Faults &f) { f.silent = true; }, 2, QList<int>{0, 1}, {}},
+        {"unheard",
+         [](unitsim::Faults &f) {
+             f.unheardFrom = 1;
+             f.unheard = 2;
+         },
+         4,
+         QList<int>{1, 2},
+         {}},
+        {"a reply lost", [](unitsim::Faults &f) { f.loseRepliesFrom = 2; }, 4, QList<int>{2}, {}},
+        {"a reply late",
+         [](unitsim::Faults &f) {
+             f.slowMs = 20;
+             f.slowFrom = 1;
+         },
+         3,
+         QList<int>{},
+         {1}},
+        {"the port vanishes", [](unitsim::Faults &f) { f.vanishAfterRequests = 2; }, 3, QList<int>{2}, {}},
+        {"dropped, damaged or busy by chance",
+         [](unitsim::Faults &f) {
+             f.dropRate = 0.3;
+             f.corruptRate = 0.3;
+             f.busyRate = 0.2;
+             f.seed = 11;
+         },
+         40,
+         std::nullopt,
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        restart({});
+        setFaults(c.faults);
+        sim->stop(); // the chance choices start with the unit
+        ASSERT_TRUE(sim->start());
+        RawLine line(sim->devicePath());
+        ASSERT_TRUE(line.isOpen());
+        QList<int> foretold;
+        QList<int> unanswered;
+        for (int i = 0; i < c.requests; ++i) {
+            ASSERT_TRUE(sim->waitUntilIdle(std::chrono::milliseconds(testenv::kHangMs)));
+            if (sim->nextReplyMissing())
+                foretold << i;
+            const std::uint64_t received = sim->bytesReceived();
+            const std::uint64_t sent = sim->bytesSent();
+            line.send(request);
+            // Idle again once the unit has read the request and is through
+            // with it.
+            QElapsedTimer hang;
+            hang.start();
+            while (sim->running() && sim->bytesReceived() < received + std::uint64_t(request.size()) &&
+                   !hang.hasExpired(testenv::kHangMs))
+                QThread::msleep(1);
+            ASSERT_TRUE(sim->waitUntilIdle(std::chrono::milliseconds(testenv::kHangMs)));
+            const QByteArray reply = line.receive(qsizetype(sim->bytesSent() - sent));
+            if (reply.isEmpty() || !unitsim::crcMatches(reply))
+                unanswered << i;
+        }
+        QList<int> missing = unanswered + c.late;
+        std::sort(missing.begin(), missing.end());
+        EXPECT_EQ(foretold, missing);
+        if (c.unanswered)
+            EXPECT_EQ(unanswered, *c.unanswered);
+        else
+            EXPECT_TRUE(!unanswered.isEmpty() && unanswered.size() < c.requests) << "some of each";
+    }
 }
 
 // The simulated unit keeps the unit's memory sizes of its own, so that a

@@ -187,32 +187,32 @@ void SimulatedUnit::handle(QByteArray &buffer, Clock::time_point firstByte, bool
             vanish();
             return;
         }
-        if (const int arrived = m_arrived++; faults.unheardFrom >= 0 && arrived >= faults.unheardFrom &&
-                                             arrived < faults.unheardFrom + faults.unheard)
+        Intake intake;
+        {
+            const std::lock_guard lock(m_randomMutex);
+            intake = intakeOf(faults, m_arrived++, m_random);
+        }
+        if (intake == Intake::Unheard || intake == Intake::Dropped)
             continue;
-        std::uniform_real_distribution<double> chance(0.0, 1.0);
-        if (faults.dropRate > 0 && chance(m_random) < faults.dropRate)
-            continue;
-        if (faults.busyRate > 0 && chance(m_random) < faults.busyRate) {
+        if (intake == Intake::Busy) {
             answer(m_unit.busyReply(frame), requestEnd);
             continue;
         }
         QByteArray reply = m_unit.reply(frame);
         const int served = m_served++;
-        const auto among = [served](int from, int count) {
-            return from >= 0 && served >= from && served < from + count;
-        };
-        if (reply.isEmpty() || among(faults.loseRepliesFrom, faults.loseReplies))
+        if (reply.isEmpty())
             continue;
-        if (faults.corruptRate > 0 && chance(m_random) < faults.corruptRate) {
-            std::uniform_int_distribution<qsizetype> position(0, reply.size() - 1);
-            reply[position(m_random)] ^= 0x5A;
+        Delivery delivery;
+        {
+            const std::lock_guard lock(m_randomMutex);
+            delivery = deliveryOf(faults, served, reply.size(), m_random);
         }
-        const bool late =
-            faults.slowMs > 0 && (faults.slowFrom >= 0 ? among(faults.slowFrom, faults.slowCount)
-                                                       : chance(m_random) < faults.slowRate);
+        if (delivery.lost)
+            continue;
+        if (delivery.damagedAt >= 0)
+            reply[delivery.damagedAt] ^= 0x5A;
         // A slow unit keeps the line (and what arrives meanwhile) waiting.
-        if (late)
+        if (delivery.late)
             waitUntil(requestEnd + std::chrono::milliseconds(faults.slowMs));
         answer(reply, requestEnd);
     }
@@ -287,12 +287,60 @@ bool SimulatedUnit::waitUntilIdle(std::chrono::milliseconds limit) const
     }
 }
 
-bool SimulatedUnit::nextReplyLost() const
+SimulatedUnit::Intake SimulatedUnit::intakeOf(const Faults &faults, int arrived, std::mt19937 &random)
+{
+    if (faults.unheardFrom >= 0 && arrived >= faults.unheardFrom &&
+        arrived < faults.unheardFrom + faults.unheard)
+        return Intake::Unheard;
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    if (faults.dropRate > 0 && chance(random) < faults.dropRate)
+        return Intake::Dropped;
+    if (faults.busyRate > 0 && chance(random) < faults.busyRate)
+        return Intake::Busy;
+    return Intake::Served;
+}
+
+SimulatedUnit::Delivery SimulatedUnit::deliveryOf(const Faults &faults, int served, qsizetype replySize,
+                                                  std::mt19937 &random)
+{
+    const auto among = [served](int from, int count) {
+        return from >= 0 && served >= from && served < from + count;
+    };
+    Delivery d;
+    if (among(faults.loseRepliesFrom, faults.loseReplies)) {
+        d.lost = true;
+        return d;
+    }
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    if (faults.corruptRate > 0 && chance(random) < faults.corruptRate) {
+        std::uniform_int_distribution<qsizetype> position(0, replySize - 1);
+        d.damagedAt = position(random);
+    }
+    d.late = faults.slowMs > 0 && (faults.slowFrom >= 0 ? among(faults.slowFrom, faults.slowCount)
+                                                        : chance(random) < faults.slowRate);
+    return d;
+}
+
+bool SimulatedUnit::nextReplyMissing() const
 {
     const Faults faults = m_unit.faults();
-    const int next = m_served;
-    return faults.loseRepliesFrom >= 0 && next >= faults.loseRepliesFrom &&
-           next < faults.loseRepliesFrom + faults.loseReplies;
+    if (!m_running || faults.silent)
+        return true;
+    if (faults.vanishAfterRequests >= 0 && m_served + m_logRequests >= faults.vanishAfterRequests)
+        return true;
+    // The same choices handle() will make, from a copy of its chances.
+    std::mt19937 random;
+    {
+        const std::lock_guard lock(m_randomMutex);
+        random = m_random;
+    }
+    const Intake intake = intakeOf(faults, m_arrived, random);
+    if (intake != Intake::Served)
+        return intake != Intake::Busy;
+    // Where a damaged byte would fall does not change that the reply is
+    // missing, so any size will do.
+    const Delivery delivery = deliveryOf(faults, m_served, 8, random);
+    return delivery.lost || delivery.damagedAt >= 0 || delivery.late;
 }
 
 void SimulatedUnit::vanish()

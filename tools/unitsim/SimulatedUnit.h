@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -56,15 +57,32 @@ public:
     // Log requests the unit is through with: answered in full, or left
     // unanswered by a fault.
     std::uint64_t logRequestsDone() const { return m_logDone; }
-    // True when the faults lose the reply to the next request the unit
-    // carries out (Faults::loseRepliesFrom).
-    bool nextReplyLost() const;
+    // True when the next Modbus request that reaches the unit gets no
+    // sound reply in time: the unit is silent or gone, its port vanishes
+    // at that request, or the faults leave it unheard, drop it, lose,
+    // damage or delay its reply, the chance choices drawn ahead exactly
+    // as the unit will draw them. A busy reply counts as a reply. Asked
+    // while the unit is idle (waitUntilIdle) and before the request is
+    // sent, it speaks for that request.
+    bool nextReplyMissing() const;
     // Waits until the unit is through with every request that has reached
     // its line: none waits unread, none is being handled. False when that
     // takes longer than the limit.
     bool waitUntilIdle(std::chrono::milliseconds limit) const;
 
 private:
+    // What the faults make of a Modbus request the unit hears, in the
+    // order the unit acts on it; the chances are drawn from the random
+    // source given, so that nextReplyMissing draws them as handle does.
+    enum class Intake { Unheard, Dropped, Busy, Served };
+    struct Delivery {
+        bool lost = false;
+        qsizetype damagedAt = -1; // the byte of the reply that is damaged
+        bool late = false;
+    };
+    static Intake intakeOf(const Faults &faults, int arrived, std::mt19937 &random);
+    static Delivery deliveryOf(const Faults &faults, int served, qsizetype replySize, std::mt19937 &random);
+
     void serve();
     void handle(QByteArray &buffer, Clock::time_point firstByte, bool silenceEnded);
     void answer(const QByteArray &reply, Clock::time_point requestEnd);
@@ -85,9 +103,10 @@ private:
     std::atomic<std::uint64_t> m_sent{0};
     std::atomic<std::uint64_t> m_logDone{0};
     std::atomic<int> m_served{0};
-    int m_arrived = 0;
-    int m_logRequests = 0;
+    std::atomic<int> m_arrived{0};
+    std::atomic<int> m_logRequests{0};
     int m_logAnswered = 0;
+    mutable std::mutex m_randomMutex;
     std::mt19937 m_random;
 };
 

@@ -76,13 +76,10 @@ void SimulatedUnitTest::setFaults(const std::function<void(unitsim::Faults &)> &
 
 int SimulatedUnitTest::replyMs(int shortMs) const
 {
-    // A lost reply is known once the unit is through with what came before.
+    // What becomes of the next request is known once the unit is through
+    // with what came before.
     (void)sim->waitUntilIdle(std::chrono::milliseconds(testenv::kHangMs));
-    const unitsim::Faults f = sim->unit().faults();
-    // A late reply must come past the time-out it is made to outlast.
-    const bool leavesUnanswered = f.silent || f.dropRate > 0 || f.corruptRate > 0 || f.slowMs > 0 ||
-                                  f.vanishAfterRequests >= 0 || sim->nextReplyLost();
-    return leavesUnanswered || !sim->running() ? shortMs : testenv::kHangMs;
+    return sim->nextReplyMissing() ? shortMs : testenv::kHangMs;
 }
 
 QList<unitsim::Request> SimulatedUnitTest::requestsOf(int function) const

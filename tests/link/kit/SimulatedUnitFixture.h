@@ -27,11 +27,12 @@ protected:
     unitsim::UnitModel &unit() { return sim->unit(); }
     void setFaults(const std::function<void(unitsim::Faults &)> &change);
     // The reply time the test's links give the unit for their next try
-    // (SerialLink::setReplyTimeSource): short (the given time) when the unit
-    // is set to leave that request unanswered, so that a test of the fault
-    // costs little; as long as a hang takes when it will answer, so that a
-    // busy machine that runs the unit's thread late never turns an answer
-    // into a silence.
+    // (SerialLink::setReplyTimeSource): short (the given time) when the
+    // faults leave that very request without a sound reply (unheard,
+    // dropped, lost, damaged, late, the unit silent or gone), so that a
+    // test of the fault costs little; as long as a hang takes when the
+    // reply will come, so that a busy machine that runs the unit's thread
+    // late never turns an answer into a silence.
     int replyMs(int shortMs) const;
     // Addresses and counts of the Modbus requests of one function.
     QList<unitsim::Request> requestsOf(int function) const;
