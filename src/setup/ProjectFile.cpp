@@ -50,6 +50,46 @@ const char *attributeValue(pugi::xml_node node, const char *name)
     return nullptr;
 }
 
+// Finds the member an element names. The file lists the members in the
+// order of the table, an indexed one once per index, so the member read
+// last and the one after it are tried first; an older or newer file may
+// leave members out, and then the whole list is searched.
+class MemberCursor {
+public:
+    explicit MemberCursor(const GroupDesc &g) : m_members(g.members) {}
+
+    const MemberDesc *find(const char *name)
+    {
+        // An indexed member stays until its last index; else the next one follows.
+        const std::size_t count = m_members.size();
+        std::size_t expected = m_next;
+        if (m_next > 0 && m_seen < m_members[m_next - 1].count)
+            expected = m_next - 1;
+        if (expected < count && sameName(m_members[expected].name, name))
+            return take(expected);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i != expected && sameName(m_members[i].name, name))
+                return take(i);
+        }
+        return nullptr;
+    }
+
+    // The place in the member list of the member found last.
+    std::size_t current() const { return m_next - 1; }
+
+private:
+    const MemberDesc *take(std::size_t i)
+    {
+        m_seen = i + 1 == m_next ? m_seen + 1 : 1;
+        m_next = i + 1;
+        return &m_members[i];
+    }
+
+    std::span<const MemberDesc> m_members;
+    std::size_t m_next = 0; // the member after the one read last
+    int m_seen = 0;         // elements of the member read last, in a row
+};
+
 // Where a member's field lies in its record, where its indexes start in
 // the list of those an item has had, and the range of a whole number. Found
 // once for each member (its field through its accessor), so that reading a
@@ -60,7 +100,6 @@ struct MemberPlace {
     std::size_t firstSlot = 0;
     qint64 lowest = 0; // the range of a whole number
     qint64 highest = 0;
-    std::size_t nameLength = 0;
 };
 
 struct GroupPlaces {
@@ -83,7 +122,6 @@ const GroupPlaces &groupPlaces(std::size_t group)
                 const std::ptrdiff_t stride =
                     m.count > 1 ? static_cast<char *>(m.field(record, 1)) - first : 0;
                 MemberPlace place{first - record, stride, all[gi].slotCount};
-                place.nameLength = std::strlen(m.name);
                 if (m.kind == Kind::Byte || m.kind == Kind::Integer || m.kind == Kind::Long) {
                     place.lowest = minimumOf(m);
                     place.highest = maximumOf(m);
@@ -96,53 +134,6 @@ const GroupPlaces &groupPlaces(std::size_t group)
     }();
     return places[group];
 }
-
-// Finds the member an element names. The file lists the members in the
-// order of the table, an indexed one once per index, so the member read
-// last and the one after it are tried first; an older or newer file may
-// leave members out, and then the whole list is searched. Names are told
-// apart by their lengths first, and compared whole by the C library.
-class MemberCursor {
-public:
-    MemberCursor(const GroupDesc &g, const GroupPlaces &places) : m_members(g.members), m_places(places) {}
-
-    const MemberDesc *find(const char *name)
-    {
-        const std::size_t length = std::strlen(name);
-        const auto named = [&](std::size_t i) {
-            return m_places.members[i].nameLength == length &&
-                   std::memcmp(m_members[i].name, name, length) == 0;
-        };
-        // An indexed member stays until its last index; else the next one follows.
-        const std::size_t count = m_members.size();
-        std::size_t expected = m_next;
-        if (m_next > 0 && m_seen < m_members[m_next - 1].count)
-            expected = m_next - 1;
-        if (expected < count && named(expected))
-            return take(expected);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i != expected && named(i))
-                return take(i);
-        }
-        return nullptr;
-    }
-
-    // The place in the member list of the member found last.
-    std::size_t current() const { return m_next - 1; }
-
-private:
-    const MemberDesc *take(std::size_t i)
-    {
-        m_seen = i + 1 == m_next ? m_seen + 1 : 1;
-        m_next = i + 1;
-        return &m_members[i];
-    }
-
-    std::span<const MemberDesc> m_members;
-    const GroupPlaces &m_places;
-    std::size_t m_next = 0; // the member after the one read last
-    int m_seen = 0;         // elements of the member read last, in a row
-};
 
 // What reading a member needs of its element, taken in one look at its
 // attributes and children instead of a search for each.
@@ -463,11 +454,11 @@ struct Reader {
 
     bool readMembers(pugi::xml_node parent, const GroupDesc &g, int number, void *record)
     {
+        MemberCursor members(g);
         // A member given twice would have its first value overwritten
         // unnoticed: it is refused as a repeated item is. Each member's
         // indexes have their places in one list.
         const GroupPlaces &places = groupPlaces(std::size_t(&g - allGroups().data()));
-        MemberCursor members(g, places);
         slotSeen.assign(places.slotCount, 0);
         for (pugi::xml_node node = parent.first_child();; node = node.next_sibling()) {
             // Only an element has a name here (the file is read without

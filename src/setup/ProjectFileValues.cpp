@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <cstring>
 
 namespace setup::projectfile {
 
@@ -29,7 +30,15 @@ bool hexAsWritten(const char *text, QString &out)
         }
         return digit;
     }();
-    const std::string_view digits = trimmedAscii(text);
+    // A text in hexadecimal runs to hundreds of digits: its end is found by
+    // the C library, many bytes at a time, and the blanks are looked for at
+    // both ends only.
+    while (isAsciiBlank(*text))
+        ++text;
+    const char *end = text + std::strlen(text);
+    while (end > text && isAsciiBlank(end[-1]))
+        --end;
+    const std::string_view digits(text, std::size_t(end - text));
     if (digits.size() % 2 != 0)
         return false;
     QVarLengthArray<char, 256> bytes(qsizetype(digits.size() / 2));

@@ -10,7 +10,6 @@
 #include <QStringView>
 
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -34,16 +33,16 @@ inline bool isAsciiBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The text without the ASCII blanks around it. Its end is found by the C
-// library, many bytes at a time (a text in hexadecimal runs to hundreds of
-// digits), and the blanks are looked for at both ends only.
+// The text without the ASCII blanks around it, in one pass.
 inline std::string_view trimmedAscii(const char *text)
 {
     while (isAsciiBlank(*text))
         ++text;
-    const char *end = text + std::strlen(text);
-    while (end > text && isAsciiBlank(end[-1]))
-        --end;
+    const char *end = text;
+    for (const char *p = text; *p; ++p) {
+        if (!isAsciiBlank(*p))
+            end = p + 1;
+    }
     return std::string_view(text, std::size_t(end - text));
 }
 
