@@ -89,11 +89,14 @@ MainWindow::~MainWindow()
 
 StartupOutcome MainWindow::start(const QStringList &arguments)
 {
-    // The window starts once; a second call changes nothing.
+    // The window starts once; a second call changes nothing, and a start
+    // that ended the program (a "-t" or "-p" run) stays ended even when its
+    // shut-down was cancelled.
     if (m_started)
-        return {!m_unloaded, 0};
+        return {m_startOutcome.showWindow && !m_unloaded, m_startOutcome.exitCode};
     m_started = true;
-    return runStartup(*this, arguments);
+    m_startOutcome = runStartup(*this, arguments);
+    return m_startOutcome;
 }
 
 void MainWindow::newFileListEntry(const QString &path)
@@ -278,11 +281,6 @@ bool MainWindow::printLoadedFile()
     return m_commandDone;
 }
 
-void MainWindow::skipSaveQuestionOnUnload()
-{
-    m_askToSaveOnUnload = false;
-}
-
 void MainWindow::commandDone()
 {
     m_commandDone = true;
@@ -398,6 +396,20 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+void MainWindow::setVisible(bool visible)
+{
+    // The controls take their style now and the layouts what that changes,
+    // while none is on view yet. The status bar rebuilds its layout when its
+    // panels' height changes, and when it does so on view it shows its size
+    // grip a second time, which draws it again after the window's first
+    // frame.
+    if (visible && !isVisible()) {
+        ensurePolished();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     // The window's controls have just been shown, which makes some of them
@@ -441,9 +453,8 @@ bool MainWindow::shiftHeld()
 
 void MainWindow::querySaveOnUnload(bool &cancel)
 {
-    // Without a setup (start-up ended early) there is nothing to save.
     // A start-up that ended before the first new setup has nothing to save.
-    if (!m_setupStarted || !m_askToSaveOnUnload)
+    if (!m_setupStarted)
         return;
     if (m_hooks.querySaveOnUnload)
         m_hooks.querySaveOnUnload(cancel);

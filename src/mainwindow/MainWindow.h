@@ -131,6 +131,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void setVisible(bool visible) override;
 
 private:
     // Start-up.
@@ -148,7 +149,6 @@ private:
     void showLoadFailed(const QString &path) override;
     bool transmitLoadedFile() override;
     bool printLoadedFile() override;
-    void skipSaveQuestionOnUnload() override;
     void openProjectFile(const QString &path) override;
     void showMainPage() override;
     bool unload() override;
@@ -222,12 +222,12 @@ private:
     int m_helpTopic = 0;
     bool m_setupStarted = false; // the first new setup has been made
     bool m_started = false;
+    StartupOutcome m_startOutcome; // what the first start answered
     bool m_built = false;
     std::optional<QPoint> m_placeWhenShown; // the saved position, clamped again on the first show
     bool m_unloaded = false;
     bool m_exitRequested = false; // File Exit is closing the window
     bool m_commandDone = false;   // the last command did its work
-    bool m_askToSaveOnUnload = true;
     // Set while a new setup replaces one that could not be shown, so that a
     // second failure ends the recovery instead of starting it again.
     bool m_recoveringFromShowFailure = false;

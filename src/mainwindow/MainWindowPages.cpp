@@ -100,6 +100,12 @@ void MainWindow::buildPage(int c)
     common::ui::fitAccessKeys(container, windowAccessKeys());
     container->setObjectName(QStringLiteral("conMain%1").arg(c));
     container->setEnabled(false);
+    // The stack puts a page it takes in below the page on view, and Qt
+    // draws again the area the page covers, hidden or not: a page built
+    // while the window is on view would have the page on view drawn once
+    // more for nothing. Beside the stack it covers nothing; it has the
+    // stack's size already, and the stack moves it in when it comes into view.
+    container->setGeometry(QRect(QPoint(m_pageStack->width(), 0), m_pageStack->size()));
     m_pageStack->addWidget(container);
 
     // A page built after start-up gets what the pages built with the window

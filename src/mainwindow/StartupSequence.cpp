@@ -7,17 +7,15 @@ namespace {
 const QString kLoad = QStringLiteral("Form_Load");
 const QString kUnload = QStringLiteral("Form_Unload");
 
-// Ends the program after "-t" or "-p", whatever the run did and whatever
-// the shut-down's questions were answered: the main window is never shown on
-// this path, and a script that called the program reads from the exit code
-// whether anything was done. The loaded file stays as it is on the disk: the
-// run only adds what the program derives or records (the relay lists'
-// display texts, the transfer's firmware and time), no change of the user's,
-// so no question about saving holds up the script.
+// Ends the program after "-t" or "-p". The window unloads as it always
+// does, so a project the run left changed (a transmit records when and to
+// which firmware it went) is offered for saving unless Shift is held. The
+// program then ends whatever the answer: the main window is never shown on
+// this path, a Cancel does not keep a program alive that no one sees, and a
+// script reads from the exit code whether anything was done.
 StartupOutcome endAfterRun(StartupSteps &steps, bool done)
 {
-    steps.skipSaveQuestionOnUnload();
-    steps.unload();
+    (void)steps.unload();
     return {false, done ? kExitDone : kExitNotDone};
 }
 

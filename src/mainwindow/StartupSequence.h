@@ -57,8 +57,6 @@ public:
     // True when the setup went to the unit / the report to the printer.
     virtual bool transmitLoadedFile() = 0;
     virtual bool printLoadedFile() = 0;
-    // Ending after "-t" or "-p" asks no question about saving.
-    virtual void skipSaveQuestionOnUnload() = 0;
     virtual void openProjectFile(const QString &path) = 0;
     virtual void showMainPage() = 0;
 
@@ -74,7 +72,8 @@ struct StartupOutcome {
 
 // "--help" and a wrong line (an unknown option, "-t" or "-p" without a file)
 // end the program before any step runs, with kExitDone and kExitWrongUsage;
-// "-t" and "-p" end after their run, never showing the window, with
+// "-t" and "-p" end after their run and the shut-down, whatever the
+// shut-down's save question was answered, never showing the window, with
 // kExitNotDone when nothing was transmitted or printed.
 StartupOutcome runStartup(StartupSteps &steps, const QStringList &arguments);
 

@@ -151,8 +151,31 @@ void StatusPanels::setStatusPanel(const QString &key, const QString &text)
     } else {
         return;
     }
-    removeStatusPanel(key);
-    addStatusPanel(key, text, width, QString(), before, true, false);
+    Panel *panel = findPanel(key);
+    if (!panel) {
+        addStatusPanel(key, text, width, QString(), before, true, false);
+        return;
+    }
+    // A panel there is takes what a new one would be made with, where a new
+    // one would go. Removed and made anew, it would be deleted only when the
+    // event loop turns again, and the bar laid out and drawn once more then,
+    // even for the same text: after the window's first frame, a second.
+    panel->setText(text);
+    panel->setToolTip(QString());
+    panel->setMinimumWidth(width);
+    panel->setMaximumWidth(QWIDGETSIZE_MAX);
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // (A stretch set again lays the row out again, even when it is the same.)
+    if (const int at = m_layout->indexOf(panel); m_layout->stretch(at) != 0)
+        m_layout->setStretch(at, 0);
+    Panel *next = findPanel(before);
+    if (m_panels.value(m_panels.indexOf(panel) + 1) == next)
+        return;
+    m_panels.removeOne(panel);
+    m_layout->removeWidget(panel);
+    const qsizetype index = next ? m_panels.indexOf(next) : m_panels.size();
+    m_panels.insert(index, panel);
+    m_layout->insertWidget(int(index), panel);
 }
 
 void StatusPanels::showStatusText(const QString &text)

@@ -30,8 +30,9 @@ public:
     // Writes a panel's text straight (no timer change); missing panel: nothing.
     void setPanelText(const QString &key, const QString &text);
 
-    // Gives "USER", "CLASSIFIABLE" or "MODE" a new text by recreating it in
-    // its place, so it takes the width of the new text. Other keys: nothing.
+    // Gives "USER", "CLASSIFIABLE" or "MODE" a new text, as if it were made
+    // anew in its place (no tooltip, the width of the new text); a missing
+    // one is made. Other keys: nothing.
     void setStatusPanel(const QString &key, const QString &text);
 
     // A status text from message access: stops a pending restore first, so

@@ -1,6 +1,7 @@
 // The window shows with the page on view built; every other page is built
-// on its first view or while the window is idle, and then shows what it
-// would have shown had it been built with the window.
+// on its first view or while the window is idle, without drawing anything on
+// view again, and then shows what it would have shown had it been built with
+// the window.
 #include "JoinedSubsystems.h"
 #include "PageWindow.h"
 #include "TestEnvironment.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -103,7 +105,39 @@ setup::Setup sampleProject(const setup::Setup &newProject)
     return project;
 }
 
-TEST(PagesOnFirstView, TheWindowShowsWithThePageOnViewAndBuildsTheOthersWhenIdle)
+// The controls of a window that paint, once the window's first frame has
+// been painted: the frame ends when the event loop turns after its first
+// paint.
+class RepaintsAfterFirstFrame : public QObject {
+public:
+    explicit RepaintsAfterFirstFrame(QWidget &window) : m_window(window) { qApp->installEventFilter(this); }
+    bool firstFrameDone() const { return m_firstFrameDone; }
+    const QStringList &painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() ||
+            static_cast<QWidget *>(watched)->window() != &m_window)
+            return false;
+        if (m_firstFrameDone) {
+            m_painted << QString::fromLatin1(watched->metaObject()->className()) + QLatin1Char(' ') +
+                             watched->objectName();
+        } else if (!m_frameEnding) {
+            m_frameEnding = true;
+            QTimer::singleShot(0, this, [this] { m_firstFrameDone = true; });
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    bool m_frameEnding = false;
+    bool m_firstFrameDone = false;
+    QStringList m_painted;
+};
+
+TEST(PagesOnFirstView, TheWindowShowsWithThePageOnViewAndBuildsTheOthersWhenIdleDrawingNothingOnViewAgain)
 {
     JoinedSubsystems joined;
     testenv::PageWindow program(app::programSubsystems());
@@ -114,11 +148,19 @@ TEST(PagesOnFirstView, TheWindowShowsWithThePageOnViewAndBuildsTheOthersWhenIdle
          {pagekit::Digital, pagekit::Analog, pagekit::SpeedSensor, pagekit::Relays, pagekit::Spn})
         EXPECT_FALSE(window.pageBuilt(c)) << c;
 
+    RepaintsAfterFirstFrame repaints(window);
     window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repaints.firstFrameDone(); }, testenv::kHangMs));
     QTRY_VERIFY_WITH_TIMEOUT(window.pageBuilt(pagekit::Additional) && window.pageBuilt(pagekit::Fuel),
                              testenv::kHangMs);
     for (int c = 0; c < kPageCount; ++c)
         EXPECT_TRUE(window.pageBuilt(c)) << c;
+    // The user sees the first frame until a page is chosen. (A repaint asked
+    // for would come at the window system's next update.)
+    QTest::qWait(100);
+    EXPECT_TRUE(repaints.painted().isEmpty())
+        << repaints.painted().size()
+        << " repaints, first: " << repaints.painted().mid(0, 8).join(QStringLiteral(", ")).toStdString();
 }
 
 TEST(PagesOnFirstView, TheWindowShowsInTheSizeItKeepsOnceEveryPageIsBuilt)

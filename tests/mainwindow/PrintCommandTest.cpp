@@ -98,10 +98,12 @@ TEST_F(MainWindowPrintCommand, PrintOptionWithoutAPrinterPrintsNothing)
 }
 
 // The print brings the relay lists' texts up to date, which may change the
-// setup; that is no change of the user's, and a script waits for no one.
-TEST_F(MainWindowPrintCommand, PrintOptionEndsWithoutTheSaveQuestion)
+// setup: the shut-down then asks whether to save it, and the program ends
+// after the print whatever the answer, even Cancel.
+TEST_F(MainWindowPrintCommand, PrintOptionAsksTheSaveQuestionAndEndsEvenOnCancel)
 {
     hooks.querySaveOnUnload = {}; // the real question
+    answer = common::messages::Cancel;
     pagekit::Subsystem relayTexts;
     relayTexts.bindCommands = [](pagekit::CommandRegistry &, pagekit::CommandHost &host) {
         QObject::connect(&host.notifications(), &pagekit::Notifications::relayListsRefreshRequested, [&host] {
@@ -113,9 +115,11 @@ TEST_F(MainWindowPrintCommand, PrintOptionEndsWithoutTheSaveQuestion)
     const mainwindow::StartupOutcome out = start({"-p", project});
     ASSERT_TRUE(mainWindow().state().setup().changed());
     EXPECT_FALSE(out.showWindow);
+    EXPECT_FALSE(mainWindow().isVisible());
     EXPECT_EQ(out.exitCode, 0);
     EXPECT_EQ(printers.jobs, QStringList{"Office x1"});
-    EXPECT_TRUE(messageBoxes.isEmpty()) << messageBoxes.value(0).text.toStdString();
+    ASSERT_EQ(messageBoxes.size(), 1);
+    EXPECT_EQ(messageBoxes[0].text, common::messages::getMessageText(103, "version-current.pwf3"));
 }
 
 TEST_F(MainWindowPrintCommand, FilePrintWithShiftPrintsAtOnce)

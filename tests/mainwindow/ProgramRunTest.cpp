@@ -1,6 +1,7 @@
 // The built program run from a script with "-t" and "-p": it does its work,
-// never shows its window, asks nothing about saving, and ends with an exit
-// code that says whether anything was done.
+// never shows its window, asks about saving only a project the run changed,
+// ends whatever that question is answered, and ends with an exit code that
+// says whether anything was done.
 #include "TestEnvironment.h"
 
 #include "setup/Setup.h"
@@ -82,7 +83,11 @@ const QString kSaveQuestion = QStringLiteral("Do you want to save the changes?")
 
 } // namespace
 
-TEST(ProgramRun, TransmitToTheUnitEndsWithZero)
+// A transmit records in the project when and to which firmware it went, so
+// the project has changed: the shut-down asks whether to save it. No one
+// answers on this platform (the question is answered Cancel), and the
+// program ends all the same, leaving the file as it was.
+TEST(ProgramRun, TransmitToTheUnitAsksToSaveTheRecordAndEndsWithZero)
 {
     unitsim::SimulatedUnit unit;
     ASSERT_TRUE(unit.start()) << "no pseudo-terminal";
@@ -94,19 +99,25 @@ TEST(ProgramRun, TransmitToTheUnitEndsWithZero)
     ASSERT_TRUE(run.ended) << "the program waited after its transmit\n" << run.standardError.toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_GT(unit.bytesReceived(), 0u);
-    EXPECT_FALSE(run.standardError.contains(kSaveQuestion)) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardError.count("The file ship.pwf3 has changed.\n" + kSaveQuestion + ". [answered 2]"),
+              1)
+        << run.standardError.toStdString();
     EXPECT_EQ(testenv::readAll(folder.project()), before) << "the project file was written";
 }
 
+// Nothing went to the unit, so nothing changed the project: the run ends
+// without a question.
 TEST(ProgramRun, TransmitWithoutAUnitEndsWithOne)
 {
     ProgramFolder folder;
     folder.setPort(folder.path("no-port"));
+    const QByteArray before = testenv::readAll(folder.project());
 
     const ProgramRun run = folder.run({"-q", "-t", folder.project()});
     ASSERT_TRUE(run.ended) << "the program waited after its transmit\n" << run.standardError.toStdString();
     EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
     EXPECT_FALSE(run.standardError.contains(kSaveQuestion)) << run.standardError.toStdString();
+    EXPECT_EQ(testenv::readAll(folder.project()), before);
 }
 
 // A settings file that is a pipe would hang the start; the run goes on with

@@ -80,8 +80,6 @@ public:
         log << "Print";
         return runDone;
     }
-    void skipSaveQuestionOnUnload() override { skipSave = true; }
-    bool skipSave = false;
     void openProjectFile(const QString &path) override { log << "Open " + path; }
     void showMainPage() override { log << "ShowMain"; }
     bool unload() override
@@ -98,8 +96,6 @@ public:
     bool shiftHeld() override { return shift; }
     void querySaveOnUnload(bool &cancel) override
     {
-        if (skipSave)
-            return;
         log << "SaveQuestion";
         cancel = cancelSave;
     }
@@ -164,12 +160,8 @@ TEST(StartupSequence, TransmitAndPrintRunAndEnd)
     struct Case {
         QStringList arguments;
         const char *run;
-        QStringList shutdown;
     };
-    QStringList shutdownWithoutQuestion = kShutdown;
-    shutdownWithoutQuestion.removeAll("SaveQuestion");
-    for (const Case &c : {Case{{"-t", "/p/x.pwf3"}, "Transmit", shutdownWithoutQuestion},
-                          Case{{"-p", "/p/x.pwf3"}, "Print", shutdownWithoutQuestion}}) {
+    for (const Case &c : {Case{{"-t", "/p/x.pwf3"}, "Transmit"}, Case{{"-p", "/p/x.pwf3"}, "Print"}}) {
         RecordingSteps s;
         s.programMode = 1;
         const mainwindow::StartupOutcome out = mainwindow::runStartup(s, c.arguments);
@@ -177,8 +169,9 @@ TEST(StartupSequence, TransmitAndPrintRunAndEnd)
         EXPECT_EQ(out.exitCode, 0);
         const qsizetype init = s.log.indexOf("InitApplication");
         EXPECT_EQ(s.log.mid(init + 1),
-                  (QStringList{"Expert=0", "RunAvailable", "Load /p/x.pwf3", c.run, "Unload"} + c.shutdown))
-            << "the Mode setting is not read and the main page never shows";
+                  (QStringList{"Expert=0", "RunAvailable", "Load /p/x.pwf3", c.run, "Unload"} + kShutdown))
+            << "the Mode setting is not read, the main page never shows, and the ordinary "
+               "shut-down runs with its save question";
     }
 }
 
@@ -200,21 +193,31 @@ TEST(StartupSequence, RunNotInThisBuildEndsWithoutLoading)
     EXPECT_TRUE(s.log.contains("Unload"));
 }
 
-TEST(StartupSequence, ARunEndsWithoutAQuestionAndNeverShowsTheWindow)
+// A run asks the shut-down's save question (Shift aside; expert mode does
+// not skip it), and the program ends whatever the answer: a Cancel ends the
+// shut-down where it stands, shows no window and keeps the exit code of the
+// run.
+TEST(StartupSequence, ARunAsksTheSaveQuestionAndEndsWhateverTheAnswer)
 {
-    // A user who would cancel the save question is never asked: the run
-    // ends, whether it transmitted or not, and says with its exit code
-    // what it did.
-    for (bool done : {true, false}) {
+    struct Case {
+        bool done;
+        bool cancel;
+        bool shift;
+    };
+    for (const Case &c : {Case{true, true, false}, Case{true, false, false}, Case{false, true, false},
+                          Case{false, false, false}, Case{true, true, true}}) {
         RecordingSteps s;
-        s.cancelSave = true;
-        s.runDone = done;
+        s.cancelSave = c.cancel;
+        s.runDone = c.done;
+        s.shift = c.shift;
         const mainwindow::StartupOutcome out = mainwindow::runStartup(s, {"-q", "-t", "/p/x.pwf3"});
-        EXPECT_FALSE(out.showWindow);
-        EXPECT_EQ(out.exitCode, done ? 0 : 1);
-        EXPECT_FALSE(s.log.contains("SaveQuestion"));
-        EXPECT_FALSE(s.log.contains("ShowMain"));
-        EXPECT_EQ(s.log.last(), "FreeLibrary");
+        const std::string label =
+            QStringLiteral("done %1 cancel %2 shift %3").arg(c.done).arg(c.cancel).arg(c.shift).toStdString();
+        EXPECT_FALSE(out.showWindow) << label;
+        EXPECT_EQ(out.exitCode, c.done ? 0 : 1) << label;
+        EXPECT_EQ(s.log.contains("SaveQuestion"), !c.shift) << label;
+        EXPECT_FALSE(s.log.contains("ShowMain")) << label;
+        EXPECT_EQ(s.log.last(), c.cancel && !c.shift ? "SaveQuestion" : "FreeLibrary") << label;
     }
 }
 
@@ -303,11 +306,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"PrintWithoutFile", {"-p", " ", "-q"}, true, true, 2, false, "", true}),
     [](const ::testing::TestParamInfo<CommandLineCase> &info) { return std::string(info.param.name); });
 
-TEST(StartupSequence, PrintAsksNoSaveQuestionWhenItEnds)
+TEST(StartupSequence, APrintCancelledAtTheSaveQuestionStillEnds)
 {
     RecordingSteps s;
-    EXPECT_FALSE(mainwindow::runStartup(s, {"-p", "/p/x.pwf3"}).showWindow);
-    EXPECT_FALSE(s.log.contains("SaveQuestion")) << "the print's own refresh is no change of the user's";
+    s.cancelSave = true;
+    const mainwindow::StartupOutcome out = mainwindow::runStartup(s, {"-p", "/p/x.pwf3"});
+    EXPECT_FALSE(out.showWindow);
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_EQ(s.log.mid(s.log.indexOf("Print")), (QStringList{"Print", "Unload", "Events", "SaveQuestion"}));
 }
 
 struct NoDisplayCase {

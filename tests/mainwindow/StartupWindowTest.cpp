@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "TestEnvironment.h"
+#include "common/FileReplace.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
@@ -265,27 +266,97 @@ TEST_F(StartupWindow, TransmitOrPrintNotInThisBuildEndsWithAClearMessage)
     }
 }
 
-// A transmit that changed the setup (it records the transfer) but sent
-// nothing: the run ends without a question that nobody may be there to
-// answer, and without ever showing the window.
-TEST_F(StartupWindow, TransmitRunEndsWithoutTheSaveQuestionAndNeverShowsTheWindow)
+namespace {
+
+// Counts the times a widget was shown.
+class ShowCounter : public QObject {
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+struct RunSaveCase {
+    const char *name;
+    int answer;              // to the save question
+    bool shift = false;      // held as the run ends
+    bool writeFails = false; // the save stops part way
+    bool asked = true;
+    bool saved = false;
+};
+
+} // namespace
+
+class TransmitRunSave : public MainWindowFixture, public ::testing::WithParamInterface<RunSaveCase> {};
+
+// A transmit run leaves the setup changed (the transfer is recorded in it);
+// the window's ordinary shut-down asks whether to save it, in expert mode
+// too (Shift alone skips that question), and the program ends whatever the
+// answer, without ever showing its window. Yes writes the project to its
+// file; a write that fails leaves the file as it was.
+TEST_P(TransmitRunSave, AsksToSaveAndEndsWhateverTheAnswer)
 {
-    int transmits = 0;
-    bindCommands = [&](pagekit::CommandRegistry &commands, pagekit::CommandHost &host) {
-        commands.setHandler(pagekit::keys::kTransmit, [&](const QString &) {
-            ++transmits;
-            host.state().setup().recordTransfer(QStringLiteral("2.0"), false);
+    const RunSaveCase &c = GetParam();
+    ASSERT_TRUE(common::messages::loadMessageLibrary(PARVEL_MESSAGE_LIBRARY));
+    const QString project = testenv::makeTempDir() + "/ship.pwf3";
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3"), project));
+    QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray before = testenv::readAll(project);
+    bindCommands = [this, c](pagekit::CommandRegistry &commands, pagekit::CommandHost &host) {
+        commands.setHandler(pagekit::keys::kTransmit, [this, c, &host](const QString &) {
+            host.state().setup().recordTransfer(QStringLiteral("6.52"), true);
+            host.commandDone();
+            if (c.shift)
+                keysHeld.insert(common::vk::Shift);
         });
     };
-    cancelSaveQuestion = true;
-    const mainwindow::StartupOutcome out =
-        start({"-q", "-t", QStringLiteral(PARVEL_SOURCE_DIR "/tests/setup/data/version-current.pwf3")});
-    EXPECT_EQ(transmits, 1);
-    EXPECT_EQ(saveQuestions, 0);
+    hooks.querySaveOnUnload = nullptr; // the window's own question
+    answer = c.answer;
+    common::SeamGuard interrupted;
+    if (c.writeFails)
+        interrupted =
+            common::testing::writeInterruptionSeam().install([](qint64 total) { return total / 2; });
+    ShowCounter shows;
+    mainWindow().installEventFilter(&shows);
+
+    const mainwindow::StartupOutcome out = start({"-q", "-t", project});
     EXPECT_FALSE(out.showWindow);
-    EXPECT_EQ(out.exitCode, 1);
+    EXPECT_EQ(out.exitCode, 0) << "the transmit was done";
+    EXPECT_FALSE(start().showWindow) << "the run has ended the program";
+    EXPECT_EQ(shows.shows, 0);
     EXPECT_FALSE(mainWindow().isVisible());
+
+    const QString question = common::messages::getMessageText(103, QStringLiteral("ship.pwf3"));
+    int questions = 0;
+    for (const ShownMessage &m : std::as_const(messageBoxes))
+        questions += m.text == question ? 1 : 0;
+    EXPECT_EQ(questions, c.asked ? 1 : 0);
+    const QByteArray after = testenv::readAll(project);
+    if (c.saved) {
+        EXPECT_NE(after, before);
+        setup::Setup saved;
+        ASSERT_TRUE(saved.loadFile(project));
+        EXPECT_EQ(saved.mainSettings().LastFirmwareVersion(), "6.52");
+    } else {
+        EXPECT_EQ(after, before);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TransmitRunSave,
+    ::testing::Values(RunSaveCase{"Yes", common::messages::Yes, false, false, true, true},
+                      RunSaveCase{"YesButTheWriteFails", common::messages::Yes, false, true, true, false},
+                      RunSaveCase{"No", common::messages::No},
+                      RunSaveCase{"Cancel", common::messages::Cancel},
+                      RunSaveCase{"ShiftHeld", common::messages::Cancel, true, false, false, false}),
+    [](const ::testing::TestParamInfo<RunSaveCase> &info) { return std::string(info.param.name); });
 
 TEST_F(StartupWindow, ClosingAsksToSaveUnlessShiftIsHeldAndCancelKeepsTheWindow)
 {

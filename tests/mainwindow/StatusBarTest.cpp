@@ -52,6 +52,38 @@ TEST_F(MainWindowStatusBar, RecreatedPanelsKeepTheirPlace)
     EXPECT_EQ(panelKeys().count("USER"), 1);
 }
 
+TEST_F(MainWindowStatusBar, APanelGivenATextStaysTheSamePanelAndGoesWhereANewOneWould)
+{
+    ASSERT_TRUE(start().showWindow);
+    mainwindow::StatusPanels *bar = mainWindow().statusPanels();
+    const struct {
+        const char *key;
+        QString neighbourGone; // removed and added at the right end first
+        QStringList order;
+    } cases[] = {
+        {"MODE", {}, {"TEXT", "USER", "CLASSIFIABLE", "MODE"}},
+        {"USER", "USER", {"TEXT", "USER", "CLASSIFIABLE", "MODE"}},
+        {"CLASSIFIABLE", "CLASSIFIABLE", {"TEXT", "USER", "CLASSIFIABLE", "MODE"}},
+        // Without "DEBUG" on its right, "MODE" goes to the right end.
+        {"MODE", "CLASSIFIABLE", {"TEXT", "USER", "CLASSIFIABLE", "MODE"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        if (!c.neighbourGone.isEmpty()) {
+            bar->removeStatusPanel(c.neighbourGone);
+            bar->addStatusPanel(c.neighbourGone, "at the end", 70, "tip", QString(), true, false);
+        }
+        auto *panel = bar->findChild<QLabel *>(QStringLiteral("panel") + QLatin1String(c.key));
+        ASSERT_NE(panel, nullptr);
+        bar->setStatusPanel(c.key, "Engineer");
+        EXPECT_EQ(bar->findChild<QLabel *>(QStringLiteral("panel") + QLatin1String(c.key)), panel);
+        EXPECT_EQ(panelKeys(), c.order);
+        EXPECT_EQ(panel->text(), QStringLiteral("Engineer"));
+        EXPECT_TRUE(panel->toolTip().isEmpty());
+        EXPECT_EQ(panel->minimumWidth(), QLatin1String(c.key) == QLatin1String("MODE") ? 66 : 70);
+    }
+}
+
 TEST_F(MainWindowStatusBar, StatusTextsArriveThroughMessageAccess)
 {
     ASSERT_TRUE(start().showWindow);

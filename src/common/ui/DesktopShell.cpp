@@ -1,6 +1,7 @@
 #include "DesktopShell.h"
 
 #include "HelpWindow.h"
+#include "ReusedFileDialog.h"
 #include "common/DesktopOpener.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
@@ -34,7 +35,20 @@ QString SystemShell::chooseFolder(QWidget *owner, const QString &title, const QS
 QString SystemShell::chooseFileToSave(QWidget *owner, const QString &title, const QString &filter,
                                       const QString &suggestedPath)
 {
-    return QFileDialog::getSaveFileName(owner, title, suggestedPath, filter);
+    // One dialog for every use, as the project's and the PDF's are (see
+    // ReusedFileDialog.h). It asks before it replaces a file.
+    const QFileInfo suggested(suggestedPath);
+    FileDialogSetup setup;
+    setup.title = title;
+    setup.filter = filter;
+    setup.save = true;
+    if (suggestedPath.isEmpty() || suggested.isDir()) {
+        setup.folder = suggestedPath;
+    } else {
+        setup.folder = suggested.absolutePath();
+        setup.fileName = suggested.fileName();
+    }
+    return runReusedFileDialog(owner, QStringLiteral("Save"), setup).value_or(QString());
 }
 
 namespace {

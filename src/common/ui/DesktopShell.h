@@ -38,7 +38,8 @@ public:
 
 // The desktop's own programs: addresses and files go to the opener program
 // (xdg-open, or another for tests), whose exit code tells whether it found a
-// program for them; folders and file names are picked in Qt's dialogs.
+// program for them; folders and file names are picked in Qt's dialogs, the
+// save dialog made once and reused (ReusedFileDialog.h).
 class SystemShell : public DesktopShell {
 public:
     static constexpr const char *kOpener = "xdg-open";

@@ -24,10 +24,10 @@ struct FileDialogSetup {
     QString defaultSuffix; // added to a name typed without one
 };
 
-// Runs the dialog of the kind ("Open", "Save As", "Save as PDF") modally,
-// set up as asked: the file chosen, nothing on Cancel. The dialog is made
-// on first use as a child of the owner's outermost window and kept while
-// that window lives; without an owner it is made for the one use.
+// Runs the dialog of the kind ("Open", "Save As", "Save as PDF", "Save")
+// modally, set up as asked: the file chosen, nothing on Cancel. The dialog
+// is made on first use as a child of the owner's outermost window and kept
+// while that window lives; without an owner it is made for the one use.
 std::optional<QString> runReusedFileDialog(QWidget *owner, const QString &kind, const FileDialogSetup &setup);
 
 } // namespace common::ui

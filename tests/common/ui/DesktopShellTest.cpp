@@ -7,12 +7,16 @@
 #include "common/ui/DesktopShell.h"
 #include "common/ui/HelpWindow.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QPointer>
 #include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -285,4 +289,45 @@ TEST(DesktopShell, BrowseForFolder)
 
     shell.answer.clear(); // cancelled
     EXPECT_EQ(common::ui::browseForFolder(nullptr, "t", ""), "");
+}
+
+// Qt keeps part of every file dialog it makes after the dialog is gone: the
+// save dialog is made once, kept under the window it was opened from, and
+// set up afresh for every use, asking before it replaces a file.
+TEST(DesktopShell, TheSaveDialogIsMadeOnceAndReused)
+{
+    const QString first = testenv::makeTempDir();
+    const QString second = testenv::makeTempDir();
+    QWidget window;
+    QWidget owner(&window, Qt::Dialog);
+    common::ui::SystemShell shell;
+    QPointer<QFileDialog> shown;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->windowTitle(), "Save Control Unit Log");
+        EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(shown->nameFilters(), (QStringList{"Text files (*.txt)", "All files (*)"}));
+        EXPECT_EQ(shown->directory().absolutePath(), first);
+        EXPECT_FALSE(shown->testOption(QFileDialog::DontConfirmOverwrite));
+        QMetaObject::invokeMethod(shown, "accept");
+    });
+    EXPECT_EQ(shell.chooseFileToSave(&owner, "Save Control Unit Log", "Text files (*.txt);;All files (*)",
+                                     first + "/log.txt"),
+              first + "/log.txt");
+    ASSERT_FALSE(shown.isNull()) << "the dialog is kept for the next use";
+
+    QFileDialog *again = nullptr;
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        again = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(again, nullptr);
+        offered = again->selectedFiles();
+        EXPECT_EQ(again->windowTitle(), "Save");
+        EXPECT_EQ(again->directory().absolutePath(), second);
+        again->reject();
+    });
+    EXPECT_EQ(shell.chooseFileToSave(&owner, "Save", "All files (*)", second), "");
+    EXPECT_EQ(again, shown.data());
+    EXPECT_FALSE(offered.contains(first + "/log.txt"));
 }
