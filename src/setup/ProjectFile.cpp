@@ -192,6 +192,8 @@ struct Reader {
     QString error;
     // Which member indexes the item being read has had.
     std::vector<unsigned char> slotSeen;
+    // The text read last is known to hold no NUL and no broken character.
+    bool textSound = false;
 
     int lineOf(ptrdiff_t offset) const
     {
@@ -221,9 +223,12 @@ struct Reader {
     {
         const pugi::xml_node node = e.node;
         // Most texts beyond plain ASCII are written in hexadecimal: those
-        // written as this program writes them are decoded in one pass.
-        if (e.encoding && sameName(e.encoding, "hex") && hexAsWritten(e.text, text))
+        // written as this program writes them are decoded in one pass, and
+        // are sound once decoded.
+        textSound = e.encoding && sameName(e.encoding, "hex") && hexAsWritten(e.text, text);
+        if (textSound)
             return true;
+        textSound = straight(e);
         const qsizetype size = qsizetype(std::strlen(e.text));
         if (checkEachText) {
             if (!decodeStrictly(e.text, size, text))
@@ -379,7 +384,7 @@ struct Reader {
             QString &text = *static_cast<QString *>(field);
             if (!readText(e, m, text))
                 return false;
-            const QString why = checkText(m, text, straight(e) ? TextSource::Sound : TextSource::Unchecked);
+            const QString why = checkText(m, text, textSound ? TextSource::Sound : TextSource::Unchecked);
             return why.isEmpty() ||
                    fail(e.node, memberLabel(g, number, m, index) + QStringLiteral(": ") + why);
         }

@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <cstring>
 
 namespace setup::projectfile {
 
@@ -29,20 +30,31 @@ bool hexAsWritten(const char *text, QString &out)
         }
         return digit;
     }();
-    const std::string_view digits = trimmedAscii(text);
+    // A text in hexadecimal runs to hundreds of digits: its end is found by
+    // the C library, many bytes at a time, and the blanks are looked for at
+    // both ends only.
+    while (isAsciiBlank(*text))
+        ++text;
+    const char *end = text + std::strlen(text);
+    while (end > text && isAsciiBlank(end[-1]))
+        --end;
+    const std::string_view digits(text, std::size_t(end - text));
     if (digits.size() % 2 != 0)
         return false;
     QVarLengthArray<char, 256> bytes(qsizetype(digits.size() / 2));
     const auto *in = reinterpret_cast<const unsigned char *>(digits.data());
+    bool nul = false;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const int high = kDigit[in[2 * i]];
         const int low = kDigit[in[2 * i + 1]];
         if ((high | low) < 0)
             return false;
         bytes[i] = char(high << 4 | low);
+        nul |= bytes[i] == 0;
     }
-    // Decoded text that is not valid UTF-8 is refused the slower way too.
-    if (!checkBytes(bytes.constData(), bytes.size()).utf8)
+    // Decoded text that holds a NUL or is not valid UTF-8 is refused the
+    // slower way too.
+    if (nul || !checkBytes(bytes.constData(), bytes.size()).utf8)
         return false;
     out = QString::fromUtf8(bytes.constData(), bytes.size());
     return true;

@@ -21,9 +21,11 @@ namespace setup::projectfile {
 bool decodeStrictly(const char *utf8, qsizetype size, QString &out);
 
 // A text written in hexadecimal as this program writes it, decoded: plain
-// ASCII, hexadecimal digits in pairs, ASCII blanks around them. Any other
-// form (a letter beyond ASCII, a stray character, an odd digit) goes the
-// slower way through QString, which decides and names the fault.
+// ASCII, hexadecimal digits in pairs, ASCII blanks around them, standing
+// for UTF-8 without a NUL, so that the text needs no further check of its
+// characters. Any other form (a letter beyond ASCII, a stray character, an
+// odd digit, a NUL or broken UTF-8 in the bytes) goes the slower way
+// through QString, which decides and names the fault.
 bool hexAsWritten(const char *text, QString &out);
 
 inline bool isAsciiBlank(char c)

@@ -131,6 +131,20 @@ public:
         raw(s.substr(plain));
     }
 
+    // The bytes as pairs of lower-case hexadecimal digits, which need no
+    // escaping.
+    void hex(const QByteArray &bytes)
+    {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        char *at = room(2 * bytes.size());
+        for (const char c : bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            *at++ = kDigits[b >> 4];
+            *at++ = kDigits[b & 0xF];
+        }
+        m_at = at;
+    }
+
     void attribute(std::string_view name, std::string_view value)
     {
         raw(' ');
@@ -283,7 +297,9 @@ void writeString(XmlOut &out, std::string_view name, const QString &text)
 {
     if (needsHex(text)) {
         out.attribute("encoding", "hex");
-        writeText(out, name, text.toUtf8().toHex().toStdString());
+        out.raw('>');
+        out.hex(text.toUtf8());
+        closeText(out, name);
         return;
     }
     out.raw('>');

@@ -191,6 +191,7 @@ TEST(ProjectFile, BadFilesFailClearlyAndLeaveTheSetupAsItWas)
         {"NUL reference", withName("<ProjectName>a&#0;b</ProjectName>"), "PWF", "3.0", "NUL"},
         {"NUL hex reference", withName("<ProjectName>a&#x00;b</ProjectName>"), "PWF", "3.0", "NUL"},
         {"raw NUL", withName(QByteArray("<ProjectName>a\0b</ProjectName>", 30)), "PWF", "3.0", "NUL"},
+        {"NUL in hex", withName("<ProjectName encoding=\"hex\">610062</ProjectName>"), "PWF", "3.0", "NUL"},
         {"comment inside a text", withName("<ProjectName>a<!-- c -->b</ProjectName>"), "PWF", "3.0",
          "more than plain text"},
         {"element inside a text", withName("<ProjectName>a<b/>c</ProjectName>"), "PWF", "3.0",

@@ -110,4 +110,18 @@ void fitColumnToRows(QTreeView *list, int column)
                           qBound(header->minimumSectionSize(), contents, header->maximumSectionSize()));
 }
 
+void repaintResizedColumnsAtOnce(QTreeView *list)
+{
+    QHeaderView *header = list->header();
+    // The view's own answer is a protected slot, so it is named here.
+    QObject::disconnect(header, SIGNAL(sectionResized(int, int, int)), list,
+                        SLOT(columnResized(int, int, int)));
+    QObject::connect(header, &QHeaderView::sectionResized, list, [list] {
+        // What the view's timer would do: the scroll bars and header follow
+        // the new widths, and the rows are drawn again.
+        QMetaObject::invokeMethod(list, "updateGeometries");
+        list->viewport()->update();
+    });
+}
+
 } // namespace common::ui

@@ -45,6 +45,14 @@ void keepSelectionVisible(QAbstractItemView *list);
 // the user cannot drag the column's width either way.
 void fitColumnToRows(QTreeView *list, int column);
 
+// A column resized (by fitColumnToRows, a width set in code, or the
+// header stretching its last section when the list is first laid out)
+// repaints the list with the frame that brings the change. The tree view
+// itself repaints it on a timer of its own, so a page showing for the first
+// time drew its lists once more a frame later. Call it before any column
+// is sized.
+void repaintResizedColumnsAtOnce(QTreeView *list);
+
 // Lets the combo box's drop-down list show every entry at once.
 void sizeComboDropDown(QComboBox *combo);
 

@@ -36,6 +36,7 @@ common::ui::DragListKind dragKindOf(InputListKind kind)
 InputList::InputList(InputListKind kind, InputListOwner &owner, QWidget *parent)
     : QTreeWidget(parent), m_kind(kind), m_owner(owner)
 {
+    common::ui::repaintResizedColumnsAtOnce(this);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);

@@ -47,6 +47,7 @@ RelayListWidget::RelayListWidget(rows::Card card, QWidget *parent) : QTreeWidget
     setIconSize(QSize(common::ui::StateImageList::kWidth, common::ui::StateImageList::kHeight));
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
+    common::ui::repaintResizedColumnsAtOnce(this);
     header()->setStretchLastSection(true);
     // The text column follows its entries (fitted in showRows).
     common::ui::fitColumnToRows(this, kTextColumn);

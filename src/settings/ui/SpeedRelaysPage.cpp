@@ -98,6 +98,7 @@ void SpeedRelaysPage::buildWidget()
     auto *box = new QGroupBox(QStringLiteral("Speed Re&lays"), m_widget.get());
 
     m_list = new QTreeWidget(box);
+    common::ui::repaintResizedColumnsAtOnce(m_list);
     m_list->setHeaderLabels({QStringLiteral("Relay"), QStringLiteral("Relay Activate Speed")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);

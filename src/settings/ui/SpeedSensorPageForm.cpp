@@ -5,6 +5,7 @@
 #include "settings/SpeedSensorRules.h"
 
 #include "common/ui/EntryWidth.h"
+#include "common/ui/ListControls.h"
 #include "pagekit/NumberBox.h"
 
 #include <QComboBox>
@@ -51,6 +52,7 @@ QGroupBox *runFrame(QWidget *page, SpeedSensorPageForm &f)
     auto *frame = new QGroupBox(QStringLiteral("Additional RUN Detection"), page);
     auto *layout = new QVBoxLayout(frame);
     f.runList = new QTreeWidget(frame);
+    common::ui::repaintResizedColumnsAtOnce(f.runList);
     f.runList->setHeaderLabels({QStringLiteral("Channel"), QStringLiteral("Description")});
     f.runList->setRootIsDecorated(false);
     f.runList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

@@ -9,6 +9,7 @@
 #include "common/DialogFolders.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
+#include "common/ui/ListControls.h"
 #include "pagekit/ItemBinder.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
@@ -57,6 +58,7 @@ void SpnAlarmsPage::buildForm()
     QVBoxLayout *layout = pagekit::titledPageLayout(page, QStringLiteral("SPN Alarms"));
     Form &f = m_form;
     f.list = new QTreeWidget(page);
+    common::ui::repaintResizedColumnsAtOnce(f.list);
     f.list->setColumnCount(3);
     f.list->setHeaderLabels({QString(), QStringLiteral("SPN-FMI"), QStringLiteral("Text")});
     f.list->setRootIsDecorated(false);

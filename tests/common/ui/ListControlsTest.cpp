@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,61 @@ TEST(ListItemUnderCursor, ListBoxes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, testenv::kHangMs));
     EXPECT_EQ(listItemAt(&list, list.viewport()->mapToGlobal(list.visualItemRect(item).center())), item);
     EXPECT_EQ(listItemAt(&list, list.viewport()->mapToGlobal(QPoint(5, 190))), nullptr);
+}
+
+namespace {
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// A list whose columns change as it first shows in a window on view, sized
+// while hidden (as a page fills its lists before it comes into view) or
+// stretched by its first layout, draws its rows once: with the frame that
+// shows it, not again a frame later.
+TEST(RepaintResizedColumnsAtOnce, ListFirstShownIsDrawnOnce)
+{
+    for (const bool sizedWhileHidden : {true, false}) {
+        SCOPED_TRACE(sizedWhileHidden ? "sized while hidden" : "stretched by its first layout");
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        window.resize(400, 250);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kHangMs));
+
+        auto *list = new QTreeWidget;
+        repaintResizedColumnsAtOnce(list);
+        list->setColumnCount(2);
+        list->header()->setStretchLastSection(true);
+        for (int i = 1; i <= 5; ++i)
+            new QTreeWidgetItem(list, {QString::number(i), QStringLiteral("Input %1").arg(i)});
+        if (sizedWhileHidden)
+            list->setColumnWidth(0, 120);
+        const PaintCounter rows(list->viewport());
+        layout->addWidget(list);
+        list->show();
+        QTRY_VERIFY_WITH_TIMEOUT(rows.paints > 0, testenv::kHangMs);
+        // Whatever the toolkit left for later (its timers of no delay) runs.
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(rows.paints, 1);
+        if (sizedWhileHidden)
+            EXPECT_EQ(list->columnWidth(0), 120);
+        EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
+    }
 }
 
 TEST(WindowLook, HeaderStaysFlatWhenFlattenedTwice)
