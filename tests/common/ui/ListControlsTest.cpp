@@ -141,8 +141,9 @@ TEST(RepaintResizedColumnsAtOnce, ListFirstShownIsDrawnOnce)
         for (int turn = 0; turn < 5; ++turn)
             QCoreApplication::processEvents();
         EXPECT_EQ(rows.paints, 1);
-        if (sizedWhileHidden)
+        if (sizedWhileHidden) {
             EXPECT_EQ(list->columnWidth(0), 120);
+        }
         EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
     }
 }
