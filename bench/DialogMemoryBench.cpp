@@ -12,7 +12,7 @@
 //   build/bench/bench/DialogMemoryBench
 #include "ScratchSettings.h"
 #include "app/ProgramSubsystems.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/ui/DesktopShell.h"
 #include "common/ui/ReusedFileDialog.h"
 #include "link/LinkRoutineHooks.h"
@@ -185,8 +185,8 @@ bool startUnit(benchmark::State &state, unitsim::SimulatedUnit &sim)
         return false;
     }
     sim.unit().setLogTexts({QByteArray("Torvo 60\r\n"), QByteArray("Starts: 12\r\n"), QByteArray(2000, 'x')});
-    common::registry::setCommDevice(1, sim.devicePath());
-    common::registry::setCommPort(1);
+    common::programsettings::setCommDevice(1, sim.devicePath());
+    common::programsettings::setCommPort(1);
     return true;
 }
 
@@ -234,7 +234,7 @@ void BM_LogDownloads(benchmark::State &state)
         window.exec();
         return delivered;
     });
-    common::registry::setCommDevice(1, QString());
+    common::programsettings::setCommDevice(1, QString());
 }
 BENCHMARK(BM_LogDownloads)
     ->ArgName("downloads")
@@ -296,7 +296,7 @@ void BM_LogDownloadsFromTheMenu(benchmark::State &state)
             return delivered;
         },
         &window);
-    common::registry::setCommDevice(1, QString());
+    common::programsettings::setCommDevice(1, QString());
 }
 BENCHMARK(BM_LogDownloadsFromTheMenu)
     ->ArgName("downloads")

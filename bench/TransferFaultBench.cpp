@@ -13,7 +13,7 @@
 // use the configured port, so they run one after the other. The second
 // benchmark does all of it on a slow line instead: replies late past the
 // time-out of the link that waits for them.
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/Windows1252.h"
 #include "link/LinkRoutineHooks.h"
 #include "link/Passwords.h"
@@ -51,7 +51,7 @@ void scratchSettings()
     (void)set;
     // The run's port step asks for a configured port; the links below open
     // each run's own device.
-    common::registry::setCommPort(1);
+    common::programsettings::setCommPort(1);
 }
 
 // What a run reports: the messages it showed and whether a step was
@@ -295,7 +295,7 @@ void runAll(benchmark::State &state, const QString &transferFault, const FaultsO
                 auto sim = startUnit(serviceFaults(std::uint32_t(seed)));
                 if (!sim)
                     continue;
-                common::registry::setCommDevice(1, sim->devicePath());
+                common::programsettings::setCommDevice(1, sim->devicePath());
                 const unitlink::UnitChange outcome = commands[c].run();
                 const End end =
                     judgeEnd(commands[c].name, seed, outcome.isOk(), commands[c].holds(sim->unit()),

@@ -5,7 +5,7 @@
 #include "common/CommandLine.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "common/RegistryStore.h"
+#include "common/ProgramSettings.h"
 #include "common/ui/ExitWhenShown.h"
 #include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/MessageLibraryCheck.h"
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
 
     // Checked before the first value is read; every later use checks again
     // and quietly takes the defaults.
-    const common::Status settingsFile = common::registry::checkSettingsFile();
+    const common::Status settingsFile = common::programsettings::checkSettingsFile();
     const bool runWithoutWindow = mainwindow::StartupOptions::fromArguments(common::programArguments()).run !=
                                   mainwindow::StartupOptions::Run::Interactive;
     if (!settingsFile && runWithoutWindow)

@@ -1,6 +1,6 @@
 #include "DialogFolders.h"
 
-#include "RegistryStore.h"
+#include "ProgramSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +12,7 @@ namespace {
 
 QString lastFolderName(const QString &kind)
 {
-    return QString::fromUtf8(registry::names::LastFolderPrefix) + kind;
+    return QString::fromUtf8(programsettings::names::LastFolderPrefix) + kind;
 }
 
 QString existingFolder(const QString &folder)
@@ -31,7 +31,7 @@ QString dialogStartFolder(const QString &projectFilePath, const QString &kind)
     }
     if (!kind.isEmpty()) {
         const QString last =
-            existingFolder(registry::queryRegValue(lastFolderName(kind)).value_or(QString()));
+            existingFolder(programsettings::queryValue(lastFolderName(kind)).value_or(QString()));
         if (!last.isEmpty())
             return last;
     }
@@ -49,7 +49,7 @@ void rememberDialogFolder(const QString &kind, const QString &chosenPath)
 {
     if (kind.isEmpty() || chosenPath.isEmpty())
         return;
-    registry::setRegValue(lastFolderName(kind), QFileInfo(chosenPath).absolutePath());
+    programsettings::setValue(lastFolderName(kind), QFileInfo(chosenPath).absolutePath());
 }
 
 } // namespace common

@@ -1,6 +1,6 @@
 #include "SettingsCipher.h"
 
-#include "RegistryStore.h"
+#include "ProgramSettings.h"
 #include "Windows1252.h"
 
 #include <QtEndian>
@@ -71,7 +71,7 @@ QString SettingsCipher::defaultKey()
 {
     // Through the store, which never hands a pipe or a device to the parser.
     const QString configured =
-        common::registry::queryRegValue(QString::fromLatin1(kKeySettingName)).value_or(QString());
+        common::programsettings::queryValue(QString::fromLatin1(kKeySettingName)).value_or(QString());
     return configured.isEmpty() ? builtInDefaultKey() : configured;
 }
 

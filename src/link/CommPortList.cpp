@@ -1,7 +1,7 @@
 #include "CommPortList.h"
 
 #include "common/ComboSink.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -106,7 +106,7 @@ QStringList commPortDevices(const SerialPortProbe &probe)
 {
     QStringList devices;
     for (int n = 1; n <= kMaxCommPort; ++n)
-        devices << common::registry::getCommDevice(n);
+        devices << common::programsettings::getCommDevice(n);
     // A device named for one number does not take a second one.
     QList<SerialPortEntry> unnamed = numberedSerialPorts(probe);
     unnamed.removeIf([&devices](const SerialPortEntry &port) { return devices.contains(port.device); });
@@ -128,10 +128,10 @@ QString serialPortDevice(int n, const SerialPortProbe &probe)
 
 void storeCommPort(int n, const SerialPortProbe &probe)
 {
-    common::registry::setCommPort(n);
+    common::programsettings::setCommPort(n);
     const QString device = serialPortDevice(n, probe);
     if (!device.isEmpty())
-        common::registry::setCommDevice(n, device);
+        common::programsettings::setCommDevice(n, device);
 }
 
 bool portExists(int n, const SerialPortProbe &probe)

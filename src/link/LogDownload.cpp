@@ -1,7 +1,7 @@
 #include "LogDownload.h"
 
 #include "CommPortList.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 
 namespace unitlink {
 
@@ -46,7 +46,7 @@ common::Status LogDownload::start()
 {
     if (isRunning())
         return common::Status::fail(QStringLiteral("A download is running already."));
-    const int port = common::registry::getCommPort();
+    const int port = common::programsettings::getCommPort();
     if (port == 0)
         return common::Status::fail(QStringLiteral("No communication port is chosen."));
     const QString device = serialPortDevice(port);

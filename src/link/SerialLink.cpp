@@ -2,7 +2,7 @@
 
 #include "CommPortList.h"
 #include "UnitMemoryMap.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/RegularFile.h"
 
 #include <QStringList>
@@ -173,7 +173,7 @@ common::Status SerialLink::open()
     if (!ctx)
         return common::Status::fail(
             QStringLiteral("%1: %2").arg(device, QString::fromLocal8Bit(std::strerror(errno))));
-    modbus_set_slave(ctx, common::registry::getUnitAddress());
+    modbus_set_slave(ctx, common::programsettings::getUnitAddress());
     modbus_set_debug(ctx, m_tracing ? TRUE : FALSE);
     modbus_set_byte_timeout(ctx, 0, kByteTimeoutMs * 1000);
     if (modbus_connect(ctx) == -1) {

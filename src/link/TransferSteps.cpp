@@ -5,7 +5,7 @@
 #include "UnitMemoryMap.h"
 #include "UnitRoutines.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "setup/FirmwareTable.h"
 
 #include <algorithm>
@@ -108,7 +108,7 @@ QString TransferSession::readUnitVersion()
     QString version;
     if (m_options.readUnitVersion) {
         version = m_options.readUnitVersion();
-    } else if (common::registry::getCommPort() != 0) {
+    } else if (common::programsettings::getCommPort() != 0) {
         SerialLink link;
         if (openOwnLink(link))
             version = readFirmwareVersion(link);
@@ -156,7 +156,7 @@ bool TransferSession::openPort()
         fail(OpenStep, QString());
         return false;
     }
-    if (common::registry::getCommPort() == 0) {
+    if (common::programsettings::getCommPort() == 0) {
         fail(OpenStep, QStringLiteral("no port is configured"));
         return false;
     }

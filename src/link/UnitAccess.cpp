@@ -3,7 +3,7 @@
 #include "LinkRoutineHooks.h"
 #include "UnitConstants.h"
 #include "UnitMemoryMap.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 
 #include <modbus/modbus.h>
 
@@ -23,7 +23,7 @@ common::Status openUnitLink(SerialLink &link, LinkUse use)
     if (link.isOpen())
         return common::Status::fail(QStringLiteral("The link is open already."));
     link.setSettings(QString::fromLatin1(kUnitLineSettings));
-    link.setPort(common::registry::getCommPort());
+    link.setPort(common::programsettings::getCommPort());
     link.setOptionA(kReplyMs);
     if (const LinkRoutineHooks &hooks = linkRoutineHooks(); hooks.replyMs)
         link.setReplyTimeSource(hooks.replyMs);

@@ -5,7 +5,7 @@
 #include "UnitAccess.h"
 #include "UnitMemoryMap.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/Windows1252.h"
 
 #include <chrono>
@@ -84,11 +84,11 @@ const QString kCancelled = QStringLiteral("No port was chosen.");
 // status text goes before the dialog shows.
 bool portConfigured(StatusText &status)
 {
-    if (common::registry::getCommPort() != 0)
+    if (common::programsettings::getCommPort() != 0)
         return true;
     status.clear();
     const auto &hooks = linkRoutineHooks();
-    return hooks.choosePort && hooks.choosePort() && common::registry::getCommPort() != 0;
+    return hooks.choosePort && hooks.choosePort() && common::programsettings::getCommPort() != 0;
 }
 
 common::Result<std::uint32_t> readOneParameter(int number)
@@ -161,14 +161,14 @@ common::Result<bool> readEngineStopped()
 
 QString readUnitVersion(bool firmware)
 {
-    if (common::registry::getCommPort() == 0)
+    if (common::programsettings::getCommPort() == 0)
         return QString::fromLatin1(kNoVersion);
     return orNoVersion(versionText(firmware ? FirmwareVersion : HardwareVersion));
 }
 
 QString readTransferFirmwareVersion()
 {
-    if (common::registry::getCommPort() == 0)
+    if (common::programsettings::getCommPort() == 0)
         return QString::fromLatin1(kNoVersion);
     SerialLink link;
     if (!openUnitLink(link, LinkUse::Transfer))

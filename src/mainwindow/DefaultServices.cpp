@@ -5,8 +5,8 @@
 #include "common/ErrorReport.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
-#include "common/RegistryStore.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettings.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/ui/DesktopShell.h"
 #include "common/ui/ListDragData.h"
 #include "common/ui/MessageLibraryCheck.h"
@@ -50,18 +50,19 @@ MainWindowServices defaultServices()
     s.showErrorReport = [](const QString &procedure, const QString &module, const QString &description) {
         common::showErrorReport(QString::fromLatin1(common::kErrorSource), 0, description, procedure, module);
     };
-    s.programMode = [] { return common::registry::getProgramMode(); };
-    s.savedWindowPosition = [] { return common::registry::getWindowPosSetting(); };
+    s.programMode = [] { return common::programsettings::getProgramMode(); };
+    s.savedWindowPosition = [] { return common::programsettings::getWindowPosSetting(); };
     // Both values rarely change between runs; writing only a change spares
     // the settings file a rewrite (and its flush to disk) at every start and end.
     s.storeWindowPosition = [](QPoint p) {
-        if (common::registry::getWindowPosSetting() != p)
-            common::registry::setWindowPosSetting(p.x(), p.y());
+        if (common::programsettings::getWindowPosSetting() != p)
+            common::programsettings::setWindowPosSetting(p.x(), p.y());
     };
     s.storeStartedFrom = [](const QString &path) {
-        if (common::registry::queryRegValue(QString::fromLatin1(common::registry::names::StartedFrom))
+        if (common::programsettings::queryValue(
+                QString::fromLatin1(common::programsettings::names::StartedFrom))
                 .value_or(QString()) != path)
-            common::registry::setStartedFrom(path);
+            common::programsettings::setStartedFrom(path);
     };
     return s;
 }

@@ -1,8 +1,8 @@
 #include "OptionsSettings.h"
 
 #include "common/LeadingNumber.h"
-#include "common/RegistryStore.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettings.h"
+#include "common/ProgramSettingsValues.h"
 
 namespace mainwindow {
 
@@ -14,34 +14,34 @@ bool OptionsSettings::flag(const QString &name) const
 
 int ProgramOptionsSettings::programMode() const
 {
-    return common::registry::getProgramMode();
+    return common::programsettings::getProgramMode();
 }
 
 void ProgramOptionsSettings::setProgramMode(int mode)
 {
-    common::registry::setProgramMode(mode);
+    common::programsettings::setProgramMode(mode);
 }
 
 int ProgramOptionsSettings::commPort() const
 {
-    return common::registry::getCommPort();
+    return common::programsettings::getCommPort();
 }
 
 void ProgramOptionsSettings::setCommPort(int port, const QString &device)
 {
-    common::registry::setCommPort(port);
+    common::programsettings::setCommPort(port);
     if (!device.isEmpty())
-        common::registry::setCommDevice(port, device);
+        common::programsettings::setCommDevice(port, device);
 }
 
 std::optional<QString> ProgramOptionsSettings::text(const QString &name) const
 {
-    return common::registry::queryRegValue(name);
+    return common::programsettings::queryValue(name);
 }
 
 void ProgramOptionsSettings::setText(const QString &name, const QString &value)
 {
-    common::registry::setRegValue(name, value);
+    common::programsettings::setValue(name, value);
 }
 
 } // namespace mainwindow

@@ -2,7 +2,7 @@
 
 #include "common/FileHelpers.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,22 +58,22 @@ bool DiskFileSystem::touchFile(const QString &path)
 
 QString SettingsLocations::openLocation() const
 {
-    return common::registry::getFileOpenLocation();
+    return common::programsettings::getFileOpenLocation();
 }
 
 void SettingsLocations::setOpenLocation(const QString &folder)
 {
-    common::registry::setFileOpenLocation(folder);
+    common::programsettings::setFileOpenLocation(folder);
 }
 
 QString SettingsLocations::saveLocation() const
 {
-    return common::registry::getFileSaveLocation();
+    return common::programsettings::getFileSaveLocation();
 }
 
 void SettingsLocations::setSaveLocation(const QString &folder)
 {
-    common::registry::setFileSaveLocation(folder);
+    common::programsettings::setFileSaveLocation(folder);
 }
 
 int LibraryMessages::show(int id, std::uint32_t style, const QStringList &args)

@@ -2,18 +2,18 @@
 
 #include "ProjectFilePaths.h"
 
-#include "common/RegistryStore.h"
+#include "common/ProgramSettings.h"
 
 namespace mainwindow {
 
 QStringList SettingsRecentFileStore::read() const
 {
-    return common::registry::getFileListEntries();
+    return common::programsettings::getFileListEntries();
 }
 
 void SettingsRecentFileStore::write(const QStringList &paths)
 {
-    common::registry::setFileListEntries(paths);
+    common::programsettings::setFileListEntries(paths);
 }
 
 RecentFileList::RecentFileList(RecentFileStore &store) : m_store(store) {}

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace relays::rows {
+namespace relays {
 
 namespace cw = common::codewords;
 
@@ -157,4 +157,4 @@ std::optional<QString> pickerKeyOf(int code, const setup::Setup &project)
     return std::nullopt;
 }
 
-} // namespace relays::rows
+} // namespace relays

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-namespace relays::rows {
+namespace relays {
 
 struct PickerEntry {
     QString key;
@@ -37,4 +37,4 @@ int codeOfPickerKey(const QString &key);
 // code 0 and for a code no kind of entry carries.
 std::optional<QString> pickerKeyOf(int code, const setup::Setup &project);
 
-} // namespace relays::rows
+} // namespace relays

@@ -1,6 +1,6 @@
 #include "RelayFunctionCode.h"
 
-namespace relays::rows {
+namespace relays {
 
 namespace {
 
@@ -111,4 +111,4 @@ int fixedFunctionImage(int code)
     return image::kEvent;
 }
 
-} // namespace relays::rows
+} // namespace relays

@@ -18,7 +18,7 @@
 
 #include <optional>
 
-namespace relays::rows {
+namespace relays {
 
 // An analog input's type when it is read from the J1939 bus: its relay
 // functions carry the J1939 mark and picture.
@@ -83,4 +83,4 @@ int analogLevelImage(int action, bool warningLevel, bool below);
 // code shows that decodes to nothing else.
 int fixedFunctionImage(int code);
 
-} // namespace relays::rows
+} // namespace relays

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace relays::rows {
+namespace relays {
 
 // The two relay cards: the terminal card (entries named "K7", "K9") and
 // the optional relay card (entries 1 to 14, shown by number).
@@ -27,7 +27,7 @@ struct RelayRow {
     QString key;      // "*" and the entry's number
     QString text;     // the entry's name (terminal card) or number (relay card)
     QString function; // the function text, with the marks of the full refresh
-    int image = 0;    // position in the relay icon list (rows::image), 0 none
+    int image = 0;    // position in the relay icon list (relays::image), 0 none
     QString tag;      // kNotActiveTag, kNoActionTag or empty
     // The function points at an input or speed relay that is not active,
     // or at an analog input without action: the function text is red.
@@ -40,4 +40,4 @@ struct RelayRow {
     bool operator==(const RelayRow &) const = default;
 };
 
-} // namespace relays::rows
+} // namespace relays

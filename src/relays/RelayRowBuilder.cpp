@@ -5,7 +5,7 @@
 #include "common/CodeWords.h"
 #include "common/Messages.h"
 
-namespace relays::rows {
+namespace relays {
 
 namespace cw = common::codewords;
 
@@ -279,4 +279,4 @@ RelayRow *findRow(QList<RelayRow> &rows, const QString &key)
     return nullptr;
 }
 
-} // namespace relays::rows
+} // namespace relays

@@ -21,7 +21,7 @@
 
 #include <optional>
 
-namespace relays::rows {
+namespace relays {
 
 // The rows of a card's entries in collection order, each shown by showRow.
 QList<RelayRow> filledRows(const setup::Setup &project, Card card);
@@ -62,4 +62,4 @@ common::Status clearEntry(setup::Relay entry);
 
 RelayRow *findRow(QList<RelayRow> &rows, const QString &key);
 
-} // namespace relays::rows
+} // namespace relays

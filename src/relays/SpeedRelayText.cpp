@@ -3,7 +3,7 @@
 #include "common/CodeWords.h"
 #include "setup/MemberTable.h"
 
-namespace relays::rows {
+namespace relays {
 
 QString speedRelayText(int number, qint64 speed)
 {
@@ -12,4 +12,4 @@ QString speedRelayText(int number, qint64 speed)
         number, setup::shownText(d, double(speed)) + QLatin1Char(' ') + setup::unitWord(d, std::nullopt));
 }
 
-} // namespace relays::rows
+} // namespace relays

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-namespace relays::rows {
+namespace relays {
 
 QString speedRelayText(int number, qint64 speed);
 
-} // namespace relays::rows
+} // namespace relays

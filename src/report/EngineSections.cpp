@@ -16,8 +16,6 @@ namespace report {
 
 namespace {
 
-namespace rules = settings::rules;
-
 const QString kValueFormat = QStringLiteral("<2500|>1000|<6200");
 const QString kPairFormat = QStringLiteral("<3000|<7500");
 const QString kSubFormat = QStringLiteral("<100|<2900|<7500");
@@ -35,24 +33,25 @@ void printPickup(ReportDocument &doc, const setup::SpeedSensorSettingsView &sens
     const QString label = pickup == 0 ? QStringLiteral("Pickup One") : QStringLiteral("Pickup Two");
     const int source = sensor.PickupSource(pickup);
     switch (source) {
-    case rules::kPickupNotUsed:
+    case settings::kPickupNotUsed:
         printRow(doc, kPairFormat, {label, QStringLiteral("Not used")});
         break;
-    case rules::kPickupLocal: {
-        printRow(doc, kPairFormat, {label, rules::fixedSourceEntries(pickup).value(rules::kPickupLocal)});
+    case settings::kPickupLocal: {
+        printRow(doc, kPairFormat,
+                 {label, settings::fixedSourceEntries(pickup).value(settings::kPickupLocal)});
         const int sender = sensor.Sender(pickup);
         printRow(doc, kSubFormat,
-                 {QString(), QStringLiteral("RPM Sender"), rules::senderEntries().value(sender - 1)});
+                 {QString(), QStringLiteral("RPM Sender"), settings::senderEntries().value(sender - 1)});
         printRow(
             doc, kSubFormat,
-            {QString(), rules::pulsesLabel(sender),
+            {QString(), settings::pulsesLabel(sender),
              memberText(setup::SpeedSensorMember::PulsesPerRevolution, sensor.PulsesPerRevolution(pickup))});
         break;
     }
-    case rules::kPickupReadJ1939:
+    case settings::kPickupReadJ1939:
         printRow(doc, kPairFormat, {label, QStringLiteral("Read from J1939")});
         break;
-    case rules::kPickupReadJ1587:
+    case settings::kPickupReadJ1587:
         printRow(doc, kPairFormat, {label, QStringLiteral("Read from J1587")});
         break;
     default:
@@ -151,7 +150,7 @@ common::Status printSpeedSensor(ReportDocument &doc, const ReportSources &source
     row("Ready To Take Load", SpeedSensorMember::ReadyToTakeLoad, sensor.ReadyToTakeLoad());
     row("Nominal/Max", SpeedSensorMember::NominalSpeed, sensor.NominalSpeed());
     const QString percent =
-        rules::overspeedPercentText(double(sensor.Overspeed()), double(sensor.NominalSpeed()))
+        settings::overspeedPercentText(double(sensor.Overspeed()), double(sensor.NominalSpeed()))
             .value_or(QString());
     QStringList overspeed =
         memberCells(QStringLiteral("Overspeed"), SpeedSensorMember::Overspeed, double(sensor.Overspeed()));

@@ -51,11 +51,11 @@ common::Status printInformation(ReportDocument &doc, const ReportSources &source
 
 common::Status printRelays(ReportDocument &doc, const ReportSources &sources)
 {
-    using relays::rows::Card;
+    using relays::Card;
     const setup::Setup &project = *sources.setup;
     const auto inUse = [&](Card card) {
         int count = 0;
-        for (const auto &entry : relays::rows::entriesOf(project, card))
+        for (const auto &entry : relays::entriesOf(project, card))
             count += entry.InUse() ? 1 : 0;
         return count;
     };
@@ -69,13 +69,12 @@ common::Status printRelays(ReportDocument &doc, const ReportSources &sources)
         doc.pageTest(400 * count + 1200);
         printHeading(doc, heading);
         doc.moveDown(75);
-        QList<relays::rows::RelayRow> rows = relays::rows::rowsAsShown(project, card);
+        QList<relays::RelayRow> rows = relays::rowsAsShown(project, card);
         bool marked = false;
-        for (const auto &entry : relays::rows::entriesOf(project, card)) {
+        for (const auto &entry : relays::entriesOf(project, card)) {
             if (!entry.InUse())
                 continue;
-            const relays::rows::RelayRow *row =
-                relays::rows::findRow(rows, QStringLiteral("*%1").arg(entry.Number()));
+            const relays::RelayRow *row = relays::findRow(rows, QStringLiteral("*%1").arg(entry.Number()));
             if (!row)
                 return common::Status::fail(QStringLiteral("The relay list has no row for relay %1 (%2).")
                                                 .arg(entry.Number())
@@ -164,7 +163,7 @@ common::Status printFuelConsumption(ReportDocument &doc, const ReportSources &so
 common::Status printBackupSystemSettings(ReportDocument &doc, const ReportSources &sources)
 {
     // The same switch settings the backup system overview shows.
-    const settings::rules::BackupSwitches switches = settings::rules::backupSwitches(*sources.setup);
+    const settings::BackupSwitches switches = settings::backupSwitches(*sources.setup);
     QString levers;
     for (bool on : switches.s4)
         levers += on ? QLatin1Char('1') : QLatin1Char('0');
@@ -191,7 +190,7 @@ common::Status printComponentsUsed(ReportDocument &doc, const ReportSources &sou
         generation = QStringLiteral(" (version unknown)");
         terminalCard = QStringLiteral("QT-30 or QT-33 R3");
     } else {
-        switch (settings::rules::unitGeneration(version)) {
+        switch (settings::unitGeneration(version)) {
         case 1:
             generation = QStringLiteral(" R1");
             terminalCard = QStringLiteral("QT-30");

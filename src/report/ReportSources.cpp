@@ -2,7 +2,7 @@
 
 #include "common/LocaleInfo.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/ShellTargets.h"
 
 namespace report {
@@ -16,8 +16,8 @@ ReportSources programSources(const setup::Setup &setup, const common::Catalogue 
     sources.displayLanguages = common::messages::displayLanguageNames();
     sources.lastKnownStatus = lastKnownStatus;
     sources.userName = common::userName();
-    sources.ownerName = common::registry::getOwnerName();
-    sources.companyName = common::registry::getCompanyName();
+    sources.ownerName = common::programsettings::getOwnerName();
+    sources.companyName = common::programsettings::getCompanyName();
     sources.printTime = QDateTime::currentDateTime();
     sources.webAddress = common::builtInWebSite().toString();
     return sources;

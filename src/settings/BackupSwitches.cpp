@@ -4,7 +4,7 @@
 #include "common/Messages.h"
 #include "setup/Setup.h"
 
-namespace settings::rules {
+namespace settings {
 
 namespace {
 
@@ -36,4 +36,4 @@ BackupSwitches backupSwitches(const setup::Setup &project)
     return result;
 }
 
-} // namespace settings::rules
+} // namespace settings

@@ -15,7 +15,7 @@ namespace setup {
 class Setup;
 }
 
-namespace settings::rules {
+namespace settings {
 
 // The switch inputs whose shutdowns the backup system takes over (1..6).
 inline constexpr int kBackupLeverCount = 6;
@@ -35,4 +35,4 @@ int backupPulses(const setup::Setup &project);
 // S1 to S4 for the setup. S3 needs the message library's thresholds.
 BackupSwitches backupSwitches(const setup::Setup &project);
 
-} // namespace settings::rules
+} // namespace settings

@@ -6,7 +6,7 @@
 
 #include <QLocale>
 
-namespace settings::rules {
+namespace settings {
 
 int unitGeneration(const QString &firmware)
 {
@@ -32,4 +32,4 @@ QString lastKnownStatusText(const setup::Setup &project)
            QStringLiteral(" version ") + version;
 }
 
-} // namespace settings::rules
+} // namespace settings

@@ -10,7 +10,7 @@ namespace setup {
 class Setup;
 }
 
-namespace settings::rules {
+namespace settings {
 
 // The unit generation a firmware version belongs to: 1 below "4", 3 from
 // "6" on, else 2. The program's one generation rule.
@@ -21,4 +21,4 @@ int unitGeneration(const QString &firmware);
 // a transmit).
 QString lastKnownStatusText(const setup::Setup &project);
 
-} // namespace settings::rules
+} // namespace settings

@@ -2,7 +2,7 @@
 
 #include "setup/Setup.h"
 
-namespace settings::rules {
+namespace settings {
 
 namespace {
 
@@ -22,4 +22,4 @@ bool hasPreheatRelay(const setup::Setup &project)
     return anyPreheat(project.relayCardRelays()) || anyPreheat(project.terminalCardRelays());
 }
 
-} // namespace settings::rules
+} // namespace settings

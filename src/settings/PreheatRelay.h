@@ -7,7 +7,7 @@ namespace setup {
 class Setup;
 }
 
-namespace settings::rules {
+namespace settings {
 
 // Relay function code of the preheat relay.
 inline constexpr int kPreheatFunction = 68;
@@ -16,4 +16,4 @@ inline constexpr int kPreheatFunction = 68;
 // the terminal card has the preheat function.
 bool hasPreheatRelay(const setup::Setup &project);
 
-} // namespace settings::rules
+} // namespace settings

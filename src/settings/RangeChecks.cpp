@@ -2,7 +2,7 @@
 
 #include "common/Messages.h"
 
-namespace settings::rules {
+namespace settings {
 
 QStringList RangeCheck::messageArgs() const
 {
@@ -22,4 +22,4 @@ std::optional<RangeCheck> firstFailure(const QList<RangeCheck> &checks)
     return std::nullopt;
 }
 
-} // namespace settings::rules
+} // namespace settings

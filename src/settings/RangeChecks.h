@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace settings::rules {
+namespace settings {
 
 struct RangeCheck {
     // The value as the page shows it; none when its box is blank.
@@ -29,4 +29,4 @@ struct RangeCheck {
 // The first check whose value is blank or outside its range; none when all pass.
 std::optional<RangeCheck> firstFailure(const QList<RangeCheck> &checks);
 
-} // namespace settings::rules
+} // namespace settings

@@ -3,7 +3,7 @@
 // The codes the setup stores for a pickup's source and sender, which the
 // Speed Sensor page offers and the backup switches read.
 
-namespace settings::rules {
+namespace settings {
 
 // Pickup sources by list position; the position is what the setup stores.
 inline constexpr int kPickupNotUsed = 0;
@@ -14,4 +14,4 @@ inline constexpr int kPickupReadJ1587 = 3;
 inline constexpr int kSenderFlywheel = 1;
 inline constexpr int kSenderTimingGear = 2;
 
-} // namespace settings::rules
+} // namespace settings

@@ -4,17 +4,17 @@ namespace settings::speedsensor {
 
 bool pickupSettingsEnabled(int source)
 {
-    return source == rules::kPickupLocal;
+    return source == settings::kPickupLocal;
 }
 
 bool pickupTwoEnabled(int pickupOneSource)
 {
-    return pickupOneSource == rules::kPickupLocal;
+    return pickupOneSource == settings::kPickupLocal;
 }
 
 int pickupTwoSourceAfter(int pickupOneSource, int pickupTwoSource)
 {
-    return pickupOneSource == rules::kPickupReadJ1939 ? rules::kPickupNotUsed : pickupTwoSource;
+    return pickupOneSource == settings::kPickupReadJ1939 ? settings::kPickupNotUsed : pickupTwoSource;
 }
 
 double overspeedAfterNominal(double nominal, double overspeed)
@@ -24,7 +24,7 @@ double overspeedAfterNominal(double nominal, double overspeed)
 
 std::optional<QString> overspeedCaption(double overspeed, double nominal)
 {
-    const std::optional<QString> percent = rules::overspeedPercentText(overspeed, nominal);
+    const std::optional<QString> percent = settings::overspeedPercentText(overspeed, nominal);
     if (!percent)
         return std::nullopt;
     return percent->isEmpty() ? QStringLiteral("RPM after") : QStringLiteral("RPM (%1%) after").arg(*percent);

@@ -17,9 +17,9 @@ namespace settings::speedsensor {
 
 // The list entries, the pulses caption and the overspeed percentage are
 // the words the report prints too; they live with the rules it reads.
-using rules::fixedSourceEntries;
-using rules::pulsesLabel;
-using rules::senderEntries;
+using settings::fixedSourceEntries;
+using settings::pulsesLabel;
+using settings::senderEntries;
 
 // A pickup has sender settings only while it is wired to the terminals.
 bool pickupSettingsEnabled(int source);
@@ -33,7 +33,7 @@ int pickupTwoSourceAfter(int pickupOneSource, int pickupTwoSource);
 double overspeedAfterNominal(double nominal, double overspeed);
 
 // "RPM (15.0%) after": how far the overspeed lies above the nominal speed
-// (rules::overspeedPercentText); "RPM after" below it. None for a nominal
+// (settings::overspeedPercentText); "RPM after" below it. None for a nominal
 // speed of 0 (the caption stays as it was).
 std::optional<QString> overspeedCaption(double overspeed, double nominal);
 

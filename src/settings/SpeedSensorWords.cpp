@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-namespace settings::rules {
+namespace settings {
 
 QStringList fixedSourceEntries(int pickup)
 {
@@ -34,4 +34,4 @@ std::optional<QString> overspeedPercentText(double overspeed, double nominal)
     return locale.toString(double(percent), 'f', 1);
 }
 
-} // namespace settings::rules
+} // namespace settings

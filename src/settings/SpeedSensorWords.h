@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace settings::rules {
+namespace settings {
 
 // The fixed entries of a pickup's source list (pickup 0 or 1); the engine-bus
 // entries follow them when the message library holds their texts.
@@ -27,4 +27,4 @@ QString pulsesLabel(int sender);
 // for a nominal speed of 0, which the page never allows.
 std::optional<QString> overspeedPercentText(double overspeed, double nominal);
 
-} // namespace settings::rules
+} // namespace settings

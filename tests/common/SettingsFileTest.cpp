@@ -5,8 +5,8 @@
 #include "PathKinds.h"
 #include "TestEnvironment.h"
 
-#include "common/RegistryStore.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettings.h"
+#include "common/ProgramSettingsValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@
 
 #include <chrono>
 
-using namespace common::registry;
+using namespace common::programsettings;
 using testenv::PathKind;
 
 namespace {
@@ -51,7 +51,7 @@ StoreUse useTheStore()
     setProgramMode(2);
     setWindowPosSetting(10, 20);
     setFileListEntries({QStringLiteral("/jobs/a.pwf3")});
-    deleteRegValue(QString::fromLatin1(names::CommPort));
+    deleteValue(QString::fromLatin1(names::CommPort));
     return use;
 }
 

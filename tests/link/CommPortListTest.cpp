@@ -1,6 +1,6 @@
 #include "link/CommPortList.h"
 
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 
 #include "TestEnvironment.h"
 
@@ -109,9 +109,9 @@ TEST(CommPortList, NamedDevicesKeepTheirNumbersAndTheOthersTakeTheFreeOnes)
     fake.add("ttyS0", true);
     fake.add("ttyUSB0", true); // an adapter, named for COM4 below
     fake.openable.insert("/dev/pts/7");
-    common::registry::setCommDevice(1, "/dev/pts/7");   // the simulated unit
-    common::registry::setCommDevice(3, "/dev/ttyUSB5"); // an adapter that is unplugged
-    common::registry::setCommDevice(4, "/dev/ttyUSB0");
+    common::programsettings::setCommDevice(1, "/dev/pts/7");   // the simulated unit
+    common::programsettings::setCommDevice(3, "/dev/ttyUSB5"); // an adapter that is unplugged
+    common::programsettings::setCommDevice(4, "/dev/ttyUSB0");
 
     const auto shown = [&fake] {
         common::ComboEntryList list;
@@ -137,8 +137,8 @@ TEST(CommPortList, NamedDevicesKeepTheirNumbersAndTheOthersTakeTheFreeOnes)
     // Choosing it stores its device, so it stays COM5 when a port before it
     // in the machine's order comes along.
     unitlink::storeCommPort(5, fake);
-    EXPECT_EQ(common::registry::getCommPort(), 5);
-    EXPECT_EQ(common::registry::getCommDevice(5), "/dev/ttyUSB1");
+    EXPECT_EQ(common::programsettings::getCommPort(), 5);
+    EXPECT_EQ(common::programsettings::getCommDevice(5), "/dev/ttyUSB1");
     fake.add("ttyS1", true);
     EXPECT_EQ(unitlink::serialPortDevice(5, fake), "/dev/ttyUSB1");
     EXPECT_EQ(unitlink::serialPortDevice(6, fake), "/dev/ttyS1");
@@ -147,8 +147,8 @@ TEST(CommPortList, NamedDevicesKeepTheirNumbersAndTheOthersTakeTheFreeOnes)
 
     // A port without a device stores the number alone.
     unitlink::storeCommPort(9, fake);
-    EXPECT_EQ(common::registry::getCommPort(), 9);
-    EXPECT_TRUE(common::registry::getCommDevice(9).isEmpty());
+    EXPECT_EQ(common::programsettings::getCommPort(), 9);
+    EXPECT_TRUE(common::programsettings::getCommDevice(9).isEmpty());
 }
 
 TEST(CommPortList, SystemPortsNameExistingDevices)

@@ -9,7 +9,7 @@
 #include "FakeTransferReporter.h"
 #include "TransferFixture.h"
 
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/Windows1252.h"
 #include "link/Passwords.h"
 #include "link/UnitMemoryMap.h"
@@ -54,7 +54,7 @@ protected:
         });
         sim->stop();
         ASSERT_TRUE(sim->start());
-        common::registry::setCommDevice(1, sim->devicePath());
+        common::programsettings::setCommDevice(1, sim->devicePath());
     }
     // Not a success: then it says so and leaves the unit locked.
     void expectClearEnd(const FakeTransferReporter &r)

@@ -1,7 +1,7 @@
 #include "FakeTransferReporter.h"
 #include "TransferFixture.h"
 
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/UnitMemoryMap.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "SimulatedUnitFixture.h"
 
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/SerialLink.h"
 #include "link/UnitAccess.h"
 #include "link/UnitConstants.h"
@@ -130,12 +130,12 @@ TEST_F(SerialLinkExchanges, AWordThatChangesAfterItsWriteReadsBackDifferently)
 TEST_F(SerialLinkExchanges, OnlyTheConfiguredUnitAddressAnswers)
 {
     link->close();
-    common::registry::setUnitAddress(5);
+    common::programsettings::setUnitAddress(5);
     EXPECT_TRUE(unitlink::openUnitLink(*link, unitlink::LinkUse::OneOperation));
     link->setOptionA(240); // no answer comes: the program's own reply time
     EXPECT_FALSE(link->readWord(0)) << "the unit has address 1";
     link->close();
-    common::registry::setUnitAddress(1);
+    common::programsettings::setUnitAddress(1);
     ASSERT_TRUE(unitlink::openUnitLink(*link, unitlink::LinkUse::OneOperation));
     EXPECT_TRUE(link->readWord(0));
 }

@@ -5,7 +5,7 @@
 #include "FakeTransferReporter.h"
 #include "TransferFixture.h"
 
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/SerialLink.h"
 #include "link/UnitAccess.h"
 #include "link/UnitMemoryMap.h"
@@ -37,7 +37,7 @@ protected:
         unitlink::TransferOptions o = quickOptions();
         o.openLink = [](unitlink::SerialLink &link) {
             link.setSettings(QString::fromLatin1(unitlink::kUnitLineSettings));
-            link.setPort(common::registry::getCommPort());
+            link.setPort(common::programsettings::getCommPort());
             link.setOptionA(kReplyMs);
             link.setOptionB(1);
             link.setOptionC(1);

@@ -1,5 +1,5 @@
 #include "link/UnitConstants.h"
-#include "common/RegistryStore.h"
+#include "common/ProgramSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@ protected:
         for (const char *name : {constantnames::UnlockValue, constantnames::SecondHandshakeValue,
                                  constantnames::ServiceCodePrefix, constantnames::ServiceCodeExponent,
                                  constantnames::PasswordOffsets, constantnames::PasswordMarker})
-            common::registry::deleteRegValue(QString::fromLatin1(name));
+            common::programsettings::deleteValue(QString::fromLatin1(name));
     }
     static void store(const char *name, const QString &text)
     {
-        common::registry::setRegValue(QString::fromLatin1(name), text);
+        common::programsettings::setValue(QString::fromLatin1(name), text);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "SimulatedUnitFixture.h"
 
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/UnitConstants.h"
 #include "link/UnitMemoryMap.h"
 #include "link/UnitRoutines.h"
@@ -30,7 +30,7 @@ TEST_F(UnitRoutines, VersionReadsGiveMajorDotMinorOrNotAvailable)
         SCOPED_TRACE(c.name);
         unit().setParameter(unitlink::FirmwareVersion, c.word);
         setFaults([&](unitsim::Faults &f) { f.silent = c.word == 0; });
-        common::registry::setCommPort(c.portConfigured ? 1 : 0);
+        common::programsettings::setCommPort(c.portConfigured ? 1 : 0);
         events.clear();
         EXPECT_EQ(unitlink::readUnitVersion(true), c.firmware);
         EXPECT_FALSE(events.contains("port dialog")) << "the version reads never ask for a port";
@@ -61,7 +61,7 @@ TEST_F(UnitRoutines, FindControlUnitLooksUnderTheHourglassAndClosesThePort)
 
 TEST_F(UnitRoutines, WithoutAPortTheRoutinesAskForOneAndStopWhenCancelled)
 {
-    common::registry::setCommPort(0);
+    common::programsettings::setCommPort(0);
     EXPECT_FALSE(unitlink::findControlUnit());
     EXPECT_EQ(events, QStringList({"status 240", "status 0", "port dialog"}));
     EXPECT_FALSE(unitlink::isUnitReady());

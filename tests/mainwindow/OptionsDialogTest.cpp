@@ -2,8 +2,8 @@
 #include "mainwindow/OptionsApply.h"
 
 #include "common/Messages.h"
-#include "common/RegistryStore.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettings.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/CommPortList.h"
 
 #include "TestEnvironment.h"
@@ -181,12 +181,12 @@ TEST(OptionsApply, ProgramStoreReceivesTheOptions)
     const mainwindow::OptionsApplyResult result =
         mainwindow::OptionsApplier(store, {}).apply({1, {true, open, true, save}, std::optional<int>(4), {}});
     ASSERT_TRUE(result.stored);
-    EXPECT_EQ(common::registry::getProgramMode(), 1);
-    EXPECT_EQ(common::registry::getCommPort(), 4);
-    EXPECT_TRUE(common::registry::getFileOpenLocationAlways());
-    EXPECT_TRUE(common::registry::getFileSaveLocationAlways());
-    EXPECT_EQ(common::registry::getFileOpenLocation(), open);
-    EXPECT_EQ(common::registry::queryRegValue("FileSaveLocation").value_or(""), save + "/");
+    EXPECT_EQ(common::programsettings::getProgramMode(), 1);
+    EXPECT_EQ(common::programsettings::getCommPort(), 4);
+    EXPECT_TRUE(common::programsettings::getFileOpenLocationAlways());
+    EXPECT_TRUE(common::programsettings::getFileSaveLocationAlways());
+    EXPECT_EQ(common::programsettings::getFileOpenLocation(), open);
+    EXPECT_EQ(common::programsettings::queryValue("FileSaveLocation").value_or(""), save + "/");
 
     const mainwindow::FolderOptions loaded = mainwindow::loadFolderOptions(store);
     EXPECT_TRUE(loaded.openAlways && loaded.saveAlways);

@@ -4,7 +4,7 @@
 #include "WhenModal.h"
 
 #include "common/Messages.h"
-#include "common/RegistryStore.h"
+#include "common/ProgramSettings.h"
 #include "common/ShellTargets.h"
 #include "common/ui/DesktopShell.h"
 #include "mainwindow/FileVersionConflictDialog.h"
@@ -54,7 +54,7 @@ TEST(FileVersionConflictDialog, WebButtonSaysWhenNoBrowserShowedTheSite)
     ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     common::ui::SystemShell shell(opener);
     const common::SeamGuard installed = common::ui::desktopShellSeam().install(&shell);
-    common::registry::deleteRegValue("WebSite");
+    common::programsettings::deleteValue("WebSite");
     QStringList messages;
     const common::SeamGuard presenter =
         common::messages::messageBoxPresenterSeam().install([&messages](const QString &text, std::uint32_t) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-using relays::rows::Card;
+using relays::Card;
 using relays::ui::RelayPickerDialog;
 
 class RelayPickerInTheWindow : public ProgramWindowFixture {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace relays::rows;
+using namespace relays;
 
 namespace {
 

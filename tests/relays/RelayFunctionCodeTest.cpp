@@ -8,7 +8,7 @@
 
 #include <ostream>
 
-using namespace relays::rows;
+using namespace relays;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <ostream>
 
-using namespace relays::rows;
+using namespace relays;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using settings::rules::backupSwitches;
+using settings::backupSwitches;
 
 struct PickupCase {
     const char *name;
@@ -37,7 +37,7 @@ TEST_P(BackupPulses, S1AndS2AreTheTwoHexDigitsOfTheCountedPulses)
     ASSERT_TRUE(speed.SetPickupSource(0, c.source));
     ASSERT_TRUE(speed.SetSender(0, c.sender));
     ASSERT_TRUE(speed.SetPulsesPerRevolution(0, c.pulses));
-    const settings::rules::BackupSwitches switches = backupSwitches(project);
+    const settings::BackupSwitches switches = backupSwitches(project);
     EXPECT_EQ(switches.s1, QString::fromLatin1(c.s1));
     EXPECT_EQ(switches.s2, QString::fromLatin1(c.s2));
 }
@@ -84,12 +84,12 @@ TEST(BackupShutdowns, LeverIsOnForAnActiveSwitchInputWithShutdown)
 TEST(PreheatRelay, OnlyARelayInUseWithThePreheatFunctionCounts)
 {
     setup::Setup project;
-    EXPECT_FALSE(settings::rules::hasPreheatRelay(project));
+    EXPECT_FALSE(settings::hasPreheatRelay(project));
     setup::Relay card = *project.relayCardRelays().item(4);
     ASSERT_TRUE(card.SetFunctionCode(68));
-    EXPECT_FALSE(settings::rules::hasPreheatRelay(project)) << "not in use";
+    EXPECT_FALSE(settings::hasPreheatRelay(project)) << "not in use";
     ASSERT_TRUE(card.SetInUse(true));
-    EXPECT_TRUE(settings::rules::hasPreheatRelay(project));
+    EXPECT_TRUE(settings::hasPreheatRelay(project));
 }
 
 TEST(PreheatRelay, TheTerminalCardIsSearchedToo)
@@ -101,7 +101,7 @@ TEST(PreheatRelay, TheTerminalCardIsSearchedToo)
     setup::Relay terminal = relay.value();
     ASSERT_TRUE(terminal.SetFunctionCode(68));
     ASSERT_TRUE(terminal.SetInUse(true));
-    EXPECT_TRUE(settings::rules::hasPreheatRelay(project));
+    EXPECT_TRUE(settings::hasPreheatRelay(project));
 }
 
 } // namespace

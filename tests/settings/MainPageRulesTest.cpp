@@ -14,8 +14,8 @@ namespace {
 
 using namespace settings;
 using lightdelay::Scale;
-using rules::lastKnownStatusText;
-using rules::unitGeneration;
+using settings::lastKnownStatusText;
+using settings::unitGeneration;
 
 struct ShownCase {
     const char *name;

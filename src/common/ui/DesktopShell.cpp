@@ -5,7 +5,7 @@
 #include "common/DesktopOpener.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,7 +93,7 @@ Status showHelp(const QString &fileName, const QString &anchor)
 
 void openWebSite(std::function<void(const Status &)> ended)
 {
-    const QUrl address = common::webSiteAddress(common::registry::getWebSite());
+    const QUrl address = common::webSiteAddress(common::programsettings::getWebSite());
     desktopShell().openUrl(address, [address, ended = std::move(ended)](bool opened) {
         if (!ended)
             return;

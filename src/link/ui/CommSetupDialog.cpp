@@ -3,7 +3,7 @@
 #include "link/CommPortList.h"
 
 #include "common/KeyState.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/ui/ComboBoxSink.h"
 #include "common/ui/ListControls.h"
 
@@ -61,7 +61,7 @@ CommSetupDialog::CommSetupDialog(QWidget *owner, Hooks hooks) : QDialog(owner), 
     common::ui::ComboBoxSink portList(*m_port);
     fillCommPortCombo(portList, m_hooks.shiftHeld(), *m_hooks.serialPorts);
     m_port->setCurrentIndex(-1);
-    common::ui::findItemData(m_port, common::registry::getCommPort(), true);
+    common::ui::findItemData(m_port, common::programsettings::getCommPort(), true);
     portChosen();
 }
 

@@ -3,7 +3,7 @@
 #include "LogDelivery.h"
 #include "common/LeadingNumber.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/LinkRoutineHooks.h"
 #include "link/LogDownload.h"
 #include "link/UnitMemoryMap.h"
@@ -174,7 +174,7 @@ void LogDownloadWindow::startDownload()
 {
     if (m_run->isRunning())
         return;
-    if (common::registry::getCommPort() == 0 && !m_hooks.choosePort())
+    if (common::programsettings::getCommPort() == 0 && !m_hooks.choosePort())
         return;
     m_polling = false;
     m_poll->stop();

@@ -6,7 +6,7 @@
 #include "UnitReachable.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/ui/HourglassPointer.h"
 #include "link/LinkRoutineHooks.h"
 #include "link/UnitMemoryMap.h"
@@ -166,7 +166,7 @@ void unitServiceShortcut(pagekit::CommandHost &host, bool bothWithoutQuestions,
 void downloadLog(pagekit::CommandHost &host, const ServiceCommandHooks &given)
 {
     const ServiceCommandHooks hooks = withDefaults(given);
-    if (common::registry::getCommPort() == 0) {
+    if (common::programsettings::getCommPort() == 0) {
         const auto &link = linkRoutineHooks();
         if (!link.choosePort || !link.choosePort())
             return;

@@ -2,7 +2,7 @@
 
 #include "CommSetupDialog.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/UnitRoutines.h"
 #include "pagekit/PageHost.h"
 
@@ -12,7 +12,7 @@ bool unitReachable(pagekit::PageHost &host, const std::function<bool(QWidget *ow
                    const std::function<bool()> &findUnit)
 {
     QWidget *owner = host.dialogParent();
-    if (common::registry::getCommPort() == 0 &&
+    if (common::programsettings::getCommPort() == 0 &&
         !(choosePort ? choosePort(owner) : CommSetupDialog::choosePort(owner)))
         return false;
     constexpr std::uint32_t kStyle = common::messages::Critical | common::messages::OkOnly;

@@ -35,10 +35,10 @@ QIcon noPicture()
 
 } // namespace
 
-RelayListWidget::RelayListWidget(rows::Card card, QWidget *parent) : QTreeWidget(parent), m_card(card)
+RelayListWidget::RelayListWidget(relays::Card card, QWidget *parent) : QTreeWidget(parent), m_card(card)
 {
     setColumnCount(2);
-    setHeaderLabels({card == rows::Card::TerminalCard ? QStringLiteral("Relay") : QStringLiteral("Channel"),
+    setHeaderLabels({card == relays::Card::TerminalCard ? QStringLiteral("Relay") : QStringLiteral("Channel"),
                      QStringLiteral("Function")});
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -82,7 +82,7 @@ QSize RelayListWidget::minimumSizeHint() const
     return {QTreeWidget::minimumSizeHint().width(), heightForRows(rows)};
 }
 
-void RelayListWidget::showRows(const QList<rows::RelayRow> &rows)
+void RelayListWidget::showRows(const QList<relays::RelayRow> &rows)
 {
     bool textsChanged = false;
     if (topLevelItemCount() != rows.size()) {
@@ -105,7 +105,7 @@ void RelayListWidget::showRows(const QList<rows::RelayRow> &rows)
         return true;
     };
     for (int i = 0; i < rows.size(); ++i) {
-        const rows::RelayRow &row = rows[i];
+        const relays::RelayRow &row = rows[i];
         QTreeWidgetItem *item = topLevelItem(i);
         set(item, kTextColumn, Qt::UserRole, row.key);
         set(item, kFunctionColumn, Qt::UserRole, row.ghosted);

@@ -25,15 +25,15 @@ inline QColor markRed()
 class RelayListWidget : public QTreeWidget {
     Q_OBJECT
 public:
-    RelayListWidget(rows::Card card, QWidget *parent = nullptr);
+    RelayListWidget(relays::Card card, QWidget *parent = nullptr);
 
-    rows::Card card() const { return m_card; }
+    relays::Card card() const { return m_card; }
     // Both relay lists: a drag that started in either may be dropped here.
     void setRelayLists(const QList<const QObject *> &lists) { m_relayLists = lists; }
     const QList<const QObject *> &relayLists() const { return m_relayLists; }
 
     // Shows the rows, keeping the selected row by its key.
-    void showRows(const QList<rows::RelayRow> &rows);
+    void showRows(const QList<relays::RelayRow> &rows);
     // The key of the selected row; empty when none is selected.
     QString selectedKey() const;
     void selectKey(const QString &key);
@@ -79,7 +79,7 @@ private:
     void guarded(const std::function<void()> &handler);
     int heightForRows(int rows) const;
 
-    rows::Card m_card;
+    relays::Card m_card;
     QList<const QObject *> m_relayLists;
     Qt::MouseButton m_lastButton = Qt::NoButton;
     QTreeWidgetItem *m_dropHighlight = nullptr;

@@ -80,8 +80,8 @@ void RelayPickerDialog::initEntries(const setup::Setup &project, int currentCode
     m_functionNo = 0;
     m_functionText.clear();
     m_list->clear();
-    const std::optional<QString> current = rows::pickerKeyOf(currentCode, project);
-    for (const rows::PickerEntry &entry : rows::pickerEntries(project)) {
+    const std::optional<QString> current = relays::pickerKeyOf(currentCode, project);
+    for (const relays::PickerEntry &entry : relays::pickerEntries(project)) {
         auto *item = new QTreeWidgetItem(m_list, {entry.text});
         item->setData(0, Qt::UserRole, entry.key);
         if (entry.image > 0)
@@ -112,7 +112,7 @@ void RelayPickerDialog::chooseEntry(QTreeWidgetItem *entry)
     if (!entry)
         return;
     m_inUse = true;
-    m_functionNo = rows::codeOfPickerKey(entry->data(0, Qt::UserRole).toString());
+    m_functionNo = relays::codeOfPickerKey(entry->data(0, Qt::UserRole).toString());
     m_functionText = entry->text(0);
     emit chosen(m_terminalCard);
     accept();

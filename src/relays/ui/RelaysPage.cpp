@@ -21,7 +21,7 @@
 
 namespace relays::ui {
 
-using rows::Card;
+using relays::Card;
 
 namespace {
 
@@ -36,7 +36,7 @@ struct RelaysPage::Side {
     pagekit::ItemBinder *items = nullptr;
     QPushButton *add = nullptr;
     QPushButton *remove = nullptr;
-    QList<rows::RelayRow> rows;
+    QList<relays::RelayRow> rows;
 };
 
 RelaysPage::RelaysPage(pagekit::PageHost &host)
@@ -83,7 +83,7 @@ QPushButton *RelaysPage::removeButton(Card card) const
     return side(card).remove;
 }
 
-const QList<rows::RelayRow> &RelaysPage::rows(Card card) const
+const QList<relays::RelayRow> &RelaysPage::rows(Card card) const
 {
     return side(card).rows;
 }
@@ -174,7 +174,7 @@ void RelaysPage::bindButtons(Card card)
     using setup::Setup;
     Side &s = side(card);
     s.items = new pagekit::ItemBinder(
-        m_host, s.list, [card](const Setup &p, int n) { return rows::entriesOf(p, card).contains(n); }, {},
+        m_host, s.list, [card](const Setup &p, int n) { return relays::entriesOf(p, card).contains(n); }, {},
         this);
     // The buttons follow the entry on view: a ghosted row takes no function,
     // an entry without one has nothing to remove.
@@ -183,14 +183,14 @@ void RelaysPage::bindButtons(Card card)
         return row && !side(card).list->isGhosted(row);
     });
     s.items->control(s.remove, {}).enabledWhen([card](const Setup &p, int n) {
-        return rows::entriesOf(p, card).item(n)->InUse();
+        return relays::entriesOf(p, card).item(n)->InUse();
     });
 }
 
 common::Status RelaysPage::showSetup(setup::Setup &project)
 {
     for (Card card : {Card::RelayCard, Card::TerminalCard}) {
-        side(card).rows = rows::filledRows(project, card);
+        side(card).rows = relays::filledRows(project, card);
         render(card);
     }
     updateSharedRelayEntries();
@@ -220,14 +220,14 @@ common::Status RelaysPage::refresh(setup::Setup &)
 void RelaysPage::refreshRelayLists()
 {
     for (Card card : {Card::RelayCard, Card::TerminalCard})
-        report(rows::refreshRows(side(card).rows, project(), card));
+        report(relays::refreshRows(side(card).rows, project(), card));
     render(Card::TerminalCard);
     updateSharedRelayEntries();
 }
 
 void RelaysPage::updateSharedRelayEntries()
 {
-    rows::ghostSharedRows(m_relayCard->rows, rows::sharedEntriesTaken(project()));
+    relays::ghostSharedRows(m_relayCard->rows, relays::sharedEntriesTaken(project()));
     render(Card::RelayCard);
     m_relayCard->items->applyEnableRules();
 }
@@ -241,7 +241,7 @@ std::optional<setup::Relay> RelaysPage::entryOf(Card card, const QString &key) c
 {
     if (key.isEmpty())
         return std::nullopt;
-    return rows::entriesOf(project(), card).item(key);
+    return relays::entriesOf(project(), card).item(key);
 }
 
 std::optional<setup::Relay> RelaysPage::entryOnView(Card card) const
@@ -249,7 +249,7 @@ std::optional<setup::Relay> RelaysPage::entryOnView(Card card) const
     const int number = side(card).items->item();
     if (number <= 0)
         return std::nullopt;
-    return rows::entriesOf(project(), card).item(number);
+    return relays::entriesOf(project(), card).item(number);
 }
 
 QString RelaysPage::keyOnView(Card card) const
@@ -297,8 +297,8 @@ void RelaysPage::relaySelected(bool terminalCard)
     if (stored)
         stored = entry->SetText(m_picker->functionText());
     report(stored);
-    if (rows::RelayRow *row = rows::findRow(s.rows, keyOnView(card)))
-        rows::refreshSelectedRow(*row, project(), *entry);
+    if (relays::RelayRow *row = relays::findRow(s.rows, keyOnView(card)))
+        relays::refreshSelectedRow(*row, project(), *entry);
     render(card);
     s.items->applyEnableRules();
 }
@@ -310,10 +310,10 @@ void RelaysPage::clearRelayEntry(Card card)
     auto entry = entryOnView(card);
     if (!entry)
         return;
-    report(rows::clearEntry(*entry));
+    report(relays::clearEntry(*entry));
     s.items->applyEnableRules();
-    if (rows::RelayRow *row = rows::findRow(s.rows, key))
-        rows::refreshSelectedRow(*row, project(), *entry);
+    if (relays::RelayRow *row = relays::findRow(s.rows, key))
+        relays::refreshSelectedRow(*row, project(), *entry);
     render(card);
     s.list->setFocus();
 }
@@ -386,7 +386,7 @@ void RelaysPage::onDropped(Card targetCard, const QString &sourceKey, const Rela
     const QString targetKey = RelayListWidget::keyOf(target);
     auto targetEntry = entryOf(targetCard, targetKey);
     const auto sourceEntry = entryOf(sourceCard, sourceKey);
-    rows::RelayRow *targetRow = rows::findRow(to.rows, targetKey);
+    relays::RelayRow *targetRow = relays::findRow(to.rows, targetKey);
     if (!targetEntry || !sourceEntry || !targetRow)
         return;
     const bool otherList = sourceCard != targetCard;
@@ -404,7 +404,7 @@ void RelaysPage::onDropped(Card targetCard, const QString &sourceKey, const Rela
     const common::ui::ListDropEntries entries{labelOf(sourceCard, sourceKey), labelOf(targetCard, targetKey),
                                               otherList};
     if (drop.action == common::ui::ListDragAction::None) {
-        rows::showRow(*targetRow, project(), *targetEntry);
+        relays::showRow(*targetRow, project(), *targetEntry);
         refreshRelayLists();
         return;
     }
@@ -418,14 +418,14 @@ void RelaysPage::onDropped(Card targetCard, const QString &sourceKey, const Rela
         return;
 
     const bool move = action == common::ui::ListDragAction::Move;
-    report(rows::copyEntry(*sourceEntry, *targetEntry, move));
+    report(relays::copyEntry(*sourceEntry, *targetEntry, move));
     if (move) {
-        if (rows::RelayRow *sourceRow = rows::findRow(from.rows, sourceKey))
-            rows::showRow(*sourceRow, project(), *sourceEntry);
+        if (relays::RelayRow *sourceRow = relays::findRow(from.rows, sourceKey))
+            relays::showRow(*sourceRow, project(), *sourceEntry);
         render(sourceCard);
     }
     to.items->showItem(setup::detail::CollectionBase::numberOfKey(targetKey));
-    rows::showRow(*targetRow, project(), *targetEntry);
+    relays::showRow(*targetRow, project(), *targetEntry);
     refreshRelayLists();
 }
 

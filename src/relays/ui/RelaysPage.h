@@ -49,15 +49,15 @@ public:
     void updateSharedRelayEntries();
 
     // Opens the picker for the row (none: the entry on view).
-    void editRelayFunction(rows::Card card, QTreeWidgetItem *row = nullptr);
+    void editRelayFunction(relays::Card card, QTreeWidgetItem *row = nullptr);
     // The picker's choice, written into the entry on view.
     void relaySelected(bool terminalCard);
-    void clearRelayEntry(rows::Card card);
+    void clearRelayEntry(relays::Card card);
 
-    RelayListWidget *list(rows::Card card) const;
-    QPushButton *addButton(rows::Card card) const;
-    QPushButton *removeButton(rows::Card card) const;
-    const QList<rows::RelayRow> &rows(rows::Card card) const;
+    RelayListWidget *list(relays::Card card) const;
+    QPushButton *addButton(relays::Card card) const;
+    QPushButton *removeButton(relays::Card card) const;
+    const QList<relays::RelayRow> &rows(relays::Card card) const;
 
     // Shows the picker; modal by default. Tests answer it instead.
     using PickerRunner = std::function<void(RelayPickerDialog &picker)>;
@@ -69,21 +69,21 @@ public:
 
 private:
     struct Side;
-    Side &side(rows::Card card) const;
+    Side &side(relays::Card card) const;
     void buildWidget();
-    void connectSide(rows::Card card);
-    void render(rows::Card card);
-    void bindButtons(rows::Card card);
+    void connectSide(relays::Card card);
+    void render(relays::Card card);
+    void bindButtons(relays::Card card);
     // The entry on view of the card's list and its key; none when no row is.
-    std::optional<setup::Relay> entryOnView(rows::Card card) const;
-    QString keyOnView(rows::Card card) const;
-    std::optional<setup::Relay> entryOf(rows::Card card, const QString &key) const;
-    void onDeleteKey(rows::Card card);
-    void onEditKey(rows::Card card);
-    void onActivated(rows::Card card, QTreeWidgetItem *row);
-    void onDropped(rows::Card targetCard, const QString &sourceKey, const RelayListWidget *source,
+    std::optional<setup::Relay> entryOnView(relays::Card card) const;
+    QString keyOnView(relays::Card card) const;
+    std::optional<setup::Relay> entryOf(relays::Card card, const QString &key) const;
+    void onDeleteKey(relays::Card card);
+    void onEditKey(relays::Card card);
+    void onActivated(relays::Card card, QTreeWidgetItem *row);
+    void onDropped(relays::Card targetCard, const QString &sourceKey, const RelayListWidget *source,
                    QTreeWidgetItem *target, Qt::KeyboardModifiers modifiers);
-    QString labelOf(rows::Card card, const QString &key) const;
+    QString labelOf(relays::Card card, const QString &key) const;
     void report(const common::Status &status);
     setup::Setup &project() const;
 

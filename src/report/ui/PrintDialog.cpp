@@ -5,7 +5,7 @@
 
 #include "common/DialogFolders.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -64,7 +64,7 @@ PrintDialog::PrintDialog(PrintPlatform &platform, const QString &pdfPath, QWidge
 
 void PrintDialog::showPrinter()
 {
-    const QString remembered = common::registry::getPrinterDevice();
+    const QString remembered = common::programsettings::getPrinterDevice();
     const PrinterChoice choice =
         choosePrinter(remembered, m_platform.printerNames(), m_platform.defaultPrinterName());
     m_printer = choice.printer;
@@ -82,7 +82,7 @@ void PrintDialog::showPrinter()
 
 void PrintDialog::storePrinter()
 {
-    common::registry::setPrinterDevice(m_printer);
+    common::programsettings::setPrinterDevice(m_printer);
 }
 
 void PrintDialog::setupPrinter()

@@ -7,7 +7,7 @@
 
 #include "common/DialogFolders.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/ui/SharedIcons.h"
 #include "common/ui/WindowPlacementUi.h"
 
@@ -155,9 +155,10 @@ void PrintWindow::fillZoomList()
 
 void PrintWindow::restoreWindowState()
 {
-    const common::registry::PrintPlacementFields placement = common::registry::getPrintPlacement();
-    const std::optional<int> state = common::registry::getPrintState();
-    const std::optional<int> zoom = common::registry::getZoom();
+    const common::programsettings::PrintPlacementFields placement =
+        common::programsettings::getPrintPlacement();
+    const std::optional<int> state = common::programsettings::getPrintState();
+    const std::optional<int> zoom = common::programsettings::getZoom();
     if (placement[0])
         move(*placement[0], y());
     if (placement[1])
@@ -200,12 +201,12 @@ void PrintWindow::storeWindowState()
 {
     const Qt::WindowStates state = windowState();
     const int code = state.testFlag(Qt::WindowMinimized) ? 1 : (state.testFlag(Qt::WindowMaximized) ? 2 : 0);
-    common::registry::setPrintState(code);
+    common::programsettings::setPrintState(code);
     if (code == 0)
         if (const std::optional<QRect> shown =
                 placementToStore(QRect(pos(), size()), common::ui::getWorkArea(this)))
-            common::registry::setPrintPlacement(*shown);
-    common::registry::setZoom(qRound(m_zoom));
+            common::programsettings::setPrintPlacement(*shown);
+    common::programsettings::setZoom(qRound(m_zoom));
 }
 
 void PrintWindow::unload()

@@ -36,7 +36,7 @@ void printProject(pagekit::CommandHost &host, bool quick)
     // the report prints no last-transfer row.
     PrintWindow window(printPlatform(), host.dialogParent());
     window.setReport(programSources(host.state().setup(), host.state().catalogue(),
-                                    settings::rules::lastKnownStatusText(host.state().setup())));
+                                    settings::lastKnownStatusText(host.state().setup())));
     if (window.run(quick))
         host.commandDone();
 }

@@ -70,7 +70,7 @@ BackupSystemDialog::BackupSystemDialog(QWidget *parent) : QDialog(parent)
 
 void BackupSystemDialog::initSettings(const setup::Setup &project)
 {
-    const rules::BackupSwitches switches = rules::backupSwitches(project);
+    const settings::BackupSwitches switches = settings::backupSwitches(project);
     m_hexSwitches[0]->setDigit(switches.s1);
     m_hexSwitches[1]->setDigit(switches.s2);
     m_hexSwitches[2]->setDigit(switches.s3);

@@ -87,7 +87,7 @@ void reportRefusedStores(pagekit::Binder &binder, pagekit::PageHost &host)
                      [&host](QWidget *, const QString &reason) { host.setStatusText(reason); });
 }
 
-bool reportCheck(pagekit::PageHost &host, const std::optional<rules::RangeCheck> &failure,
+bool reportCheck(pagekit::PageHost &host, const std::optional<settings::RangeCheck> &failure,
                  const QList<QWidget *> &fields)
 {
     if (!failure)

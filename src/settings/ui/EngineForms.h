@@ -67,7 +67,7 @@ void reportRefusedStores(pagekit::Binder &binder, pagekit::PageHost &host);
 
 // Shows the failed check's message with the warning icon and puts the
 // focus into its field (fields[check.field]). True when nothing failed.
-bool reportCheck(pagekit::PageHost &host, const std::optional<rules::RangeCheck> &failure,
+bool reportCheck(pagekit::PageHost &host, const std::optional<settings::RangeCheck> &failure,
                  const QList<QWidget *> &fields);
 
 } // namespace settings::ui::forms

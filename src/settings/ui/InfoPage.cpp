@@ -8,7 +8,7 @@
 
 #include "common/DialogFolders.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/ProgramState.h"
 #include "setup/Setup.h"
@@ -151,7 +151,7 @@ void InfoPage::storeInfoText()
 void InfoPage::loadTemplate()
 {
     const QString path = m_host.chooseFile({Request::Open, QStringLiteral("Load Info Template"),
-                                            kTemplateFilter, common::registry::getInfoTemplate(),
+                                            kTemplateFilter, common::programsettings::getInfoTemplate(),
                                             QString::fromUtf8(common::dialogkind::InfoTemplate)});
     if (path.isEmpty())
         return;
@@ -173,13 +173,14 @@ void InfoPage::loadTemplate()
     }
     showText(infowindow::joinInfoText(load.info));
     storeInfoText();
-    common::registry::setInfoTemplate(QFileInfo(path).absoluteFilePath());
+    common::programsettings::setInfoTemplate(QFileInfo(path).absoluteFilePath());
 }
 
 void InfoPage::saveTemplate()
 {
     Request request{Request::Save, QStringLiteral("Save Info Template"), kTemplateFilter,
-                    common::registry::getInfoTemplate(), QString::fromUtf8(common::dialogkind::InfoTemplate)};
+                    common::programsettings::getInfoTemplate(),
+                    QString::fromUtf8(common::dialogkind::InfoTemplate)};
     QString path;
     for (;;) {
         path = m_host.chooseFile(request);
@@ -198,7 +199,7 @@ void InfoPage::saveTemplate()
         m_host.showFixedMessage(saved.error(), common::messages::OkOnly | common::messages::Exclamation);
         return;
     }
-    common::registry::setInfoTemplate(QFileInfo(path).absoluteFilePath());
+    common::programsettings::setInfoTemplate(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace settings::ui

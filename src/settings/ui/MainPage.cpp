@@ -142,7 +142,7 @@ void MainPage::answerNotifications()
         updateClassifiableCheckbox(false);
     });
     connect(&notes, &pagekit::Notifications::transferRecorded, this,
-            [this] { m_form.lastStatus->setText(rules::lastKnownStatusText(m_host.state().setup())); });
+            [this] { m_form.lastStatus->setText(settings::lastKnownStatusText(m_host.state().setup())); });
 }
 
 void MainPage::setDialogs(Dialogs dialogs)
@@ -180,7 +180,7 @@ common::Status MainPage::showSetup(setup::Setup &project)
     showPasswordNotice();
     if (const QString savedBy = project.mainSettings().SavedBy(); !savedBy.isEmpty())
         m_host.setStatusPanel(QStringLiteral("USER"), savedBy);
-    f.lastStatus->setText(rules::lastKnownStatusText(project));
+    f.lastStatus->setText(settings::lastKnownStatusText(project));
     f.classifiable->setChecked(project.mainSettings().Classifiable());
     // This setup's eligibility before the mode below may bring the Main page
     // into view, whose refresh sets the box by it.

@@ -43,7 +43,7 @@ void addPickup(QFormLayout *form, SpeedSensorPageForm &f, int p)
         form, p == 0 ? QStringLiteral("Pic&kup One RPM Sender:") : QStringLiteral("Pickup Two RPM S&ender:"),
         f.sender[i], {}, &f.pickupSettings[i]);
     f.pulses[i] = new pagekit::NumberBox;
-    f.pulsesLabel[i] = forms::addField(form, pulsesCaption(p, rules::kSenderFlywheel), f.pulses[i], {},
+    f.pulsesLabel[i] = forms::addField(form, pulsesCaption(p, settings::kSenderFlywheel), f.pulses[i], {},
                                        &f.pickupSettings[i]);
 }
 

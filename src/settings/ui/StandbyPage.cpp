@@ -98,7 +98,7 @@ common::Status StandbyPage::showSetup(setup::Setup &)
 
 common::Status StandbyPage::refresh(setup::Setup &project)
 {
-    m_form.preheat->setVisible(rules::hasPreheatRelay(project));
+    m_form.preheat->setVisible(settings::hasPreheatRelay(project));
     m_form.startingBottom.setEnabled(true);
     return common::Status::ok();
 }

@@ -2,7 +2,7 @@
 
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "common/RegistryStore.h"
+#include "common/ProgramSettings.h"
 #include "common/ShellTargets.h"
 #include "common/ui/DesktopShell.h"
 #include "common/ui/HelpWindow.h"
@@ -81,9 +81,9 @@ TEST(DesktopShell, WebSiteOpensTheSettingOrTheBuiltInAddress)
     clearStore();
     FakeShell shell;
     EXPECT_TRUE(openWebSiteAndWait());
-    common::registry::setRegValue("WebSite", "https://example.org/service");
+    common::programsettings::setValue("WebSite", "https://example.org/service");
     EXPECT_TRUE(openWebSiteAndWait());
-    common::registry::setRegValue("WebSite", "file:///bin/sh");
+    common::programsettings::setValue("WebSite", "file:///bin/sh");
     EXPECT_TRUE(openWebSiteAndWait());
     clearStore();
     EXPECT_EQ(shell.opened, (QList<QUrl>{common::builtInWebSite(), QUrl("https://example.org/service"),

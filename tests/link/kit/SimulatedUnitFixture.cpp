@@ -1,8 +1,8 @@
 #include "SimulatedUnitFixture.h"
 
 #include "TestEnvironment.h"
-#include "common/RegistryStore.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettings.h"
+#include "common/ProgramSettingsValues.h"
 
 #include <QElapsedTimer>
 
@@ -26,7 +26,7 @@ void SimulatedUnitTest::SetUp()
         events << QStringLiteral("port dialog");
         if (portDialogChoice == 0)
             return false;
-        common::registry::setCommPort(portDialogChoice);
+        common::programsettings::setCommPort(portDialogChoice);
         return true;
     };
     h.setBusy = [this](bool busy) {
@@ -54,8 +54,8 @@ void SimulatedUnitTest::TearDown()
 {
     hooks = {};
     sim.reset();
-    common::registry::deleteRegValue(QString::fromLatin1(common::registry::names::CommPort));
-    common::registry::setCommDevice(1, QString());
+    common::programsettings::deleteValue(QString::fromLatin1(common::programsettings::names::CommPort));
+    common::programsettings::setCommDevice(1, QString());
 }
 
 void SimulatedUnitTest::restart(const unitsim::SimulatedUnit::Options &options)
@@ -63,8 +63,8 @@ void SimulatedUnitTest::restart(const unitsim::SimulatedUnit::Options &options)
     sim = std::make_unique<unitsim::SimulatedUnit>(options);
     sim->unit().setCommandDelay(kTestCommandDelay);
     ASSERT_TRUE(sim->start()) << "no pseudo-terminal";
-    common::registry::setCommDevice(1, sim->devicePath());
-    common::registry::setCommPort(1);
+    common::programsettings::setCommDevice(1, sim->devicePath());
+    common::programsettings::setCommPort(1);
 }
 
 void SimulatedUnitTest::setFaults(const std::function<void(unitsim::Faults &)> &change)

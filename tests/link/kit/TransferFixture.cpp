@@ -1,6 +1,6 @@
 #include "TransferFixture.h"
 
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/UnitAccess.h"
 #include "setup/Setup.h"
 
@@ -9,7 +9,7 @@ unitlink::TransferOptions TransferTest::quickOptions()
     unitlink::TransferOptions o;
     o.openLink = [this](unitlink::SerialLink &link) {
         link.setSettings(QString::fromLatin1(unitlink::kUnitLineSettings));
-        link.setPort(common::registry::getCommPort());
+        link.setPort(common::programsettings::getCommPort());
         link.setReplyTimeSource([this] { return replyMs(60); });
         link.setOptionB(1);
         link.setOptionC(1);

@@ -4,8 +4,8 @@
 #include "Screenshot.h"
 #include "TestEnvironment.h"
 #include "common/Messages.h"
-#include "common/RegistryStore.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettings.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/CommPortList.h"
 #include "link/ui/CommSetupDialog.h"
 #include "link/ui/CommTestDialog.h"
@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        common::registry::deleteRegValue(QString::fromLatin1(common::registry::names::CommPort));
+        common::programsettings::deleteValue(QString::fromLatin1(common::programsettings::names::CommPort));
     }
     CommSetupDialog::Hooks hooks(bool shift = false)
     {
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(CommWindows, WithoutAPortNothingIsSelectedAndOkIsDisabled)
 {
-    common::registry::setCommPort(0);
+    common::programsettings::setCommPort(0);
     CommSetupDialog dialog(nullptr, hooks());
     EXPECT_EQ(dialog.windowTitle(), "Communication Setup");
     EXPECT_EQ(combo(dialog)->currentIndex(), -1);
@@ -85,7 +85,7 @@ TEST_F(CommWindows, WithoutAPortNothingIsSelectedAndOkIsDisabled)
 
 TEST_F(CommWindows, AMarkedEntryWarnsWithItsPortAndAnUnmarkedOneDoesNot)
 {
-    common::registry::setCommPort(1);
+    common::programsettings::setCommPort(1);
     CommSetupDialog dialog(nullptr, hooks());
     EXPECT_EQ(combo(dialog)->currentText(), "COM1   /dev/ttyS0");
     EXPECT_TRUE(warning(dialog)->isHidden());
@@ -101,7 +101,7 @@ TEST_F(CommWindows, AMarkedEntryWarnsWithItsPortAndAnUnmarkedOneDoesNot)
 
 TEST_F(CommWindows, AStoredHighPortThatDoesNotOpenIsListedOnlyWithShift)
 {
-    common::registry::setCommPort(15);
+    common::programsettings::setCommPort(15);
     CommSetupDialog without(nullptr, hooks(false));
     EXPECT_EQ(combo(without)->currentIndex(), -1);
     CommSetupDialog with(nullptr, hooks(true));
@@ -116,7 +116,7 @@ TEST_F(CommWindows, OkStoresTheChosenPortCancelAndTheCloseBoxKeepTheStoredOne)
         bool stores;
     } cases[] = {{"ok", true}, {"cancel", false}, {"close box", false}, {"escape", false}};
     for (const auto &c : cases) {
-        common::registry::setCommPort(1);
+        common::programsettings::setCommPort(1);
         CommSetupDialog dialog(nullptr, hooks());
         dialog.show();
         combo(dialog)->setCurrentIndex(1);
@@ -131,10 +131,10 @@ TEST_F(CommWindows, OkStoresTheChosenPortCancelAndTheCloseBoxKeepTheStoredOne)
             QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog.isVisible()) << c.how;
         EXPECT_EQ(dialog.cancelled(), !c.stores) << c.how;
-        EXPECT_EQ(common::registry::getCommPort(), c.stores ? 2 : 1) << c.how;
-        EXPECT_EQ(common::registry::getCommDevice(2), c.stores ? "/dev/ttyS1" : "")
+        EXPECT_EQ(common::programsettings::getCommPort(), c.stores ? 2 : 1) << c.how;
+        EXPECT_EQ(common::programsettings::getCommDevice(2), c.stores ? "/dev/ttyS1" : "")
             << c.how << ": the chosen port keeps its device";
-        common::registry::setCommDevice(2, QString());
+        common::programsettings::setCommDevice(2, QString());
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(CommunicationTestCommand, AnsweringUnitGivesCommunicationOkOtherwiseTheHe
     setFaults([](unitsim::Faults &f) { f.silent = true; });
     unitlink::ui::runCommunicationTest(nullptr, hooks);
     EXPECT_EQ(notFound, 1);
-    common::registry::setCommPort(0);
+    common::programsettings::setCommPort(0);
     unitlink::ui::runCommunicationTest(nullptr, hooks);
     EXPECT_EQ(notFound, 2);
     EXPECT_FALSE(events.contains("port dialog"));

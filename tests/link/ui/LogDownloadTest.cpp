@@ -6,7 +6,7 @@
 #include "RecordedMessageBoxes.h"
 #include "TestEnvironment.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/ui/DesktopShell.h"
 #include "link/LogDownload.h"
 #include "link/UnitRoutines.h"
@@ -204,12 +204,12 @@ TEST_F(LogDownloads, APortThatVanishesCutsTheDownloadAndTheTextSaysSo)
 
 TEST_F(LogDownloads, APortThatCannotBeOpenedIsAReasonNotAHang)
 {
-    common::registry::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
+    common::programsettings::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
     unitlink::LogDownload run;
     const common::Status started = run.start();
     EXPECT_FALSE(started);
     EXPECT_FALSE(run.isRunning());
-    common::registry::setCommPort(0);
+    common::programsettings::setCommPort(0);
     EXPECT_FALSE(run.start());
 }
 
@@ -300,7 +300,7 @@ TEST_F(LogDownloads, APortThatCannotBeOpenedLeavesTheWindowUsable)
     unitlink::ui::LogDownloadWindow window(nullptr, hooks);
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(window.downloadButton()->isEnabled(), testenv::kHangMs);
-    common::registry::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
+    common::programsettings::setCommDevice(1, QDir(testenv::makeTempDir()).absoluteFilePath("no-such-tty"));
     window.downloadButton()->click();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("The log could not be downloaded."));

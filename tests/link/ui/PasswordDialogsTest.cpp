@@ -5,8 +5,8 @@
 #include "RecordedMessageBoxes.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
-#include "common/RegistryStore.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettings.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/Passwords.h"
 #include "link/UnitConstants.h"
 #include "link/UnitMemoryMap.h"
@@ -96,8 +96,8 @@ TEST_F(PasswordWindows, ANewPasswordMustBeTypedTwiceAlikeWithoutBlanksAtItsEdges
 TEST_F(PasswordWindows, ANewPasswordWhoseStoredFormIsTheMarkerIsRefused)
 {
     // With no offsets the marker's own letters scramble to the marker.
-    common::registry::setRegValue(QString::fromLatin1(unitlink::constantnames::PasswordOffsets),
-                                  "0,0,0,0,0,0,0,0");
+    common::programsettings::setValue(QString::fromLatin1(unitlink::constantnames::PasswordOffsets),
+                                      "0,0,0,0,0,0,0,0");
     const QString marker = unitlink::unitConstants().passwordMarker;
     PasswordSetDialog dialog(nullptr);
     dialog.show();
@@ -174,7 +174,7 @@ TEST_F(UnitPasswordCommand, ShowsTheCodeOfAStoredPasswordAndSaysWhyWhenThereIsNo
     ASSERT_EQ(host.page.messages.size(), 1);
     EXPECT_EQ(host.page.messages[0].id, 140);
 
-    common::registry::setCommPort(0);
+    common::programsettings::setCommPort(0);
     host.page.messages.clear();
     unitlink::ui::showUnitPassword(host, hooks());
     EXPECT_TRUE(host.page.messages.isEmpty()) << "a cancelled port dialog ends silently";

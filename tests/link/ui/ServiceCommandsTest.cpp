@@ -7,7 +7,7 @@
 #include "TestEnvironment.h"
 #include "common/KeyState.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/ServiceCode.h"
 #include "link/UnitConstants.h"
 #include "link/UnitMemoryMap.h"
@@ -292,7 +292,7 @@ TEST_F(ServiceCommands, CountersOpenWithShiftEvenWithoutAUnit)
 
 TEST_F(ServiceCommands, DownloadLogAsksForAPortAndNeedsAUnit)
 {
-    common::registry::setCommPort(0);
+    common::programsettings::setCommPort(0);
     unitlink::ui::downloadLog(host, hooks());
     EXPECT_EQ(events.filter("port dialog").size(), 1);
     EXPECT_TRUE(host.page.messages.isEmpty()) << "a cancelled port dialog ends without a message";

@@ -5,7 +5,7 @@
 #include "TestEnvironment.h"
 #include "common/Catalogue.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "link/SetupImageFile.h"
 #include "link/UnitMemoryMap.h"
 #include "link/ui/ImageFileCommands.h"
@@ -106,7 +106,7 @@ TEST_F(TransferCommands, AReceiveStopsQuietlyAtACancelledSaveOrPortQuestion)
 
     host.saveAnswer = true;
     host.calls.clear();
-    common::registry::setCommPort(0);
+    common::programsettings::setCommPort(0);
     unitlink::ui::receiveSetup(host, hooks());
     EXPECT_EQ(portDialogs, 1);
     EXPECT_EQ(host.calls, QStringList({"querySave", "initApplication"}));
@@ -325,7 +325,7 @@ TEST_F(TransferCommands, APortThatIsNoTerminalGetsTheLinksReasonBesideMessage140
     } cases[] = {{file, "a regular file"}, {folder, "a folder"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);
-        common::registry::setCommDevice(1, c.path);
+        common::programsettings::setCommDevice(1, c.path);
         host.page.messages.clear();
         host.page.fixedMessages.clear();
         unitlink::ui::receiveSetup(host, hooks());

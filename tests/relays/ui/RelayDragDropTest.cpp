@@ -13,7 +13,7 @@
 
 #include <stdexcept>
 
-using relays::rows::Card;
+using relays::Card;
 
 namespace {
 

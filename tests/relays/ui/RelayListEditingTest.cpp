@@ -13,7 +13,7 @@
 
 #include <QTest>
 
-using relays::rows::Card;
+using relays::Card;
 using relays::ui::RelayPickerDialog;
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QDropEvent>
 #include <QTest>
 
-using relays::rows::Card;
+using relays::Card;
 
 void RelaysPageFixture::SetUp()
 {
@@ -33,7 +33,7 @@ void RelaysPageFixture::TearDown()
 
 setup::Relay RelaysPageFixture::entry(Card card, int n)
 {
-    return *relays::rows::entriesOf(project(), card).item(n);
+    return *relays::entriesOf(project(), card).item(n);
 }
 
 void RelaysPageFixture::give(Card card, int n, int code)

@@ -19,21 +19,21 @@ protected:
     void TearDown() override;
 
     setup::Setup &project() { return host.programState.setup(); }
-    setup::Relay entry(relays::rows::Card card, int n);
-    void give(relays::rows::Card card, int n, int code);
-    relays::ui::RelayListWidget *list(relays::rows::Card card) { return page->list(card); }
-    QTreeWidgetItem *row(relays::rows::Card card, int n);
-    void select(relays::rows::Card card, int n);
-    void pressKey(relays::rows::Card card, Qt::Key key);
+    setup::Relay entry(relays::Card card, int n);
+    void give(relays::Card card, int n, int code);
+    relays::ui::RelayListWidget *list(relays::Card card) { return page->list(card); }
+    QTreeWidgetItem *row(relays::Card card, int n);
+    void select(relays::Card card, int n);
+    void pressKey(relays::Card card, Qt::Key key);
 
     // Sends a drag over the row (0: below the last row) and returns the
     // action the list offers.
-    Qt::DropAction dragOver(const QMimeData &data, relays::rows::Card card, int n,
+    Qt::DropAction dragOver(const QMimeData &data, relays::Card card, int n,
                             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void drop(const QMimeData &data, relays::rows::Card card, int n,
+    void drop(const QMimeData &data, relays::Card card, int n,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Drag data of a row of one of the page's lists.
-    std::unique_ptr<QMimeData> dragOf(relays::rows::Card card, int n);
+    std::unique_ptr<QMimeData> dragOf(relays::Card card, int n);
 
     FakePageHost host;
     std::unique_ptr<relays::ui::RelaysPage> page;

@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QTest>
 
-using relays::rows::Card;
-using relays::rows::speedRelayCode;
+using relays::Card;
+using relays::speedRelayCode;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "common/LocaleInfo.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "setup/Setup.h"
 
 #include <QApplication>
@@ -176,7 +176,7 @@ TEST(PreviewRules, StoredPlacementStaysInTheWorkArea)
 
 TEST_F(PrintFlowTest, PrintAtOnceGoesToTheDefaultPrinterInOneCopy)
 {
-    common::registry::setPrinterDevice("Workshop");
+    common::programsettings::setPrinterDevice("Workshop");
     PrintWindow window(platform);
     window.setReport(sources());
     window.run(true);
@@ -186,8 +186,8 @@ TEST_F(PrintFlowTest, PrintAtOnceGoesToTheDefaultPrinterInOneCopy)
     EXPECT_TRUE(QFile::exists(platform.lastPdf));
     EXPECT_FALSE(window.isVisible());
     // The window's state is stored even though it was never shown.
-    EXPECT_EQ(common::registry::getPrintState(), 0);
-    EXPECT_EQ(common::registry::getZoom(), 100);
+    EXPECT_EQ(common::programsettings::getPrintState(), 0);
+    EXPECT_EQ(common::programsettings::getZoom(), 100);
 }
 
 TEST_F(PrintFlowTest, PrintAtOnceOnANamelessPrinterSaysOnlyPrinted)
@@ -272,19 +272,19 @@ TEST_F(PrintFlowTest, AReportWithAFailedSectionIsNeitherOfferedNorPrinted)
 
 TEST_F(PrintFlowTest, DialogShowsTheRememberedPrinterOrReplacesItOnce)
 {
-    common::registry::setPrinterDevice("Workshop");
+    common::programsettings::setPrinterDevice("Workshop");
     {
         PrintDialog dialog(platform, "x");
         EXPECT_EQ(dialog.printerLabel()->text(), "Workshop");
         EXPECT_TRUE(boxes.isEmpty());
     }
-    common::registry::setPrinterDevice("Gone");
+    common::programsettings::setPrinterDevice("Gone");
     PrintDialog dialog(platform, "x");
     EXPECT_EQ(dialog.printerLabel()->text(), "Office");
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], common::messages::getMessageText(180, QString("Gone"), QString("Office")));
     EXPECT_EQ(styles[0] & common::messages::kIconMask, std::uint32_t(common::messages::Information));
-    EXPECT_EQ(common::registry::getPrinterDevice(), "Office");
+    EXPECT_EQ(common::programsettings::getPrinterDevice(), "Office");
 }
 
 TEST_F(PrintFlowTest, DialogSetupAndOk)
@@ -301,11 +301,11 @@ TEST_F(PrintFlowTest, DialogSetupAndOk)
     ASSERT_TRUE(setup);
     setup->click();
     EXPECT_EQ(platform.setupOpenedOn, QStringList{"Office"});
-    EXPECT_EQ(common::registry::getPrinterDevice(), "");
+    EXPECT_EQ(common::programsettings::getPrinterDevice(), "");
     platform.setupAnswer = PrinterSetup{"Workshop", {}};
     setup->click();
     EXPECT_EQ(dialog.printerLabel()->text(), "Workshop");
-    EXPECT_EQ(common::registry::getPrinterDevice(), "Workshop");
+    EXPECT_EQ(common::programsettings::getPrinterDevice(), "Workshop");
 
     dialog.copiesBox()->setValue(3);
     dialog.previewBox()->setChecked(true);
@@ -437,7 +437,7 @@ TEST_F(PrintFlowTest, TheReportGoesOnTheChosenPrintersPaper)
 {
     platform.papers["Workshop"] =
         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
-    common::registry::setPrinterDevice("Workshop");
+    common::programsettings::setPrinterDevice("Workshop");
     QTimer::singleShot(0, [] {
         if (auto *dialog = qobject_cast<PrintDialog *>(QApplication::activeModalWidget()))
             dialog->buttons()->button(QDialogButtonBox::Ok)->click();

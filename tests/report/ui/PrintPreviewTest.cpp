@@ -6,8 +6,8 @@
 #include "QtPrinters.h"
 #include "common/Messages.h"
 #include "common/ProgramInfo.h"
-#include "common/RegistryStore.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettings.h"
+#include "common/ProgramSettingsValues.h"
 #include "common/ui/SharedIcons.h"
 #include "common/ui/WindowPlacementUi.h"
 #include "setup/Setup.h"
@@ -144,7 +144,7 @@ TEST_F(PrintPreviewTest, AStoredZoomIsKeptInTheZoomBoxRange)
         {"5000", 1000}, {"3", 10}, {"0", 10}, {"-20", 10}, {"250", 250}};
     for (const auto &[stored, kept] : cases) {
         SCOPED_TRACE(stored);
-        common::registry::setRegValue("Zoom", stored);
+        common::programsettings::setValue("Zoom", stored);
         PrintWindow window(platform);
         EXPECT_EQ(window.zoom(), kept);
         EXPECT_EQ(window.zoomBox()->currentText(), zoomText(kept));
@@ -171,15 +171,15 @@ TEST_F(PrintPreviewTest, StateIsStoredAndRestored)
         window->unload();
         EXPECT_EQ(statusTexts.last(), "");
     }
-    EXPECT_EQ(common::registry::getPrintState(), 0);
-    EXPECT_EQ(common::registry::getZoom(), 150);
-    const common::registry::PrintPlacementFields stored = common::registry::getPrintPlacement();
+    EXPECT_EQ(common::programsettings::getPrintState(), 0);
+    EXPECT_EQ(common::programsettings::getZoom(), 150);
+    const common::programsettings::PrintPlacementFields stored = common::programsettings::getPrintPlacement();
     EXPECT_EQ(stored[2], 640);
     EXPECT_EQ(stored[3], 480);
 
     // Only the fields that are there are applied.
-    common::registry::setRegValue("Print", "10,20,,400");
-    common::registry::setRegValue("Zoom", "50");
+    common::programsettings::setValue("Print", "10,20,,400");
+    common::programsettings::setValue("Zoom", "50");
     PrintWindow window(platform);
     EXPECT_EQ(window.pos().y(), 20);
     EXPECT_EQ(window.height(), 400);
@@ -201,7 +201,7 @@ TEST_F(PrintPreviewTest, APlacementFromALargerScreenIsBroughtOnScreen)
     ASSERT_FALSE(area.isEmpty());
     for (const char *stored : {"5000,4000,900,800", "-3000,-2000,640,480", "100,100,4000,3000"}) {
         SCOPED_TRACE(stored);
-        common::registry::setRegValue("Print", stored);
+        common::programsettings::setValue("Print", stored);
         {
             auto window = openPreview();
             const QRect frame = window->frameGeometry();
@@ -210,7 +210,8 @@ TEST_F(PrintPreviewTest, APlacementFromALargerScreenIsBroughtOnScreen)
             window->toolbarAction("close")->trigger();
             window->unload();
         }
-        const common::registry::PrintPlacementFields kept = common::registry::getPrintPlacement();
+        const common::programsettings::PrintPlacementFields kept =
+            common::programsettings::getPrintPlacement();
         ASSERT_TRUE(kept[0] && kept[1] && kept[2] && kept[3]);
         EXPECT_TRUE(area.contains(QRect(*kept[0], *kept[1], *kept[2], *kept[3])))
             << *kept[0] << "," << *kept[1] << " " << *kept[2] << "x" << *kept[3];

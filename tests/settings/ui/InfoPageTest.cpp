@@ -3,7 +3,7 @@
 #include "settings/ui/InfoPage.h"
 #include "SettingsPageTesting.h"
 #include "common/Messages.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "settings/ui/InfoPageEditor.h"
 
 #include <QApplication>
@@ -126,7 +126,7 @@ TEST_F(InformationPage, AValidTemplateLoadsStoresAndIsRemembered)
     EXPECT_EQ(page->form().name->text(), "Generator se");
     EXPECT_EQ(page->form().rest->text(), "t 2 port");
     EXPECT_EQ(stored(), "Generator set 2 port\r\n" + QString(38, QLatin1Char('x')) + "\r\nline 2");
-    EXPECT_EQ(common::registry::getInfoTemplate(), path);
+    EXPECT_EQ(common::programsettings::getInfoTemplate(), path);
     ASSERT_EQ(host.fileDialogs.size(), 1);
     EXPECT_EQ(host.fileDialogs.first().title, "Load Info Template");
 }
@@ -154,7 +154,7 @@ TEST_F(InformationPage, AnInvalidTemplateNamesTheFileAndChangesNothing)
         EXPECT_EQ(stored(), "Old\r\nold line");
         EXPECT_EQ(page->form().name->text(), "Old");
     }
-    EXPECT_EQ(common::registry::getInfoTemplate(), "");
+    EXPECT_EQ(common::programsettings::getInfoTemplate(), "");
 }
 
 struct UnshownTemplate {
@@ -181,7 +181,7 @@ TEST_P(InformationPageTemplates, ACharacterTheUnitCannotShowIsNamedAndChangesNot
     EXPECT_EQ(host.messages.first().args, (QStringList{"odd.txt", QString::fromUtf8(GetParam().character)}));
     EXPECT_TRUE(common::messages::getMessageText(9341).contains("cannot show"));
     EXPECT_EQ(stored(), "Old\r\nold line");
-    EXPECT_EQ(common::registry::getInfoTemplate(), "");
+    EXPECT_EQ(common::programsettings::getInfoTemplate(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,7 +213,7 @@ TEST_F(InformationPage, SavingWritesHeaderAndLinesWithCrLf)
     host.fileAnswers << path;
     page->saveTemplate();
     EXPECT_EQ(settingstest::readFile(path), "ABCDEFGHIJKLMNOPQRST\r\none\r\ntwo\r\n");
-    EXPECT_EQ(common::registry::getInfoTemplate(), path);
+    EXPECT_EQ(common::programsettings::getInfoTemplate(), path);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 

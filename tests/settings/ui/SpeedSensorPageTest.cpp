@@ -242,11 +242,11 @@ TEST(OverspeedPercent, IsOneDecimalWithoutGrouping)
     QLocale::setDefault(QLocale::c());
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.overspeed << " over " << c.nominal);
-        EXPECT_EQ(settings::rules::overspeedPercentText(c.overspeed, c.nominal), c.text);
+        EXPECT_EQ(settings::overspeedPercentText(c.overspeed, c.nominal), c.text);
     }
     EXPECT_EQ(settings::speedsensor::overspeedCaption(7500, 100), "RPM (7400.0%) after");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(settings::rules::overspeedPercentText(7500, 100), "7400,0");
+    EXPECT_EQ(settings::overspeedPercentText(7500, 100), "7400,0");
     QLocale::setDefault(saved);
 }
 

@@ -1,7 +1,7 @@
 // parvel-unitsim: a simulated unit on a new pseudo-terminal, for trying the
 // program without a unit. Prints the device path and serves until it is
 // interrupted; docs/link-protocol.md tells the options.
-#include "common/RegistryValues.h"
+#include "common/ProgramSettingsValues.h"
 #include "unitsim/SimulatedUnit.h"
 
 #include <QCommandLineParser>
@@ -169,8 +169,8 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("cannot make the link %1.").arg(link));
     }
     if (selectPort > 0) {
-        common::registry::setCommDevice(selectPort, link.isEmpty() ? sim.devicePath() : link);
-        common::registry::setCommPort(selectPort);
+        common::programsettings::setCommDevice(selectPort, link.isEmpty() ? sim.devicePath() : link);
+        common::programsettings::setCommPort(selectPort);
     }
     std::printf("%s\n", qPrintable(sim.devicePath()));
     std::fflush(stdout);

@@ -1,8 +1,8 @@
-#include "RegistryValues.h"
+#include "ProgramSettingsValues.h"
 
 #include "FileHelpers.h"
 #include "LeadingNumber.h"
-#include "RegistryStore.h"
+#include "ProgramSettings.h"
 #include "TextFields.h"
 
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 
 #include <limits>
 
-namespace common::registry {
+namespace common::programsettings {
 
 namespace {
 
@@ -21,12 +21,12 @@ QString name(const char *valueName)
 
 QString textOf(const char *valueName)
 {
-    return queryRegValue(name(valueName)).value_or(QString());
+    return queryValue(name(valueName)).value_or(QString());
 }
 
 void write(const char *valueName, const QString &text)
 {
-    setRegValue(name(valueName), text);
+    setValue(name(valueName), text);
 }
 
 std::optional<int> wholeNumber(const QString &text, std::int64_t minimum, std::int64_t maximum)
@@ -48,7 +48,7 @@ int int32Or0(const QString &text)
 // A stored number where only a value that really is a number counts.
 std::optional<int> storedNumber(const char *valueName)
 {
-    const auto text = queryRegValue(name(valueName));
+    const auto text = queryValue(name(valueName));
     if (!text || common::trimBlanks(*text).isEmpty())
         return std::nullopt;
     const QString trimmed = common::trimBlanks(*text);
@@ -103,7 +103,7 @@ QString getCommDevice(int n)
 {
     if (n < 1 || n > kMaxCommPort)
         return QString();
-    return common::trimBlanks(queryRegValue(commDeviceName(n)).value_or(QString()));
+    return common::trimBlanks(queryValue(commDeviceName(n)).value_or(QString()));
 }
 
 void setCommDevice(int n, const QString &device)
@@ -111,9 +111,9 @@ void setCommDevice(int n, const QString &device)
     if (n < 1 || n > kMaxCommPort)
         return;
     if (device.isEmpty())
-        deleteRegValue(commDeviceName(n));
+        deleteValue(commDeviceName(n));
     else
-        setRegValue(commDeviceName(n), device);
+        setValue(commDeviceName(n), device);
 }
 
 int getUnitAddress()
@@ -270,4 +270,4 @@ QString getCompanyName()
     return queryInstallationValue(name(names::RegCompany));
 }
 
-} // namespace common::registry
+} // namespace common::programsettings

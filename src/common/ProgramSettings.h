@@ -20,7 +20,7 @@
 
 #include <optional>
 
-namespace common::registry {
+namespace common::programsettings {
 
 // The most a settings file may hold: far more than every value, the recent
 // files with their longest paths included.
@@ -70,13 +70,13 @@ inline constexpr int kFileListSize = 8;
 
 // The value as text; empty when it is missing or not of a text or number
 // kind (for example raw bytes written by other software).
-std::optional<QString> queryRegValue(const QString &name);
+std::optional<QString> queryValue(const QString &name);
 
 // Writes the value as text.
-void setRegValue(const QString &name, const QString &text);
+void setValue(const QString &name, const QString &text);
 
 // Removes the value; a missing value is no failure.
-void deleteRegValue(const QString &name);
+void deleteValue(const QString &name);
 
 // The recent files as stored: kFileListSize entries, entry i holding the
 // value named i + 1 as read (untrimmed), an empty text where it is missing.
@@ -97,4 +97,4 @@ void setInstallationInfoFile(const QString &path);
 // value is missing or anything fails. Never creates the file.
 QString queryInstallationValue(const QString &name);
 
-} // namespace common::registry
+} // namespace common::programsettings

@@ -1,4 +1,4 @@
-#include "RegistryStore.h"
+#include "ProgramSettings.h"
 
 #include "ProgramInfo.h"
 #include "RegularFile.h"
@@ -16,7 +16,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace common::registry {
+namespace common::programsettings {
 
 namespace {
 
@@ -116,7 +116,7 @@ Status checkSettingsFile()
     return Status::ok();
 }
 
-std::optional<QString> queryRegValue(const QString &name)
+std::optional<QString> queryValue(const QString &name)
 {
     const auto store = openStore();
     if (!store)
@@ -124,7 +124,7 @@ std::optional<QString> queryRegValue(const QString &name)
     return variantText(store->value(name));
 }
 
-void setRegValue(const QString &name, const QString &text)
+void setValue(const QString &name, const QString &text)
 {
     // A write syncs the whole file to the disk, which can take longer than
     // the program takes to start; a value that already stands is left.
@@ -137,7 +137,7 @@ void setRegValue(const QString &name, const QString &text)
     store->setValue(name, text);
 }
 
-void deleteRegValue(const QString &name)
+void deleteValue(const QString &name)
 {
     if (const auto store = openStore())
         store->remove(name);
@@ -206,4 +206,4 @@ QString queryInstallationValue(const QString &name)
     return variantText(installation.value(name)).value_or(QString());
 }
 
-} // namespace common::registry
+} // namespace common::programsettings

@@ -10,7 +10,7 @@
 #include <array>
 #include <optional>
 
-namespace common::registry {
+namespace common::programsettings {
 
 // Highest port number "CommPort" may hold; anything else reads as 0.
 inline constexpr int kMaxCommPort = 255;
@@ -105,4 +105,4 @@ void setZoom(int percent);
 QString getOwnerName();
 QString getCompanyName();
 
-} // namespace common::registry
+} // namespace common::programsettings

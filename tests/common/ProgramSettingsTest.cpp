@@ -2,8 +2,8 @@
 #include "TestEnvironment.h"
 
 #include "common/ProgramInfo.h"
-#include "common/RegistryStore.h"
-#include "common/RegistryValues.h"
+#include "common/ProgramSettings.h"
+#include "common/ProgramSettingsValues.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +15,7 @@
 
 #include <memory>
 
-using namespace common::registry;
+using namespace common::programsettings;
 
 namespace {
 
@@ -27,7 +27,7 @@ std::unique_ptr<QSettings> userStore()
     return store;
 }
 
-class Registry : public ::testing::Test {
+class ProgramSettings : public ::testing::Test {
 protected:
     // No settings file at all, as on a first start: a cleared store still
     // leaves its empty file behind.
@@ -50,7 +50,7 @@ protected:
 
 } // namespace
 
-TEST_F(Registry, FirstStartGivesTheDefaults)
+TEST_F(ProgramSettings, FirstStartGivesTheDefaults)
 {
     EXPECT_EQ(getProgramMode(), 0);
     EXPECT_EQ(getCommPort(), 0);
@@ -70,7 +70,7 @@ TEST_F(Registry, FirstStartGivesTheDefaults)
     EXPECT_FALSE(QFileInfo::exists(userStore()->fileName()));
 }
 
-TEST_F(Registry, EveryValueIsStoredAsTextUnderItsName)
+TEST_F(ProgramSettings, EveryValueIsStoredAsTextUnderItsName)
 {
     setProgramMode(1);
     setCommPort(3);
@@ -118,7 +118,7 @@ TEST_F(Registry, EveryValueIsStoredAsTextUnderItsName)
         EXPECT_TRUE(disk.contains(line)) << line;
 }
 
-TEST_F(Registry, ValuesReadBack)
+TEST_F(ProgramSettings, ValuesReadBack)
 {
     setProgramMode(5);
     setCommPort(12);
@@ -138,7 +138,7 @@ TEST_F(Registry, ValuesReadBack)
     EXPECT_EQ(getZoom(), 150);
 }
 
-TEST_F(Registry, CommPortThatIsNotAPortNumberReadsAsNotConfigured)
+TEST_F(ProgramSettings, CommPortThatIsNotAPortNumberReadsAsNotConfigured)
 {
     struct Case {
         const char *stored;
@@ -150,51 +150,51 @@ TEST_F(Registry, CommPortThatIsNotAPortNumberReadsAsNotConfigured)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
-        setRegValue("CommPort", c.stored);
+        setValue("CommPort", c.stored);
         EXPECT_EQ(getCommPort(), c.expected);
     }
 }
 
-TEST_F(Registry, ModeAndPosReadTheirLeadingNumbers)
+TEST_F(ProgramSettings, ModeAndPosReadTheirLeadingNumbers)
 {
-    setRegValue("Mode", "2 expert");
+    setValue("Mode", "2 expert");
     EXPECT_EQ(getProgramMode(), 2);
-    setRegValue("Mode", "99999999999"); // beyond 32 bits
+    setValue("Mode", "99999999999"); // beyond 32 bits
     EXPECT_EQ(getProgramMode(), 0);
-    setRegValue("Mode", "normal");
+    setValue("Mode", "normal");
     EXPECT_EQ(getProgramMode(), 0);
 
-    setRegValue("Pos", "1200"); // no comma
+    setValue("Pos", "1200"); // no comma
     EXPECT_EQ(getWindowPosSetting(), QPoint(0, 0));
-    setRegValue("Pos", "x,900");
+    setValue("Pos", "x,900");
     EXPECT_EQ(getWindowPosSetting(), QPoint(0, 900));
-    setRegValue("Pos", "1200,900,5");
+    setValue("Pos", "1200,900,5");
     EXPECT_EQ(getWindowPosSetting(), QPoint(1200, 900));
 }
 
-TEST_F(Registry, ValuesOfOtherKindsWrittenByOtherSoftware)
+TEST_F(ProgramSettings, ValuesOfOtherKindsWrittenByOtherSoftware)
 {
     // A number kept as a number reads as that number.
     storeRaw("Mode", 7);
     EXPECT_EQ(getProgramMode(), 7);
     // Raw bytes read as missing.
     storeRaw("Mode", QByteArray("\x01\x02", 2));
-    EXPECT_EQ(queryRegValue("Mode"), std::nullopt);
+    EXPECT_EQ(queryValue("Mode"), std::nullopt);
     EXPECT_EQ(getProgramMode(), 0);
     // An unquoted list in a hand-edited file reads as the text it was.
     storeRaw("Pos", QStringList{"300", "400"});
     EXPECT_EQ(getWindowPosSetting(), QPoint(300, 400));
 }
 
-TEST_F(Registry, PreviewValuesThatAreNotNumbersLeaveTheWindowAlone)
+TEST_F(ProgramSettings, PreviewValuesThatAreNotNumbersLeaveTheWindowAlone)
 {
-    setRegValue("PrintState", "maximized");
-    setRegValue("Zoom", "");
+    setValue("PrintState", "maximized");
+    setValue("Zoom", "");
     EXPECT_EQ(getPrintState(), std::nullopt);
     EXPECT_EQ(getZoom(), std::nullopt);
 }
 
-TEST_F(Registry, PreviewPlacementFieldsAreReadOneByOne)
+TEST_F(ProgramSettings, PreviewPlacementFieldsAreReadOneByOne)
 {
     struct Case {
         const char *stored;
@@ -210,12 +210,12 @@ TEST_F(Registry, PreviewPlacementFieldsAreReadOneByOne)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
-        setRegValue("Print", c.stored);
+        setValue("Print", c.stored);
         EXPECT_EQ(getPrintPlacement(), c.expected);
     }
 }
 
-TEST_F(Registry, AlwaysFlagsKeepTheFixedFolders)
+TEST_F(ProgramSettings, AlwaysFlagsKeepTheFixedFolders)
 {
     const QString fixed = testenv::makeTempDir();
     const QString other = testenv::makeTempDir();
@@ -230,15 +230,15 @@ TEST_F(Registry, AlwaysFlagsKeepTheFixedFolders)
     EXPECT_EQ(getFileSaveLocation(), other);
 
     // A flag counts by its leading number.
-    setRegValue("FileSaveLocationAlways", "0 off");
+    setValue("FileSaveLocationAlways", "0 off");
     EXPECT_FALSE(getFileSaveLocationAlways());
-    setRegValue("FileSaveLocationAlways", "2");
+    setValue("FileSaveLocationAlways", "2");
     EXPECT_TRUE(getFileSaveLocationAlways());
     setFileSaveLocation(fixed);
     EXPECT_EQ(getFileSaveLocation(), other);
 }
 
-TEST_F(Registry, DeletedFoldersFallBack)
+TEST_F(ProgramSettings, DeletedFoldersFallBack)
 {
     const QString open = testenv::makeTempDir();
     const QString save = testenv::makeTempDir();
@@ -254,13 +254,13 @@ TEST_F(Registry, DeletedFoldersFallBack)
     EXPECT_EQ(getFileOpenLocation(), "");
 }
 
-TEST_F(Registry, StartedFromDefaultsToTheRunningProgram)
+TEST_F(ProgramSettings, StartedFromDefaultsToTheRunningProgram)
 {
     setStartedFrom();
-    EXPECT_EQ(queryRegValue("StartedFrom"), QCoreApplication::applicationFilePath());
+    EXPECT_EQ(queryValue("StartedFrom"), QCoreApplication::applicationFilePath());
 }
 
-TEST_F(Registry, AValueThatAlreadyStandsIsNotWrittenAgain)
+TEST_F(ProgramSettings, AValueThatAlreadyStandsIsNotWrittenAgain)
 {
     // Every start stores the program's path; the file is rewritten (and
     // synced to the disk) only when a value changes, which the note in the
@@ -278,10 +278,10 @@ TEST_F(Registry, AValueThatAlreadyStandsIsNotWrittenAgain)
     file.close();
 
     setStartedFrom("/usr/bin/ParvelR3");
-    EXPECT_EQ(queryRegValue("StartedFrom"), "/usr/bin/ParvelR3");
+    EXPECT_EQ(queryValue("StartedFrom"), "/usr/bin/ParvelR3");
 }
 
-TEST_F(Registry, FileListIsAGroupWrittenAnew)
+TEST_F(ProgramSettings, FileListIsAGroupWrittenAnew)
 {
     QStringList nine;
     for (int i = 1; i <= 9; ++i)
@@ -306,7 +306,7 @@ TEST_F(Registry, FileListIsAGroupWrittenAnew)
     EXPECT_TRUE(userStore()->childGroups().isEmpty());
 }
 
-TEST_F(Registry, FileListWithAGapKeepsTheLaterEntries)
+TEST_F(ProgramSettings, FileListWithAGapKeepsTheLaterEntries)
 {
     storeRaw("FileList/1", " /a.pwf3");
     storeRaw("FileList/3", "/c.pwf3");
@@ -316,16 +316,16 @@ TEST_F(Registry, FileListWithAGapKeepsTheLaterEntries)
     EXPECT_EQ(entries.at(2), "/c.pwf3");
 }
 
-TEST_F(Registry, GenericValuesOfOtherOwners)
+TEST_F(ProgramSettings, GenericValuesOfOtherOwners)
 {
-    setRegValue("PrinterDevice", "A");
-    EXPECT_EQ(queryRegValue("PrinterDevice"), "A");
-    deleteRegValue("PrinterDevice");
-    EXPECT_EQ(queryRegValue("PrinterDevice"), std::nullopt);
-    deleteRegValue("NeverThere");
+    setValue("PrinterDevice", "A");
+    EXPECT_EQ(queryValue("PrinterDevice"), "A");
+    deleteValue("PrinterDevice");
+    EXPECT_EQ(queryValue("PrinterDevice"), std::nullopt);
+    deleteValue("NeverThere");
 }
 
-TEST(RegistryInstallation, APipeInPlaceOfTheInstallationFileIsPassedOverAtOnce)
+TEST(ProgramSettingsInstallation, APipeInPlaceOfTheInstallationFileIsPassedOverAtOnce)
 {
     using testenv::PathKind;
     for (const PathKind kind :
@@ -340,7 +340,7 @@ TEST(RegistryInstallation, APipeInPlaceOfTheInstallationFileIsPassedOverAtOnce)
     setInstallationInfoFile(QString());
 }
 
-TEST(RegistryInstallation, OwnerAndCompanyComeFromTheInstallationFile)
+TEST(ProgramSettingsInstallation, OwnerAndCompanyComeFromTheInstallationFile)
 {
     const QString folder = testenv::makeTempDir();
     const QString file = folder + "/installation.conf";
