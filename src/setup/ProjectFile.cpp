@@ -1,4 +1,4 @@
-// Reading the project file. pugixml parses the bytes in place; the members
+// Reading the project file. pugixml parses a copy of the bytes; the members
 // are then read from the parser's own buffer: a member is found by its place
 // in the member table (the file lists them in that order), numbers are
 // parsed from the element's text without a QString, and the bytes are
