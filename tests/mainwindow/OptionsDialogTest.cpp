@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -254,7 +255,7 @@ TEST_F(OptionsDialogWindow, PortIsStoredOnlyAfterItsPageWasShown)
     settings.values = {{"CommPort", "2"}};
     {
         mainwindow::OptionsDialog dialog(nullptr, hooks());
-        child<QComboBox>(dialog, "pwfModeCombo")->setCurrentIndex(1);
+        QTest::keyClick(child<QComboBox>(dialog, "pwfModeCombo"), Qt::Key_Down);
         child<QPushButton>(dialog, "okButton")->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(settings.values.value("CommPort"), "2");
@@ -321,10 +322,10 @@ TEST_F(OptionsDialogWindow, DecliningToCreateTheSaveFolderKeepsTheDialogOpenAndS
     answer = common::messages::No;
     mainwindow::OptionsDialog dialog(nullptr, hooks());
     dialog.show();
-    child<QComboBox>(dialog, "pwfModeCombo")->setCurrentIndex(1);
+    QTest::keyClick(child<QComboBox>(dialog, "pwfModeCombo"), Qt::Key_Down);
     auto *tabs = child<QTabWidget>(dialog, "tabOptions");
     tabs->setCurrentIndex(mainwindow::OptionsDialog::CommPortPage);
-    child<QComboBox>(dialog, "commPortCombo")->setCurrentIndex(0);
+    QTest::keyClick(child<QComboBox>(dialog, "commPortCombo"), Qt::Key_Home);
     tabs->setCurrentIndex(mainwindow::OptionsDialog::FilePage);
     child<QCheckBox>(dialog, "pwfDirSaveCheck")->click();
     auto *saveBox = child<QLineEdit>(dialog, "pwfDirSaveBox");
