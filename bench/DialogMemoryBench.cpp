@@ -76,23 +76,24 @@ int objectsAlive(const QWidget *window)
 void measureKept(benchmark::State &state, int count, const std::function<bool()> &use,
                  const QWidget *window = nullptr)
 {
-    for (auto _ : state) {
-        for (int i = 0; i < kWarmUp; ++i) {
+    // Uses one after another, each followed by the deletions it left for later.
+    const auto useTimes = [&](int times) {
+        for (int i = 0; i < times; ++i) {
             if (!use()) {
                 state.SkipWithError("a use failed");
-                return;
+                return false;
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        return true;
+    };
+    for (auto _ : state) {
+        if (!useTimes(kWarmUp))
+            return;
         const double before = heapInUseKb();
         const int objectsBefore = objectsAlive(window);
-        for (int i = 0; i < count; ++i) {
-            if (!use()) {
-                state.SkipWithError("a use failed");
-                return;
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        if (!useTimes(count))
+            return;
         const double after = heapInUseKb();
         state.counters["objects_kept"] = objectsAlive(window) - objectsBefore;
         state.counters["uses"] = count;

@@ -10,7 +10,19 @@ namespace mainwindow {
 
 namespace {
 constexpr int kRestoreMs = 5000;
+
+// What a panel shows and how wide it may be: fitted to its text (at least
+// the minimum), stretched over the free room, or fixed at the minimum.
+void shapePanel(QLabel &panel, const QString &text, int minimumWidth, const QString &tooltip, bool fitToText,
+                bool stretch)
+{
+    panel.setText(text);
+    panel.setToolTip(tooltip);
+    panel.setMinimumWidth(minimumWidth);
+    panel.setMaximumWidth(!fitToText && !stretch ? minimumWidth : QWIDGETSIZE_MAX);
+    panel.setSizePolicy(stretch ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Preferred);
 }
+} // namespace
 
 class StatusPanels::Panel : public QLabel {
 public:
@@ -74,12 +86,7 @@ void StatusPanels::addStatusPanel(const QString &key, const QString &text, int m
         return;
     auto *panel = new Panel(key, this);
     panel->setParent(m_layout->parentWidget());
-    panel->setText(text);
-    panel->setToolTip(tooltip);
-    panel->setMinimumWidth(minimumWidth);
-    panel->setSizePolicy(stretch ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Preferred);
-    if (!fitToText && !stretch)
-        panel->setFixedWidth(minimumWidth);
+    shapePanel(*panel, text, minimumWidth, tooltip, fitToText, stretch);
     qsizetype index = m_panels.size();
     if (Panel *before = beforeKey.isEmpty() ? nullptr : findPanel(beforeKey))
         index = m_panels.indexOf(before);
@@ -160,11 +167,7 @@ void StatusPanels::setStatusPanel(const QString &key, const QString &text)
     // one would go. Removed and made anew, it would be deleted only when the
     // event loop turns again, and the bar laid out and drawn once more then,
     // even for the same text: after the window's first frame, a second.
-    panel->setText(text);
-    panel->setToolTip(QString());
-    panel->setMinimumWidth(width);
-    panel->setMaximumWidth(QWIDGETSIZE_MAX);
-    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    shapePanel(*panel, text, width, QString(), true, false);
     // (A stretch set again lays the row out again, even when it is the same.)
     if (const int at = m_layout->indexOf(panel); m_layout->stretch(at) != 0)
         m_layout->setStretch(at, 0);
