@@ -524,10 +524,15 @@ struct Reader {
                 return fail(node,
                             QStringLiteral("%1 %2 appears twice").arg(QLatin1String(g.name)).arg(number));
             seen[std::size_t(number)] = true;
-            // Items stand in the order of the setup, as a rule: the next one first.
-            int position = expected + 1;
-            if (position >= g.count(out) || g.numberAt(out, position) != int(number))
-                position = g.positionOf(out, int(number));
+            // A list emptied above holds only the items read so far, none of
+            // them this one. In a list of fixed entries items stand in the
+            // order of the setup, as a rule: the next one first.
+            int position = -1;
+            if (g.fixedEntries) {
+                position = expected + 1;
+                if (position >= g.count(out) || g.numberAt(out, position) != int(number))
+                    position = g.positionOf(out, int(number));
+            }
             if (position < 0)
                 position = g.append(out, int(number));
             expected = position;

@@ -148,4 +148,58 @@ ByteCheck checkBytes(const char *bytes, qsizetype size)
     return check;
 }
 
+qsizetype decodeSoundUtf8(const char *bytes, qsizetype size, char16_t *out)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes);
+    const unsigned char *end = p + size;
+    if (size >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+        p += 3;
+    char16_t *o = out;
+    while (p < end) {
+#if defined(__SSE2__)
+        // Sixteen plain ASCII bytes at a time, widened as they stand.
+        while (end - p >= 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i zero = _mm_setzero_si128();
+            if (_mm_movemask_epi8(_mm_or_si128(chunk, _mm_cmpeq_epi8(chunk, zero))) != 0)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(o + 8), _mm_unpackhi_epi8(chunk, zero));
+            p += 16;
+            o += 16;
+        }
+        if (p == end)
+            break;
+#endif
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            if (lead == 0)
+                return -1;
+            *o++ = char16_t(lead);
+            ++p;
+            continue;
+        }
+        const int length = sequenceLength(p, end);
+        char32_t c = 0;
+        if (length == 2)
+            c = char32_t(lead & 0x1F) << 6 | char32_t(p[1] & 0x3F);
+        else if (length == 3)
+            c = char32_t(lead & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | char32_t(p[2] & 0x3F);
+        else if (length == 4)
+            c = char32_t(lead & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 |
+                char32_t(p[3] & 0x3F);
+        else
+            return -1;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            *o++ = char16_t(0xD800 + (c >> 10));
+            *o++ = char16_t(0xDC00 + (c & 0x3FF));
+        } else {
+            *o++ = char16_t(c);
+        }
+        p += length;
+    }
+    return o - out;
+}
+
 } // namespace setup::projectfile

@@ -2,7 +2,8 @@
 
 // One pass over a project file's bytes before its members are read: whether
 // they are UTF-8 text, hold a NUL, or hold a character reference that stands
-// for no character.
+// for no character; and the decoding of a text's bytes checked in the same
+// pass.
 
 #include <QByteArray>
 
@@ -22,5 +23,11 @@ struct ByteCheck {
 };
 
 ByteCheck checkBytes(const char *bytes, qsizetype size);
+
+// Well-formed UTF-8 without a NUL, decoded into UTF-16 at `out` (room for
+// `size` units) in the same pass that checks it, as QString::fromUtf8
+// decodes it: a byte order mark at the start is passed over. The number of
+// units written, or -1 when the bytes hold a NUL or are no well-formed UTF-8.
+qsizetype decodeSoundUtf8(const char *bytes, qsizetype size, char16_t *out);
 
 } // namespace setup::projectfile

@@ -7,8 +7,47 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace setup::projectfile {
+
+namespace {
+
+// Decodes whole blocks of sixteen hexadecimal digits into eight bytes each,
+// up to the first block holding any other character; the number of bytes
+// written. The rest, and a block it stopped at, is left to the byte loop.
+qsizetype decodeHexBlocks(const unsigned char *in, qsizetype bytes, char *out)
+{
+    qsizetype done = 0;
+#if defined(__SSE2__)
+    const auto between = [](__m128i c, char low, char high) {
+        return _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(char(low - 1))),
+                             _mm_cmplt_epi8(c, _mm_set1_epi8(char(high + 1))));
+    };
+    for (; bytes - done >= 8; done += 8) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 2 * done));
+        const __m128i lower = _mm_or_si128(c, _mm_set1_epi8(0x20));
+        const __m128i digit = between(c, '0', '9');
+        const __m128i letter = between(lower, 'a', 'f');
+        if (_mm_movemask_epi8(_mm_or_si128(digit, letter)) != 0xFFFF)
+            break;
+        const __m128i value =
+            _mm_or_si128(_mm_and_si128(digit, _mm_sub_epi8(c, _mm_set1_epi8('0'))),
+                         _mm_and_si128(letter, _mm_sub_epi8(lower, _mm_set1_epi8('a' - 10))));
+        // Each pair is one 16-bit lane: the high digit in its low byte.
+        const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0xFF)), 4),
+                                           _mm_srli_epi16(value, 8));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + done), _mm_packus_epi16(pairs, pairs));
+    }
+#endif
+    return done;
+}
+
+} // namespace
 
 bool decodeStrictly(const char *utf8, qsizetype size, QString &out)
 {
@@ -43,20 +82,26 @@ bool hexAsWritten(const char *text, QString &out)
         return false;
     QVarLengthArray<char, 256> bytes(qsizetype(digits.size() / 2));
     const auto *in = reinterpret_cast<const unsigned char *>(digits.data());
-    bool nul = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    for (qsizetype i = decodeHexBlocks(in, bytes.size(), bytes.data()); i < bytes.size(); ++i) {
         const int high = kDigit[in[2 * i]];
         const int low = kDigit[in[2 * i + 1]];
         if ((high | low) < 0)
             return false;
         bytes[i] = char(high << 4 | low);
-        nul |= bytes[i] == 0;
     }
-    // Decoded text that holds a NUL or is not valid UTF-8 is refused the
-    // slower way too.
-    if (nul || !checkBytes(bytes.constData(), bytes.size()).utf8)
+    if (bytes.isEmpty()) {
+        out = QString::fromUtf8(bytes.constData(), 0);
+        return true;
+    }
+    // Checked and decoded in one pass: decoded text that holds a NUL or is
+    // not valid UTF-8 is refused the slower way too.
+    QString decoded(bytes.size(), Qt::Uninitialized);
+    const qsizetype units =
+        decodeSoundUtf8(bytes.constData(), bytes.size(), reinterpret_cast<char16_t *>(decoded.data()));
+    if (units < 0)
         return false;
-    out = QString::fromUtf8(bytes.constData(), bytes.size());
+    decoded.truncate(units);
+    out = std::move(decoded);
     return true;
 }
 

@@ -1,8 +1,10 @@
 // The form of a project file: the bytes a save writes, the forms of numbers
-// and the orders of members a load accepts, and the check of a file's bytes.
+// and the orders of members a load accepts, and the check and decoding of
+// a file's bytes.
 #include "Samples.h"
 #include "TestEnvironment.h"
 #include "setup/ProjectFileBytes.h"
+#include "setup/ProjectFileValues.h"
 
 #include <pugixml.hpp>
 
@@ -281,5 +283,85 @@ TEST(ProjectFileBytes, TellUtf8NulAndBrokenReferences)
         EXPECT_EQ(check.utf8, c.utf8) << c.what;
         EXPECT_EQ(check.nul, c.nul) << c.what;
         EXPECT_EQ(check.brokenReference, c.brokenReference) << c.what;
+    }
+}
+
+TEST(ProjectFileBytes, DecodeSoundUtf8AsQStringDoesAndRefusesTheRest)
+{
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"plain ASCII", "Engine 1, port <a>", true},
+        {"two-byte characters", "gr\xc3\xbc\xc3\x9f", true},
+        {"three- and four-byte characters", "\xe6\x97\xa5 \xf0\x9f\x98\x80 end", true},
+        {"the last character", "\xf4\x8f\xbf\xbf", true},
+        {"byte order mark at the start",
+         "\xef\xbb\xbf"
+         "abc",
+         true},
+        {"byte order mark inside",
+         "a\xef\xbb\xbf"
+         "bc",
+         true},
+        {"control characters", "\x01\t\r\n\x7f", true},
+        {"NUL", QByteArray("a\0b", 3), false},
+        {"broken byte", "a\xff b", false},
+        {"continuation byte alone", "a\x80", false},
+        {"overlong slash", "\xc0\xaf", false},
+        {"encoded surrogate", "\xed\xa0\x80", false},
+        {"above U+10FFFF", "\xf4\x90\x80\x80", false},
+        {"cut sequence at the end", "abc\xe6\x97", false},
+        {"long ASCII runs around characters", QByteArray(37, 'a') + "\xe6\x97\xa5" + QByteArray(20, 'b'),
+         true},
+        {"NUL inside a long run", QByteArray(10, 'a') + QByteArray(1, '\0') + QByteArray(10, 'b'), false},
+        {"broken byte after a long run", QByteArray(33, 'a') + "\xff", false},
+    };
+    for (const Case &c : cases) {
+        std::vector<char16_t> out(std::size_t(c.bytes.size()));
+        const qsizetype units = projectfile::decodeSoundUtf8(c.bytes.constData(), c.bytes.size(), out.data());
+        if (!c.sound) {
+            EXPECT_EQ(units, -1) << c.what;
+            continue;
+        }
+        ASSERT_GE(units, 0) << c.what;
+        EXPECT_EQ(QString(reinterpret_cast<const QChar *>(out.data()), units), QString::fromUtf8(c.bytes))
+            << c.what;
+    }
+}
+
+TEST(ProjectFileBytes, HexAsWrittenDecodesPairsAndRefusesTheRest)
+{
+    struct Case {
+        const char *what;
+        QByteArray text;
+        bool decoded; // else the slower reading decides
+    };
+    const QByteArray words = QByteArray("Engine room, pump \xe6\x97\xa5\xf0\x9f\x98\x80 end").toHex();
+    const Case cases[] = {
+        {"short", "4a6f", true},
+        {"blanks around", " \t4A6f\r\n", true},
+        {"long, both cases", words + words.toUpper(), true},
+        {"long, one digit short", words.chopped(1), false},
+        {"stray letter in the first block", "4a6g" + words, false},
+        {"stray letter in a later block", words + "0123456789abcdeg" + words, false},
+        {"byte beyond ASCII in a block",
+         words + "01234567\xc3\xa4"
+                 "89abcd",
+         false},
+        {"blank inside", words + " " + words, false},
+        {"NUL in a block", words + "00" + words, false},
+        {"broken UTF-8 in a block", words + "ff" + words.left(30), false},
+        {"empty", "", true},
+    };
+    for (const Case &c : cases) {
+        QString out;
+        const bool decoded = projectfile::hexAsWritten(c.text.constData(), out);
+        EXPECT_EQ(decoded, c.decoded) << c.what;
+        if (decoded && c.decoded) {
+            EXPECT_EQ(out, QString::fromUtf8(QByteArray::fromHex(c.text.trimmed()))) << c.what;
+        }
     }
 }
