@@ -1,5 +1,5 @@
-// Reading the project file. pugixml parses a copy of the bytes; the members
-// are then read from the parser's own buffer: a member is found by its place
+// Reading the project file. pugixml parses a copy of the bytes in place; the
+// members are then read from that copy: a member is found by its place
 // in the member table (the file lists them in that order), numbers are
 // parsed from the element's text without a QString, and the bytes are
 // checked for UTF-8 once instead of text by text.
@@ -17,11 +17,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace setup::projectfile {
 
@@ -50,45 +56,51 @@ const char *attributeValue(pugi::xml_node node, const char *name)
     return nullptr;
 }
 
-// Finds the member an element names. The file lists the members in the
-// order of the table, an indexed one once per index, so the member read
-// last and the one after it are tried first; an older or newer file may
-// leave members out, and then the whole list is searched.
-class MemberCursor {
-public:
-    explicit MemberCursor(const GroupDesc &g) : m_members(g.members) {}
+// The copy the parser works on ends in this many NULs, so that a name in it
+// can be compared a block of that size at a time without reading past it.
+constexpr std::size_t kNamePadding = 32;
 
-    const MemberDesc *find(const char *name)
-    {
-        // An indexed member stays until its last index; else the next one follows.
-        const std::size_t count = m_members.size();
-        std::size_t expected = m_next;
-        if (m_next > 0 && m_seen < m_members[m_next - 1].count)
-            expected = m_next - 1;
-        if (expected < count && sameName(m_members[expected].name, name))
-            return take(expected);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i != expected && sameName(m_members[i].name, name))
-                return take(i);
-        }
-        return nullptr;
-    }
-
-    // The place in the member list of the member found last.
-    std::size_t current() const { return m_next - 1; }
-
-private:
-    const MemberDesc *take(std::size_t i)
-    {
-        m_seen = i + 1 == m_next ? m_seen + 1 : 1;
-        m_next = i + 1;
-        return &m_members[i];
-    }
-
-    std::span<const MemberDesc> m_members;
-    std::size_t m_next = 0; // the member after the one read last
-    int m_seen = 0;         // elements of the member read last, in a row
+// A member's name padded with NULs to a whole block: an element's name is
+// compared with it, and its NUL, in a step or two instead of byte by byte.
+struct BlockName {
+    alignas(16) std::array<char, kNamePadding> bytes{};
+    unsigned length = kNamePadding; // a longer name is compared byte by byte
+    const char *full = "";
 };
+
+BlockName blockName(const char *name)
+{
+    BlockName b;
+    b.full = name;
+    const std::size_t length = std::strlen(name);
+    if (length < kNamePadding) {
+        std::memcpy(b.bytes.data(), name, length);
+        b.length = unsigned(length);
+    }
+    return b;
+}
+
+// Equal names; text must have kNamePadding bytes to read (it lies in the
+// padded copy), and only the name's bytes and its NUL count.
+bool sameName(const char *text, const BlockName &name)
+{
+#if defined(__SSE2__)
+    if (name.length < kNamePadding) {
+        const auto block = [&](std::size_t at) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at));
+            const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i *>(name.bytes.data() + at));
+            return std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+        };
+        std::uint32_t equal = block(0);
+        if (name.length >= 16)
+            equal |= block(16) << 16;
+        // One bit for each byte of the name and one for its NUL; 2 << 31 wraps to 0.
+        const std::uint32_t needed = (std::uint32_t(2) << name.length) - 1;
+        return (equal & needed) == needed;
+    }
+#endif
+    return sameName(text, name.full);
+}
 
 // Where a member's field lies in its record, where its indexes start in
 // the list of those an item has had, and the range of a whole number. Found
@@ -100,6 +112,7 @@ struct MemberPlace {
     std::size_t firstSlot = 0;
     qint64 lowest = 0; // the range of a whole number
     qint64 highest = 0;
+    BlockName name;
 };
 
 struct GroupPlaces {
@@ -121,7 +134,7 @@ const GroupPlaces &groupPlaces(std::size_t group)
                 auto *first = static_cast<char *>(m.field(record, 0));
                 const std::ptrdiff_t stride =
                     m.count > 1 ? static_cast<char *>(m.field(record, 1)) - first : 0;
-                MemberPlace place{first - record, stride, all[gi].slotCount};
+                MemberPlace place{first - record, stride, all[gi].slotCount, 0, 0, blockName(m.name)};
                 if (m.kind == Kind::Byte || m.kind == Kind::Integer || m.kind == Kind::Long) {
                     place.lowest = minimumOf(m);
                     place.highest = maximumOf(m);
@@ -134,6 +147,51 @@ const GroupPlaces &groupPlaces(std::size_t group)
     }();
     return places[group];
 }
+
+// Finds the member an element names. The file lists the members in the
+// order of the table, an indexed one once per index, so the member read
+// last and the one after it are tried first; an older or newer file may
+// leave members out, and then the whole list is searched.
+class MemberCursor {
+public:
+    MemberCursor(const GroupDesc &g, const GroupPlaces &places)
+        : m_members(g.members), m_places(places.members)
+    {
+    }
+
+    // name: an element's, in the parser's padded copy.
+    const MemberDesc *find(const char *name)
+    {
+        // An indexed member stays until its last index; else the next one follows.
+        const std::size_t count = m_members.size();
+        std::size_t expected = m_next;
+        if (m_next > 0 && m_seen < m_members[m_next - 1].count)
+            expected = m_next - 1;
+        if (expected < count && sameName(name, m_places[expected].name))
+            return take(expected);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i != expected && sameName(name, m_places[i].name))
+                return take(i);
+        }
+        return nullptr;
+    }
+
+    // The place in the member list of the member found last.
+    std::size_t current() const { return m_next - 1; }
+
+private:
+    const MemberDesc *take(std::size_t i)
+    {
+        m_seen = i + 1 == m_next ? m_seen + 1 : 1;
+        m_next = i + 1;
+        return &m_members[i];
+    }
+
+    std::span<const MemberDesc> m_members;
+    const std::vector<MemberPlace> &m_places; // the same members' places
+    std::size_t m_next = 0;                   // the member after the one read last
+    int m_seen = 0;                           // elements of the member read last, in a row
+};
 
 // What reading a member needs of its element, taken in one look at its
 // attributes and children instead of a search for each.
@@ -327,11 +385,8 @@ struct Reader {
             out = QDateTime();
             return true;
         }
-        const QDateTime t = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-        if (!t.isValid())
-            return notA(e, m, "a date and time");
-        out = t.toLocalTime();
-        return true;
+        out = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+        return out.isValid() || notA(e, m, "a date and time");
     }
 
     // Reads the element into the member's field at that index. A value the
@@ -454,11 +509,11 @@ struct Reader {
 
     bool readMembers(pugi::xml_node parent, const GroupDesc &g, int number, void *record)
     {
-        MemberCursor members(g);
         // A member given twice would have its first value overwritten
         // unnoticed: it is refused as a repeated item is. Each member's
         // indexes have their places in one list.
         const GroupPlaces &places = groupPlaces(std::size_t(&g - allGroups().data()));
+        MemberCursor members(g, places);
         slotSeen.assign(places.slotCount, 0);
         for (pugi::xml_node node = parent.first_child();; node = node.next_sibling()) {
             // Only an element has a name here (the file is read without
@@ -561,13 +616,18 @@ ReadResult read(const QByteArray &bytes, const QString &readerVersion, SetupData
         result.status = common::Status::fail(QStringLiteral("The file is empty."));
         return result;
     }
+    // The parser's copy outlives the document, which points into it.
+    const std::size_t size = std::size_t(bytes.size());
+    const auto copy = std::make_unique_for_overwrite<char[]>(size + kNamePadding);
+    std::memcpy(copy.get(), bytes.constData(), size);
+    std::memset(copy.get() + size, 0, kNamePadding);
     pugi::xml_document doc;
     // parse_fragment keeps what stands after the root element, so that it is
     // refused rather than passed over.
     const unsigned flags =
         (pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment) & ~pugi::parse_eol;
     const pugi::xml_parse_result parsed =
-        doc.load_buffer(bytes.constData(), size_t(bytes.size()), flags, pugi::encoding_utf8);
+        doc.load_buffer_inplace(copy.get(), size, flags, pugi::encoding_utf8);
 
     // Even a damaged file tells its kind and version when its root start tag came through.
     const pugi::xml_node root = doc.document_element();

@@ -138,7 +138,7 @@ bool dateAsWritten(std::string_view t, QDateTime &out)
     const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
     if (!day.isValid() || !time.isValid())
         return false;
-    out = QDateTime(day, time, Qt::UTC).toLocalTime();
+    out = QDateTime(day, time, Qt::UTC);
     return true;
 }
 

@@ -122,8 +122,10 @@ inline bool readReal(const char *text, double &out)
 }
 
 // A date as this program writes it, "2024-05-06T07:08:09.123Z", read by
-// hand into local time as the general ISO reading would; any other form,
-// or a day or time that does not exist, goes that general way.
+// hand into that moment in UTC; any other form, or a day or time that does
+// not exist, goes the general ISO way. The moment is kept as written: it is
+// turned into local time where it is shown, which spares each load a look
+// at the system's time zone.
 bool dateAsWritten(std::string_view t, QDateTime &out);
 
 // A version in the form this program writes, "3.0": up to five digits, a

@@ -139,6 +139,23 @@ TEST_F(LastKnownStatusLine, NamesDirectionGenerationAndVersion)
     EXPECT_TRUE(lastKnownStatusText(project).endsWith(" Torvo 60 R1 version 3.90"));
 }
 
+TEST_F(LastKnownStatusLine, ShowsATimeReadFromAFileInLocalTime)
+{
+    // The file keeps the moment in UTC; a zone away from UTC shows whether it is turned.
+    struct ZoneAwayFromUtc {
+        const QByteArray before = qgetenv("TZ");
+        ZoneAwayFromUtc() { qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3"); }
+        ~ZoneAwayFromUtc() { before.isNull() ? qunsetenv("TZ") : qputenv("TZ", before); }
+    } zone;
+    const QDateTime local(QDate(2026, 3, 4), QTime(10, 20));
+    project.recordTransfer("6.52", false, local);
+    setup::Setup loaded;
+    ASSERT_TRUE(loaded.loadBytes(project.saveBytes()));
+    EXPECT_EQ(lastKnownStatusText(loaded), "Last known status: At " +
+                                               QLocale().toString(local, QLocale::ShortFormat) +
+                                               " received from Torvo 60 R3 version 6.52");
+}
+
 TEST(MainDefaults, NewProjectHoldsThePagesDefaults)
 {
     const setup::Setup project = setup::Setup::newWithDefaults();

@@ -137,7 +137,7 @@ TEST(ProjectFileForm, NumbersLoadInEveryFormTheyWereReadBefore)
 TEST(ProjectFileForm, DatesLoadInEveryFormTheyWereReadBefore)
 {
     // The form this program writes is read by hand, any other the general
-    // ISO way: both give the same moment, in local time.
+    // ISO way: both give the same moment.
     const QDateTime written(QDate(2024, 5, 6), QTime(7, 8, 9, 243), Qt::UTC);
     struct Case {
         const char *text;
@@ -169,7 +169,6 @@ TEST(ProjectFileForm, DatesLoadInEveryFormTheyWereReadBefore)
         if (t.isNull())
             continue;
         EXPECT_EQ(t, c.moment) << c.text;
-        EXPECT_EQ(t.timeSpec(), Qt::LocalTime) << c.text;
     }
 }
 
@@ -244,6 +243,38 @@ TEST(ProjectFileForm, MembersLoadInAnyOrder)
     setup::Setup expected;
     ASSERT_TRUE(expected.loadBytes(bytes));
     EXPECT_EQ(s.saveBytes().toStdString(), expected.saveBytes().toStdString());
+}
+
+TEST(ProjectFileForm, AnElementNamesAMemberOnlyByItsWholeName)
+{
+    // Names of both sides of 16 characters, each changed at its first or
+    // last character, cut short or lengthened; in the fixture, and in a file
+    // so short that the name lies a few bytes before its end.
+    const QByteArray tiny =
+        "<PWF version=\"3.0\"><Setup><StopTimeOverride>41</StopTimeOverride></Setup></PWF>";
+    const auto renamed = [](QByteArray bytes, const QByteArray &from, const QByteArray &to) {
+        bytes.replace(bytes.indexOf("<" + from + ">"), from.size() + 2, "<" + to + ">");
+        return bytes.replace(bytes.indexOf("</" + from + ">"), from.size() + 3, "</" + to + ">");
+    };
+    for (const QByteArray &file : {fixture(), tiny}) {
+        setup::Setup whole;
+        ASSERT_TRUE(whole.loadBytes(file)) << whole.loadBytes(file).error().toStdString();
+        const QByteArray names[] = {"IDNumber", "StopTimeOverride", "NominalFuelConsumption"};
+        for (const QByteArray &name : names) {
+            if (!file.contains("<" + name + ">"))
+                continue;
+            QByteArray lastChanged = name, firstChanged = name;
+            lastChanged.back() = 'x';
+            firstChanged.front() = 'x';
+            for (const QByteArray &other : {name + "e", name.chopped(1), lastChanged, firstChanged}) {
+                setup::Setup s;
+                const common::Status st = s.loadBytes(renamed(file, name, other));
+                EXPECT_FALSE(st.isOk()) << other.toStdString();
+                EXPECT_TRUE(st.error().contains("has no member " + QString::fromLatin1(other)))
+                    << st.error().toStdString();
+            }
+        }
+    }
 }
 
 TEST(ProjectFileBytes, TellUtf8NulAndBrokenReferences)
