@@ -8,6 +8,7 @@
 #include "inputs/InputCodes.h"
 #include "inputs/ui/AnalogDetailForm.h"
 #include "inputs/ui/AnalogInputPage.h"
+#include "inputs/ui/FormParts.h"
 #include "inputs/ui/InputList.h"
 #include "inputs/ui/SwitchDetailForm.h"
 #include "inputs/ui/SwitchInputPage.h"
@@ -72,6 +73,19 @@ protected:
         signal->setCurrentIndex(longest);
         emit signal->activated(longest);
     }
+    // The chosen name shows whole, or ends in an ellipsis and shows whole in the tool tip.
+    static void expectNameWholeOrMarked(QComboBox *box)
+    {
+        auto *signal = dynamic_cast<inputs::ui::SignalCombo *>(box);
+        ASSERT_NE(signal, nullptr);
+        const QString shown = signal->shownText();
+        if (shown == signal->currentText()) {
+            EXPECT_EQ(signal->toolTip(), QString());
+            return;
+        }
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_EQ(signal->toolTip(), signal->currentText());
+    }
     // The details get what they need at least, and the list shows a
     // description of ordinary length whole.
     static void expectReadable(QTreeWidget *list, QWidget *details)
@@ -92,6 +106,7 @@ TEST_P(InputPagesInTheWindow, AnalogPageWithAnEngineBusInputAndAnRpmDependentOne
     chooseLongestName(page->form().signal);
     ASSERT_FALSE(shot(pagekit::Analog, QStringLiteral("analog-window-engine-bus")).isEmpty());
     expectReadable(page->list(), &page->form());
+    expectNameWholeOrMarked(page->form().signal);
     page->list()->setCurrentItem(page->list()->row(3));
     ASSERT_FALSE(shot(pagekit::Analog, QStringLiteral("analog-window-rpm-dependent")).isEmpty());
     expectReadable(page->list(), &page->form());
@@ -106,6 +121,7 @@ TEST_P(InputPagesInTheWindow, SwitchPageWithAnEngineBusInput)
     chooseLongestName(page->form().signal);
     ASSERT_FALSE(shot(pagekit::Digital, QStringLiteral("switch-window-engine-bus")).isEmpty());
     expectReadable(page->list(), &page->form());
+    expectNameWholeOrMarked(page->form().signal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InputPagesInTheWindow,

@@ -36,11 +36,21 @@ void keepWidthOfEntries(QComboBox *list, const QStringList &allEntries);
 
 // The list of engine-bus signals. Catalogue names run long: the list takes
 // the room its row leaves, down to a few words of a name, and its drop-down
-// shows every name whole.
+// shows every name whole. A name the box cuts short ends in an ellipsis,
+// and the box's tool tip shows it whole.
 class SignalCombo : public QComboBox {
 public:
     explicit SignalCombo(QWidget *parent = nullptr);
     void showPopup() override;
+    // The chosen name as the box shows it.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updateToolTip();
 };
 
 } // namespace inputs::ui

@@ -10,6 +10,7 @@
 #include "inputs/SignalChoice.h"
 #include "inputs/ui/AnalogDetailForm.h"
 #include "inputs/ui/AnalogInputPage.h"
+#include "inputs/ui/FormParts.h"
 #include "inputs/ui/InputDialogs.h"
 #include "inputs/ui/JumperNoticeDialog.h"
 #include "inputs/ui/RpmGraph.h"
@@ -620,6 +621,30 @@ TEST(RpmGraphWidget, ReportsTheValueUnderThePointerAndNoneOutside)
     QSignalSpy clicks(&graph, &inputs::ui::RpmGraph::doubleClicked);
     QTest::mouseDClick(&graph, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(SignalList, ANameCutShortEndsInAnEllipsisAndShowsWholeInItsToolTip)
+{
+    const QString longName = QStringLiteral("Engine Coolant Filter Differential Pressure");
+    inputs::ui::SignalCombo list;
+    list.addItems({QStringLiteral("Oil Pressure"), longName});
+    list.resize(list.fontMetrics().horizontalAdvance(QStringLiteral("Engine Coolant Filter")) + 40,
+                list.sizeHint().height());
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_EQ(list.shownText(), QStringLiteral("Oil Pressure"));
+    EXPECT_EQ(list.toolTip(), QString());
+
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    ASSERT_EQ(list.currentText(), longName);
+    EXPECT_TRUE(list.shownText().endsWith(QChar(0x2026))) << list.shownText().toStdString();
+    EXPECT_TRUE(longName.startsWith(list.shownText().chopped(1)));
+    EXPECT_EQ(list.toolTip(), longName);
+
+    list.resize(list.fontMetrics().horizontalAdvance(longName) + 80, list.height());
+    EXPECT_EQ(list.shownText(), longName);
+    EXPECT_EQ(list.toolTip(), QString()) << "the name is whole again";
 }
 
 } // namespace
