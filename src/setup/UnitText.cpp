@@ -16,7 +16,15 @@ int byteOf(QChar c)
 
 bool encodable(const QString &text)
 {
-    // The unit's character set holds ASCII as it is; the table decides the rest.
+    // The unit's character set holds ASCII as it is; the table decides the
+    // rest. Most texts are ASCII throughout, which one pass over all their
+    // characters at once tells.
+    const auto *const chars = text.utf16();
+    unsigned any = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        any |= chars[i];
+    if (any < 0x80)
+        return true;
     for (QChar c : text) {
         if (c.unicode() >= 0x80 && byteOf(c) < 0)
             return false;

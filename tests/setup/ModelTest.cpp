@@ -5,6 +5,7 @@
 #include "common/Windows1252.h"
 
 #include "setup/MemberTable.h"
+#include "setup/UnitText.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,26 @@ TEST(SetupModel, EveryKeyTheUnitTextFilterPassesIsStored)
     }
     EXPECT_EQ(common::unitTextKey(159), 0) << "the unit shows ƒ at 159, not Ÿ";
 }
+TEST(UnitText, TextsTheUnitCanShow)
+{
+    // Long texts, so that a character past the first blocks of a text decides too.
+    const QString ascii = QStringLiteral("Engine Coolant Filter Differential Pressure ~\x7f");
+    struct Case {
+        QString text;
+        bool shown;
+    };
+    const Case cases[] = {
+        {QString(), true},
+        {ascii, true},
+        {ascii + QStringLiteral("\u00c5"), true},  // Å has a code in the unit's set
+        {ascii + QStringLiteral("\u20ac"), false}, // the euro sign has none
+        {QStringLiteral("\u20ac") + ascii, false},
+        {ascii + QStringLiteral("\u00c5") + ascii + QStringLiteral("\u0100"), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(setup::unittext::encodable(c.text), c.shown) << c.text.toStdString();
+}
+
 TEST(MemberTable, EveryGroupHasOneDescriptionFoundByItsId)
 {
     ASSERT_EQ(allGroups().size(), kGroupCount);
