@@ -24,9 +24,9 @@ QString lastKnownStatusText(const setup::Setup &project)
     if (version.isEmpty())
         return {};
     // LastTransferReceived holds True after a transmit (see Setup::recordTransfer).
-    // The time is kept as the file gives it, in UTC, and shown in local time.
     const QString direction =
         main.LastTransferReceived() ? QStringLiteral(" transmitted to") : QStringLiteral(" received from");
+    // The time is kept as the file gives it, in UTC, and shown in local time.
     return QStringLiteral("Last known status: At ") +
            QLocale().toString(main.LastTransferTime().toLocalTime(), QLocale::ShortFormat) + direction +
            QStringLiteral(" Torvo 60 R") + QString::number(unitGeneration(version)) +
