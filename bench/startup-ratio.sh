@@ -5,7 +5,10 @@
 #   first frame  the main window exposed, painted and taken in by the display server;
 #   settled      its last change of size or place and its last repaint, once
 #                nothing of the kind has happened for a second (what the user
-#                sees has stopped moving).
+#                sees has stopped moving);
+# and the page faults each program had taken by its first frame (a first
+# touch of a page: on some virtual machines each costs tens of times what
+# it does on bare hardware, and they make up much of the start-up).
 #
 #   bench/startup-ratio.sh [bin-dir] [runs]
 # bin-dir defaults to build/release/bin (cmake --preset release && cmake --build --preset release).
@@ -35,15 +38,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# "<first frame> <settled>" in microseconds from the start of the process.
+# "<first frame> <settled> <faults>": microseconds from the start of the
+# process, and page faults by the first frame.
 run_us() {
-  local start out shown settled
+  local start out shown settled faults
   start=$(date +%s%N)
   out=$("$1" 2>/dev/null) || { echo "$1 exited with $?" >&2; exit 1; }
   shown=$(awk '$1 == "shown" {print $2}' <<<"$out")
   settled=$(awk '$1 == "settled" {print $2}' <<<"$out")
-  [ -n "$shown" ] && [ -n "$settled" ] || { echo "$1 printed no times" >&2; exit 1; }
-  echo "$(((shown - start) / 1000)) $(((settled - start) / 1000))"
+  faults=$(awk '$1 == "faults" {print $2}' <<<"$out")
+  [ -n "$shown" ] && [ -n "$settled" ] && [ -n "$faults" ] || { echo "$1 printed no times" >&2; exit 1; }
+  echo "$(((shown - start) / 1000)) $(((settled - start) / 1000)) $faults"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
@@ -57,16 +62,19 @@ measure() {
     parvel+=("$(run_us "$bin/ParvelR3")")
     bare+=("$(run_us "$bin/bare_window")")
   done
-  local pf ps bf bs
+  local pf ps pp bf bs bp
   pf=$(printf '%s\n' "${parvel[@]}" | awk '{print $1}' | median)
   ps=$(printf '%s\n' "${parvel[@]}" | awk '{print $2}' | median)
   bf=$(printf '%s\n' "${bare[@]}" | awk '{print $1}' | median)
   bs=$(printf '%s\n' "${bare[@]}" | awk '{print $2}' | median)
-  awk -v t="$1" -v pf="$pf" -v ps="$ps" -v bf="$bf" -v bs="$bs" -v n="$runs" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
+  pp=$(printf '%s\n' "${parvel[@]}" | awk '{print $3}' | median)
+  bp=$(printf '%s\n' "${bare[@]}" | awk '{print $3}' | median)
+  awk -v t="$1" -v pf="$pf" -v ps="$ps" -v pp="$pp" -v bf="$bf" -v bs="$bs" -v bp="$bp" -v n="$runs" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
     printf "%s, runs each: %d, load average %s\n", t, n, load
     printf "                 ParvelR3   bare_window  ratio\n"
     printf "  first frame  %8.1f ms  %8.1f ms  %5.2f\n", pf/1000, bf/1000, pf/bf
-    printf "  settled      %8.1f ms  %8.1f ms  %5.2f\n", ps/1000, bs/1000, ps/bs }'
+    printf "  settled      %8.1f ms  %8.1f ms  %5.2f\n", ps/1000, bs/1000, ps/bs
+    printf "  page faults  %8d     %8d     %5.2f\n", pp, bp, pp/bp }'
 }
 
 if command -v Xvfb >/dev/null; then

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <sys/resource.h>
+
 namespace common::ui {
 
 // Start-up measurements (bench/startup-ratio.sh) time a program until its
@@ -25,7 +27,10 @@ namespace common::ui {
 // for a second (pages built while the program is idle must not change what
 // the user sees; if they do, that is when the window has settled). Both are
 // printed as the system clock's nanoseconds ("shown <ns>", "settled <ns>"),
-// which the script sets against the moment it started the program.
+// which the script sets against the moment it started the program, and
+// the page faults the program had taken when it was on the screen
+// ("faults <n>"): where a first touch of a page is dear, as on some virtual
+// machines, they explain much of the start-up time.
 class ExitWhenShown : public QObject {
 public:
     explicit ExitWhenShown(QWidget &window) : QObject(&window), m_window(window)
@@ -33,7 +38,7 @@ public:
         m_quiet.setSingleShot(true);
         m_quiet.setInterval(kQuietMs);
         connect(&m_quiet, &QTimer::timeout, this, [this] {
-            std::printf("shown %lld\nsettled %lld\n", m_shownAt, m_settledAt);
+            std::printf("shown %lld\nsettled %lld\nfaults %ld\n", m_shownAt, m_settledAt, m_faultsWhenShown);
             std::fflush(nullptr);
             std::_Exit(EXIT_SUCCESS);
         });
@@ -57,8 +62,10 @@ protected:
             if (QScreen *screen = shown->screen())
                 screen->grabWindow(shown->winId(), 0, 0, 1, 1);
             m_settledAt = clockNs();
-            if (m_shownAt == 0)
+            if (m_shownAt == 0) {
                 m_shownAt = m_settledAt;
+                m_faultsWhenShown = pageFaults();
+            }
             m_quiet.start();
         });
         return false;
@@ -90,11 +97,19 @@ private:
         return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
     }
 
+    static long pageFaults()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
+    }
+
     QWidget &m_window;
     QTimer m_quiet;
     bool m_notePending = false;
     long long m_shownAt = 0;
     long long m_settledAt = 0;
+    long m_faultsWhenShown = 0;
 };
 
 } // namespace common::ui
