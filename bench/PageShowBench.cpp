@@ -309,14 +309,23 @@ void BM_TabSwitch(benchmark::State &state)
 }
 BENCHMARK(BM_TabSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The window the refresh benchmark reuses. main closes it while the
+// application still stands: a window left to the exit handlers would be
+// taken down after the application, and crash there.
+std::unique_ptr<mainwindow::MainWindow> &shownWindowSlot()
+{
+    static std::unique_ptr<mainwindow::MainWindow> window;
+    return window;
+}
+
 mainwindow::MainWindow *shownWindow()
 {
-    static std::unique_ptr<mainwindow::MainWindow> window = [] {
-        std::unique_ptr<mainwindow::MainWindow> w = openWindow();
+    std::unique_ptr<mainwindow::MainWindow> &window = shownWindowSlot();
+    if (!window) {
+        window = openWindow();
         for (const int c : visitOrder())
-            switchTo(*w, c);
-        return w;
-    }();
+            switchTo(*window, c);
+    }
     return window.get();
 }
 
@@ -358,5 +367,6 @@ int main(int argc, char **argv)
         settings::unitVersionReaderSeam().install([](bool) { return QStringLiteral("N/A"); });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    shownWindowSlot().reset();
     return 0;
 }
