@@ -180,10 +180,12 @@ void Binder::takeTyped(Binding &binding, double value)
     if (!binding.before)
         binding.before = held;
     binding.box->setMarked(false);
-    // The range named while the text was refused is no longer true.
+    // The range named while a text was refused stays on view only while a
+    // box still shows such a text: the user has yet to put that one right.
     if (m_rangeShown) {
-        m_rangeShown = false;
-        m_host.setStatusText(QString());
+        const QString still = rangeStillRefused(binding.box);
+        m_rangeShown = !still.isEmpty();
+        m_host.setStatusText(still);
     }
     const common::Status status = binding.store(state().setup(), m_item, value);
     if (status && binding.step)
@@ -326,6 +328,15 @@ std::optional<Binder::Failure> Binder::failureOf(NumberBox *box) const
     if (held && typed && *typed >= near(range.minimum) && *typed <= near(range.maximum))
         return std::nullopt;
     return Failure{box, m->rangeMessage, rangeArgsOf(*binding, range)};
+}
+
+QString Binder::rangeStillRefused(const NumberBox *except) const
+{
+    for (const auto &binding : m_bindings) {
+        if (binding->box && binding->box != except && binding->box->isMarked() && failureOf(binding->box))
+            return rangeText(binding->box);
+    }
+    return QString();
 }
 
 std::optional<Binder::Failure> Binder::firstFailure() const

@@ -302,6 +302,9 @@ protected:
     void show(int item);
 
 private:
+    // The range of the first box other than that one still showing text
+    // outside it; empty when there is none.
+    QString rangeStillRefused(const NumberBox *except) const;
     Binding &add(QWidget *control, std::function<void(int item)> show);
     Binding *bindingOf(const QWidget *control) const;
     Binding &checkItem(QAbstractButton *box, Get<bool> get, Set<bool> set);

@@ -3,6 +3,7 @@
 
 #include "pagekit/Binder.h"
 #include "FakePageHost.h"
+#include "common/Messages.h"
 #include "pagekit/NumberBox.h"
 #include "setup/Setup.h"
 
@@ -375,6 +376,41 @@ TEST_F(BinderFixture, ASettingsObjectsBoxTakesTheRulesOfAListPagesBox)
     ASSERT_TRUE(project().standbySettings().SetCrankingTime(250));
     binder.showAll();
     EXPECT_EQ(cranking.text(), "150") << "251 is not shown";
+}
+
+// A box left with text outside its range keeps that range named in the
+// status bar while the user goes on in another box; it goes once the box
+// holds a value again.
+TEST_F(BinderFixture, TheRangeOfABoxStillRefusedStaysNamedWhileAnotherIsEdited)
+{
+    ASSERT_TRUE(loadMessageTexts());
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *cranking = new NumberBox;
+    auto *attempts = new NumberBox;
+    layout->addWidget(cranking);
+    layout->addWidget(attempts);
+    binder.bind(cranking, setup::StandbyMember::CrankingTime);
+    binder.bind(attempts, setup::StandbyMember::StartAttempts);
+    binder.showAll();
+    page.show();
+    const auto typeInto = [](NumberBox *box, const QString &text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    const QString crankingRange = common::messages::getMessageText(833, 2, 255);
+
+    typeInto(cranking, "300");
+    ASSERT_FALSE(host.statusTexts.isEmpty());
+    EXPECT_EQ(host.statusTexts.last(), crankingRange);
+    typeInto(attempts, "5");
+    EXPECT_EQ(project().standbySettings().StartAttempts(), 5);
+    EXPECT_TRUE(cranking->isMarked());
+    EXPECT_EQ(host.statusTexts.last(), crankingRange) << "the cranking time is still to be put right";
+    typeInto(cranking, "30");
+    EXPECT_EQ(project().standbySettings().CrankingTime(), 30);
+    EXPECT_TRUE(host.statusTexts.last().isEmpty());
 }
 
 } // namespace
