@@ -19,7 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -368,7 +368,11 @@ TEST_F(LogDownloads, ADownloadShowsTheLogInItsWindowAndOnTheClipboardWritingNoFi
             return;
         poll.stop();
         shown = log->textView()->toPlainText();
-        monospace = QFontInfo(log->textView()->font()).fixedPitch();
+        // Columns line up when a narrow and a wide letter take the same
+        // room (fontconfig does not call every such font fixed-pitch).
+        const QFontMetrics metrics(log->textView()->font());
+        monospace = metrics.horizontalAdvance(QStringLiteral("iiii")) ==
+                    metrics.horizontalAdvance(QStringLiteral("MMMM"));
         readOnly = log->textView()->isReadOnly();
         saveScreenshot(*log, "unitlog");
         log->accept();
