@@ -62,7 +62,7 @@ TEST_F(MainWindowPageHost, ACancelledSaveDialogChoosesNoFileAndAddsNoProjectSuff
     whenModal<QFileDialog>([dir](QFileDialog *d) {
         EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(d->directory().absolutePath(), dir);
-        EXPECT_TRUE(d->defaultSuffix().isEmpty());
+        EXPECT_EQ(d->defaultSuffix(), "txt") << "the ending of the page's own filter, not the project's";
         d->reject();
     });
     pagekit::PageHost &host = mainWindow();

@@ -1,7 +1,11 @@
 #include "ReusedFileDialog.h"
 
+#include "common/FileFilter.h"
+
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace common::ui {
@@ -33,10 +37,25 @@ void setUpFileDialog(QFileDialog &dialog, const FileDialogSetup &setup)
                        : setup.save     ? QFileDialog::AnyFile
                                         : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ShowDirsOnly, setup.folderOnly);
-    dialog.setDefaultSuffix(setup.defaultSuffix);
+    // A name typed without an ending takes the one the filter offers, so
+    // that the file shows in an open dialog with the same filter.
+    dialog.setDefaultSuffix(setup.defaultSuffix.isEmpty() && setup.save ? firstFilterSuffix(setup.filter)
+                                                                        : setup.defaultSuffix);
     dialog.setDirectory(setup.folder);
-    // The last use's choice must not be offered again.
-    dialog.selectFile(setup.fileName);
+    // The last use's choice must not be offered again. Qt passes over an
+    // empty name, so without one the name box and the chosen entries of the
+    // file lists are emptied here.
+    if (!setup.fileName.isEmpty()) {
+        dialog.selectFile(setup.fileName);
+        return;
+    }
+    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->clear();
+    for (const char *list : {"listView", "treeView"}) {
+        if (auto *view = dialog.findChild<QAbstractItemView *>(QLatin1String(list));
+            view && view->selectionModel())
+            view->selectionModel()->clearSelection();
+    }
 }
 
 std::optional<QString> runFileDialogModally(QFileDialog &dialog)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
@@ -330,6 +331,43 @@ TEST(DesktopShell, TheSaveDialogIsMadeOnceAndReused)
     EXPECT_EQ(shell.chooseFileToSave(&owner, "Save", "All files (*)", second), "");
     EXPECT_EQ(again, shown.data());
     EXPECT_FALSE(offered.contains(first + "/log.txt"));
+}
+
+// A name typed without an ending is saved with the filter's, so that the
+// file shows again in an open dialog with the same filter; the next use in
+// the same folder offers no name of the last.
+TEST(DesktopShell, ANameTypedWithoutAnEndingTakesTheFiltersOne)
+{
+    const QString folder = testenv::makeTempDir();
+    QWidget window;
+    common::ui::SystemShell shell;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("alarms"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(shell.chooseFileToSave(&window, "Export", "SPN Alarm Files (*.xml)", folder),
+              folder + "/alarms.xml");
+
+    QString offered = QStringLiteral("(none shown)");
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        offered = name->text();
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("alarms.bak"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(shell.chooseFileToSave(&window, "Export", "SPN Alarm Files (*.xml)", folder),
+              folder + "/alarms.bak")
+        << "an ending the user typed stays";
+    EXPECT_EQ(offered, QString()) << "the last use's name is not offered again";
 }
 
 TEST(DesktopShell, TheFolderDialogIsMadeOnceAndReused)
