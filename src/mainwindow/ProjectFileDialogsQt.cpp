@@ -18,8 +18,6 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r
     setup.fileName = request.fileName;
     setup.filter = projectFile ? QString::fromUtf8(kProjectFileFilter) : request.filter;
     setup.save = save;
-    if (save && projectFile)
-        setup.defaultSuffix = QStringLiteral("pwf3");
     return common::ui::runReusedFileDialog(parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"),
                                            setup);
 }

@@ -93,6 +93,7 @@ TEST(ProjectFileDialogs, OpenAndSaveDialogsTakeTitleFolderAndFilter)
 
     whenModal<QFileDialog>([](QFileDialog *d) {
         EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d->defaultSuffix(), "pwf3") << "a name typed without an ending becomes a project file";
         d->reject();
     });
     EXPECT_EQ(dialogs.chooseFileToSave({"Save Parvel R3 File As", dir, dir + "/a.pwf3", true, QString()}),

@@ -37,10 +37,10 @@ void setUpFileDialog(QFileDialog &dialog, const FileDialogSetup &setup)
                        : setup.save     ? QFileDialog::AnyFile
                                         : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ShowDirsOnly, setup.folderOnly);
-    // A name typed without an ending takes the one the filter offers, so
-    // that the file shows in an open dialog with the same filter.
-    dialog.setDefaultSuffix(setup.defaultSuffix.isEmpty() && setup.save ? firstFilterSuffix(setup.filter)
-                                                                        : setup.defaultSuffix);
+    // A name typed into a save dialog without an ending takes the one its
+    // filter offers, so that the file shows in an open dialog with the same
+    // filter.
+    dialog.setDefaultSuffix(setup.save ? firstFilterSuffix(setup.filter) : QString());
     dialog.setDirectory(setup.folder);
     // The last use's choice must not be offered again. Qt passes over an
     // empty name, so without one the name box and the chosen entries of the

@@ -22,7 +22,6 @@ struct FileDialogSetup {
     QString filter;   // "PDF files (*.pdf)"; ";;" between several
     bool save = false;
     bool folderOnly = false; // a folder is chosen, not a file
-    QString defaultSuffix;   // added to a name typed without one; a save takes the filter's when empty
 };
 
 // Runs the dialog of the kind ("Open", "Save As", "Save as PDF", "Save",

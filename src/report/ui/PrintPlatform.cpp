@@ -48,7 +48,6 @@ public:
         setup.fileName = suggested.fileName();
         setup.filter = QStringLiteral("PDF files (*.pdf)");
         setup.save = true;
-        setup.defaultSuffix = QStringLiteral("pdf");
         return common::ui::runReusedFileDialog(owner, QStringLiteral("Save as PDF"), setup);
     }
 
